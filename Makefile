@@ -1,0 +1,43 @@
+# make run   — install what is missing, build, run the client against the stand-in server
+# make test  — install what is missing, build with AddressSanitizer + UBSan, run every test
+JOBS ?= $(shell nproc)
+HEADLESS ?=
+ARGS ?=
+
+.PHONY: all deps build run test bench fuzz-smoke format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+run: build
+ifeq ($(HEADLESS),)
+	./build/bin/game --demo $(ARGS)
+else
+	./build/bin/game --demo --headless --seconds 3 --screenshot build/screenshot.png $(ARGS)
+	@echo "screenshot: build/screenshot.png"
+endif
+
+test: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	@for b in build-release/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+fuzz-smoke: deps
+	@bash scripts/fuzz-smoke
+
+format:
+	@find engine client app devserver tools tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i
+
+clean:
+	rm -rf build build-asan build-release build-fuzz

@@ -1,0 +1,122 @@
+#include "engine/codec/ByteArray.h"
+
+#include <bit>
+#include <cstring>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+
+void ByteArray::setPosition(std::size_t pos) {
+    if (pos > data_.size())
+        throw Error("ByteArray: position " + std::to_string(pos) + " past length " + std::to_string(data_.size()));
+    pos_ = pos;
+}
+
+void ByteArray::setLength(std::size_t n) {
+    data_.resize(n, 0);
+    if (pos_ > n) pos_ = n;
+}
+
+void ByteArray::need(std::size_t n, const char* what) const {
+    if (n > bytesAvailable())
+        throw Error(std::string("ByteArray: reading ") + what + " of " + std::to_string(n) + " bytes at position " +
+                    std::to_string(pos_) + " with " + std::to_string(bytesAvailable()) + " left");
+}
+
+std::uint8_t* ByteArray::grow(std::size_t n) {
+    if (pos_ + n > data_.size()) data_.resize(pos_ + n);
+    std::uint8_t* p = data_.data() + pos_;
+    pos_ += n;
+    return p;
+}
+
+std::uint8_t ByteArray::readU8() {
+    need(1, "u8");
+    return data_[pos_++];
+}
+std::int8_t ByteArray::readI8() { return static_cast<std::int8_t>(readU8()); }
+std::uint16_t ByteArray::readU16() {
+    need(2, "u16");
+    std::uint16_t v = static_cast<std::uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
+    pos_ += 2;
+    return v;
+}
+std::int16_t ByteArray::readI16() { return static_cast<std::int16_t>(readU16()); }
+std::uint32_t ByteArray::readU32() {
+    need(4, "u32");
+    std::uint32_t v = (std::uint32_t{data_[pos_]} << 24) | (std::uint32_t{data_[pos_ + 1]} << 16) |
+                      (std::uint32_t{data_[pos_ + 2]} << 8) | std::uint32_t{data_[pos_ + 3]};
+    pos_ += 4;
+    return v;
+}
+std::int32_t ByteArray::readI32() { return static_cast<std::int32_t>(readU32()); }
+float ByteArray::readF32() {
+    need(4, "f32");
+    return std::bit_cast<float>(readU32());
+}
+double ByteArray::readF64() {
+    need(8, "f64");
+    std::uint64_t hi = readU32();
+    std::uint64_t lo = readU32();
+    return std::bit_cast<double>((hi << 32) | lo);
+}
+std::string ByteArray::readUTF() {
+    need(2, "string length");
+    std::size_t n = readU16();
+    if (n > bytesAvailable()) {
+        pos_ -= 2;
+        need(n + 2, "string");
+    }
+    return readUTFBytes(n);
+}
+std::string ByteArray::readUTFBytes(std::size_t n) {
+    need(n, "string bytes");
+    std::string s(reinterpret_cast<const char*>(data_.data() + pos_), n);
+    pos_ += n;
+    return s;
+}
+void ByteArray::readBytes(std::uint8_t* out, std::size_t n) {
+    need(n, "bytes");
+    if (n) std::memcpy(out, data_.data() + pos_, n);
+    pos_ += n;
+}
+std::vector<std::uint8_t> ByteArray::readBytes(std::size_t n) {
+    need(n, "bytes");
+    std::vector<std::uint8_t> v(data_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                data_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    pos_ += n;
+    return v;
+}
+
+void ByteArray::writeU8(std::uint8_t v) { *grow(1) = v; }
+void ByteArray::writeU16(std::uint16_t v) {
+    auto* p = grow(2);
+    p[0] = static_cast<std::uint8_t>(v >> 8);
+    p[1] = static_cast<std::uint8_t>(v);
+}
+void ByteArray::writeU32(std::uint32_t v) {
+    auto* p = grow(4);
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+}
+void ByteArray::writeF32(float v) { writeU32(std::bit_cast<std::uint32_t>(v)); }
+void ByteArray::writeF64(double v) {
+    auto bits = std::bit_cast<std::uint64_t>(v);
+    writeU32(static_cast<std::uint32_t>(bits >> 32));
+    writeU32(static_cast<std::uint32_t>(bits));
+}
+void ByteArray::writeUTF(std::string_view s) {
+    if (s.size() > 0xffff)
+        throw Error("ByteArray: string of " + std::to_string(s.size()) + " bytes is longer than 65535");
+    writeU16(static_cast<std::uint16_t>(s.size()));
+    writeUTFBytes(s);
+}
+void ByteArray::writeBytes(const std::uint8_t* bytes, std::size_t n) {
+    if (!n) return;
+    std::memcpy(grow(n), bytes, n);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A growable byte buffer with a read/write position; big-endian by default.
+// Every read is bounds-checked and throws engine::Error (with the position) past the end.
+class ByteArray {
+public:
+    ByteArray() = default;
+    explicit ByteArray(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)) {}
+    ByteArray(const std::uint8_t* bytes, std::size_t size) : data_(bytes, bytes + size) {}
+
+    std::size_t length() const { return data_.size(); }
+    std::size_t position() const { return pos_; }
+    void setPosition(std::size_t pos);
+    std::size_t bytesAvailable() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+    void clear() {
+        data_.clear();
+        pos_ = 0;
+    }
+    // Truncates or zero-extends; the position is clamped to the new length.
+    void setLength(std::size_t n);
+    const std::vector<std::uint8_t>& data() const { return data_; }
+    std::vector<std::uint8_t>& data() { return data_; }
+    std::span<const std::uint8_t> remaining() const { return {data_.data() + pos_, bytesAvailable()}; }
+
+    std::uint8_t readU8();
+    std::int8_t readI8();
+    bool readBool() { return readU8() != 0; }
+    std::uint16_t readU16();
+    std::int16_t readI16();
+    std::uint32_t readU32();
+    std::int32_t readI32();
+    float readF32();
+    double readF64();
+    // u16 byte length, then that many UTF-8 bytes.
+    std::string readUTF();
+    std::string readUTFBytes(std::size_t n);
+    void readBytes(std::uint8_t* out, std::size_t n);
+    std::vector<std::uint8_t> readBytes(std::size_t n);
+
+    void writeU8(std::uint8_t v);
+    void writeI8(std::int8_t v) { writeU8(static_cast<std::uint8_t>(v)); }
+    void writeBool(bool v) { writeU8(v ? 1 : 0); }
+    void writeU16(std::uint16_t v);
+    void writeI16(std::int16_t v) { writeU16(static_cast<std::uint16_t>(v)); }
+    void writeU32(std::uint32_t v);
+    void writeI32(std::int32_t v) { writeU32(static_cast<std::uint32_t>(v)); }
+    void writeF32(float v);
+    void writeF64(double v);
+    // Throws when the text is longer than 65535 bytes.
+    void writeUTF(std::string_view s);
+    void writeUTFBytes(std::string_view s) { writeBytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()); }
+    void writeBytes(const std::uint8_t* bytes, std::size_t n);
+    void writeBytes(std::span<const std::uint8_t> bytes) { writeBytes(bytes.data(), bytes.size()); }
+
+private:
+    void need(std::size_t n, const char* what) const;
+    std::uint8_t* grow(std::size_t n);
+
+    std::vector<std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/Texture.h"
+
+#include <atomic>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> id{1};
+    return id++;
+}
+}  // namespace
+
+Ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, float scale) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        throw Error("texture: pixel data does not match " + std::to_string(width) + "x" + std::to_string(height));
+    auto t = std::make_shared<Texture>();
+    t->pixels_ = std::make_shared<PixelBuffer>(PixelBuffer{width, height, std::move(rgba), nextId()});
+    t->scale_ = scale > 0 ? scale : 1;
+    t->region_ = {0, 0, width / t->scale_, height / t->scale_};
+    t->rootRect_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return t;
+}
+
+Ptr<Texture> Texture::solid(int width, int height, std::uint32_t rgba) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = (rgba >> 24) & 0xff;
+        px[i + 1] = (rgba >> 16) & 0xff;
+        px[i + 2] = (rgba >> 8) & 0xff;
+        px[i + 3] = rgba & 0xff;
+    }
+    return fromPixels(width, height, std::move(px));
+}
+
+Ptr<Texture> Texture::fromRegion(const Ptr<Texture>& parent, Rectangle region, std::optional<Rectangle> frame,
+                                 bool rotated) {
+    if (!parent) throw Error("texture: sub-texture of a null texture");
+    auto t = std::make_shared<Texture>();
+    t->pixels_ = parent->pixels_;
+    t->scale_ = parent->scale_;
+    t->region_ = region;
+    t->frame_ = frame;
+    t->rotated_ = rotated;
+    // Storage rectangle in root pixels; a rotated region is stored with width and height swapped.
+    const float s = parent->scale_;
+    Rectangle stored{region.x * s, region.y * s, (rotated ? region.height : region.width) * s,
+                     (rotated ? region.width : region.height) * s};
+    // Atlases nest one level; a region of a region is placed from the parent's storage origin.
+    stored.x += parent->rootRect_.x;
+    stored.y += parent->rootRect_.y;
+    t->rootRect_ = stored;
+    return t;
+}
+
+Point Texture::rootUV(float u, float v) const {
+    const float pw = static_cast<float>(pixels_->width), ph = static_cast<float>(pixels_->height);
+    float lu = u, lv = v;
+    if (rotated_) {
+        // Stored turned 90 degrees clockwise: logical (u, v) sits at storage (1 - v, u).
+        lu = 1 - v;
+        lv = u;
+    }
+    return {(rootRect_.x + lu * rootRect_.width) / pw, (rootRect_.y + lv * rootRect_.height) / ph};
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ptr.h"
+#include "engine/geom/Point.h"
+#include "engine/geom/Rectangle.h"
+
+namespace engine {
+
+// Pixels of a root texture, RGBA bytes in memory order, not premultiplied.
+struct PixelBuffer {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t id = 0;  // unique per buffer; the renderer keys its GPU copies by it
+};
+
+// A root texture (owns pixels) or a region of another texture (a sub-texture of an atlas).
+// Sizes are in points; `scale` is pixels per point of the root.
+class Texture {
+public:
+    static Ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba, float scale = 1);
+    static Ptr<Texture> solid(int width, int height, std::uint32_t rgba);
+    // `region` in the parent's points; `frame` places the trimmed region in a larger logical frame
+    // (frame.x/y are usually <= 0); `rotated` means the region is stored turned 90 degrees clockwise.
+    static Ptr<Texture> fromRegion(const Ptr<Texture>& parent, Rectangle region,
+                                   std::optional<Rectangle> frame = std::nullopt, bool rotated = false);
+
+    float width() const { return frame_ ? frame_->width : region_.width; }
+    float height() const { return frame_ ? frame_->height : region_.height; }
+    // Size of the stored region, without the frame.
+    float regionWidth() const { return rotated_ ? region_.height : region_.width; }
+    float regionHeight() const { return rotated_ ? region_.width : region_.height; }
+    const std::optional<Rectangle>& frame() const { return frame_; }
+    bool rotated() const { return rotated_; }
+    float scale() const { return scale_; }
+
+    const PixelBuffer& pixels() const { return *pixels_; }
+    const Ptr<PixelBuffer>& sharedPixels() const { return pixels_; }
+    // Maps (u, v) in [0,1] over this texture's region to (u, v) over the root pixels.
+    Point rootUV(float u, float v) const;
+    // Region in root pixels (unrotated storage rectangle).
+    Rectangle rootPixelRect() const { return rootRect_; }
+
+private:
+    Ptr<PixelBuffer> pixels_;
+    Rectangle region_;           // in parent points, as given
+    Rectangle rootRect_;         // storage rectangle in root pixels
+    std::optional<Rectangle> frame_;
+    bool rotated_ = false;
+    float scale_ = 1;
+};
+
+}  // namespace engine
