@@ -1,0 +1,123 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/RenderSupport.h"
+
+namespace engine {
+
+// RenderSupport on an SDL_Renderer. Stage points are scaled to output pixels by the content scale.
+// Consecutive quads with the same root texture, blend mode and filter go out as one SDL_RenderGeometry call.
+class SdlRenderer final : public RenderSupport {
+public:
+    // Software renderer on an offscreen surface of the given pixel size; needs no display.
+    static std::unique_ptr<SdlRenderer> createHeadless(int pixelWidth, int pixelHeight,
+                                                       float contentScale = 1);
+    // A window with an accelerated renderer (software when none is available). Throws when no window opens.
+    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int pixelWidth,
+                                                     int pixelHeight, float contentScale = 1);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(Color clear = {0, 0, 0, 255});
+    // Draws what is pending and shows the frame (window) or leaves it in the surface (headless).
+    void endFrame();
+    // Sends the pending batch to SDL now.
+    void flush();
+
+    void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
+                  const ColorMatrix* filter) override;
+    void pushClip(const Rectangle& stageRect) override;
+    void popClip() override;
+    Ptr<Texture> renderToTexture(int width, int height,
+                                 const std::function<void(RenderSupport&)>& draw) override;
+
+    // Writes the last finished frame as PNG. In window mode the frame is kept only with
+    // setKeepLastFrame(true).
+    void screenshot(const std::string& path);
+    // The last finished frame as an RGBA texture of output pixels (same rule as screenshot).
+    Ptr<Texture> lastFrame();
+    void setKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int drawCallsThisFrame() const { return drawCalls_; }
+    float contentScale() const { return scale_; }
+    void setContentScale(float scale);
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Output size in stage points.
+    float stageWidth() const { return static_cast<float>(pixelWidth()) / scale_; }
+    float stageHeight() const { return static_cast<float>(pixelHeight()) / scale_; }
+    bool headless() const { return surface_ != nullptr; }
+
+    // GPU copies currently held (plain textures and filtered copies).
+    std::size_t cachedTextureCount() const { return textures_.size(); }
+    std::size_t cachedFilterCount() const { return filtered_.size(); }
+    // A filtered copy unused for this many frames is released (animated filters would grow the cache
+    // forever).
+    static constexpr int kFilterCacheFrames = 30;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    SdlRenderer() = default;
+    struct GpuTexture {
+        std::weak_ptr<PixelBuffer> pixels;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    struct BatchKey {
+        std::uint64_t textureId = 0;  // 0: untextured
+        BlendMode blend = BlendMode::Normal;
+        bool filtered = false;
+        ColorMatrix filter;
+        bool operator==(const BatchKey&) const = default;
+    };
+    using FilterKey = std::pair<std::uint64_t, std::array<float, 20>>;
+
+    SDL_Texture* gpuTexture(const Texture& texture);
+    SDL_Texture* filteredTexture(const Texture& texture, const ColorMatrix& filter);
+    SDL_Texture* upload(const PixelBuffer& pixels, const ColorMatrix* filter);
+    void releaseUnused();
+    void applyBlend(SDL_Texture* texture, BlendMode blend);
+    void applyClip();
+    SDL_Surface* readTarget(int w, int h);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* kept_ = nullptr;  // window mode copy of the last frame
+    bool keepLastFrame_ = false;
+    bool videoInit_ = false;
+    float scale_ = 1;
+
+    std::map<std::uint64_t, GpuTexture> textures_;
+    std::map<FilterKey, GpuTexture> filtered_;
+
+    BatchKey batchKey_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+
+    struct ClipState {
+        Rectangle rect;  // in pixels of the current target
+        bool empty = false;
+    };
+    std::vector<ClipState> clips_;
+    int targetWidth_ = 0, targetHeight_ = 0;  // pixels of the current target
+
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+    std::uint64_t frame_ = 0;
+    bool frameFinished_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Error.h"
+#include "engine/render/TextureLoader.h"
+
+using namespace engine;
+
+namespace {
+
+std::array<Vertex, 4> rect(float x, float y, float w, float h, Color c = {}) {
+    return {Vertex{x, y, 0, 0, c}, Vertex{x + w, y, 1, 0, c}, Vertex{x, y + h, 0, 1, c},
+            Vertex{x + w, y + h, 1, 1, c}};
+}
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba at(const Texture& t, int x, int y) {
+    const auto& p = t.pixels();
+    const auto* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    return {px[0], px[1], px[2], px[3]};
+}
+
+void expectColor(const Texture& t, int x, int y, Rgba want, int tolerance = 2) {
+    Rgba got = at(t, x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << "r at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << "g at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << "b at " << x << "," << y;
+    EXPECT_NEAR(got.a, want.a, tolerance) << "a at " << x << "," << y;
+}
+
+// A 2x1 atlas: left half red, right half green.
+Ptr<Texture> redGreenAtlas() {
+    std::vector<std::uint8_t> px(8 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            auto* p = &px[(y * 8 + x) * 4];
+            p[0] = x < 4 ? 255 : 0;
+            p[1] = x < 4 ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    return Texture::fromPixels(8, 4, std::move(px));
+}
+
+std::string tempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("render_test_" + name)).string();
+}
+
+}  // namespace
+
+TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
+    auto r = SdlRenderer::createHeadless(64, 64);
+    auto atlas = redGreenAtlas();
+    auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
+    auto other = Texture::solid(4, 4, 0x0000ffff);
+    const ColorMatrix grey = ColorMatrix::greyscale();
+
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const Texture*, BlendMode>> quads;
+        const ColorMatrix* filterOnSecond;
+        int draws;
+    };
+    const Case cases[] = {
+        {"one atlas",
+         {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Normal}, {red.get(), BlendMode::Normal}},
+         nullptr,
+         1},
+        {"alternating roots",
+         {{red.get(), BlendMode::Normal},
+          {other.get(), BlendMode::Normal},
+          {green.get(), BlendMode::Normal},
+          {other.get(), BlendMode::Normal}},
+         nullptr,
+         4},
+        {"blend change",
+         {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Add}, {red.get(), BlendMode::Add}},
+         nullptr,
+         2},
+        {"untextured run",
+         {{nullptr, BlendMode::Normal}, {nullptr, BlendMode::Normal}, {nullptr, BlendMode::Normal}},
+         nullptr,
+         1},
+        {"filter splits",
+         {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Normal}, {red.get(), BlendMode::Normal}},
+         &grey,
+         3},
+    };
+    for (const Case& c : cases) {
+        r->beginFrame();
+        for (std::size_t i = 0; i < c.quads.size(); ++i)
+            r->drawQuad(c.quads[i].first, rect(float(i) * 8, 0, 8, 8), c.quads[i].second,
+                        i == 1 ? c.filterOnSecond : nullptr);
+        r->endFrame();
+        EXPECT_EQ(r->drawCallsLastFrame(), c.draws) << c.name;
+    }
+}
+
+TEST(SdlRenderer, HeadlessScreenshotShowsColoursClipAndFilter) {
+    auto r = SdlRenderer::createHeadless(100, 80);
+    auto atlas = redGreenAtlas();
+    auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
+    const ColorMatrix grey = ColorMatrix::greyscale();
+
+    r->beginFrame({0, 0, 255, 255});
+    r->drawQuad(red.get(), rect(0, 0, 20, 20), BlendMode::Normal, nullptr);
+    r->drawQuad(green.get(), rect(20, 0, 20, 20), BlendMode::Normal, nullptr);
+    r->drawQuad(red.get(), rect(40, 0, 20, 20), BlendMode::Normal, &grey);
+    r->drawQuad(nullptr, rect(60, 0, 20, 20, {255, 255, 0, 255}), BlendMode::Normal, nullptr);
+    r->drawQuad(nullptr, rect(80, 0, 20, 20, {255, 255, 255, 128}), BlendMode::Normal, nullptr);
+    // Nested clips intersect: only x 30..50, y 40..60 gets white.
+    r->pushClip({10, 40, 40, 20});
+    r->pushClip({30, 30, 50, 50});
+    r->drawQuad(nullptr, rect(0, 30, 100, 50), BlendMode::Normal, nullptr);
+    r->popClip();
+    r->popClip();
+    r->endFrame();
+
+    const std::string path = tempPath("frame.png");
+    r->screenshot(path);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    auto png = textureFromSurface(loaded, "png");
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+    ASSERT_EQ(png->pixels().width, 100);
+    ASSERT_EQ(png->pixels().height, 80);
+
+    expectColor(*png, 10, 10, {255, 0, 0, 255});
+    expectColor(*png, 30, 10, {0, 255, 0, 255});
+    const int g = static_cast<int>(0.3086f * 255 + 0.5f);
+    expectColor(*png, 50, 10, {g, g, g, 255});
+    expectColor(*png, 70, 10, {255, 255, 0, 255});
+    expectColor(*png, 90, 10, {128, 128, 255, 255}, 3);
+    expectColor(*png, 40, 50, {255, 255, 255, 255});
+    expectColor(*png, 20, 50, {0, 0, 255, 255});  // outside the inner clip
+    expectColor(*png, 60, 50, {0, 0, 255, 255});  // outside the outer clip
+    expectColor(*png, 40, 70, {0, 0, 255, 255});  // below the outer clip
+    expectColor(*png, 40, 35, {0, 0, 255, 255});  // above the outer clip
+}
+
+TEST(SdlRenderer, ContentScaleMapsPointsToPixelsAndEmptyClipDrawsNothing) {
+    auto r = SdlRenderer::createHeadless(80, 40, 2);
+    EXPECT_FLOAT_EQ(r->stageWidth(), 40);
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(nullptr, rect(10, 5, 10, 10, {255, 0, 0, 255}), BlendMode::Normal, nullptr);
+    r->pushClip({0, 0, 5, 5});
+    r->pushClip({30, 30, 5, 5});  // no overlap with the outer clip
+    r->drawQuad(nullptr, rect(0, 0, 40, 20, {0, 255, 0, 255}), BlendMode::Normal, nullptr);
+    r->popClip();
+    r->popClip();
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 21, 11, {255, 0, 0, 255});
+    expectColor(*f, 38, 28, {255, 0, 0, 255});
+    expectColor(*f, 19, 11, {0, 0, 0, 255});
+    expectColor(*f, 41, 11, {0, 0, 0, 255});
+    expectColor(*f, 2, 2, {0, 0, 0, 255});
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+}
+
+TEST(SdlRenderer, RenderToTextureGivesStraightAlphaPixelsAndRestoresTheFrame) {
+    auto r = SdlRenderer::createHeadless(40, 40);
+    r->beginFrame({0, 0, 0, 255});
+    r->pushClip({0, 0, 20, 40});
+    auto flat = r->renderToTexture(10, 10, [](RenderSupport& s) {
+        s.drawQuad(nullptr, rect(0, 0, 5, 10, {255, 0, 0, 255}), BlendMode::Normal, nullptr);
+        s.drawQuad(nullptr, rect(5, 0, 5, 10, {0, 0, 255, 128}), BlendMode::Normal, nullptr);
+    });
+    ASSERT_EQ(flat->pixels().width, 10);
+    ASSERT_EQ(flat->pixels().height, 10);
+    expectColor(*flat, 2, 5, {255, 0, 0, 255});
+    expectColor(*flat, 7, 5, {0, 0, 255, 128}, 3);
+
+    // The outer clip is back in force and the result draws like any texture.
+    r->drawQuad(flat.get(), rect(10, 0, 20, 20), BlendMode::Normal, nullptr);
+    r->popClip();
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 12, 10, {255, 0, 0, 255});
+    expectColor(*f, 25, 10, {0, 0, 0, 255});
+    expectColor(*f, 12, 30, {0, 0, 0, 255});
+}
+
+TEST(SdlRenderer, ReleasesGpuCopiesWhenPixelsGoAndFilteredCopiesWhenUnused) {
+    auto r = SdlRenderer::createHeadless(16, 16);
+    auto a = Texture::solid(2, 2, 0xff0000ff);
+    auto b = Texture::solid(2, 2, 0x00ff00ff);
+    const ColorMatrix grey = ColorMatrix::greyscale();
+    r->beginFrame();
+    r->drawQuad(a.get(), rect(0, 0, 4, 4), BlendMode::Normal, nullptr);
+    r->drawQuad(b.get(), rect(4, 0, 4, 4), BlendMode::Normal, nullptr);
+    r->drawQuad(b.get(), rect(8, 0, 4, 4), BlendMode::Normal, &grey);
+    r->endFrame();
+    EXPECT_EQ(r->cachedTextureCount(), 2u);
+    EXPECT_EQ(r->cachedFilterCount(), 1u);
+
+    a.reset();
+    r->beginFrame();
+    r->endFrame();
+    EXPECT_EQ(r->cachedTextureCount(), 1u);
+
+    for (int i = 0; i < SdlRenderer::kFilterCacheFrames; ++i) {
+        r->beginFrame();
+        r->endFrame();
+    }
+    EXPECT_EQ(r->cachedFilterCount(), 0u);
+    EXPECT_EQ(r->cachedTextureCount(), 1u);
+}
+
+TEST(SdlRenderer, ScreenshotBeforeAnyFrameFails) {
+    auto r = SdlRenderer::createHeadless(8, 8);
+    EXPECT_THROW(r->screenshot(tempPath("none.png")), Error);
+}
