@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The game's command line. parse() throws engine::Error with a one-line reason on a bad command line.
+class CommandLine {
+public:
+    // Where defaults come from; filled from the process by fromProcess().
+    struct Environment {
+        std::string exeDir;                      // folder of the executable
+        std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
+        std::optional<std::string> home;         // $HOME
+        static Environment fromProcess(const char* argv0);
+    };
+
+    static CommandLine parse(const std::vector<std::string>& args, const Environment& env);
+    static std::string usage();
+
+    bool help = false;
+    bool headless = false;
+    int width = 960;
+    int height = 640;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string screenshot;  // empty: none
+    std::string assets;
+    std::string storage;
+    bool demo = false;
+    std::string settings;  // empty: none
+    bool desktop = false;
+};
+
+}  // namespace app
