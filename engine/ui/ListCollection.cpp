@@ -63,24 +63,8 @@ std::size_t ListCollection::find(const std::function<bool(const std::any&)>& pre
     return static_cast<std::size_t>(it - items_.begin());
 }
 
-int ListCollection::addListener(Listener listener) {
-    int token = nextToken_++;
-    listeners_.push_back({token, std::make_shared<Listener>(std::move(listener))});
-    return token;
-}
-
-void ListCollection::removeListener(int token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-}
-
 void ListCollection::notify(Change change, std::size_t index) {
-    // A snapshot, so listeners may change the list of listeners; removed ones are skipped.
-    std::vector<Entry> snapshot = listeners_;
-    for (const Entry& e : snapshot) {
-        bool live = std::any_of(listeners_.begin(), listeners_.end(),
-                                [&](const Entry& l) { return l.token == e.token; });
-        if (live) (*e.fn)(change, index);
-    }
+    onChange.dispatch(change, index);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ptr.h"
+#include "engine/signal/Signal.h"
 
 namespace engine {
 
@@ -12,8 +13,6 @@ namespace engine {
 class ListCollection {
 public:
     enum class Change { Add, Remove, Replace, Reset, Update };
-    // `index` is the item concerned; for Reset it is 0 and the whole content changed.
-    using Listener = std::function<void(Change, std::size_t index)>;
 
     ListCollection() = default;
     explicit ListCollection(std::vector<std::any> items) : items_(std::move(items)) {}
@@ -46,21 +45,15 @@ public:
     // The first index whose item satisfies `pred`, or size().
     std::size_t find(const std::function<bool(const std::any&)>& pred) const;
 
-    // Listeners may add or remove listeners, or change the collection, while being told.
-    int addListener(Listener listener);
-    void removeListener(int token);
+    // Every change, with the index of the item concerned; for Reset the index is 0 and the whole
+    // content changed.
+    Signal<Change, std::size_t> onChange;
 
 private:
     void notify(Change change, std::size_t index);
     void checkIndex(std::size_t index, std::size_t limit, const char* what) const;
 
     std::vector<std::any> items_;
-    struct Entry {
-        int token;
-        Ptr<Listener> fn;
-    };
-    std::vector<Entry> listeners_;
-    int nextToken_ = 1;
 };
 
 }  // namespace engine

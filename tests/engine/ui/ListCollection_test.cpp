@@ -12,7 +12,7 @@ using Change = ListCollection::Change;
 TEST(ListCollection, ReportsEveryChangeWithItsIndex) {
     ListCollection c;
     std::vector<std::pair<Change, std::size_t>> seen;
-    int token = c.addListener([&](Change ch, std::size_t i) { seen.emplace_back(ch, i); });
+    auto token = c.onChange.add([&](Change ch, std::size_t i) { seen.emplace_back(ch, i); });
     c.addItem(std::string("a"));
     c.addItemAt(std::string("b"), 0);
     c.setItemAt(std::string("c"), 1);
@@ -24,7 +24,7 @@ TEST(ListCollection, ReportsEveryChangeWithItsIndex) {
         {Change::Add, 0},    {Change::Add, 0},   {Change::Replace, 1}, {Change::Update, 0},
         {Change::Remove, 0}, {Change::Reset, 0}, {Change::Reset, 0}};
     EXPECT_EQ(seen, expected);
-    c.removeListener(token);
+    token.disconnect();
     c.addItem(1);
     EXPECT_EQ(seen.size(), expected.size());
 }
@@ -42,12 +42,13 @@ TEST(ListCollection, OutOfRangeThrowsAndLeavesItemsAlone) {
 
 TEST(ListCollection, ListenerMayRemoveAnotherDuringNotification) {
     ListCollection c;
-    int second = 0, calls = 0;
-    c.addListener([&](Change, std::size_t) {
+    int calls = 0;
+    engine::Connection second;
+    c.onChange.add([&](Change, std::size_t) {
         ++calls;
-        c.removeListener(second);
+        second.disconnect();
     });
-    second = c.addListener([&](Change, std::size_t) { ++calls; });
+    second = c.onChange.add([&](Change, std::size_t) { ++calls; });
     c.addItem(1);
     c.addItem(2);
     EXPECT_EQ(calls, 2);  // the second listener never ran
