@@ -1,0 +1,14 @@
+#pragma once
+#include "client/com/net/ValueObject.h"
+
+namespace com::net {
+
+// A request, reply or push: a value object with its command number (module * 1000 + n).
+template <class T, int Cmd>
+class Message : public ValueObject<T> {
+public:
+    static constexpr int CMD = Cmd;
+    int getCmd() const override { return CMD; }
+};
+
+}  // namespace com::net

@@ -1,0 +1,218 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "client/com/net/FieldVisitor.h"
+#include "client/com/net/TypeName.h"
+#include "client/com/net/wire/Field.h"
+#include "client/com/net/wire/Int.h"
+#include "engine/codec/ByteArray.h"
+#include "engine/core/Error.h"
+
+// Generic writing, reading and visiting of a class's `fields` list. Every wire form lives here,
+// so serialize and deSerialize are symmetric by construction.
+namespace com::net::wire {
+
+// The most elements a list can carry: its count is read as a signed 16-bit number.
+inline constexpr std::size_t maxListSize = 32767;
+
+template <class T>
+struct IsInt : std::false_type {};
+template <int B, bool S>
+struct IsInt<Int<B, S>> : std::true_type {};
+
+template <class T>
+struct IsPtr : std::false_type {};
+template <class T>
+struct IsPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <class T>
+void writeValue(engine::ByteArray& out, const T& v);
+template <class T>
+void readValue(engine::ByteArray& in, T& v);
+template <class T>
+void writeFields(engine::ByteArray& out, const T& obj);
+template <class T>
+void readFields(engine::ByteArray& in, T& obj);
+
+template <int B, bool S>
+void writeInt(engine::ByteArray& out, Int<B, S> v) {
+    if constexpr (B == 1)
+        out.writeU8(static_cast<std::uint8_t>(v.value));
+    else if constexpr (B == 2)
+        out.writeU16(static_cast<std::uint16_t>(v.value));
+    else
+        out.writeI32(v.value);
+}
+
+template <int B, bool S>
+void readInt(engine::ByteArray& in, Int<B, S>& v) {
+    if constexpr (B == 1)
+        v.value = S ? std::int32_t{in.readI8()} : std::int32_t{in.readU8()};
+    else if constexpr (B == 2)
+        v.value = S ? std::int32_t{in.readI16()} : std::int32_t{in.readU16()};
+    else
+        v.value = in.readI32();
+}
+
+template <class T>
+void writeValue(engine::ByteArray& out, const T& v) {
+    if constexpr (IsInt<T>::value) {
+        writeInt(out, v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (v.size() > 65535)
+            throw engine::Error("text of " + std::to_string(v.size()) + " bytes exceeds 65535");
+        out.writeUTF(v);
+    } else if constexpr (IsPtr<T>::value) {
+        if (!v) throw engine::Error("empty element");
+        writeFields(out, *v);
+    } else {
+        static_assert(sizeof(T) == 0, "not a wire form");
+    }
+}
+
+template <class E>
+void writeValue(engine::ByteArray& out, const std::vector<E>& list) {
+    static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
+    if (list.size() > maxListSize)
+        throw engine::Error("list of " + std::to_string(list.size()) + " elements exceeds 32767");
+    out.writeU16(static_cast<std::uint16_t>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        try {
+            writeValue(out, list[i]);
+        } catch (const engine::Error& e) {
+            throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
+template <class T>
+void readValue(engine::ByteArray& in, T& v) {
+    if constexpr (IsInt<T>::value) {
+        readInt(in, v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        v = in.readUTF();
+    } else if constexpr (IsPtr<T>::value) {
+        auto e = std::make_shared<typename T::element_type>();
+        readFields(in, *e);
+        v = std::move(e);
+    } else {
+        static_assert(sizeof(T) == 0, "not a wire form");
+    }
+}
+
+template <class E>
+void readValue(engine::ByteArray& in, std::vector<E>& list) {
+    static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
+    list.clear();
+    const int count = in.readI16();
+    if (count <= 0) return;  // a negative count gives an empty list
+    list.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        try {
+            readValue(in, list[i]);
+        } catch (const engine::Error& e) {
+            list.clear();
+            throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
+// Calls f(name, member) for every wire field of obj, in wire order.
+template <class T, class F>
+void forEachField(T& obj, F&& f) {
+    using C = std::remove_const_t<T>;
+    std::apply([&](const auto&... field) { (f(field.name, obj.*(field.member)), ...); }, C::fields);
+}
+
+template <class T>
+void writeFields(engine::ByteArray& out, const T& obj) {
+    forEachField(obj, [&](std::string_view name, const auto& member) {
+        try {
+            writeValue(out, member);
+        } catch (const engine::Error& e) {
+            throw engine::Error(std::string(typeName<T>()) + "." + std::string(name) + ": " + e.what());
+        }
+    });
+}
+
+// Reads the fields from the buffer's position; a payload that ends early throws engine::Error
+// naming the class and field. Bytes after the last field are left unread.
+template <class T>
+void readFields(engine::ByteArray& in, T& obj) {
+    forEachField(obj, [&](std::string_view name, auto& member) {
+        try {
+            readValue(in, member);
+        } catch (const engine::Error& e) {
+            throw engine::Error(std::string(typeName<T>()) + "." + std::string(name) + ": " + e.what());
+        }
+    });
+}
+
+template <class T>
+constexpr NumberWidth widthOf() {
+    if constexpr (T::bytes == 1)
+        return NumberWidth::u8;
+    else if constexpr (T::bytes == 4)
+        return NumberWidth::i32;
+    else
+        return T::isSigned ? NumberWidth::i16 : NumberWidth::u16;
+}
+
+template <class E>
+class NumberListOf final : public NumberList {
+public:
+    explicit NumberListOf(std::vector<E>& v) : v_(v) {}
+    std::size_t size() const override { return v_.size(); }
+    std::int32_t get(std::size_t i) const override { return v_.at(i).value; }
+    void set(std::size_t i, std::int32_t x) override { v_.at(i).value = x; }
+    void resize(std::size_t n) override { v_.resize(n); }
+
+private:
+    std::vector<E>& v_;
+};
+
+template <class E>
+class ObjectListOf final : public ObjectList {
+public:
+    explicit ObjectListOf(std::vector<std::shared_ptr<E>>& v) : v_(v) {}
+    std::size_t size() const override { return v_.size(); }
+    DataBase* at(std::size_t i) const override { return v_.at(i).get(); }
+    void resize(std::size_t n) override {
+        std::size_t old = v_.size();
+        v_.resize(n);
+        for (std::size_t i = old; i < n; ++i) v_[i] = std::make_shared<E>();
+    }
+    std::string_view elementName() const override { return typeName<E>(); }
+
+private:
+    std::vector<std::shared_ptr<E>>& v_;
+};
+
+// Hands every wire field of obj to the runtime visitor.
+template <class T>
+void visitFields(FieldVisitor& visitor, T& obj) {
+    forEachField(obj, [&](std::string_view name, auto& member) {
+        using M = std::remove_cvref_t<decltype(member)>;
+        if constexpr (IsInt<M>::value) {
+            visitor.number(name, widthOf<M>(), member.value);
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            visitor.text(name, member);
+        } else if constexpr (IsInt<typename M::value_type>::value) {
+            NumberListOf<typename M::value_type> list(member);
+            visitor.numbers(name, widthOf<typename M::value_type>(), list);
+        } else {
+            ObjectListOf<typename M::value_type::element_type> list(member);
+            visitor.objects(name, list);
+        }
+    });
+}
+
+}  // namespace com::net::wire
