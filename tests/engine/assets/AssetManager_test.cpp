@@ -1,0 +1,303 @@
+#include "engine/assets/AssetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "AssetFiles.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::string wavBytes(int ms) {
+    const std::uint32_t rate = 8000, data = rate * 2 * static_cast<std::uint32_t>(ms) / 1000;
+    std::string b = "RIFF";
+    auto p32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto p16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<char>(v));
+        b.push_back(static_cast<char>(v >> 8));
+    };
+    p32(36 + data);
+    b += "WAVEfmt ";
+    p32(16);
+    p16(1);
+    p16(1);
+    p32(rate);
+    p32(rate * 2);
+    p16(2);
+    p16(16);
+    b += "data";
+    p32(data);
+    b.append(data, '\0');
+    return b;
+}
+
+const char* kAtlasXml = R"(<TextureAtlas imagePath="ui.png">
+  <SubTexture name="btn_b" x="0" y="0" width="8" height="8"/>
+  <SubTexture name="btn_a" x="8" y="0" width="8" height="8"/>
+</TextureAtlas>)";
+const char* kIconsXml = R"(<TextureAtlas imagePath="icons.png">
+  <SubTexture name="btn_c" x="0" y="0" width="4" height="4"/>
+  <SubTexture name="icon" x="4" y="0" width="4" height="4"/>
+</TextureAtlas>)";
+
+struct Errors {
+    std::vector<std::pair<std::string, std::string>> list;
+    AssetManager::ErrorFn fn() {
+        return [this](const std::string& p, const std::string& m) { list.emplace_back(p, m); };
+    }
+};
+
+class AssetManagerTest : public ::testing::Test {
+protected:
+    testfiles::TempDir dir{"manager"};
+    Ptr<AudioEngine> audio = AudioEngine::create(AudioEngine::Driver::Silent);
+    Ptr<AssetManager> assets = AssetManager::create(audio);
+    Errors errors;
+    std::vector<double> progress;
+
+    void SetUp() override {
+        assets->setOnError(errors.fn());
+        testfiles::writePng(dir / "pack/ui/ui.png", 32, 16);
+        testfiles::writeText(dir / "pack/ui/ui.xml", kAtlasXml);
+        testfiles::writePng(dir / "pack/ui/sub/icons.png", 8, 4);
+        testfiles::writeText(dir / "pack/ui/sub/icons.xml", kIconsXml);
+        testfiles::writePng(dir / "pack/other/logo.png", 5, 3);
+        testfiles::writeText(dir / "pack/other/config.xml", "<root><isWarPass>true</isWarPass></root>");
+        testfiles::writeText(dir / "pack/other/notes.txt", "hello");
+        testfiles::writeText(dir / "pack/data/bundle.dat", std::string("\x01\x02\x03", 3));
+        testfiles::writeText(dir / "pack/sound/click.wav", wavBytes(120));
+        testfiles::writeText(dir / "pack/ui/.hidden", "x");
+    }
+
+    // Polls until the load reports 1; returns the number of polls.
+    int loadAll(int limit = 1000) {
+        progress.clear();
+        assets->loadQueue([this](double p) { progress.push_back(p); });
+        int polls = 0;
+        while (assets->isLoading() && polls < limit) {
+            assets->poll();
+            ++polls;
+        }
+        return polls;
+    }
+};
+
+TEST_F(AssetManagerTest, ProgressRisesOverSeveralPollsAndEndsAtOne) {
+    assets->enqueue(dir / "pack");
+    EXPECT_EQ(assets->numQueuedAssets(), 9u);  // the dot file is left out
+    assets->setSliceBudget(std::chrono::milliseconds(1000), 2);
+    const int polls = loadAll();
+    EXPECT_EQ(polls, 6);  // five slices of at most two files, then the finishing slice
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1.0);
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        EXPECT_GT(progress[i], 0.0);
+        EXPECT_LE(progress[i], 1.0);
+        if (i > 0) {
+            EXPECT_GT(progress[i], progress[i - 1]);
+        }
+    }
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
+    EXPECT_TRUE(errors.list.empty());
+}
+
+TEST_F(AssetManagerTest, TwoFilesNeverLoadInOneCall) {
+    assets->enqueue(dir / "pack/other/notes.txt");
+    assets->enqueue(dir / "pack/data/bundle.dat");
+    assets->loadQueue([this](double p) { progress.push_back(p); });
+    assets->poll();
+    EXPECT_TRUE(assets->isLoading());
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_LT(progress[0], 1.0);
+    while (assets->isLoading()) assets->poll();
+    EXPECT_EQ(progress.back(), 1.0);
+}
+
+TEST_F(AssetManagerTest, EmptyQueueReportsOneOnTheNextPoll) {
+    assets->loadQueue([this](double p) { progress.push_back(p); });
+    EXPECT_TRUE(progress.empty());
+    assets->poll();
+    EXPECT_EQ(progress, std::vector<double>{1.0});
+    EXPECT_FALSE(assets->isLoading());
+}
+
+TEST_F(AssetManagerTest, ServesEveryKindByFileName) {
+    assets->registerObjectDecoder("amf", [](std::span<const std::uint8_t> b, const std::string&) {
+        return std::any(static_cast<int>(b.size()));
+    });
+    testfiles::writeText(dir / "pack/anim/hero.amf", "12345");
+    assets->enqueue(dir / "pack");
+    loadAll();
+    ASSERT_TRUE(errors.list.empty()) << errors.list.front().first << ": " << errors.list.front().second;
+
+    auto logo = assets->getTexture("logo");
+    ASSERT_TRUE(logo);
+    EXPECT_FLOAT_EQ(logo->width(), 5);
+    auto atlas = assets->getTextureAtlas("ui");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(assets->getTexture("btn_a"), atlas->getTexture("btn_a"));
+    EXPECT_EQ(assets->getTexture("icon"), assets->getTextureAtlas("icons")->getTexture("icon"));
+    EXPECT_EQ(assets->getTexture("ui"), nullptr) << "an atlas image is served as its atlas";
+    EXPECT_EQ(assets->getTextureNames("btn_"), (std::vector<std::string>{"btn_a", "btn_b", "btn_c"}));
+    auto btns = assets->getTextures("btn_");
+    ASSERT_EQ(btns.size(), 3u);
+    EXPECT_EQ(btns[2], assets->getTexture("btn_c"));
+
+    auto sound = assets->getSound("click");
+    ASSERT_TRUE(sound);
+    EXPECT_DOUBLE_EQ(sound->length(), 120);
+    auto config = assets->getXml("config");
+    ASSERT_TRUE(config);
+    EXPECT_STREQ(config->child("root").child_value("isWarPass"), "true");
+    EXPECT_EQ(assets->getXml("ui"), nullptr) << "atlas XML is not served as a document";
+    ASSERT_TRUE(assets->getByteArray("notes"));
+    EXPECT_EQ(assets->getByteArray("notes")->length(), 5u);
+    EXPECT_EQ(assets->getByteArray("bundle")->data(), (std::vector<std::uint8_t>{1, 2, 3}));
+    ASSERT_TRUE(assets->getObjectAs<int>("hero"));
+    EXPECT_EQ(*assets->getObjectAs<int>("hero"), 5);
+    EXPECT_EQ(assets->getObjectAs<std::string>("hero"), nullptr);
+}
+
+TEST_F(AssetManagerTest, RemovePurgeAndRefill) {
+    assets->enqueue(dir / "pack/ui");
+    assets->enqueue(dir / "pack/other");
+    loadAll();
+    assets->removeTextureAtlas("ui");
+    EXPECT_EQ(assets->getTexture("btn_a"), nullptr);
+    EXPECT_TRUE(assets->getTexture("btn_c"));
+    assets->removeTexture("logo");
+    EXPECT_EQ(assets->getTexture("logo"), nullptr);
+    assets->removeXml("config");
+    EXPECT_EQ(assets->getXml("config"), nullptr);
+    assets->removeByteArray("notes");
+    EXPECT_EQ(assets->getByteArray("notes"), nullptr);
+
+    assets->dispose();
+    EXPECT_EQ(assets->getTextureAtlas("icons"), nullptr);
+    EXPECT_TRUE(assets->getTextureNames().empty());
+    assets->enqueue(dir / "pack/ui");
+    loadAll();
+    EXPECT_TRUE(assets->getTexture("btn_a"));
+}
+
+TEST_F(AssetManagerTest, ManagersAreIndependent) {
+    auto other = AssetManager::create(audio);
+    assets->enqueue(dir / "pack/other/logo.png");
+    other->enqueue(dir / "pack/ui");
+    loadAll();
+    other->loadQueue(nullptr);
+    while (other->isLoading()) other->poll();
+    EXPECT_TRUE(assets->getTexture("logo"));
+    EXPECT_EQ(assets->getTexture("btn_a"), nullptr);
+    EXPECT_TRUE(other->getTexture("btn_a"));
+    EXPECT_EQ(other->getTexture("logo"), nullptr);
+}
+
+TEST_F(AssetManagerTest, StorageFileOverridesThePackagedOne) {
+    testfiles::writeText(dir / "storage/other/config.xml", "<root><isWarPass>false</isWarPass></root>");
+    testfiles::writeText(dir / "storage/other/elsewhere.txt", "ignored: not queued");
+    assets->setOverrideRoot(dir / "storage", dir / "pack");
+    assets->enqueue(dir / "pack/other");
+    loadAll();
+    EXPECT_STREQ(assets->getXml("config")->child("root").child_value("isWarPass"), "false");
+    EXPECT_EQ(assets->getByteArray("elsewhere"), nullptr);
+    EXPECT_EQ(assets->getByteArray("notes")->length(), 5u) << "files without an update stay packaged";
+}
+
+TEST_F(AssetManagerTest, OverrideByFileName) {
+    testfiles::writeText(dir / "downloads/notes.txt", "updated!");
+    assets->addOverride("notes.txt", dir / "downloads/notes.txt");
+    assets->enqueue(dir / "pack/other/notes.txt");
+    loadAll();
+    EXPECT_EQ(assets->getByteArray("notes")->length(), 8u);
+}
+
+TEST_F(AssetManagerTest, BadFilesAreReportedWithTheirPathAndTheLoadGoesOn) {
+    testfiles::writeText(dir / "bad/broken.png", "this is not a png");
+    testfiles::writeText(dir / "bad/old.atf", "ATF");
+    testfiles::writeText(dir / "bad/bad.xml", "<root><unclosed></root>");
+    testfiles::writeText(dir / "bad/lonely.xml", kIconsXml);  // an atlas without its texture
+    assets->enqueue(dir / "bad/missing.png");
+    assets->enqueue(dir / "bad");
+    assets->enqueue(dir / "pack/other/logo.png");
+    loadAll();
+    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_TRUE(assets->getTexture("logo"));
+    std::map<std::string, std::string> byPath(errors.list.begin(), errors.list.end());
+    ASSERT_EQ(byPath.size(), 5u);
+    for (auto file : {"missing.png", "broken.png", "old.atf", "bad.xml", "lonely.xml"})
+        EXPECT_TRUE(byPath.count(dir / (std::string("bad/") + file))) << file;
+    EXPECT_NE(byPath[dir / "bad/missing.png"].find("not found"), std::string::npos);
+    EXPECT_NE(byPath[dir / "bad/old.atf"].find("not supported"), std::string::npos);
+}
+
+TEST_F(AssetManagerTest, ErrorCallbackMayStopTheLoad) {
+    assets->setOnError([this](const std::string&, const std::string&) { assets->dispose(); });
+    assets->enqueue(dir / "bad/missing.png");
+    assets->enqueue(dir / "pack/other/logo.png");
+    loadAll();
+    EXPECT_FALSE(assets->isLoading());
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_F(AssetManagerTest, ProgressCallbackMayDropTheManager) {
+    assets->enqueue(dir / "pack/other/logo.png");
+    assets->loadQueue([this](double p) {
+        if (p == 1.0) assets.reset();
+    });
+    auto raw = assets.get();
+    auto weak = std::weak_ptr<AssetManager>(assets);
+    for (int i = 0; i < 5 && !weak.expired(); ++i) raw->poll();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(AssetManagerTest, LoadQueueWhileLoadingIsAnError) {
+    assets->enqueue(dir / "pack/other/logo.png");
+    assets->loadQueue(nullptr);
+    EXPECT_THROW(assets->loadQueue(nullptr), Error);
+}
+
+TEST_F(AssetManagerTest, PlaceholdersWarnOncePerName) {
+    std::vector<std::string> warnings;
+    auto previous = log::setSink([&](log::Level level, std::string_view m) {
+        if (level == log::Level::Warn) warnings.emplace_back(m);
+    });
+    EXPECT_EQ(assets->getTexture("nowhere"), nullptr);
+    assets->setPlaceholders(true);
+    auto a = assets->getTexture("nowhere");
+    auto again = assets->getTexture("nowhere");
+    auto b = assets->getTexture("elsewhere");
+    log::setSink(previous);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, again);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("nowhere"), std::string::npos);
+    // A box: dark border, filled inside.
+    const auto& px = a->pixels();
+    EXPECT_EQ(px.rgba[0], 32);
+    const std::size_t inside = (static_cast<std::size_t>(px.width) * 10 + 20) * 4;
+    EXPECT_GT(px.rgba[inside], 32);
+    EXPECT_EQ(px.rgba[inside + 3], 255);
+}
+
+TEST_F(AssetManagerTest, VerboseLogsEachAsset) {
+    std::vector<std::string> infos;
+    auto previous = log::setSink([&](log::Level level, std::string_view m) {
+        if (level == log::Level::Info) infos.emplace_back(m);
+    });
+    assets->setVerbose(true);
+    assets->enqueue(dir / "pack/other/logo.png");
+    loadAll();
+    log::setSink(previous);
+    ASSERT_FALSE(infos.empty());
+    EXPECT_NE(infos.back().find("logo"), std::string::npos);
+}
+
+}  // namespace
