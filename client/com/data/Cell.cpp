@@ -1,0 +1,139 @@
+#include "client/com/data/Cell.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Error.h"
+
+namespace com::data {
+
+namespace {
+const std::string kEmpty;
+
+[[noreturn]] void structuredCell(const char* to) {
+    throw engine::Error(std::string("table cell: a list or object cannot be read as ") + to);
+}
+}  // namespace
+
+namespace number {
+
+double parse(std::string_view text) {
+    auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return 0.0;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        double v = 0;
+        for (char c : text.substr(2)) {
+            int d = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
+            if (d < 0) return std::numeric_limits<double>::quiet_NaN();
+            v = v * 16 + d;
+        }
+        return v;
+    }
+    // strtod accepts forms a table cell must not ("inf", "nan", hex floats): allow only digits,
+    // one sign, one point and an exponent.
+    for (char c : text) {
+        bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        if (!ok) return std::numeric_limits<double>::quiet_NaN();
+    }
+    std::string s(text);
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
+std::uint32_t toUInt32(double d) {
+    if (!std::isfinite(d)) return 0;
+    double t = std::trunc(d);
+    double m = std::fmod(t, 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return static_cast<std::uint32_t>(m);
+}
+
+std::int32_t toInt32(double d) {
+    return static_cast<std::int32_t>(toUInt32(d));
+}
+
+std::string format(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    if (d == 0) return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace number
+
+const std::string& Cell::text() const {
+    if (auto* s = std::get_if<std::string>(&v_)) return *s;
+    return kEmpty;
+}
+
+double Cell::toReal() const {
+    switch (v_.index()) {
+        case 0:
+            return 0.0;
+        case 1:
+            return std::get<bool>(v_) ? 1.0 : 0.0;
+        case 2:
+            return std::get<double>(v_);
+        case 3:
+            return number::parse(std::get<std::string>(v_));
+        default:
+            structuredCell("a number");
+    }
+}
+
+std::int32_t Cell::toInt() const {
+    if (isStructured()) structuredCell("an integer");
+    return number::toInt32(toReal());
+}
+
+std::uint32_t Cell::toUInt() const {
+    if (isStructured()) structuredCell("an unsigned integer");
+    return number::toUInt32(toReal());
+}
+
+std::string Cell::toText() const {
+    switch (v_.index()) {
+        case 0:
+            return {};
+        case 1:
+            return std::get<bool>(v_) ? "true" : "false";
+        case 2:
+            return number::format(std::get<double>(v_));
+        case 3:
+            return std::get<std::string>(v_);
+        default:
+            structuredCell("a text");
+    }
+}
+
+bool Cell::toBool() const {
+    switch (v_.index()) {
+        case 0:
+            return false;
+        case 1:
+            return std::get<bool>(v_);
+        case 2: {
+            double d = std::get<double>(v_);
+            return d != 0 && !std::isnan(d);
+        }
+        case 3:
+            return !std::get<std::string>(v_).empty();
+        default:
+            structuredCell("a Boolean");
+    }
+}
+
+}  // namespace com::data

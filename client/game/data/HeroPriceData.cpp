@@ -1,0 +1,20 @@
+#include "client/game/data/HeroPriceData.h"
+
+#include "client/com/data/TableRows.h"
+#include "client/game/data/TableCells.h"
+
+namespace game::data {
+
+COM_DATA_FIELDS(HeroPriceData, com::data::Data, rarity, quality, price, type)
+
+// Every cell goes through its text before the field's conversion.
+void HeroPriceData::init(const engine::ByteArray& bytes) {
+    for (const auto& obj : com::data::TableRows::read(bytes)) {
+        auto row = std::make_shared<HeroPriceData>();
+        for (const auto& [column, cell] : obj.cells)
+            table().set(*row, column, com::data::Cell(cell.toText()));
+        hash.put(TableCells::key({row->rarity, row->quality}), row);
+    }
+}
+
+}  // namespace game::data

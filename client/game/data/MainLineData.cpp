@@ -1,0 +1,94 @@
+#include "client/game/data/MainLineData.h"
+
+#include <algorithm>
+#include "client/com/data/TableRows.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/TollgateData.h"
+#include "engine/core/Error.h"
+
+namespace game::data {
+
+COM_DATA_FIELDS(MainLineData, com::data::Data, startIndex, chapterID, chapterName, pointID, pointName, scene,
+                bgm, points_ico, boss_type, boss_id, boss_level, boss_seat, guide_equip, guide_strengthen,
+                guide_quality, guide_gem, guide_gem_level, chapterIcon, pco_effect, mapcolor, guide_level)
+
+namespace {
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        auto p = s.find(sep, start);
+        out.push_back(s.substr(start, p - start));
+        if (p == std::string::npos) return out;
+        start = p + 1;
+    }
+}
+}  // namespace
+
+void MainLineData::init(const engine::ByteArray& bytes) {
+    for (const auto& obj : com::data::TableRows::read(bytes)) {
+        auto row = std::make_shared<MainLineData>();
+        assignRow(*row, obj, {"chapterScope", "points_point"});
+        const com::data::Cell* scope = obj.find("chapterScope");
+        if (!scope || scope->isNull())
+            throw engine::Error("mainline row " + std::to_string(row->id) +
+                                ": column 'chapterScope' is missing");
+        row->chapterScopeId = split(scope->toText(), ',');
+        if (const com::data::Cell* pp = obj.find("points_point"); pp && !pp->isNull()) {
+            std::string text = pp->toText();
+            if (text.empty())
+                throw engine::Error("mainline row " + std::to_string(row->id) +
+                                    ": column 'points_point' is empty");
+            auto xy = split(text, ',');
+            row->points_point.emplace(com::data::Cell(xy[0]).toReal(),
+                                      com::data::Cell(xy.size() > 1 ? xy[1] : std::string()).toReal());
+        }
+        points().put(row->id, row);
+    }
+    std::vector<std::shared_ptr<MainLineData>> chapters;
+    for (const auto& [k, r] : points())
+        if (r->isChapter()) chapters.push_back(r);
+    std::stable_sort(chapters.begin(), chapters.end(),
+                     [](const auto& a, const auto& b) { return a->chapterID < b->chapterID; });
+    for (const auto& c : chapters) {
+        std::int32_t first = com::data::Cell(c->chapterScopeId[0]).toInt();
+        std::int32_t last = com::data::Cell(c->chapterScopeId[1]).toInt();
+        c->startIndex = first;
+        c->chapterScope.clear();
+        for (std::int32_t i = first; i <= last; ++i) c->chapterScope.push_back(points().getValue(i));
+        (c->chapterID > 100 ? fbList : mainList).push_back(c);
+    }
+}
+
+void MainLineData::initReward(const engine::ByteArray& bytes) {
+    list_reward.clear();
+    for (const auto& obj : com::data::TableRows::read(bytes)) {
+        std::int32_t tid = obj.get("tid").toInt();
+        auto tpl = tid == 0 ? nullptr : Goods::goods.getValue(tid);
+        if (!tpl) continue;
+        std::int32_t rid = obj.get("id").toInt();
+        auto list = list_reward.getValue(rid);
+        if (std::find(list.begin(), list.end(), tpl) == list.end()) list.push_back(tpl);
+        list_reward.put(rid, std::move(list));
+    }
+}
+
+std::int32_t MainLineData::getPageById(std::int32_t id, std::int32_t type) {
+    if (type == 0) {
+        for (std::size_t i = 0; i < mainList.size(); ++i) {
+            const auto& ids = mainList[i]->chapterScopeId;
+            if (com::data::Cell(ids[1]).toInt() >= id || ids[1] == "327") return static_cast<std::int32_t>(i);
+        }
+        return 0;
+    }
+    for (const auto& c : fbList)
+        for (const auto& p : c->chapterScope)
+            if (p && p->pointID >= id) return c->chapterID - 101;
+    return 0;
+}
+
+std::shared_ptr<TollgateData> MainLineData::tollgateData() const {
+    return TollgateData::hash.getValue(id);
+}
+
+}  // namespace game::data

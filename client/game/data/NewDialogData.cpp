@@ -1,0 +1,26 @@
+#include "client/game/data/NewDialogData.h"
+
+#include <algorithm>
+#include "client/com/data/TableRows.h"
+
+namespace game::data {
+
+COM_DATA_FIELDS(NewDialogData, com::data::Data, type, align, text, des, photo)
+
+void NewDialogData::init(const engine::ByteArray& bytes) {
+    for (const auto& obj : com::data::TableRows::read(bytes)) {
+        auto row = std::make_shared<NewDialogData>();
+        for (const auto& [column, cell] : obj.cells) {
+            std::string name = column;
+            name.erase(std::remove(name.begin(), name.end(), '\r'), name.end());
+            table().set(*row, name, cell);
+        }
+        hash.put(row->id, row);
+    }
+}
+
+void NewDialogData::loadAllRes(const std::function<void(const std::string&)>& enqueue) {
+    for (const auto& [k, row] : hash) enqueue("portrait/" + row->photo);
+}
+
+}  // namespace game::data

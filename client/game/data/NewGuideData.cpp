@@ -1,0 +1,26 @@
+#include "client/game/data/NewGuideData.h"
+
+#include "client/com/data/TableRows.h"
+
+namespace game::data {
+
+COM_DATA_FIELDS(NewGuideData, com::data::Data, client_step, server_step, scene, view, viewData)
+
+void NewGuideData::init(const engine::ByteArray& bytes) {
+    steps.clear();
+    for (const auto& obj : com::data::TableRows::read(bytes)) {
+        auto row = std::make_shared<NewGuideData>();
+        assignRow(*row, obj, {"viewParam"});
+        std::string p = obj.get("viewParam").toText();
+        std::size_t start = 0;
+        for (;;) {
+            auto c = p.find(',', start);
+            row->viewParam.push_back(p.substr(start, c - start));
+            if (c == std::string::npos) break;
+            start = c + 1;
+        }
+        steps.push_back(row);
+    }
+}
+
+}  // namespace game::data

@@ -1,0 +1,19 @@
+#include "client/game/data/StrenthenRateData.h"
+
+#include "client/com/data/TableRows.h"
+#include "client/game/data/TableCells.h"
+
+namespace game::data {
+
+COM_DATA_FIELDS(StrenthenRateData, void, level, stone, rate)
+
+void StrenthenRateData::init(const engine::ByteArray& bytes) {
+    for (const auto& obj : com::data::TableRows::read(bytes)) {
+        auto row = std::make_shared<StrenthenRateData>();
+        com::data::Data::assignRow(*row, obj);
+        hash.put(TableCells::key({row->level, row->stone}), row);
+        if (row->level == 1) stoneList.push_back(row);
+    }
+}
+
+}  // namespace game::data
