@@ -1,0 +1,95 @@
+#include "engine/display/Scale9Image.h"
+
+#include <cmath>
+
+#include "engine/core/Error.h"
+#include "engine/display/QuadVertices.h"
+
+namespace engine {
+namespace {
+
+// Source and destination extents of the three cells along one axis.
+struct Axis {
+    float src[3];
+    float dst[3];
+};
+
+Axis splitAxis(float total, float start, float middle, float target) {
+    Axis a{};
+    a.src[0] = std::fmax(0.0f, start);
+    a.src[1] = std::fmax(0.0f, middle);
+    a.src[2] = std::fmax(0.0f, total - start - middle);
+    float fixed = a.src[0] + a.src[2];
+    if (target >= fixed) {
+        a.dst[0] = a.src[0];
+        a.dst[1] = target - fixed;
+        a.dst[2] = a.src[2];
+    } else {
+        float f = fixed > 0 ? target / fixed : 0;
+        a.dst[0] = a.src[0] * f;
+        a.dst[1] = 0;
+        a.dst[2] = a.src[2] * f;
+    }
+    return a;
+}
+
+}  // namespace
+
+Scale9Image::Scale9Image(Ptr<Texture> texture, Rectangle grid) : grid_(grid) {
+    if (!texture) throw Error("scale9 image: texture is null");
+    w_ = texture->width();
+    h_ = texture->height();
+    texture_ = std::move(texture);
+}
+
+void Scale9Image::setTexture(Ptr<Texture> texture) {
+    if (!texture) throw Error("scale9 image '" + name() + "': texture is null");
+    texture_ = std::move(texture);
+}
+
+void Scale9Image::setWidth(float value) {
+    float s = std::fabs(scaleX());
+    w_ = s > 0 ? value / s : value;
+}
+
+void Scale9Image::setHeight(float value) {
+    float s = std::fabs(scaleY());
+    h_ = s > 0 ? value / s : value;
+}
+
+void Scale9Image::setSize(float w, float h) {
+    w_ = w;
+    h_ = h;
+}
+
+Rectangle Scale9Image::getBounds(const DisplayObject* targetSpace) const {
+    return boundsOfRect({0, 0, w_, h_}, targetSpace);
+}
+
+void Scale9Image::render(RenderSupport& support, const RenderState& state) {
+    const float tw = texture_->width(), th = texture_->height();
+    if (tw <= 0 || th <= 0) return;
+    Axis cols = splitAxis(tw, grid_.x, grid_.width, w_);
+    Axis rows = splitAxis(th, grid_.y, grid_.height, h_);
+    std::array<Color, 4> colors;
+    colors.fill(color_);
+    float sy = 0, dy = 0;
+    for (int r = 0; r < 3; ++r) {
+        float sx = 0, dx = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (cols.dst[c] > 0 && rows.dst[r] > 0 && cols.src[c] > 0 && rows.src[r] > 0) {
+                Rectangle local{dx, dy, cols.dst[c], rows.dst[r]};
+                Rectangle uv{sx / tw, sy / th, cols.src[c] / tw, rows.src[r] / th};
+                support.drawQuad(texture_.get(),
+                                 makeQuadVertices(state.matrix, local, uv, colors, state.alpha), state.blend,
+                                 state.filterPtr());
+            }
+            sx += cols.src[c];
+            dx += cols.dst[c];
+        }
+        sy += rows.src[r];
+        dy += rows.dst[r];
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/display/TiledImage.h"
+
+#include <cmath>
+
+#include "engine/core/Error.h"
+#include "engine/display/QuadVertices.h"
+
+namespace engine {
+
+TiledImage::TiledImage(Ptr<Texture> texture, float tileScale) : tileScale_(tileScale) {
+    if (!texture) throw Error("tiled image: texture is null");
+    w_ = texture->width() * tileScale;
+    h_ = texture->height() * tileScale;
+    texture_ = std::move(texture);
+}
+
+void TiledImage::setTexture(Ptr<Texture> texture) {
+    if (!texture) throw Error("tiled image '" + name() + "': texture is null");
+    texture_ = std::move(texture);
+}
+
+void TiledImage::setWidth(float value) {
+    float s = std::fabs(scaleX());
+    w_ = s > 0 ? value / s : value;
+}
+
+void TiledImage::setHeight(float value) {
+    float s = std::fabs(scaleY());
+    h_ = s > 0 ? value / s : value;
+}
+
+void TiledImage::setSize(float w, float h) {
+    w_ = w;
+    h_ = h;
+}
+
+Rectangle TiledImage::getBounds(const DisplayObject* targetSpace) const {
+    return boundsOfRect({0, 0, w_, h_}, targetSpace);
+}
+
+void TiledImage::render(RenderSupport& support, const RenderState& state) {
+    const float tw = texture_->width() * tileScale_, th = texture_->height() * tileScale_;
+    if (tw <= 0 || th <= 0 || w_ <= 0 || h_ <= 0) return;
+    std::array<Color, 4> colors;
+    colors.fill(color_);
+    for (float y = 0; y < h_; y += th) {
+        float h = std::fmin(th, h_ - y);
+        for (float x = 0; x < w_; x += tw) {
+            float w = std::fmin(tw, w_ - x);
+            support.drawQuad(
+                texture_.get(),
+                makeQuadVertices(state.matrix, {x, y, w, h}, {0, 0, w / tw, h / th}, colors, state.alpha),
+                state.blend, state.filterPtr());
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/display/EnterFrameEvent.h"
+#include "engine/display/KeyboardEvent.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+void listenStage(const Ptr<DisplayObject>& node, Log& log) {
+    node->addEventListener(Event::ADDED_TO_STAGE,
+                           [&log, n = node.get()](Event&) { log.push_back("+" + n->name()); });
+    node->addEventListener(Event::REMOVED_FROM_STAGE,
+                           [&log, n = node.get()](Event&) { log.push_back("-" + n->name()); });
+}
+
+Ptr<Sprite> named(const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    return s;
+}
+
+struct Handler {
+    Log* log;
+    void onEvent(Event& e) { log->push_back("member:" + e.type()); }
+};
+
+}  // namespace
+
+TEST(DisplayEvents, StageNoticesReachEveryNodeParentsFirst) {
+    Stage stage(100, 100);
+    Log log;
+    auto a = named("a"), b = named("b"), c = named("c"), d = named("d");
+    a->addChild(b);
+    b->addChild(c);
+    a->addChild(d);
+    for (auto& n : {a, b, c, d}) listenStage(n, log);
+    int added = 0;
+    b->addEventListener(Event::ADDED, [&](Event&) { ++added; });
+
+    stage.addChild(a);
+    EXPECT_EQ(log, (Log{"+a", "+b", "+c", "+d"}));
+    EXPECT_EQ(added, 0);  // "added" goes to the child that was added, and bubbles up from it only
+    EXPECT_TRUE(c->isOnStage());
+    log.clear();
+
+    stage.removeChild(a);
+    EXPECT_EQ(log, (Log{"-a", "-b", "-c", "-d"}));
+    EXPECT_FALSE(c->isOnStage());
+    EXPECT_EQ(a->parent(), nullptr);
+    log.clear();
+
+    // Adding to a container that is off the stage sends nothing until that container arrives.
+    auto e = named("e");
+    listenStage(e, log);
+    d->addChild(e);
+    EXPECT_TRUE(log.empty());
+    stage.addChild(a);
+    EXPECT_EQ(log, (Log{"+a", "+b", "+c", "+d", "+e"}));
+}
+
+TEST(DisplayEvents, NoticesAlternateWhenListenersChangeTheTree) {
+    Stage stage(100, 100);
+    Log log;
+    auto a = named("a"), b = named("b"), c = named("c");
+    a->addChild(b);
+    a->addChild(c);
+    for (auto& n : {a, b, c}) listenStage(n, log);
+    // a's handler removes c before c's turn: c gets no addedToStage and no removedFromStage.
+    a->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { a->removeChild(c); });
+    stage.addChild(a);
+    EXPECT_EQ(log, (Log{"+a", "+b"}));
+    EXPECT_FALSE(c->isOnStage());
+}
+
+TEST(DisplayEvents, MovingAChildBetweenParents) {
+    Stage stage(100, 100);
+    Log log;
+    auto p1 = named("p1"), p2 = named("p2"), child = named("child");
+    stage.addChild(p1);
+    p1->addChild(child);
+    listenStage(child, log);
+    child->addEventListener(Event::REMOVED, [&](Event&) { log.push_back("removed"); });
+    child->addEventListener(Event::ADDED, [&](Event&) { log.push_back("added"); });
+    p2->addChild(child);  // off stage
+    EXPECT_EQ(log, (Log{"removed", "-child", "added"}));
+    EXPECT_EQ(p1->numChildren(), 0);
+    EXPECT_EQ(child->parent(), p2.get());
+    EXPECT_THROW(child->addChild(p2), Error);
+    EXPECT_THROW(p2->addChild(p2), Error);
+}
+
+TEST(DisplayEvents, BubblingAndStopping) {
+    auto top = named("top"), mid = named("mid"), leaf = named("leaf");
+    top->addChild(mid);
+    mid->addChild(leaf);
+    Log log;
+    for (auto& n : {top, mid, leaf})
+        n->addEventListener("ping", [&log, n = n.get()](Event& e) {
+            log.push_back(n->name() + "/" + static_cast<DisplayObject*>(e.target())->name());
+        });
+    leaf->dispatchEventWith("ping", true);
+    EXPECT_EQ(log, (Log{"leaf/leaf", "mid/leaf", "top/leaf"}));
+    log.clear();
+    leaf->dispatchEventWith("ping", false);
+    EXPECT_EQ(log, (Log{"leaf/leaf"}));
+    log.clear();
+
+    // stopPropagation lets the rest of mid's listeners run; stopImmediatePropagation does not.
+    auto stopper = mid->addEventListener("ping", [](Event& e) { e.stopPropagation(); });
+    mid->addEventListener("ping", [&](Event&) { log.push_back("mid-second"); });
+    leaf->dispatchEventWith("ping", true);
+    EXPECT_EQ(log, (Log{"leaf/leaf", "mid/leaf", "mid-second"}));
+    log.clear();
+    stopper.disconnect();
+    auto hard = leaf->addEventListener("ping", [](Event& e) { e.stopImmediatePropagation(); });
+    leaf->addEventListener("ping", [&](Event&) { log.push_back("leaf-second"); });
+    leaf->dispatchEventWith("ping", true);
+    EXPECT_EQ(log, (Log{"leaf/leaf"}));
+}
+
+TEST(DisplayEvents, BubblingUsesTheChainCapturedBeforeDispatch) {
+    auto top = named("top"), leaf = named("leaf");
+    top->addChild(leaf);
+    Log log;
+    leaf->addEventListener("ping", [&](Event&) { leaf->removeFromParent(); });
+    top->addEventListener("ping", [&](Event&) { log.push_back("top heard it"); });
+    leaf->dispatchEventWith("ping", true);
+    EXPECT_EQ(log, (Log{"top heard it"}));
+}
+
+TEST(DisplayEvents, ListenerIdentityAndRemovalDuringDispatch) {
+    auto node = named("n");
+    Log log;
+    Handler h{&log};
+    node->addEventListener("x", &h, &Handler::onEvent);
+    node->addEventListener("x", &h, &Handler::onEvent);  // duplicate: ignored
+    EXPECT_TRUE(node->hasEventListener("x"));
+    Connection self;
+    self = node->addEventListener("x", [&](Event&) {
+        log.push_back("once-by-hand");
+        self.disconnect();
+    });
+    node->dispatchEventWith("x");
+    node->dispatchEventWith("x");
+    EXPECT_EQ(log, (Log{"member:x", "once-by-hand", "member:x"}));
+    EXPECT_TRUE(node->removeEventListener("x", &h, &Handler::onEvent));
+    EXPECT_FALSE(node->hasEventListener("x"));
+
+    node->addEventListener("x", &h, &Handler::onEvent);
+    node->addEventListener("y", &h, &Handler::onEvent);
+    EXPECT_EQ(node->removeEventListenersOf(&h), 2u);
+    EXPECT_FALSE(node->hasEventListener("y"));
+}
+
+TEST(DisplayEvents, TypedMemberListenersSkipOtherEventClasses) {
+    struct KeyHandler {
+        int keys = 0;
+        void onKey(KeyboardEvent& e) { keys += static_cast<int>(e.keyCode()); }
+    } kh;
+    Stage stage(10, 10);
+    stage.addEventListener(Event::KEY_DOWN, &kh, &KeyHandler::onKey);
+    stage.processKey(true, 7);
+    stage.dispatchEventWith(Event::KEY_DOWN);  // a plain Event of that type does not reach onKey
+    EXPECT_EQ(kh.keys, 7);
+    stage.addEventListener(Event::KEY_UP, [](Event& e) { e.as<KeyboardEvent>().preventDefault(); });
+    EXPECT_TRUE(stage.processKey(false, 0x1000016, true, false, false));
+}
+
+TEST(DisplayEvents, EnterFrameReachesListenersOnTheStageOnly) {
+    Stage stage(100, 100);
+    auto a = named("a"), b = named("b");
+    stage.addChild(a);
+    a->addChild(b);
+    double sum = 0;
+    int bCalls = 0;
+    a->addEventListener(Event::ENTER_FRAME, [&](Event& e) { sum += e.as<EnterFrameEvent>().passedTime(); });
+    b->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++bCalls; });
+    EXPECT_EQ(stage.enterFrameListenerCount(), 2u);
+    stage.advanceTime(0.5);
+    a->removeChild(b);  // off stage: no more frames
+    stage.advanceTime(0.25);
+    EXPECT_DOUBLE_EQ(sum, 0.75);
+    EXPECT_EQ(bCalls, 1);
+    EXPECT_EQ(stage.enterFrameListenerCount(), 1u);
+    a->addChild(b);
+    stage.advanceTime(0.1);
+    EXPECT_EQ(bCalls, 2);
+    // A listener that removes another node during the broadcast spares it this frame.
+    a->addEventListener(Event::ENTER_FRAME, [&](Event&) { b->removeFromParent(); });
+    stage.advanceTime(0.1);
+    EXPECT_EQ(bCalls, 2);
+    a->dispose();
+    EXPECT_EQ(stage.enterFrameListenerCount(), 0u);
+    EXPECT_DOUBLE_EQ(stage.elapsed(), 0.95);
+}
+
+TEST(DisplayEvents, ContainerIndexOperations) {
+    auto c = named("c");
+    auto a = named("a"), b = named("b"), d = named("d");
+    c->addChild(a);
+    c->addChild(b);
+    c->addChildAt(d, 0);
+    EXPECT_EQ(c->getChildIndex(d.get()), 0);
+    EXPECT_EQ(c->getChildByName("b"), b);
+    c->swapChildren(a.get(), b.get());
+    EXPECT_EQ(c->getChildAt(1), b);
+    c->setChildIndex(d.get(), 2);
+    EXPECT_EQ(c->getChildAt(2), d);
+    c->sortChildren(
+        [](const Ptr<DisplayObject>& x, const Ptr<DisplayObject>& y) { return x->name() < y->name(); });
+    EXPECT_EQ(c->getChildAt(0), a);
+    EXPECT_EQ(c->getChildAt(2), d);
+    c->addChild(a);  // already a child: moved to the top
+    EXPECT_EQ(c->getChildAt(2), a);
+    EXPECT_TRUE(c->contains(a.get()));
+    EXPECT_TRUE(c->contains(c.get()));
+    EXPECT_THROW(c->getChildAt(3), Error);
+    EXPECT_THROW(c->addChildAt(named("x"), 5), Error);
+    c->removeChildren(0, 1, true);
+    EXPECT_EQ(c->numChildren(), 1);
+    EXPECT_TRUE(b->isDisposed());
+    EXPECT_FALSE(a->isDisposed());
+}
