@@ -1,0 +1,10 @@
+#pragma once
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/s/HeroListFields.h"
+
+namespace game::net::data::s {
+
+// Push: every owned hero, while all player data is retrieved.
+struct SGet_all_hero final : com::net::Message<SGet_all_hero, 14002>, HeroListFields {};
+
+}  // namespace game::net::data::s
