@@ -1,7 +1,5 @@
 #include "client/game/data/DataDecompress.h"
 
-#include <zlib.h>
-
 #include "client/com/singleton/Singleton.h"
 #include "client/game/data/ActivityListData.h"
 #include "client/game/data/ActivityNum.h"
@@ -61,6 +59,7 @@
 #include "client/game/data/ZRPvpNewRuleData.h"
 #include "client/game/data/ZRTollgateGIftData.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "engine/codec/Zlib.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -150,34 +149,13 @@ std::string DataDecompress::keyOf(std::string_view name) {
 }
 
 std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t>& in, std::size_t limit) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw engine::Error("data bundle: zlib inflateInit failed");
-    std::vector<std::uint8_t> out;
-    z.next_in = const_cast<Bytef*>(in.data());
-    z.avail_in = static_cast<uInt>(in.size());
-    int rc = Z_OK;
-    std::uint8_t buf[1 << 16];
-    while (rc != Z_STREAM_END) {
-        z.next_out = buf;
-        z.avail_out = sizeof buf;
-        rc = ::inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            std::string msg = z.msg ? z.msg : "truncated stream";
-            inflateEnd(&z);
-            throw engine::Error("data bundle is not a zlib stream: " + msg);
-        }
-        out.insert(out.end(), buf, buf + (sizeof buf - z.avail_out));
-        if (out.size() > limit) {
-            inflateEnd(&z);
-            throw engine::Error("data bundle inflates past " + std::to_string(limit) + " bytes");
-        }
-        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) {
-            inflateEnd(&z);
-            throw engine::Error("data bundle is not a zlib stream: truncated stream");
-        }
+    engine::Zlib::Options o;
+    o.maxOutput = limit;
+    try {
+        return engine::Zlib::inflate(in, o);
+    } catch (const std::exception& e) {
+        throw engine::Error(std::string("data bundle is not a zlib stream: ") + e.what());
     }
-    inflateEnd(&z);
-    return out;
 }
 
 void DataDecompress::decompress(const engine::ByteArray& bytes) {

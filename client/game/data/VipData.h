@@ -44,9 +44,9 @@ public:
     static inline std::vector<RewardList> list_dayReward;
     static inline std::vector<RewardList> list_reward;
     struct MonthCard {
-        std::int32_t first = 0, today = 0;
+        std::int32_t first, today;
     };
-    static inline MonthCard month_card;
+    static inline MonthCard month_card{};
 
     static void init(const engine::ByteArray& bytes);
     static void initDayReward(const engine::ByteArray& bytes);
