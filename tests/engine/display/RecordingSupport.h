@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,10 @@ public:
 
 private:
     static std::string fmt(float v) {
-        std::string s = std::to_string(v);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
+        std::string s = buf;
+        if (s == "-0.000") s = "0.000";
         s.erase(s.find_last_not_of('0') + 1);
         if (!s.empty() && s.back() == '.') s.pop_back();
         return s;
