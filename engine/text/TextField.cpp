@@ -1,0 +1,240 @@
+#include "engine/text/TextField.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Error.h"
+#include "engine/display/QuadVertices.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TtfFont.h"
+
+namespace engine {
+
+TextField::TextField(Ptr<FontRegistry> fonts, float width, float height, std::string text, TextFormat format)
+    : fonts_(std::move(fonts)), text_(std::move(text)), format_(std::move(format)) {
+    if (!fonts_) throw Error("text field: no font registry");
+    setBoxSize(width, height);
+}
+
+Ptr<TextField> TextField::create(Ptr<FontRegistry> fonts, float width, float height, std::string text,
+                                 TextFormat format) {
+    return std::make_shared<TextField>(std::move(fonts), width, height, std::move(text), std::move(format));
+}
+
+void TextField::invalidate() {
+    dirty_ = true;
+    textureDirty_ = true;
+}
+
+void TextField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    invalidate();
+}
+
+void TextField::setFormat(TextFormat format) {
+    if (format == format_) return;
+    if (format.font != format_.font || format.bold != format_.bold) font_ = nullptr;
+    format_ = std::move(format);
+    invalidate();
+}
+
+void TextField::setFont(std::string name) {
+    auto f = format_;
+    f.font = std::move(name);
+    setFormat(std::move(f));
+}
+void TextField::setFontSize(float size) {
+    auto f = format_;
+    f.size = size;
+    setFormat(std::move(f));
+}
+void TextField::setColor(std::uint32_t rgb) {
+    auto f = format_;
+    f.color = rgb & 0xffffff;
+    setFormat(std::move(f));
+}
+void TextField::setBold(bool bold) {
+    auto f = format_;
+    f.bold = bold;
+    setFormat(std::move(f));
+}
+void TextField::setHAlign(HAlign align) {
+    auto f = format_;
+    f.hAlign = align;
+    setFormat(std::move(f));
+}
+void TextField::setVAlign(VAlign align) {
+    auto f = format_;
+    f.vAlign = align;
+    setFormat(std::move(f));
+}
+void TextField::setMultiline(bool multiline) {
+    auto f = format_;
+    f.multiline = multiline;
+    setFormat(std::move(f));
+}
+void TextField::setAutoScale(bool autoScale) {
+    auto f = format_;
+    f.autoScale = autoScale;
+    setFormat(std::move(f));
+}
+void TextField::setMarkupEnabled(bool enabled) {
+    if (enabled == markup_) return;
+    markup_ = enabled;
+    invalidate();
+}
+
+void TextField::setBoxSize(float width, float height) {
+    const float w = std::isfinite(width) ? std::max(0.0f, width) : 0;
+    const float h = std::isfinite(height) ? std::max(0.0f, height) : 0;
+    if (w == boxW_ && h == boxH_) return;
+    boxW_ = w;
+    boxH_ = h;
+    invalidate();
+}
+
+void TextField::setWidth(float value) {
+    const float s = std::abs(scaleX());
+    setBoxSize(s > 0 ? value / s : value, boxH_);
+}
+
+void TextField::setHeight(float value) {
+    const float s = std::abs(scaleY());
+    setBoxSize(boxW_, s > 0 ? value / s : value);
+}
+
+Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
+    return boundsOfRect({0, 0, boxW_, boxH_}, targetSpace);
+}
+
+const Ptr<Font>& TextField::font() const {
+    if (!font_) font_ = fonts_->font(format_.font, format_.bold);
+    return font_;
+}
+
+const TextLayoutResult& TextField::layout() const {
+    if (dirty_) {
+        const auto runs =
+            markup_ ? parseMarkup(text_, format_.color) : std::vector<TextRun>{{text_, format_.color}};
+        layout_ = TextLayout::layout(runs, *font(), format_, boxW_, boxH_);
+        dirty_ = false;
+    }
+    return layout_;
+}
+
+Rectangle TextField::textBounds() const {
+    return layout().bounds;
+}
+
+Ptr<Texture> TextField::ttfTexture() const {
+    renderTtf();
+    return texture_;
+}
+
+Rectangle TextField::ttfTextureRect() const {
+    renderTtf();
+    return textureRect_;
+}
+
+void TextField::render(RenderSupport& support, const RenderState& state) {
+    if (dynamic_cast<const BitmapFont*>(font().get())) {
+        renderBitmap(support, state);
+        return;
+    }
+    renderTtf();
+    if (!texture_) return;
+    const std::array<Color, 4> white{Color{}, Color{}, Color{}, Color{}};
+    support.drawQuad(texture_.get(),
+                     makeQuadVertices(state.matrix, textureRect_, {0, 0, 1, 1}, white, state.alpha),
+                     state.blend, state.filterPtr());
+}
+
+void TextField::renderBitmap(RenderSupport& support, const RenderState& state) const {
+    const auto& bitmap = static_cast<const BitmapFont&>(*font());
+    const auto& lay = layout();
+    const float scale = bitmap.scaleFor(lay.size);
+    const Rectangle box{0, 0, boxW_, boxH_};
+    for (auto& line : lay.lines) {
+        for (auto& g : line.glyphs) {
+            const auto* glyph = bitmap.glyph(g.codepoint);
+            if (!glyph || !glyph->texture) continue;
+            const Rectangle r{g.x + glyph->xOffset * scale, line.y + glyph->yOffset * scale,
+                              glyph->width * scale, glyph->height * scale};
+            // Glyphs outside the box are left out; those across its edge are drawn whole.
+            if (r.intersection(box).isEmpty()) continue;
+            const Color c = Color::fromRGB(g.color);
+            support.drawQuad(glyph->texture.get(),
+                             makeQuadVertices(state.matrix, r, {0, 0, 1, 1}, {c, c, c, c}, state.alpha),
+                             state.blend, state.filterPtr());
+        }
+    }
+}
+
+void TextField::renderTtf() const {
+    if (!textureDirty_) return;
+    textureDirty_ = false;
+    texture_ = nullptr;
+    textureRect_ = {};
+    const auto* ttf = dynamic_cast<const TtfFont*>(font().get());
+    if (!ttf) return;
+    const auto& lay = layout();
+    const Rectangle area = lay.bounds.intersection({0, 0, boxW_, boxH_});
+    const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    const int w = static_cast<int>(std::ceil(area.right())) - x0,
+              h = static_cast<int>(std::ceil(area.bottom())) - y0;
+    if (area.isEmpty() || w <= 0 || h <= 0) return;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 0);
+    TTF_Font* handle = ttf->handle(lay.size);
+    for (auto& line : lay.lines) {
+        std::size_t i = 0;
+        while (i < line.glyphs.size()) {
+            // One surface per run of one colour.
+            std::size_t j = i;
+            std::u32string run;
+            while (j < line.glyphs.size() && line.glyphs[j].color == line.glyphs[i].color) {
+                run += line.glyphs[j].codepoint == U'\t' ? U' ' : line.glyphs[j].codepoint;
+                ++j;
+            }
+            const std::uint32_t rgb = line.glyphs[i].color;
+            const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                  static_cast<Uint8>(rgb), 255};
+            const int dx = static_cast<int>(std::lround(line.glyphs[i].x)) - x0;
+            const int dy = static_cast<int>(std::lround(line.y)) - y0;
+            i = j;
+            const std::string utf8 = TextLayout::encodeUtf8(run);
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(handle, utf8.c_str(), color);
+            if (!rendered) continue;  // a run of spaces only
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(rendered);
+            if (!rgba) throw Error("text field: cannot convert text surface: " + std::string(SDL_GetError()));
+            for (int sy = 0; sy < rgba->h; ++sy) {
+                const int ty = dy + sy;
+                if (ty < 0 || ty >= h) continue;
+                const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + sy * rgba->pitch;
+                for (int sx = 0; sx < rgba->w; ++sx) {
+                    const int tx = dx + sx;
+                    if (tx < 0 || tx >= w) continue;
+                    const std::uint8_t* s = src + sx * 4;
+                    std::uint8_t* d = &px[(static_cast<std::size_t>(ty) * w + tx) * 4];
+                    const float sa = s[3] / 255.0f, da = d[3] / 255.0f;
+                    const float oa = sa + da * (1 - sa);
+                    if (oa <= 0) continue;
+                    for (int k = 0; k < 3; ++k)
+                        d[k] =
+                            static_cast<std::uint8_t>(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
+                    d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+                }
+            }
+            SDL_FreeSurface(rgba);
+        }
+    }
+    texture_ = Texture::fromPixels(w, h, std::move(px));
+    textureRect_ = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
+                    static_cast<float>(h)};
+}
+
+}  // namespace engine

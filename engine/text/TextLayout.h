@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/geom/Rectangle.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextFormat.h"
+#include "engine/text/TextMarkup.h"
+
+namespace engine {
+
+struct PlacedGlyph {
+    char32_t codepoint = 0;
+    float x = 0;        // pen position in the box
+    float advance = 0;  // without kerning
+    std::uint32_t color = 0;
+};
+
+struct TextLine {
+    float x = 0, y = 0;  // top left, after alignment
+    float width = 0;     // without trailing spaces
+    std::vector<PlacedGlyph> glyphs;
+};
+
+struct TextLayoutResult {
+    std::vector<TextLine> lines;
+    float size = 0;  // after autoScale
+    float lineHeight = 0;
+    Rectangle bounds;  // around the laid-out lines, in box coordinates
+};
+
+// Places colour runs in a box: greedy wrapping at spaces (a word longer than the box is broken), hard breaks
+// at
+// '\n', '\r' and "\r\n", alignment per line and for the block, and shrinking for autoScale.
+class TextLayout {
+public:
+    static TextLayoutResult layout(const std::vector<TextRun>& runs, const Font& font,
+                                   const TextFormat& format, float boxWidth, float boxHeight);
+    // UTF-8 to code points; a malformed sequence becomes U+FFFD.
+    static std::u32string decodeUtf8(std::string_view text);
+    static std::string encodeUtf8(std::u32string_view text);
+};
+
+}  // namespace engine

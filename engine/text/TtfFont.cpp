@@ -1,0 +1,66 @@
+#include "engine/text/TtfFont.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+
+TtfFont::TtfFont(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
+    if (TTF_Init() != 0) throw Error("font '" + name_ + "': SDL_ttf: " + TTF_GetError());
+    try {
+        handle(12);  // fails early for a missing or broken file
+    } catch (...) {
+        TTF_Quit();
+        throw;
+    }
+}
+
+TtfFont::~TtfFont() {
+    for (auto& [size, font] : handles_) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+int TtfFont::pointSize(float size) {
+    if (!std::isfinite(size)) return 1;
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+}
+
+TTF_Font* TtfFont::handle(float size) const {
+    const int pt = pointSize(size);
+    if (auto it = handles_.find(pt); it != handles_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path_.c_str(), pt);
+    if (!font) throw Error("font '" + name_ + "' (" + path_ + "): " + TTF_GetError());
+    handles_[pt] = font;
+    return font;
+}
+
+float TtfFont::lineHeight(float size) const {
+    return static_cast<float>(TTF_FontLineSkip(handle(size)));
+}
+
+float TtfFont::advance(char32_t codepoint, float size) const {
+    const auto key = std::make_pair(pointSize(size), codepoint);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    float result = 0;
+    if (TTF_GlyphMetrics32(handle(size), static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &adv) ==
+        0)
+        result = static_cast<float>(adv);
+    advances_[key] = result;
+    return result;
+}
+
+float TtfFont::kerning(char32_t previous, char32_t codepoint, float size) const {
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(handle(size), static_cast<Uint32>(previous),
+                                                             static_cast<Uint32>(codepoint)));
+}
+
+bool TtfFont::hasGlyph(char32_t codepoint) const {
+    return TTF_GlyphIsProvided32(handle(12), static_cast<Uint32>(codepoint)) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/text/BitmapFont.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kFont = R"(<font>
+  <info face="Tiny" size="10"/>
+  <common lineHeight="12" base="9"/>
+  <chars>
+    <char id="65" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4"/>
+  </chars>
+</font>)";
+
+struct Pixel {
+    int r, g, b, a;
+};
+Pixel pixelAt(const Texture& t, int x, int y) {
+    const auto& p = t.pixels();
+    const auto* q = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    return {q[0], q[1], q[2], q[3]};
+}
+
+// Sum of the colour channels over the opaque-ish pixels of a column range.
+Pixel inkIn(const Texture& t, int x0, int x1) {
+    Pixel sum{0, 0, 0, 0};
+    for (int y = 0; y < t.pixels().height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            auto p = pixelAt(t, x, y);
+            if (p.a < 128) continue;
+            sum.r += p.r;
+            sum.g += p.g;
+            sum.b += p.b;
+            ++sum.a;
+        }
+    }
+    return sum;
+}
+
+class TextFieldTest : public ::testing::Test {
+protected:
+    Ptr<FontRegistry> fonts = std::make_shared<FontRegistry>();
+    TextFormat format(float size = 20) {
+        TextFormat f;
+        f.size = size;
+        f.hAlign = HAlign::Left;
+        f.vAlign = VAlign::Top;
+        return f;
+    }
+};
+
+TEST_F(TextFieldTest, WidthAndHeightAreTheBox) {
+    auto tf = TextField::create(fonts, 100, 30, "Hello", format());
+    EXPECT_FLOAT_EQ(tf->width(), 100);
+    tf->setWidth(200);
+    tf->setHeight(40);
+    EXPECT_FLOAT_EQ(tf->boxWidth(), 200);
+    EXPECT_FLOAT_EQ(tf->boxHeight(), 40);
+    EXPECT_FLOAT_EQ(tf->scaleX(), 1);
+    EXPECT_FLOAT_EQ(tf->width(), 200);
+    tf->setScaleX(2);
+    EXPECT_FLOAT_EQ(tf->width(), 400);
+    tf->setWidth(100);
+    EXPECT_FLOAT_EQ(tf->boxWidth(), 50);
+    EXPECT_TRUE(tf->hitTest({10, 10}));
+    EXPECT_FALSE(tf->hitTest({10, 45}));
+}
+
+TEST_F(TextFieldTest, TextBoundsFollowAlignment) {
+    auto tf = TextField::create(fonts, 300, 100, "Hi", format());
+    const auto left = tf->textBounds();
+    EXPECT_FLOAT_EQ(left.x, 0);
+    EXPECT_FLOAT_EQ(left.y, 0);
+    EXPECT_GT(left.width, 0);
+    tf->setHAlign(HAlign::Right);
+    tf->setVAlign(VAlign::Bottom);
+    EXPECT_FLOAT_EQ(tf->textBounds().right(), 300);
+    EXPECT_FLOAT_EQ(tf->textBounds().bottom(), 100);
+    tf->setHAlign(HAlign::Center);
+    tf->setVAlign(VAlign::Center);
+    EXPECT_FLOAT_EQ(tf->textBounds().x, (300 - left.width) / 2);
+    EXPECT_FLOAT_EQ(tf->textBounds().y, (100 - left.height) / 2);
+}
+
+TEST_F(TextFieldTest, MultilineWrapsAndAutoScaleShrinks) {
+    auto tf = TextField::create(fonts, 120, 200, "one two three four five six", format());
+    EXPECT_EQ(tf->numLines(), 1u);
+    tf->setMultiline(true);
+    EXPECT_GT(tf->numLines(), 2u);
+    EXPECT_LE(tf->textBounds().width, 120);
+
+    auto fit = TextField::create(fonts, 60, 30, "a rather long title", format(24));
+    fit->setAutoScale(true);
+    EXPECT_LT(fit->usedFontSize(), 24);
+    EXPECT_LE(fit->textBounds().width, 60);
+    fit->setAutoScale(false);
+    EXPECT_FLOAT_EQ(fit->usedFontSize(), 24);
+}
+
+TEST_F(TextFieldTest, TtfTextureIsCachedUntilTextOrFormatChange) {
+    auto f = format();
+    f.color = 0xff0000;
+    auto tf = TextField::create(fonts, 200, 40, "MMM", f);
+    auto tex = tf->ttfTexture();
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tf->ttfTexture(), tex);
+    tf->setText("MMM");
+    EXPECT_EQ(tf->ttfTexture(), tex);
+    auto ink = inkIn(*tex, 0, tex->pixels().width);
+    ASSERT_GT(ink.a, 0);
+    EXPECT_GT(ink.r / ink.a, 200);
+    EXPECT_LT(ink.b / ink.a, 50);
+    tf->setColor(0x0000ff);
+    auto blue = tf->ttfTexture();
+    EXPECT_NE(blue, tex);
+    tf->setText("");
+    EXPECT_EQ(tf->ttfTexture(), nullptr);
+}
+
+TEST_F(TextFieldTest, MarkupColoursRunsAndEscapedTextStaysLiteral) {
+    auto tf = TextField::create(
+        fonts, 400, 40, "<font color=\"#ff0000\">MMMM</font><font color=\"#0000ff\">MMMM</font>", format());
+    auto tex = tf->ttfTexture();
+    ASSERT_TRUE(tex);
+    const int w = tex->pixels().width;
+    auto left = inkIn(*tex, 0, w / 2 - 2), right = inkIn(*tex, w / 2 + 2, w);
+    EXPECT_GT(left.r, left.b);
+    EXPECT_GT(right.b, right.r);
+
+    auto literal =
+        TextField::create(fonts, 400, 40, escapeMarkup("<font color=\"#ff0000\">x</font>"), format());
+    std::u32string shown;
+    for (auto& g : literal->layout().lines[0].glyphs) shown += g.codepoint;
+    EXPECT_EQ(TextLayout::encodeUtf8(shown), "<font color=\"#ff0000\">x</font>");
+    literal->setMarkupEnabled(false);
+    literal->setText("<font color=\"#ff0000\">x</font>");
+    EXPECT_EQ(literal->layout().lines[0].glyphs.size(), 30u);
+}
+
+TEST_F(TextFieldTest, TtfTextDrawsHeadless) {
+    auto renderer = SdlRenderer::createHeadless(200, 50);
+    auto tf = TextField::create(fonts, 200, 50, "MMMM", format(30));
+    tf->setColor(0x00ff00);
+    renderer->beginFrame({0, 0, 0, 255});
+    tf->render(*renderer, RenderState{});
+    renderer->endFrame();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    auto frame = renderer->lastFrame();
+    auto ink = inkIn(*frame, 0, static_cast<int>(tf->textBounds().right()));
+    EXPECT_GT(ink.g, 0);
+    EXPECT_EQ(inkIn(*frame, 150, 200).g, 0);
+}
+
+TEST_F(TextFieldTest, BitmapTextIsOneQuadPerGlyphInOneBatch) {
+    // The glyph texture: an 8x10 white block.
+    auto texture = Texture::solid(16, 16, 0xffffffff);
+    auto tiny = BitmapFont::fromXml(texture, kFont);
+    fonts->registerFont("Tiny", tiny);
+    auto f = format(10);
+    f.font = "Tiny";
+    f.color = 0xff0000;
+    auto tf = TextField::create(fonts, 100, 20, "AA A", f);
+    EXPECT_EQ(tf->ttfTexture(), nullptr);
+    auto renderer = SdlRenderer::createHeadless(100, 20);
+    renderer->beginFrame({0, 0, 0, 255});
+    tf->render(*renderer, RenderState{});
+    renderer->endFrame();
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    auto frame = renderer->lastFrame();
+    // Glyphs at pen 0, 10 and 24, each drawn at +1, +2 and 8 wide, 10 high.
+    for (int x : {1, 8, 11, 18, 25, 32}) {
+        auto p = pixelAt(*frame, x, 5);
+        EXPECT_GT(p.r, 200) << x;
+        EXPECT_LT(p.g, 50) << x;
+    }
+    for (int x : {0, 9, 20, 23, 33}) EXPECT_LT(pixelAt(*frame, x, 5).r, 50) << x;
+    EXPECT_LT(pixelAt(*frame, 4, 1).r, 50);  // above the y offset
+}
+
+}  // namespace
