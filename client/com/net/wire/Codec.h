@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -114,10 +115,11 @@ void readValue(engine::ByteArray& in, std::vector<E>& list) {
     list.clear();
     const int count = in.readI16();
     if (count <= 0) return;  // a negative count gives an empty list
-    list.resize(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // Grow as elements arrive, so a large count in a short payload allocates little.
+    list.reserve(std::min(static_cast<std::size_t>(count), in.bytesAvailable()));
+    for (int i = 0; i < count; ++i) {
         try {
-            readValue(in, list[i]);
+            readValue(in, list.emplace_back());
         } catch (const engine::Error& e) {
             list.clear();
             throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
