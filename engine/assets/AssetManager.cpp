@@ -10,6 +10,8 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureLoader.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/FontRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -205,7 +207,37 @@ void AssetManager::finishLoad() {
             report(pending.path, e.what());
         }
     }
+    auto fonts = std::move(pendingFonts_);
     pendingFonts_.clear();
+    for (auto& [name, pending] : fonts) {
+        Ptr<Texture> texture;
+        if (auto it = textures_.find(name); it != textures_.end()) texture = it->second;
+        const std::string page = nameOf(BitmapFont::pageFileOf(*pending.xml));
+        if (!texture && !page.empty()) texture = getTextureOrNull(page);
+        if (!texture) texture = getTextureOrNull(name);
+        if (!texture) {
+            report(pending.path, "no texture loaded for bitmap font '" + name + "'");
+            continue;
+        }
+        try {
+            auto font = BitmapFont::fromXml(texture, *pending.xml, "bitmap font '" + pending.path + "'");
+            if (font->name().empty()) font->setName(name);
+            fonts_->registerFont(font->name(), font);
+            textures_.erase(name);
+            if (!page.empty() && page != name) textures_.erase(page);
+            note("bitmap font '" + font->name() + "' from " + pending.path);
+        } catch (const std::exception& e) {
+            report(pending.path, e.what());
+        }
+    }
+}
+
+Ptr<Texture> AssetManager::getTextureOrNull(const std::string& name) const {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    for (auto& [atlasName, atlas] : atlases_) {
+        if (auto t = atlas->getTexture(name)) return t;
+    }
+    return nullptr;
 }
 
 void AssetManager::report(const std::string& path, const std::string& message) {
@@ -262,10 +294,7 @@ void AssetManager::registerObjectDecoder(const std::string& extension, ObjectDec
 }
 
 Ptr<Texture> AssetManager::getTexture(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    for (auto& [atlasName, atlas] : atlases_) {
-        if (auto t = atlas->getTexture(name)) return t;
-    }
+    if (auto t = getTextureOrNull(name)) return t;
     return placeholders_ ? placeholder(name) : nullptr;
 }
 

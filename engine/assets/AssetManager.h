@@ -128,6 +128,7 @@ private:
     void note(const std::string& message) const;
     std::string resolve(const std::string& path) const;
     Ptr<Texture> placeholder(const std::string& name);
+    Ptr<Texture> getTextureOrNull(const std::string& name) const;
 
     Ptr<AudioEngine> audio_;
     Ptr<FontRegistry> fonts_;

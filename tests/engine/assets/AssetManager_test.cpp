@@ -7,6 +7,8 @@
 #include "AssetFiles.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/FontRegistry.h"
 
 using namespace engine;
 
@@ -162,6 +164,26 @@ TEST_F(AssetManagerTest, ServesEveryKindByFileName) {
     ASSERT_TRUE(assets->getObjectAs<int>("hero"));
     EXPECT_EQ(*assets->getObjectAs<int>("hero"), 5);
     EXPECT_EQ(assets->getObjectAs<std::string>("hero"), nullptr);
+}
+
+TEST_F(AssetManagerTest, BitmapFontsGoToTheFontRegistry) {
+    auto fonts = std::make_shared<FontRegistry>();
+    assets->setFontRegistry(fonts);
+    testfiles::writePng(dir / "fonts/digits.png", 16, 16);
+    testfiles::writeText(dir / "fonts/digits.fnt",
+                         R"(<font><info face="Digits" size="10"/><common lineHeight="12"/>
+        <pages><page id="0" file="digits.png"/></pages>
+        <chars><char id="49" x="0" y="0" width="4" height="8" xoffset="0" yoffset="1" xadvance="5"/></chars></font>)");
+    testfiles::writeText(dir / "fonts/bad.fnt",
+                         R"(<font><chars><char id="49" x="0" y="0" width="4" height="8"/></chars></font>)");
+    assets->enqueue(dir / "fonts");
+    loadAll();
+    auto font = std::dynamic_pointer_cast<BitmapFont>(fonts->font("Digits"));
+    ASSERT_TRUE(font);
+    EXPECT_FLOAT_EQ(font->advance(U'1', 20), 10);
+    EXPECT_EQ(assets->getTexture("digits"), nullptr) << "the page texture belongs to the font";
+    ASSERT_EQ(errors.list.size(), 1u);
+    EXPECT_EQ(errors.list[0].first, dir / "fonts/bad.fnt");
 }
 
 TEST_F(AssetManagerTest, RemovePurgeAndRefill) {
