@@ -1,0 +1,37 @@
+#pragma once
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/com/singleton/Singleton.h"
+#include "client/game/data/BundleWriter.h"
+#include "client/game/data/DataDecompress.h"
+#include "engine/codec/ByteArray.h"
+#include "engine/codec/Json.h"
+
+namespace testdata {
+
+// A bundle of (entry name, JSON list of rows) written with the project's writer.
+inline std::vector<std::uint8_t> bundle(std::initializer_list<std::pair<std::string, std::string>> tables) {
+    std::vector<game::data::BundleWriter::Entry> entries;
+    for (const auto& [name, json] : tables)
+        entries.push_back({name, engine::Json::toValue(engine::Json::parseOrdered(json, name))});
+    return game::data::BundleWriter::write(entries);
+}
+
+// A fresh reader of the edition ("diamond_shop") with language texts "<key>".
+inline std::shared_ptr<game::data::DataDecompress> freshReader() {
+    game::data::DataDecompress::ShopDataType = "diamond_shop";
+    com::singleton::Singleton::remove<game::data::DataDecompress>();
+    auto r = game::data::DataDecompress::instance();
+    r->langue = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    return r;
+}
+
+inline void decode(const std::vector<std::uint8_t>& bytes) {
+    freshReader()->decompress(engine::ByteArray(bytes));
+}
+
+}  // namespace testdata

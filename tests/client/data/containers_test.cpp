@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/com/singleton/HashMap.h"
+#include "client/com/singleton/Singleton.h"
+
+using com::singleton::HashMap;
+using com::singleton::Singleton;
+
+TEST(HashMap, PutReplacesAndReturnsThePreviousValue) {
+    HashMap<int, std::shared_ptr<std::string>> m;
+    auto a = std::make_shared<std::string>("a"), b = std::make_shared<std::string>("b");
+    EXPECT_EQ(m.put(1, a), nullptr);
+    EXPECT_EQ(m.put(1, b), a);
+    EXPECT_EQ(m.size(), 1u);
+    EXPECT_EQ(m.getValue(1), b);
+    EXPECT_TRUE(m.containsValue(b));
+    EXPECT_FALSE(m.containsValue(a));
+}
+
+TEST(HashMap, NullValueRemovesAndAbsentKeysChangeNothing) {
+    HashMap<int, std::shared_ptr<int>> m;
+    auto v = std::make_shared<int>(7);
+    m.put(3, v);
+    EXPECT_EQ(m.put(3, nullptr), v);
+    EXPECT_EQ(m.size(), 0u);
+    EXPECT_EQ(m.put(4, nullptr), nullptr);
+    EXPECT_EQ(m.remove(9), nullptr);
+    EXPECT_TRUE(m.isEmpty());
+}
+
+TEST(HashMap, KeysAndValuesPairUpInInsertionOrder) {
+    HashMap<std::string, int> m;
+    m.put("z", 1);
+    m.put("a", 2);
+    m.put("m", 3);
+    m.put("a", 4);  // a replaced value keeps its place
+    m.remove("z");
+    m.put("z", 5);
+    EXPECT_EQ(m.keys(), (std::vector<std::string>{"a", "m", "z"}));
+    EXPECT_EQ(m.values(), (std::vector<int>{4, 3, 5}));
+}
+
+TEST(HashMap, CloneSharesValuesButNotEntries) {
+    HashMap<int, std::shared_ptr<int>> m;
+    m.put(1, std::make_shared<int>(10));
+    auto c = m.clone();
+    EXPECT_EQ(c.keys(), m.keys());
+    EXPECT_EQ(c.values(), m.values());
+    c.put(2, std::make_shared<int>(20));
+    EXPECT_EQ(m.size(), 1u);
+    *c.getValue(1) = 11;
+    EXPECT_EQ(*m.getValue(1), 11);
+}
+
+TEST(HashMap, WalksSurviveChangesFromTheirFunction) {
+    HashMap<int, int> m;
+    for (int i = 0; i < 5; ++i) m.put(i, i);
+    int seen = 0;
+    m.eachKey([&](int k) {
+        m.remove(k + 1);
+        ++seen;
+    });
+    EXPECT_EQ(seen, 5);
+}
+
+namespace {
+struct RegA {
+    int n = 0;
+};
+struct RegB {};
+struct RegNever {};
+}  // namespace
+
+TEST(Singleton, OneInstanceUntilRemoved) {
+    Singleton::remove<RegA>();
+    Singleton::remove<RegB>();
+    auto a1 = Singleton::getInstance<RegA>();
+    a1->n = 5;
+    EXPECT_EQ(Singleton::getInstance<RegA>(), a1);
+    Singleton::getInstance<RegB>();
+    Singleton::remove<RegA>();
+    EXPECT_FALSE(Singleton::hasInstance<RegA>());
+    auto a2 = Singleton::getInstance<RegA>();
+    EXPECT_NE(a2, a1);
+    EXPECT_EQ(a2->n, 0);
+    auto names = Singleton::instanceNameList();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), names.back()), 1);
+    EXPECT_NE(names.back().find("RegA"), std::string::npos);
+    EXPECT_NE(names[names.size() - 2].find("RegB"), std::string::npos);
+}
+
+TEST(Singleton, RemovingAnUnregisteredClassChangesNothing) {
+    auto before = Singleton::instanceNameList();
+    Singleton::remove<RegNever>();
+    EXPECT_EQ(Singleton::instanceNameList(), before);
+    EXPECT_EQ(Singleton::intanceCount(), before.size());
+}
