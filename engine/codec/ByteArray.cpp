@@ -9,7 +9,8 @@ namespace engine {
 
 void ByteArray::setPosition(std::size_t pos) {
     if (pos > data_.size())
-        throw Error("ByteArray: position " + std::to_string(pos) + " past length " + std::to_string(data_.size()));
+        throw Error("ByteArray: position " + std::to_string(pos) + " past length " +
+                    std::to_string(data_.size()));
     pos_ = pos;
 }
 
@@ -20,8 +21,9 @@ void ByteArray::setLength(std::size_t n) {
 
 void ByteArray::need(std::size_t n, const char* what) const {
     if (n > bytesAvailable())
-        throw Error(std::string("ByteArray: reading ") + what + " of " + std::to_string(n) + " bytes at position " +
-                    std::to_string(pos_) + " with " + std::to_string(bytesAvailable()) + " left");
+        throw Error(std::string("ByteArray: reading ") + what + " of " + std::to_string(n) +
+                    " bytes at position " + std::to_string(pos_) + " with " +
+                    std::to_string(bytesAvailable()) + " left");
 }
 
 std::uint8_t* ByteArray::grow(std::size_t n) {
@@ -35,14 +37,18 @@ std::uint8_t ByteArray::readU8() {
     need(1, "u8");
     return data_[pos_++];
 }
-std::int8_t ByteArray::readI8() { return static_cast<std::int8_t>(readU8()); }
+std::int8_t ByteArray::readI8() {
+    return static_cast<std::int8_t>(readU8());
+}
 std::uint16_t ByteArray::readU16() {
     need(2, "u16");
     std::uint16_t v = static_cast<std::uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
     pos_ += 2;
     return v;
 }
-std::int16_t ByteArray::readI16() { return static_cast<std::int16_t>(readU16()); }
+std::int16_t ByteArray::readI16() {
+    return static_cast<std::int16_t>(readU16());
+}
 std::uint32_t ByteArray::readU32() {
     need(4, "u32");
     std::uint32_t v = (std::uint32_t{data_[pos_]} << 24) | (std::uint32_t{data_[pos_ + 1]} << 16) |
@@ -50,7 +56,9 @@ std::uint32_t ByteArray::readU32() {
     pos_ += 4;
     return v;
 }
-std::int32_t ByteArray::readI32() { return static_cast<std::int32_t>(readU32()); }
+std::int32_t ByteArray::readI32() {
+    return static_cast<std::int32_t>(readU32());
+}
 float ByteArray::readF32() {
     need(4, "f32");
     return std::bit_cast<float>(readU32());
@@ -89,7 +97,9 @@ std::vector<std::uint8_t> ByteArray::readBytes(std::size_t n) {
     return v;
 }
 
-void ByteArray::writeU8(std::uint8_t v) { *grow(1) = v; }
+void ByteArray::writeU8(std::uint8_t v) {
+    *grow(1) = v;
+}
 void ByteArray::writeU16(std::uint16_t v) {
     auto* p = grow(2);
     p[0] = static_cast<std::uint8_t>(v >> 8);
@@ -102,7 +112,9 @@ void ByteArray::writeU32(std::uint32_t v) {
     p[2] = static_cast<std::uint8_t>(v >> 8);
     p[3] = static_cast<std::uint8_t>(v);
 }
-void ByteArray::writeF32(float v) { writeU32(std::bit_cast<std::uint32_t>(v)); }
+void ByteArray::writeF32(float v) {
+    writeU32(std::bit_cast<std::uint32_t>(v));
+}
 void ByteArray::writeF64(double v) {
     auto bits = std::bit_cast<std::uint64_t>(v);
     writeU32(static_cast<std::uint32_t>(bits >> 32));

@@ -56,7 +56,9 @@ public:
     void writeF64(double v);
     // Throws when the text is longer than 65535 bytes.
     void writeUTF(std::string_view s);
-    void writeUTFBytes(std::string_view s) { writeBytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()); }
+    void writeUTFBytes(std::string_view s) {
+        writeBytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    }
     void writeBytes(const std::uint8_t* bytes, std::size_t n);
     void writeBytes(std::span<const std::uint8_t> bytes) { writeBytes(bytes.data(), bytes.size()); }
 

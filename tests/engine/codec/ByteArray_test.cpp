@@ -36,11 +36,21 @@ TEST(ByteArray, ReadsPastTheEndFailWithoutMoving) {
         ByteArray b(c.bytes);
         auto read = [&] {
             switch (c.op) {
-                case 0: b.readU8(); break;
-                case 1: b.readU16(); break;
-                case 2: b.readI32(); break;
-                case 3: b.readF64(); break;
-                default: b.readUTF(); break;
+                case 0:
+                    b.readU8();
+                    break;
+                case 1:
+                    b.readU16();
+                    break;
+                case 2:
+                    b.readI32();
+                    break;
+                case 3:
+                    b.readF64();
+                    break;
+                default:
+                    b.readUTF();
+                    break;
             }
         };
         EXPECT_THROW(read(), engine::Error) << "op " << c.op;
