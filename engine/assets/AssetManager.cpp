@@ -12,6 +12,7 @@
 #include "engine/render/TextureLoader.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontRegistry.h"
+#include "engine/text/TextField.h"
 
 namespace fs = std::filesystem;
 
@@ -439,6 +440,35 @@ Ptr<Texture> AssetManager::placeholder(const std::string& name) {
                 p[2] = b;
             }
             p[3] = 255;
+        }
+    }
+    if (fonts_) {
+        // The name written across the box, when a font registry is at hand.
+        try {
+            TextFormat format;
+            format.size = 10;
+            format.color = 0x000000;
+            format.multiline = true;
+            format.autoScale = true;
+            auto label = TextField::create(fonts_, kSize - 2 * kBorder, kSize - 2 * kBorder, name, format);
+            label->setMarkupEnabled(false);
+            if (auto text = label->ttfTexture()) {
+                const auto rect = label->ttfTextureRect();
+                const auto& src = text->pixels();
+                for (int y = 0; y < src.height; ++y) {
+                    for (int x = 0; x < src.width; ++x) {
+                        const int tx = x + kBorder + static_cast<int>(rect.x);
+                        const int ty = y + kBorder + static_cast<int>(rect.y);
+                        if (tx < 0 || ty < 0 || tx >= kSize || ty >= kSize) continue;
+                        const std::uint8_t* sp = &src.rgba[(static_cast<std::size_t>(y) * src.width + x) * 4];
+                        std::uint8_t* dp = &px[(static_cast<std::size_t>(ty) * kSize + tx) * 4];
+                        for (int k = 0; k < 3; ++k)
+                            dp[k] = static_cast<std::uint8_t>((sp[k] * sp[3] + dp[k] * (255 - sp[3])) / 255);
+                    }
+                }
+            }
+        } catch (const std::exception& e) {
+            log::warn(std::string("assets: placeholder without a label: ") + e.what());
         }
     }
     auto texture = Texture::fromPixels(kSize, kSize, std::move(px), scale_);

@@ -309,6 +309,28 @@ TEST_F(AssetManagerTest, PlaceholdersWarnOncePerName) {
     EXPECT_EQ(px.rgba[inside + 3], 255);
 }
 
+TEST_F(AssetManagerTest, PlaceholderCarriesItsNameWhenFontsAreSet) {
+    assets->setPlaceholders(true);
+    auto previous = log::setSink([](log::Level, std::string_view) {});
+    auto plain = assets->getTexture("btn_missing");
+    assets->setFontRegistry(std::make_shared<FontRegistry>());
+    auto labelled = assets->getTexture("btn_missing2");
+    log::setSink(previous);
+    // Black label pixels appear inside the box only with the label.
+    auto darkInside = [](const Texture& t) {
+        int n = 0;
+        const auto& p = t.pixels();
+        for (int y = 4; y < p.height - 4; ++y)
+            for (int x = 4; x < p.width - 4; ++x) {
+                const auto* q = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+                if (q[0] < 20 && q[1] < 20 && q[2] < 20) ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(darkInside(*plain), 0);
+    EXPECT_GT(darkInside(*labelled), 10);
+}
+
 TEST_F(AssetManagerTest, VerboseLogsEachAsset) {
     std::vector<std::string> infos;
     auto previous = log::setSink([&](log::Level level, std::string_view m) {
