@@ -5,9 +5,11 @@
 
 #include "client/com/net/FieldAccess.h"
 #include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/c/CClientInfoStore.h"
 #include "client/game/net/data/s/SAllgoods.h"
 #include "client/game/net/data/s/SClientInfoStore.h"
 #include "client/game/net/data/s/SDeletehero.h"
+#include "client/game/net/data/s/SHeroTab.h"
 #include "client/game/net/data/s/SHerosoul.h"
 #include "client/game/net/data/s/SNewhero.h"
 #include "client/game/net/data/s/SSearchhero.h"
@@ -123,4 +125,33 @@ TEST(KnownBytes, NumbersListsAndTexts) {
     EXPECT_EQ(soul->herosoul[0]->pos, 3);
     EXPECT_EQ(soul->herosoul[0]->id, 30005);
     EXPECT_EQ(soul->herosoul[0]->rare, 2);
+}
+
+TEST(KnownBytes, ReadingRulesHoldForCatalogueClasses) {
+    // A negative count gives an empty list; the bytes after the last field are ignored.
+    engine::ByteArray negative(Bytes{0x80, 0x00, 0x00, 0x00, 0x00, 0x01});
+    s::SDeletehero del;
+    del.deSerialize(negative);
+    EXPECT_TRUE(del.heroes.empty());
+    EXPECT_EQ(negative.position(), 2u);
+    engine::ByteArray trailing(Bytes{0x00, 0x02, 0x03, 0x04});
+    s::SHeroTab tab;
+    tab.deSerialize(trailing);
+    EXPECT_EQ(tab.num, 2);
+    EXPECT_EQ(trailing.bytesAvailable(), 2u);
+
+    // A record one byte short is undeliverable: the error names the class and field.
+    engine::ByteArray shortHero(Bytes(75, 0));
+    auto hero = game::net::data::AddCmd::create(s::SNewhero::CMD);
+    try {
+        hero->deSerialize(shortHero);
+        ADD_FAILURE() << "75 bytes decoded as a hero";
+    } catch (const engine::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("SNewhero.seat5"), std::string::npos) << e.what();
+    }
+
+    // A stored value too long for its count is refused when written.
+    game::net::data::c::CClientInfoStore store;
+    store.value.assign(65536, 'v');
+    EXPECT_THROW(store.serialize(), engine::Error);
 }
