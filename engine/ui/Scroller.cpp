@@ -1,0 +1,230 @@
+#include "engine/ui/Scroller.h"
+
+#include <cmath>
+
+namespace engine {
+
+Scroller::Scroller() : viewPort_(std::make_shared<Sprite>()) {
+    addChild(viewPort_);
+    addEventListener(Event::TOUCH, this, &Scroller::onTouch);
+    addEventListener(Event::ENTER_FRAME, this, &Scroller::onEnterFrame);
+}
+
+Scroller::~Scroller() = default;
+
+void Scroller::dispose() {
+    h_.stop();
+    v_.stop();
+    Sprite::dispose();
+}
+
+void Scroller::setSize(float width, float height) {
+    viewWidth_ = std::max(0.f, width);
+    viewHeight_ = std::max(0.f, height);
+    setClipRect(Rectangle{0, 0, viewWidth_, viewHeight_});
+    invalidate();
+}
+
+void Scroller::setHorizontalScrollPolicy(ScrollPolicy p) {
+    hPolicy_ = p;
+    if (p == ScrollPolicy::Off) h_.stop();
+    invalidate();
+}
+
+void Scroller::setVerticalScrollPolicy(ScrollPolicy p) {
+    vPolicy_ = p;
+    if (p == ScrollPolicy::Off) v_.stop();
+    invalidate();
+}
+
+void Scroller::setPaging(Paging p) {
+    paging_ = p;
+    invalidate();
+}
+
+float Scroller::horizontalScrollPosition() {
+    validate();
+    return h_.position();
+}
+float Scroller::verticalScrollPosition() {
+    validate();
+    return v_.position();
+}
+void Scroller::setHorizontalScrollPosition(float p) {
+    validate();
+    float old = h_.position();
+    h_.setPosition(p);
+    applyPosition();
+    if (old != h_.position()) dispatchEventWith(SCROLL);
+}
+void Scroller::setVerticalScrollPosition(float p) {
+    validate();
+    float old = v_.position();
+    v_.setPosition(p);
+    applyPosition();
+    if (old != v_.position()) dispatchEventWith(SCROLL);
+}
+float Scroller::maxHorizontalScrollPosition() {
+    validate();
+    return h_.max();
+}
+float Scroller::maxVerticalScrollPosition() {
+    validate();
+    return v_.max();
+}
+
+void Scroller::scrollToPosition(float x, float y, float duration) {
+    validate();
+    float oldX = h_.position(), oldY = v_.position();
+    if (!std::isnan(x)) h_.scrollTo(x, duration);
+    if (!std::isnan(y)) v_.scrollTo(y, duration);
+    applyPosition();
+    if (oldX != h_.position() || oldY != v_.position()) dispatchEventWith(SCROLL);
+}
+
+int Scroller::horizontalPageIndex() {
+    validate();
+    return h_.pageIndex();
+}
+int Scroller::verticalPageIndex() {
+    validate();
+    return v_.pageIndex();
+}
+int Scroller::horizontalPageCount() {
+    validate();
+    return h_.pageCount();
+}
+int Scroller::verticalPageCount() {
+    validate();
+    return v_.pageCount();
+}
+
+void Scroller::scrollToPage(int horizontalPage, int verticalPage, float duration) {
+    validate();
+    float oldX = h_.position(), oldY = v_.position();
+    if (h_.pageSize() > 0) h_.scrollToPage(horizontalPage, duration);
+    if (v_.pageSize() > 0) v_.scrollToPage(verticalPage, duration);
+    applyPosition();
+    if (oldX != h_.position() || oldY != v_.position()) dispatchEventWith(SCROLL);
+}
+
+void Scroller::stopScrolling() {
+    h_.stop();
+    v_.stop();
+    dragging_ = false;
+    applyPosition();
+}
+
+void Scroller::measureContent(float& width, float& height) {
+    Rectangle b = viewPort_->getBounds(viewPort_.get());
+    width = std::max(0.f, b.right());
+    height = std::max(0.f, b.bottom());
+}
+
+void Scroller::validate() {
+    if (!dirty_ || validating_) return;
+    validating_ = true;
+    dirty_ = false;
+    bool pin = stickToBottom_ && v_.position() >= v_.max() - 0.5f && !v_.isScrolling();
+    float cw = 0, ch = 0;
+    measureContent(cw, ch);
+    h_.setBounds(0, std::max(0.f, cw - viewWidth_));
+    v_.setBounds(0, std::max(0.f, ch - viewHeight_));
+    if (pin) v_.setPosition(v_.max());
+    h_.setPageSize(paging_ == Paging::Horizontal ? viewWidth_ : 0);
+    v_.setPageSize(paging_ == Paging::Vertical ? viewHeight_ : 0);
+    validating_ = false;
+    applyPosition();
+}
+
+void Scroller::applyPosition() {
+    viewPort_->setPosition(-h_.position(), -v_.position());
+    layoutContent();
+}
+
+bool Scroller::canScroll(const ScrollAxis& axis, ScrollPolicy policy) const {
+    if (policy == ScrollPolicy::Off) return false;
+    return policy == ScrollPolicy::On || axis.max() > axis.min();
+}
+
+DisplayObject* Scroller::hitTest(Point local, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) return nullptr;
+    if (local.x < 0 || local.y < 0 || local.x >= viewWidth_ || local.y >= viewHeight_) return nullptr;
+    DisplayObject* hit = Sprite::hitTest(local, forTouch);
+    return hit ? hit : this;
+}
+
+void Scroller::onTouch(TouchEvent& e) {
+    const Touch* t = e.getTouch(this);
+    if (!t) return;
+    Point p = t->getLocation(this);
+    switch (t->phase()) {
+        case TouchPhase::Began:
+            validate();
+            pressStoppedMotion_ = h_.isAnimating() || v_.isAnimating();
+            if (pressStoppedMotion_) {
+                h_.stop();
+                v_.stop();
+                applyPosition();
+            }
+            pressing_ = true;
+            dragging_ = false;
+            pressStart_ = p;
+            break;
+        case TouchPhase::Moved: {
+            if (!pressing_) break;
+            bool canH = canScroll(h_, hPolicy_), canV = canScroll(v_, vPolicy_);
+            if (!dragging_) {
+                float dx = p.x - pressStart_.x, dy = p.y - pressStart_.y;
+                if ((canH && std::fabs(dx) > TOUCH_THRESHOLD) || (canV && std::fabs(dy) > TOUCH_THRESHOLD)) {
+                    dragging_ = true;
+                    // The content follows the finger from where it pressed.
+                    if (canH) h_.beginDrag(pressStart_.x);
+                    if (canV) v_.beginDrag(pressStart_.y);
+                }
+            }
+            if (dragging_) {
+                float oldX = h_.position(), oldY = v_.position();
+                if (canH) h_.dragTo(p.x);
+                if (canV) v_.dragTo(p.y);
+                if (oldX != h_.position() || oldY != v_.position()) {
+                    applyPosition();
+                    dispatchEventWith(SCROLL);
+                }
+            }
+            break;
+        }
+        case TouchPhase::Ended: {
+            if (!pressing_) break;
+            pressing_ = false;
+            bool wasDragging = dragging_;
+            dragging_ = false;
+            if (wasDragging) {
+                h_.endDrag();
+                v_.endDrag();
+            } else if (!pressStoppedMotion_) {
+                onTap(*t);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Scroller::onEnterFrame(EnterFrameEvent& e) {
+    validate();
+    float oldX = h_.position(), oldY = v_.position();
+    auto dt = static_cast<float>(e.passedTime());
+    h_.advance(dt);
+    v_.advance(dt);
+    if (oldX != h_.position() || oldY != v_.position()) {
+        applyPosition();
+        dispatchEventWith(SCROLL);
+    }
+    bool scrolling = isScrolling();
+    if (wasScrolling_ && !scrolling) dispatchEventWith(SCROLL_COMPLETE);
+    wasScrolling_ = scrolling;
+}
+
+}  // namespace engine
