@@ -7,6 +7,7 @@
 #include <iterator>
 #include <pugixml.hpp>
 
+#include "engine/codec/Amf3Reader.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureLoader.h"
@@ -163,6 +164,9 @@ void AssetManager::loadFile(const Entry& entry) {
         } else if (auto decoder = decoders_.find(ext); decoder != decoders_.end()) {
             objects_[name] = std::make_shared<const std::any>(decoder->second(bytes, path));
             note("object '" + name + "' from " + path);
+        } else if (ext == "amf") {
+            objects_[name] = std::make_shared<const std::any>(Amf3Reader::decode(bytes, amfClasses_.get()));
+            note("AMF3 object '" + name + "' from " + path);
         } else if (ext == "xml" || ext == "scml" || ext == "fnt") {
             auto doc = std::make_shared<pugi::xml_document>();
             auto result = doc->load_buffer(bytes.data(), bytes.size());
@@ -345,6 +349,10 @@ Ptr<pugi::xml_document> AssetManager::getXml(const std::string& name) const {
 Ptr<ByteArray> AssetManager::getByteArray(const std::string& name) const {
     auto it = bytes_.find(name);
     return it == bytes_.end() ? nullptr : it->second;
+}
+
+Ptr<const Value> AssetManager::getValue(const std::string& name) const {
+    return getObjectAs<Value>(name);
 }
 
 Ptr<const std::any> AssetManager::getObject(const std::string& name) const {

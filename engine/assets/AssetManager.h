@@ -12,7 +12,9 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/codec/Amf3ClassRegistry.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/codec/Value.h"
 #include "engine/core/IoLoop.h"
 #include "engine/core/Ptr.h"
 #include "engine/render/Texture.h"
@@ -29,7 +31,8 @@ class FontRegistry;
 // extension: textures (png, jpg), atlases (an atlas XML with the texture of the same name), bitmap fonts
 // (a BMFont XML with its texture, registered in the font registry when one is set), sounds (mp3, ogg, wav),
 // XML documents (xml, scml and other XML), pre-parsed objects (by registered extension) and raw bytes
-// (everything else). Failures of single files go to the error callback and the load goes on.
+// (everything else; .amf files decode as AMF3 into a Value unless another decoder is registered for them).
+// Failures of single files go to the error callback and the load goes on.
 class AssetManager : public Pollable, public std::enable_shared_from_this<AssetManager> {
 public:
     using ProgressFn = std::function<void(double ratio)>;
@@ -69,6 +72,8 @@ public:
     // A file of this name (last path part) is loaded from `path` instead, wherever it was queued from.
     void addOverride(const std::string& fileName, const std::string& path);
     void clearOverrides();
+    // Class aliases for .amf files (held for the manager's life).
+    void setAmf3ClassRegistry(Ptr<const Amf3ClassRegistry> classes) { amfClasses_ = std::move(classes); }
     // Files with this extension (without dot, any case) are decoded into objects.
     void registerObjectDecoder(const std::string& extension, ObjectDecoder decoder);
     // Demo only: getTexture of an unknown name gives a generated box and logs a warning once per name.
@@ -84,6 +89,8 @@ public:
     Ptr<pugi::xml_document> getXml(const std::string& name) const;
     Ptr<ByteArray> getByteArray(const std::string& name) const;
     Ptr<const std::any> getObject(const std::string& name) const;
+    // A decoded AMF3 object.
+    Ptr<const Value> getValue(const std::string& name) const;
     // The object as T; null when absent or of another type.
     template <class T>
     Ptr<const T> getObjectAs(const std::string& name) const {
@@ -132,6 +139,7 @@ private:
 
     Ptr<AudioEngine> audio_;
     Ptr<FontRegistry> fonts_;
+    Ptr<const Amf3ClassRegistry> amfClasses_;
     std::vector<Entry> queue_;
     std::vector<Entry> loadList_;
     std::size_t loaded_ = 0;

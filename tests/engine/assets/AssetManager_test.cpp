@@ -166,6 +166,20 @@ TEST_F(AssetManagerTest, ServesEveryKindByFileName) {
     EXPECT_EQ(assets->getObjectAs<std::string>("hero"), nullptr);
 }
 
+TEST_F(AssetManagerTest, AmfFilesDecodeIntoValues) {
+    // A dynamic anonymous object {a: 5}, then one whose member is cut short.
+    testfiles::writeText(dir / "anim/hero.amf", std::string("\x0a\x0b\x01\x03\x61\x04\x05\x01", 8));
+    testfiles::writeText(dir / "anim/broken.amf", std::string("\x0a\x0b\x01\x03\x61", 5));
+    assets->enqueue(dir / "anim");
+    loadAll();
+    auto hero = assets->getValue("hero");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ((*hero)["a"].asInt(), 5);
+    EXPECT_EQ(assets->getValue("broken"), nullptr);
+    ASSERT_EQ(errors.list.size(), 1u);
+    EXPECT_EQ(errors.list[0].first, dir / "anim/broken.amf");
+}
+
 TEST_F(AssetManagerTest, BitmapFontsGoToTheFontRegistry) {
     auto fonts = std::make_shared<FontRegistry>();
     assets->setFontRegistry(fonts);
