@@ -96,12 +96,10 @@ bool Amf3Writer::reference(const void* node) {
 
 void Amf3Writer::traits(const std::string& className, const Value::Members& members, std::size_t sealed,
                         bool dynamic) {
-    std::string key = className;
-    key += dynamic ? '\1' : '\0';
-    for (std::size_t i = 0; i < sealed; ++i) {
-        key += members[i].first;
-        key += '\0';
-    }
+    // Length-prefixed parts, so that no choice of names makes two different traits collide.
+    std::string key = std::to_string(className.size()) + (dynamic ? "d" : "s") + className;
+    for (std::size_t i = 0; i < sealed; ++i)
+        key += std::to_string(members[i].first.size()) + ":" + members[i].first;
     auto [it, added] = traits_.emplace(std::move(key), static_cast<std::uint32_t>(traits_.size()));
     if (!added) {
         u29(it->second << 2 | 1);

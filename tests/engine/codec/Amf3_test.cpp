@@ -206,6 +206,12 @@ TEST(Amf3, RepeatedClassesReferenceTheirTraits) {
     Bytes expected{0x09, 0x05, 0x01, 0x0A, 0x13, 0x03, 'C', 0x03, 'x', 0x04, 0x01, 0x0A, 0x01, 0x04, 0x02};
     EXPECT_EQ(hex(encode(a)), hex(expected));
     EXPECT_EQ(text(decode(expected)), "[C{1|x=i1,},C{1|x=i2,},]");
+    // Different classes never share traits, whatever bytes their names hold.
+    Value odd = Value::object(std::string("a\0b", 3), false);
+    Value c = Value::array({row(1), odd});
+    c[0].asObject().className = "a";
+    c[0].asObject().members[0].first = "b";
+    EXPECT_EQ(text(decode(encode(c))), text(c));
     // Anonymous objects share the empty traits too.
     Value b = Value::array({obj({{"p", Value(1)}}), obj({{"q", Value(2)}})});
     EXPECT_EQ(hex(encode(b)), hex({0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'p', 0x04, 0x01, 0x01, 0x0A,
