@@ -6,6 +6,8 @@ namespace com::net {
 // A request, reply or push: a value object with its command number (module * 1000 + n).
 template <class T, int Cmd>
 class Message : public ValueObject<T> {
+    static_assert(Cmd > 0 && Cmd <= 65535, "a command number travels as an unsigned 16-bit number");
+
 public:
     static constexpr int CMD = Cmd;
     int getCmd() const override { return CMD; }

@@ -170,3 +170,13 @@ TEST(Catalogue1, RegistryHoldsExactlyTheServerClassesOfModules13And14) {
     EXPECT_EQ(game::net::data::AddCmd::create(12000), nullptr);
     EXPECT_EQ(game::net::data::AddCmd::getClassByModule(13002), nullptr);
 }
+
+TEST(Catalogue1, HeroPushCopiesIntoAHeroRecordByName) {
+    catalogue1::s::SNewhero pushed;
+    Filler filler(7);
+    pushed.visitFields(filler);
+    catalogue1::vo::HeroVO hero;
+    EXPECT_EQ(FieldAccess::copyByName(pushed, hero), 22);
+    EXPECT_EQ(hero.serialize().data(), pushed.serialize().data());
+    EXPECT_EQ(FieldAccess::number(hero, "anitCrit"), pushed.anitCrit.value);
+}
