@@ -32,7 +32,7 @@ private:
 };
 
 TextLayoutResult layoutAt(const std::vector<Char>& chars, const Font& font, const TextFormat& format,
-                          float size, float boxWidth, float boxHeight) {
+                          float size, float boxWidth, float boxHeight, bool breakWords = true) {
     const Measurer m(font, format, size);
     std::vector<std::vector<Char>> lines(1);
     float width = 0;  // of lines.back(), pen position after its last char
@@ -55,6 +55,11 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const Font& font, cons
         if (wrap && !line.empty() && !isSpace(c.cp) && next > boxWidth + 0.001f) {
             auto space =
                 std::find_if(line.rbegin(), line.rend(), [](const Char& x) { return isSpace(x.cp); });
+            if (space == line.rend() && !breakWords) {
+                line.push_back(c);  // the word overflows; autoScale shrinks it instead
+                width = next;
+                continue;
+            }
             input.push_front(c);
             if (space != line.rend()) {
                 // Move the word after the last space to the next line and feed it again.
@@ -127,9 +132,15 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Font
         const float h = r.lineHeight * r.lines.size() + format.leading * (r.lines.size() - 1);
         return w <= boxWidth + 0.001f && h <= boxHeight + 0.001f;
     };
-    while (!fits(result) && size > 1) {
-        size = std::max(1.0f, size - 1);
-        result = layoutAt(chars, font, format, size, boxWidth, boxHeight);
+    // Shrinking is tried before breaking words; words are broken only when no size fits without.
+    for (bool breakWords : {false, true}) {
+        float trial = size;
+        result = layoutAt(chars, font, format, trial, boxWidth, boxHeight, breakWords);
+        while (!fits(result) && trial > 1) {
+            trial = std::max(1.0f, trial - 1);
+            result = layoutAt(chars, font, format, trial, boxWidth, boxHeight, breakWords);
+        }
+        if (fits(result)) break;
     }
     return result;
 }

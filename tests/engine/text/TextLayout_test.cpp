@@ -138,6 +138,20 @@ TEST(BitmapFontLayout, AutoScaleShrinksUntilItFits) {
     EXPECT_LE(r.lines[0].width, 40);
     f.autoScale = false;
     EXPECT_FLOAT_EQ(TextLayout::layout({{"AAAA", 0}}, *font, f, 40, 50).size, 20);
+
+    // Multiline: a word is shrunk to fit rather than broken, as long as some size fits.
+    TextFormat wrap = leftTop(10);
+    wrap.multiline = true;
+    EXPECT_EQ(lineTexts(TextLayout::layout({{"AAAA", 0}}, *font, wrap, 20, 100)),
+              (std::vector<std::string>{"AA", "AA"}));
+    wrap.autoScale = true;
+    auto shrunk = TextLayout::layout({{"AAAA", 0}}, *font, wrap, 20, 100);
+    EXPECT_EQ(lineTexts(shrunk), (std::vector<std::string>{"AAAA"}));
+    EXPECT_FLOAT_EQ(shrunk.size, 6);  // 4 * 8 * 0.6 = 19.2; size 7 gives 22.4
+    // No size fits a word unbroken (at size 1 it is 3.2 wide): words are broken then.
+    auto broken = TextLayout::layout({{"AAAA AAAA", 0}}, *font, wrap, 2, 100);
+    EXPECT_EQ(broken.lines.size(), 8u);
+    EXPECT_FLOAT_EQ(broken.size, 2);
 }
 
 TEST(BitmapFont, MalformedDescriptorsAreErrors) {
