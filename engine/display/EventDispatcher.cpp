@@ -68,11 +68,12 @@ void EventDispatcher::invokeListeners(Event& event) {
     if (it == listeners_.end() || it->second->empty()) return;
     // Hold the list: a listener may remove the last listener of this type.
     std::shared_ptr<List> list = it->second;
+    std::weak_ptr<char> alive = alive_;
     event.setCurrentTarget(this);
     std::size_t before = list->size();
     list->dispatch([&event] { return event.isImmediatePropagationStopped(); }, event);
-    // One-shot or expired listeners may have dropped out.
-    if (list->size() != before) listenersChanged(event.type());
+    // Expired listeners may have dropped out.
+    if (!alive.expired() && list->size() != before) listenersChanged(event.type());
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {

@@ -100,6 +100,8 @@ private:
 
     using List = ListenerList<Event&>;
     std::map<std::string, std::shared_ptr<List>, std::less<>> listeners_;
+    // Expires with this dispatcher: tells a dispatch that a listener destroyed it.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/display/Stage.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/display/EnterFrameEvent.h"
 #include "engine/display/KeyboardEvent.h"
 #include "engine/display/TouchEvent.h"
@@ -114,7 +117,12 @@ void Stage::advanceTime(double seconds) {
         Ptr<DisplayObject> hold;
         if (n != this) hold = n->weak_from_this().lock();
         e.resetPropagation();
-        n->dispatchEvent(e);
+        // One failing listener must not starve the others of their frames.
+        try {
+            n->dispatchEvent(e);
+        } catch (const std::exception& ex) {
+            log::error(std::string("enterFrame: ") + ex.what());
+        }
     }
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 // the pointer, and the previous hover target gets one more event without a touch of its own (hover
 // out). A touch over no child but inside the stage area targets the stage.
 // enterFrame: the stage keeps a registry of the nodes on it that listen for "enterFrame" (nodes add
-// and remove themselves as listeners or stage membership change) and calls them in registration order.
+// and remove themselves as listeners or stage membership change) and calls them in registration order;
+// an exception from one listener is logged and the others still get their frame.
 class Stage : public DisplayObjectContainer {
 public:
     Stage(float width, float height);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/display/EnterFrameEvent.h"
 #include "engine/display/KeyboardEvent.h"
 #include "engine/display/Quad.h"
@@ -230,4 +231,19 @@ TEST(DisplayEvents, ContainerIndexOperations) {
     EXPECT_EQ(c->numChildren(), 1);
     EXPECT_TRUE(b->isDisposed());
     EXPECT_FALSE(a->isDisposed());
+}
+
+TEST(DisplayEvents, AThrowingEnterFrameListenerDoesNotStarveTheOthers) {
+    Stage stage(10, 10);
+    auto a = named("a"), b = named("b");
+    stage.addChild(a);
+    stage.addChild(b);
+    int bFrames = 0;
+    a->addEventListener(Event::ENTER_FRAME, [](Event&) { throw Error("broken listener"); });
+    b->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++bFrames; });
+    auto previous = log::setSink([](log::Level, std::string_view) {});
+    stage.advanceTime(0.1);
+    stage.advanceTime(0.1);
+    log::setSink(previous);
+    EXPECT_EQ(bFrames, 2);
 }
