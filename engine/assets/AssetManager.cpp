@@ -86,12 +86,17 @@ void AssetManager::enqueue(const std::string& path) {
     note("queued " + std::to_string(files.size()) + " files of folder '" + path + "'");
 }
 
+void AssetManager::enqueue(const std::vector<std::string>& paths) {
+    for (auto& p : paths) enqueue(p);
+}
+
 void AssetManager::enqueueWithName(const std::string& path, const std::string& name) {
     queue_.push_back({path, name});
 }
 
 void AssetManager::purgeQueue() {
     queue_.clear();
+    waiting_.clear();
     loadList_.clear();
     loading_ = false;
     finishing_ = false;
@@ -100,9 +105,17 @@ void AssetManager::purgeQueue() {
 }
 
 void AssetManager::loadQueue(ProgressFn onProgress) {
-    if (loading_) throw Error("asset manager: loadQueue while a load is running");
-    loadList_ = std::move(queue_);
+    if (loading_) {
+        waiting_.push_back({std::move(queue_), std::move(onProgress)});
+        queue_.clear();
+        return;
+    }
+    startLoad(std::move(queue_), std::move(onProgress));
     queue_.clear();
+}
+
+void AssetManager::startLoad(std::vector<Entry> files, ProgressFn onProgress) {
+    loadList_ = std::move(files);
     loaded_ = 0;
     loading_ = true;
     finishing_ = false;
@@ -144,6 +157,12 @@ void AssetManager::poll() {
     loadList_.clear();
     auto progress = std::move(onProgress_);
     onProgress_ = nullptr;
+    // The next waiting load starts first, so that one queued by the callback comes after it.
+    if (!waiting_.empty()) {
+        auto next = std::move(waiting_.front());
+        waiting_.pop_front();
+        startLoad(std::move(next.files), std::move(next.onProgress));
+    }
     if (progress) progress(1.0);
 }
 

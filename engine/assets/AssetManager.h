@@ -2,6 +2,7 @@
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -46,6 +47,7 @@ public:
 
     // A file, or a folder whose files are queued recursively in path order (dot files are skipped).
     void enqueue(const std::string& path);
+    void enqueue(const std::vector<std::string>& paths);
     void enqueueWithName(const std::string& path, const std::string& name);
     std::size_t numQueuedAssets() const { return queue_.size(); }
     // Drops the queue and stops a running load (its progress callback is not called again).
@@ -129,6 +131,11 @@ private:
         std::string path;
         Ptr<pugi::xml_document> xml;
     };
+    struct Load {
+        std::vector<Entry> files;
+        ProgressFn onProgress;
+    };
+    void startLoad(std::vector<Entry> files, ProgressFn onProgress);
     void loadFile(const Entry& entry);
     void finishLoad();
     void report(const std::string& path, const std::string& message);
@@ -142,6 +149,7 @@ private:
     Ptr<const Amf3ClassRegistry> amfClasses_;
     std::vector<Entry> queue_;
     std::vector<Entry> loadList_;
+    std::deque<Load> waiting_;
     std::size_t loaded_ = 0;
     bool loading_ = false;
     bool finishing_ = false;

@@ -293,10 +293,30 @@ TEST_F(AssetManagerTest, ProgressCallbackMayDropTheManager) {
     EXPECT_TRUE(weak.expired());
 }
 
-TEST_F(AssetManagerTest, LoadQueueWhileLoadingIsAnError) {
+TEST_F(AssetManagerTest, LoadQueueDuringALoadRunsAfterIt) {
+    std::vector<std::string> events;
+    assets->setSliceBudget(std::chrono::milliseconds(1000), 1);
     assets->enqueue(dir / "pack/other/logo.png");
-    assets->loadQueue(nullptr);
-    EXPECT_THROW(assets->loadQueue(nullptr), Error);
+    assets->loadQueue([&](double p) {
+        if (p == 1.0) events.push_back("first done");
+    });
+    assets->enqueue(std::vector<std::string>{dir / "pack/other/notes.txt", dir / "pack/data/bundle.dat"});
+    assets->loadQueue([&](double p) {
+        if (p < 1.0) events.push_back(assets->getTexture("logo") ? "second after first" : "second too early");
+        if (p == 1.0) {
+            events.push_back("second done");
+            assets->enqueue(dir / "pack/sound/click.wav");
+            assets->loadQueue([&](double q) {
+                if (q == 1.0) events.push_back("third done");
+            });
+        }
+    });
+    for (int i = 0; i < 20 && assets->isLoading(); ++i) assets->poll();
+    EXPECT_FALSE(assets->isLoading());
+    EXPECT_EQ(events, (std::vector<std::string>{"first done", "second after first", "second after first",
+                                                "second done", "third done"}));
+    EXPECT_TRUE(assets->getByteArray("bundle"));
+    EXPECT_TRUE(assets->getSound("click"));
 }
 
 TEST_F(AssetManagerTest, PlaceholdersWarnOncePerName) {
