@@ -1,0 +1,142 @@
+#include "engine/ui/TextInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/FocusManager.h"
+
+using namespace engine;
+
+namespace {
+
+struct TextInputFixture : ::testing::Test {
+    Stage stage{400, 300};
+    FocusManager focus{stage};
+    Ptr<FontRegistry> fonts = std::make_shared<FontRegistry>();
+    Ptr<TextInput> input = TextInput::create(fonts, 200, 40, TextFormat{.size = 20, .color = 0xffffff});
+    Ptr<TextInput> other = TextInput::create(fonts, 200, 40, TextFormat{.size = 20});
+    std::vector<std::string> events;
+    void SetUp() override {
+        input->setPosition(10, 10);
+        other->setPosition(10, 100);
+        stage.addChild(input);
+        stage.addChild(other);
+        for (const char* type : {Event::CHANGE, TextInput::ENTER, TextInput::FOCUS_IN, TextInput::FOCUS_OUT})
+            input->addEventListener(type, [this, type](Event&) { events.push_back(type); });
+    }
+    void tapInput() { uitest::tap(stage, 50, 30); }
+};
+
+}  // namespace
+
+TEST_F(TextInputFixture, TouchFocusesTypingGoesInAndTouchElsewhereBlurs) {
+    EXPECT_FALSE(focus.onTextInput("x"));  // nothing focused
+    tapInput();
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_EQ(focus.focus(), input);
+    EXPECT_TRUE(focus.onTextInput("héllo "));
+    EXPECT_TRUE(focus.onTextInput("世界"));
+    EXPECT_EQ(input->text(), "héllo 世界");
+    EXPECT_TRUE(focus.onKeyDown(SDLK_RETURN));
+    // The caret stands after the text, inside the box.
+    Rectangle caret = input->caretRect();
+    EXPECT_GT(caret.x, 50);
+    EXPECT_LT(caret.right(), 200);
+    uitest::tap(stage, 300, 250);  // empty stage area
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_EQ(focus.focus(), nullptr);
+    EXPECT_FALSE(focus.onTextInput("ignored"));
+    EXPECT_EQ(input->text(), "héllo 世界");
+    EXPECT_EQ(events, (std::vector<std::string>{"focusIn", "change", "change", "enter", "focusOut"}));
+}
+
+TEST_F(TextInputFixture, FocusMovesBetweenInputsAndLeavesWithTheStage) {
+    tapInput();
+    uitest::tap(stage, 50, 120);
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_TRUE(other->hasFocus());
+    focus.onTextInput("b");
+    EXPECT_EQ(other->text(), "b");
+    EXPECT_EQ(input->text(), "");
+    other->removeFromParent();
+    EXPECT_FALSE(other->hasFocus());
+    EXPECT_EQ(focus.focus(), nullptr);
+    // Without a focus manager on its stage an input focuses itself.
+    Stage bare(100, 100);
+    auto alone = TextInput::create(fonts, 80, 30);
+    bare.addChild(alone);
+    uitest::tap(bare, 10, 10);
+    EXPECT_TRUE(alone->hasFocus());
+    alone->clearFocus();
+    EXPECT_FALSE(alone->hasFocus());
+}
+
+TEST_F(TextInputFixture, MaxCharsAndRestrictApplyToTypedText) {
+    input->setMaxChars(6);
+    input->setRestrict("0-9a-zA-Z@.");
+    tapInput();
+    focus.onTextInput("ab c@d!é.ef");
+    EXPECT_EQ(input->text(), "abc@d.");
+    focus.onTextInput("z");
+    EXPECT_EQ(input->text(), "abc@d.");
+    // Code may set anything.
+    input->setText("too long for the limit");
+    EXPECT_EQ(input->text(), "too long for the limit");
+}
+
+TEST_F(TextInputFixture, PasswordShowsOneMaskPerCodePointAndPromptWhileEmpty) {
+    input->setDisplayAsPassword(true);
+    input->setPrompt("password");
+    input->setText("pä😀1");
+    EXPECT_EQ(input->shownText(), "****");
+    input->setMaskChar("●");
+    EXPECT_EQ(input->shownText(), "●●●●");
+    input->setText("");
+    EXPECT_EQ(input->shownText(), "");
+    tapInput();
+    // Copying a password gives nothing away.
+    focus.onTextInput("secret");
+    EXPECT_TRUE(focus.onKeyDown(SDLK_a, KMOD_CTRL));
+    EXPECT_TRUE(focus.onKeyDown(SDLK_x, KMOD_CTRL));
+    EXPECT_EQ(input->text(), "secret");
+}
+
+TEST_F(TextInputFixture, SelectAllThenTypingReplacesAndBackspaceRemovesWholeCodePoints) {
+    input->setText("old text");
+    tapInput();
+    EXPECT_TRUE(focus.onKeyDown(SDLK_a, KMOD_CTRL));
+    EXPECT_EQ(input->selectedText(), "old text");
+    focus.onTextInput("añ😀");
+    EXPECT_EQ(input->text(), "añ😀");
+    focus.onKeyDown(SDLK_BACKSPACE);
+    EXPECT_EQ(input->text(), "añ");
+    focus.onKeyDown(SDLK_BACKSPACE);
+    EXPECT_EQ(input->text(), "a");
+    input->selectRange(0, 1);
+    EXPECT_EQ(input->selectionBeginIndex(), 0u);
+    EXPECT_EQ(input->selectionEndIndex(), 1u);
+    focus.onKeyDown(SDLK_DELETE);
+    EXPECT_EQ(input->text(), "");
+    EXPECT_FALSE(focus.onKeyDown(SDLK_ESCAPE));  // not an editing key: left to the app
+}
+
+TEST_F(TextInputFixture, LongSingleLineKeepsTheCaretInView) {
+    tapInput();
+    for (int i = 0; i < 40; ++i) focus.onTextInput("W");
+    Rectangle caret = input->caretRect();
+    EXPECT_GE(caret.x, 0);
+    EXPECT_LE(caret.right(), 200);
+    focus.onKeyDown(SDLK_HOME);
+    EXPECT_NEAR(input->caretRect().x, 0, 1);
+    // The caret blinks on the frame clock while focused.
+    bool seenOff = false, seenOn = false;
+    for (int i = 0; i < 30; ++i) {
+        uitest::step(stage);
+        (input->caretVisible() ? seenOn : seenOff) = true;
+    }
+    EXPECT_TRUE(seenOn && seenOff);
+}
