@@ -105,6 +105,24 @@ TEST(SoundLength, RejectsWhatIsNoSound) {
     EXPECT_FALSE(engine::sound::lengthFromHeaders(noRate));
 }
 
+TEST(SoundLength, CutAndFlippedBytesNeverReadOutOfBounds) {
+    // Every prefix, and copies with single bytes changed, of each format: a result or nothing, no fault.
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (const Bytes& whole : {wav(20), oggVorbis(8000, 1000), mp3(3)}) {
+        for (std::size_t n = 0; n <= whole.size(); n += 1 + n / 64) {
+            Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+            (void)engine::sound::lengthFromHeaders(cut);
+        }
+        for (int i = 0; i < 300; ++i) {
+            Bytes b = whole;
+            b[next() % b.size()] = static_cast<std::uint8_t>(next());
+            b[next() % std::min<std::size_t>(b.size(), 64)] = static_cast<std::uint8_t>(next());
+            (void)engine::sound::lengthFromHeaders(b);
+        }
+    }
+}
+
 class SilentAudio : public ::testing::Test {
 protected:
     engine::Ptr<engine::AudioEngine> audio = engine::AudioEngine::create(engine::AudioEngine::Driver::Silent);
