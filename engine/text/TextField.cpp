@@ -37,7 +37,6 @@ void TextField::setText(std::string text) {
 
 void TextField::setFormat(TextFormat format) {
     if (format == format_) return;
-    if (format.font != format_.font || format.bold != format_.bold) font_ = nullptr;
     format_ = std::move(format);
     invalidate();
 }
@@ -112,11 +111,19 @@ Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
 }
 
 const Ptr<Font>& TextField::font() const {
-    if (!font_) font_ = fonts_->font(format_.font, format_.bold);
+    // Looked up each time: a font registered after the field was made (a bitmap font loaded later) takes
+    // over.
+    auto current = fonts_->font(format_.font, format_.bold);
+    if (current != font_) {
+        font_ = std::move(current);
+        dirty_ = true;
+        textureDirty_ = true;
+    }
     return font_;
 }
 
 const TextLayoutResult& TextField::layout() const {
+    font();
     if (dirty_) {
         const auto runs =
             markup_ ? parseMarkup(text_, format_.color) : std::vector<TextRun>{{text_, format_.color}};
@@ -174,7 +181,15 @@ void TextField::renderBitmap(RenderSupport& support, const RenderState& state) c
     }
 }
 
+void TextField::dispose() {
+    texture_ = nullptr;
+    layout_ = {};
+    dirty_ = textureDirty_ = true;
+    DisplayObject::dispose();
+}
+
 void TextField::renderTtf() const {
+    font();
     if (!textureDirty_) return;
     textureDirty_ = false;
     texture_ = nullptr;

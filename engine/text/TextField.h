@@ -52,6 +52,8 @@ public:
     const Ptr<Font>& font() const;
 
     void render(RenderSupport& support, const RenderState& state) override;
+    // Drops the cached texture and layout.
+    void dispose() override;
     // The cached TTF rendering (null for bitmap fonts or empty text) and where it sits in the box.
     Ptr<Texture> ttfTexture() const;
     Rectangle ttfTextureRect() const;

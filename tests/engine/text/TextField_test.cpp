@@ -157,6 +157,18 @@ TEST_F(TextFieldTest, TtfTextDrawsHeadless) {
     EXPECT_EQ(inkIn(*frame, 150, 200).g, 0);
 }
 
+TEST_F(TextFieldTest, FontRegisteredLaterTakesOver) {
+    auto f = format(10);
+    f.font = "Tiny";
+    auto tf = TextField::create(fonts, 100, 20, "AA", f);
+    EXPECT_TRUE(tf->ttfTexture()) << "the default TTF font stands in";
+    fonts->registerFont("Tiny", BitmapFont::fromXml(Texture::solid(16, 16, 0xffffffff), kFont));
+    EXPECT_EQ(tf->ttfTexture(), nullptr);
+    EXPECT_FLOAT_EQ(tf->layout().lines[0].width, 20);
+    fonts->unregister("Tiny");
+    EXPECT_TRUE(tf->ttfTexture());
+}
+
 TEST_F(TextFieldTest, BitmapTextIsOneQuadPerGlyphInOneBatch) {
     // The glyph texture: an 8x10 white block.
     auto texture = Texture::solid(16, 16, 0xffffffff);
