@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What read() found.
+struct StoreItem {
+    enum class Status {
+        Missing,     // no such item
+        Ok,          // bytes holds the value
+        Damaged,     // the file does not open under this key and name; moved aside
+        Unreadable,  // the file could not be read (I/O error); left as it is
+    };
+    Status status = Status::Missing;
+    std::vector<std::uint8_t> bytes;
+    std::string message;  // why, for Damaged and Unreadable; where the damaged file went
+
+    bool ok() const { return status == Status::Ok; }
+};
+
+// The outcome of a write or remove.
+struct StoreResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+// An encrypted key-value store in one folder: each item is its own file, sealed with
+// XChaCha20-Poly1305 under a random per-install key kept in the folder's key file (mode 0600).
+// The item name is bound into each seal, so a file renamed to another item does not open.
+class SecureStore {
+public:
+    static constexpr const char* kKeyFileName = "store.key";
+
+    // Opens the folder, creating it and the key on first use. Throws engine::Error when the key file
+    // cannot be made or read, or has the wrong size (it is never replaced: that would lose every item).
+    explicit SecureStore(std::filesystem::path folder);
+    ~SecureStore();
+    SecureStore(const SecureStore&) = delete;
+    SecureStore& operator=(const SecureStore&) = delete;
+
+    StoreItem read(std::string_view name) const;
+    // Replaces the item atomically: the old value stays until the new one is on disk.
+    StoreResult write(std::string_view name, std::span<const std::uint8_t> bytes);
+    StoreResult write(std::string_view name, std::string_view text) {
+        return write(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+    // Removing a missing item succeeds.
+    StoreResult remove(std::string_view name);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // The file of an item; throws engine::Error for a name that cannot be stored (empty or too long).
+    std::filesystem::path itemPath(std::string_view name) const;
+
+private:
+    void loadOrCreateKey();
+
+    std::filesystem::path folder_;
+    std::array<std::uint8_t, 32> key_{};
+};
+
+}  // namespace engine
