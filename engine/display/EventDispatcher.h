@@ -35,24 +35,28 @@ public:
         addEventListener(const std::string& type, F&& f) {
         return addEventListener(type, Listener::of(std::forward<F>(f)));
     }
-    template <class T, class E>
-    Connection addEventListener(const std::string& type, T* object, void (T::*method)(E&)) {
+    template <class T, class C, class E>
+    requires std::is_base_of_v<C, T> Connection addEventListener(const std::string& type, T* object,
+                                                                 void (C::*method)(E&)) {
         return addEventListener(type, memberListener(object, method));
     }
-    template <class T, class E>
-    Connection addEventListener(const std::string& type, const std::shared_ptr<T>& object,
-                                void (T::*method)(E&)) {
+    template <class T, class C, class E>
+    requires std::is_base_of_v<C, T> Connection addEventListener(const std::string& type,
+                                                                 const std::shared_ptr<T>& object,
+                                                                 void (C::*method)(E&)) {
         return addEventListener(type, memberListener(object, method));
     }
 
     bool removeEventListener(const std::string& type, const Listener& listener);
-    template <class T, class E>
-    bool removeEventListener(const std::string& type, T* object, void (T::*method)(E&)) {
+    template <class T, class C, class E>
+    requires std::is_base_of_v<C, T>
+    bool removeEventListener(const std::string& type, T* object, void (C::*method)(E&)) {
         return removeEventListener(type, memberListener(object, method));
     }
-    template <class T, class E>
+    template <class T, class C, class E>
+    requires std::is_base_of_v<C, T>
     bool removeEventListener(const std::string& type, const std::shared_ptr<T>& object,
-                             void (T::*method)(E&)) {
+                             void (C::*method)(E&)) {
         return removeEventListener(type, memberListener(object, method));
     }
     // Removes all listeners of one type.
@@ -79,15 +83,17 @@ protected:
     virtual void listenersChanged(const std::string& /*type*/) {}
 
 private:
-    template <class T, class E>
-    static Listener memberListener(T* object, void (T::*method)(E&)) {
+    template <class T, class C, class E>
+    requires std::is_base_of_v<C, T>
+    static Listener memberListener(T* object, void (C::*method)(E&)) {
         static_assert(std::is_base_of_v<Event, E>, "an event listener takes an Event or a subclass of it");
         return Listener::withKey(DelegateKey::of(identityOf(object), method), [object, method](Event& e) {
             if (auto* typed = dynamic_cast<E*>(&e)) (object->*method)(*typed);
         });
     }
-    template <class T, class E>
-    static Listener memberListener(const std::shared_ptr<T>& object, void (T::*method)(E&)) {
+    template <class T, class C, class E>
+    requires std::is_base_of_v<C, T>
+    static Listener memberListener(const std::shared_ptr<T>& object, void (C::*method)(E&)) {
         T* raw = object.get();
         return Listener::withKey(
             DelegateKey::of(identityOf(raw), method),

@@ -161,6 +161,12 @@ TEST(DisplayEvents, ListenerIdentityAndRemovalDuringDispatch) {
     node->addEventListener("y", &h, &Handler::onEvent);
     EXPECT_EQ(node->removeEventListenersOf(&h), 2u);
     EXPECT_FALSE(node->hasEventListener("y"));
+
+    // A member inherited from a base class, given with the derived object.
+    struct Derived : Handler {};
+    Derived d{{&log}};
+    node->addEventListener("z", &d, &Handler::onEvent);
+    EXPECT_TRUE(node->removeEventListener("z", &d, &Handler::onEvent));
 }
 
 TEST(DisplayEvents, TypedMemberListenersSkipOtherEventClasses) {
