@@ -42,17 +42,16 @@ Ptr<TextureAtlas> TextureAtlas::fromXml(Ptr<Texture> texture, const pugi::xml_do
         };
         const Rectangle region{num("x"), num("y"), num("width"), num("height")};
         const bool rotated = sub.attribute("rotated").as_bool();
-        // A rotated region is stored turned, so its footprint in the texture is height x width.
-        const float storedW = rotated ? region.height : region.width;
-        const float storedH = rotated ? region.width : region.height;
+        // The XML gives the footprint in the texture; a rotated region shows it turned, height x width.
         constexpr float kSlack = 0.01f;
         if (region.width < 0 || region.height < 0 || region.x < 0 || region.y < 0 ||
-            region.x + storedW > texW + kSlack || region.y + storedH > texH + kSlack)
+            region.right() > texW + kSlack || region.bottom() > texH + kSlack)
             throw Error(what + ": sub-texture '" + name + "' lies outside the texture");
+        const Rectangle shown = rotated ? Rectangle{region.x, region.y, region.height, region.width} : region;
         std::optional<Rectangle> frame;
         const float fw = num("frameWidth"), fh = num("frameHeight");
         if (fw > 0 && fh > 0) frame = Rectangle{num("frameX"), num("frameY"), fw, fh};
-        atlas->addRegion(name, region, frame, rotated);
+        atlas->addRegion(name, shown, frame, rotated);
     }
     return atlas;
 }

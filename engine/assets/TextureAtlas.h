@@ -17,7 +17,8 @@ namespace engine {
 
 // Named regions of one texture, read from the XML form
 // <TextureAtlas imagePath="x.png"><SubTexture name x y width height [frameX frameY frameWidth frameHeight]
-// [rotated]/>...</TextureAtlas>. Coordinates in the XML are pixels of the texture.
+// [rotated]/>...</TextureAtlas>. Coordinates in the XML are pixels of the texture; x, y, width and height are
+// the region's footprint there, which a rotated region shows turned a quarter (width and height swapped).
 class TextureAtlas {
 public:
     explicit TextureAtlas(Ptr<Texture> texture);
@@ -30,7 +31,8 @@ public:
     // The imagePath attribute of an atlas document, empty when it has none.
     static std::string imagePathOf(const pugi::xml_document& xml);
 
-    // `region` and `frame` in points of the atlas texture. Replaces a region of the same name.
+    // `region` (the size as shown, see Texture::fromRegion) and `frame` in points of the atlas texture.
+    // Replaces a region of the same name.
     void addRegion(const std::string& name, Rectangle region, std::optional<Rectangle> frame = std::nullopt,
                    bool rotated = false);
     void removeRegion(const std::string& name);

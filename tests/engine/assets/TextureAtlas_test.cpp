@@ -49,11 +49,11 @@ TEST_F(AtlasTest, RegionsAndFramesFromXml) {
 
     auto rotated = atlas->getTexture("icon_10");
     EXPECT_TRUE(rotated->rotated());
-    EXPECT_FLOAT_EQ(rotated->width(), 10);
-    EXPECT_FLOAT_EQ(rotated->height(), 30);
-    // Stored turned: the footprint in the texture is 30 wide and 10 high.
-    EXPECT_EQ(rotated->rootPixelRect().width, 30);
-    EXPECT_EQ(rotated->rootPixelRect().height, 10);
+    // The footprint in the texture is 10 wide and 30 high; shown turned, the texture is 30 x 10.
+    EXPECT_EQ(rotated->rootPixelRect().width, 10);
+    EXPECT_EQ(rotated->rootPixelRect().height, 30);
+    EXPECT_FLOAT_EQ(rotated->width(), 30);
+    EXPECT_FLOAT_EQ(rotated->height(), 10);
 
     // The region really shows those pixels: red = x, green = y of the source image.
     auto uv = down->rootUV(0, 0);
