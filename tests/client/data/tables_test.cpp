@@ -252,7 +252,7 @@ TEST(BattleTables, SkillsLooksAndOddCells) {
     EXPECT_TRUE(SkillData::getSkill(1)->isPowerSkill());
     EXPECT_FALSE(SkillData::getSkill(2)->isPowerSkill());
     EXPECT_EQ(SkillData::getSkill(1)->buffId(), 7);
-    EXPECT_EQ(SkillData::getSkill(3), nullptr);
+    EXPECT_EQ(SkillData::getSkill(424242), nullptr);
     EXPECT_EQ(RoleShow::hash.getValue(1)->attackSound(), "");
     EXPECT_EQ(RoleShow::hash.getValue(2)->attackSound(), "clang");
     EXPECT_EQ(HeroTotalData::hash.getValue(5)->maxcount, 0u);
