@@ -9,6 +9,7 @@ namespace {
 
 struct Char {
     char32_t cp;
+    std::size_t index;
     std::uint32_t color;
 };
 
@@ -94,7 +95,7 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const Font& font, cons
         char32_t prev = 0;
         for (auto& c : lines[i]) {
             pen += m.kern(prev, c.cp);
-            line.glyphs.push_back({c.cp, pen, m.advance(c.cp), c.color});
+            line.glyphs.push_back({c.cp, pen, m.advance(c.cp), c.color, c.index});
             pen += m.advance(c.cp);
             prev = c.cp;
         }
@@ -121,7 +122,7 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Font
                                     const TextFormat& format, float boxWidth, float boxHeight) {
     std::vector<Char> chars;
     for (auto& run : runs) {
-        for (char32_t cp : decodeUtf8(run.text)) chars.push_back({cp, run.color});
+        for (char32_t cp : decodeUtf8(run.text)) chars.push_back({cp, chars.size(), run.color});
     }
     float size = std::isfinite(format.size) && format.size > 0 ? format.size : 12;
     auto result = layoutAt(chars, font, format, size, boxWidth, boxHeight);

@@ -15,6 +15,8 @@ struct PlacedGlyph {
     float x = 0;        // pen position in the box
     float advance = 0;  // without kerning
     std::uint32_t color = 0;
+    std::size_t index =
+        0;  // of the code point in the shown text (markup removed); spaces dropped at wraps leave gaps
 };
 
 struct TextLine {
