@@ -9,38 +9,10 @@
 #include <vector>
 
 #include "engine/core/IoLoop.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 
 namespace engine {
-
-using HttpParams = std::vector<std::pair<std::string, std::string>>;
-
-struct HttpRequest {
-    enum class Method { Get, Post };
-    Method method = Method::Get;
-    std::string url;
-    // Appended to the address, percent-encoded.
-    HttpParams query;
-    // A POST body: the form (application/x-www-form-urlencoded) when `body` is empty, else `body`
-    // with `contentType`.
-    HttpParams form;
-    std::vector<std::uint8_t> body;
-    std::string contentType = "application/octet-stream";
-    long timeoutMs = 0;  // 0: no limit
-    // Bytes received so far and the announced total (0 when unknown).
-    std::function<void(std::uint64_t received, std::uint64_t total)> onProgress;
-};
-
-struct HttpResponse {
-    long status = 0;    // HTTP status; 0 when no reply came
-    int curlCode = 0;   // 0 when the transfer itself worked
-    std::string error;  // transfer failure, or why a download was not saved
-    bool timedOut = false;
-    std::vector<std::uint8_t> body;  // empty for downloads to a file
-
-    // The transfer worked and the server answered 2xx.
-    bool ok() const { return error.empty() && status >= 200 && status < 300; }
-    std::string text() const { return {body.begin(), body.end()}; }
-};
 
 // HTTP through libcurl's multi interface, polled on the main loop; no threads.
 // Callbacks run only from poll(). Requests still open when the client goes are dropped unanswered.

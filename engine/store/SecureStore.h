@@ -7,29 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/store/StoreItem.h"
+#include "engine/store/StoreResult.h"
+
 namespace engine {
-
-// What read() found.
-struct StoreItem {
-    enum class Status {
-        Missing,     // no such item
-        Ok,          // bytes holds the value
-        Damaged,     // the file does not open under this key and name; moved aside
-        Unreadable,  // the file could not be read (I/O error); left as it is
-    };
-    Status status = Status::Missing;
-    std::vector<std::uint8_t> bytes;
-    std::string message;  // why, for Damaged and Unreadable; where the damaged file went
-
-    bool ok() const { return status == Status::Ok; }
-};
-
-// The outcome of a write or remove.
-struct StoreResult {
-    bool ok = true;
-    std::string error;
-    explicit operator bool() const { return ok; }
-};
 
 // An encrypted key-value store in one folder: each item is its own file, sealed with
 // XChaCha20-Poly1305 under a random per-install key kept in the folder's key file (mode 0600).
