@@ -1,13 +1,54 @@
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
-// Placeholder until the main loop lands.
+#include "app/CommandLine.h"
+#include "app/DemoStage.h"
+#include "engine/app/Application.h"
+#include "engine/core/Error.h"
+
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: game [--headless] [--seconds S] [--screenshot PATH]");
-            return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::CommandLine cmd;
+    try {
+        cmd = app::CommandLine::parse(args, app::CommandLine::Environment::fromProcess(argv[0]));
+    } catch (const engine::Error& e) {
+        std::fprintf(stderr, "game: %s\n%s", e.what(), app::CommandLine::usage().c_str());
+        return 2;
+    }
+    if (cmd.help) {
+        std::fputs(app::CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    try {
+        engine::Application::Options options;
+        if (cmd.headless) options.headless = true;
+        options.width = cmd.width;
+        options.height = cmd.height;
+        options.profile = cmd.desktop ? "desktop" : "android";
+        options.keepLastFrame = !cmd.screenshot.empty();
+        engine::Application application(options);
+        application.device().setAssetFolder(cmd.assets);
+        application.device().setStorageFolder(cmd.storage);
+        std::error_code ec;
+        std::filesystem::create_directories(cmd.storage, ec);
+        if (ec)
+            std::fprintf(stderr, "game: storage folder '%s': %s\n", cmd.storage.c_str(),
+                         ec.message().c_str());
+        if (cmd.demo) std::puts("game: the stand-in server is not there yet; showing the demo stage");
+
+        app::DemoStage demo(application.stage(), application.juggler());
+        application.runUntil(cmd.frames, cmd.seconds);
+        application.quit();
+        if (!cmd.screenshot.empty()) {
+            application.screenshot(cmd.screenshot);
+            std::printf("game: screenshot written to %s\n", cmd.screenshot.c_str());
         }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
     }
     return 0;
 }
