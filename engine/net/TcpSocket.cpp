@@ -147,7 +147,7 @@ void TcpSocket::checkConnecting() {
             if (state_ != State::Connecting) return;
         }
     }
-    if (state_ == State::Connecting && std::chrono::steady_clock::now() >= deadline_) {
+    if (state_ == State::Connecting && timeoutMs_ > 0 && std::chrono::steady_clock::now() >= deadline_) {
         freeAddresses();
         fail("connect to " + peerName() + " timed out after " + std::to_string(timeoutMs_) + " ms");
     }

@@ -34,7 +34,7 @@ public:
     TcpSocket& operator=(const TcpSocket&) = delete;
 
     // Starts connecting (numeric IPv4/IPv6 or a host name); drops any previous connection silently.
-    // Failures, a refusal or no connection within timeoutMs are reported through onIoError.
+    // Failures, a refusal or no connection within timeoutMs (0: no limit) are reported through onIoError.
     void connect(const std::string& host, int port, int timeoutMs = 5000);
     // Ends the connection; unsent bytes the kernel does not take at once are dropped.
     void close();

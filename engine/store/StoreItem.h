@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// What read() found.
+// What SecureStore::read found.
 struct StoreItem {
     enum class Status {
         Missing,     // no such item
