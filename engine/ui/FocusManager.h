@@ -14,13 +14,14 @@
 namespace engine {
 
 // The keyboard focus of one stage. A touch on a TextInput focuses it, a touch anywhere else blurs it.
-// The app forwards SDL text input with onTextInput and key presses (SDL key codes) with onKeyDown; with
-// `listenToStageKeys` the manager instead hears the stage's "keyDown" events (runtime key codes), so an
-// app that routes keys through Stage::processKey must not call onKeyDown as well. With a window, focusing
+// The app forwards SDL text input with onTextInput (Application::onTextInput). Keys: with
+// `listenToStageKeys` the manager hears the stage's "keyDown" events (runtime key codes, as the
+// Application sends them) and prevents the default action of the keys it uses; without it, the app
+// calls onKeyDown with SDL key codes. Do not do both. With a window, focusing
 // starts SDL text input (the soft keyboard on a phone) and blurring stops it.
 class FocusManager {
 public:
-    explicit FocusManager(Stage& stage, SDL_Window* window = nullptr, bool listenToStageKeys = false);
+    explicit FocusManager(Stage& stage, SDL_Window* window = nullptr, bool listenToStageKeys = true);
     ~FocusManager();
     FocusManager(const FocusManager&) = delete;
     FocusManager& operator=(const FocusManager&) = delete;

@@ -280,16 +280,29 @@ void TextInput::onEnterFrame(EnterFrameEvent& e) {
 std::size_t TextInput::indexAt(Point local) {
     const TextLayoutResult& lay = field_->layout();
     std::size_t count = utf8::codePointCount(model_.text());
-    if (model_.multiline() || lay.lines.empty()) return count;
-    const TextLine& line = lay.lines.front();
+    if (lay.lines.empty()) return count;
+    // The line under the point (the nearest one above or below the text).
+    const TextLine* line = &lay.lines.front();
+    for (const TextLine& l : lay.lines)
+        if (local.y >= l.y) line = &l;
     float x = local.x + scrollX_;
-    std::size_t shown = 0;
-    for (const PlacedGlyph& g : line.glyphs) {
-        if (g.x + g.advance / 2 > x) break;
-        ++shown;
+    std::size_t shown = count;
+    bool found = false;
+    for (const PlacedGlyph& g : line->glyphs) {
+        if (g.x + g.advance / 2 > x) {
+            shown = g.index;
+            found = true;
+            break;
+        }
     }
-    std::size_t maskLen = password_ ? utf8::codePointCount(mask_) : 1;
-    return std::min(count, shown / std::max<std::size_t>(1, maskLen));
+    if (!found && !line->glyphs.empty()) {
+        shown = line->glyphs.back().index + 1;
+        // On a line that goes on below, the caret stays before the break.
+        if (line != &lay.lines.back() && line->glyphs.back().codepoint == U' ')
+            shown = line->glyphs.back().index;
+    }
+    if (password_) shown /= std::max<std::size_t>(1, utf8::codePointCount(mask_));
+    return std::min(count, shown);
 }
 
 Rectangle TextInput::caretRect() {
@@ -298,31 +311,42 @@ Rectangle TextInput::caretRect() {
     float lineH = lay.lineHeight > 0 ? lay.lineHeight : field_->font()->lineHeight(f.size);
     std::string_view text = model_.text();
     std::size_t k = utf8::codePointCount(text.substr(0, model_.caret()));
-    std::size_t breaks =
-        static_cast<std::size_t>(std::count(text.begin(), text.begin() + model_.caret(), '\n'));
     if (password_) k *= utf8::codePointCount(mask_);
-    std::size_t g = k - breaks;
     float x = 0, y = f.vAlign == VAlign::Center ? (boxH_ - lineH) / 2 : 0;
-    std::size_t seen = 0;
+    // At the glyph of the caret's code point; when that one is not drawn (a line break, a space dropped
+    // at a wrap), after the glyph before it.
+    const PlacedGlyph* before = nullptr;
+    const TextLine* beforeLine = nullptr;
     bool placed = false;
     for (const TextLine& line : lay.lines) {
-        if (g < seen + line.glyphs.size()) {
-            x = line.glyphs[g - seen].x;
-            y = line.y;
-            placed = true;
-            break;
+        for (const PlacedGlyph& g : line.glyphs) {
+            if (g.index >= k) {
+                if (g.index == k || !before) {
+                    x = g.x;
+                    y = line.y;
+                } else {
+                    x = before->x + before->advance;
+                    y = beforeLine->y;
+                }
+                placed = true;
+                break;
+            }
+            before = &g;
+            beforeLine = &line;
         }
-        seen += line.glyphs.size();
+        if (placed) break;
     }
-    if (!placed && !lay.lines.empty()) {
-        const TextLine& last = lay.lines.back();
-        x = last.glyphs.empty() ? last.x : last.glyphs.back().x + last.glyphs.back().advance;
-        y = last.y;
+    if (!placed && before) {
+        x = before->x + before->advance;
+        y = beforeLine->y;
         // A line break at the very end puts the caret on the next line.
-        if (!text.empty() && model_.caret() == text.size() && text.back() == '\n' && !last.glyphs.empty()) {
+        if (!text.empty() && model_.caret() == text.size() && text.back() == '\n') {
             x = 0;
             y += lineH;
         }
+    } else if (!placed && !lay.lines.empty()) {
+        x = lay.lines.front().x;
+        y = lay.lines.front().y;
     }
     return {x - scrollX_, y, kCaretWidth, lineH};
 }

@@ -15,7 +15,7 @@ namespace {
 
 struct TextInputFixture : ::testing::Test {
     Stage stage{400, 300};
-    FocusManager focus{stage};
+    FocusManager focus{stage, nullptr, false};
     Ptr<FontRegistry> fonts = std::make_shared<FontRegistry>();
     Ptr<TextInput> input = TextInput::create(fonts, 200, 40, TextFormat{.size = 20, .color = 0xffffff});
     Ptr<TextInput> other = TextInput::create(fonts, 200, 40, TextFormat{.size = 20});
@@ -139,4 +139,49 @@ TEST_F(TextInputFixture, LongSingleLineKeepsTheCaretInView) {
         (input->caretVisible() ? seenOn : seenOff) = true;
     }
     EXPECT_TRUE(seenOn && seenOff);
+}
+
+TEST(TextInputKeys, StageKeysReachTheFocusedInputAndTapsPlaceTheCaret) {
+    Stage stage(400, 300);
+    FocusManager focus(stage);  // hears the stage's key events
+    auto fonts = std::make_shared<FontRegistry>();
+    auto input = TextInput::create(fonts, 300, 40, TextFormat{.size = 20});
+    stage.addChild(input);
+    input->setText("abcdef");
+    uitest::tap(stage, 5, 20);
+    ASSERT_TRUE(input->hasFocus());
+    // The tap near the left edge put the caret before "a".
+    EXPECT_EQ(input->selectionBeginIndex(), 0u);
+    EXPECT_TRUE(stage.processKey(true, 46));  // delete: used, so the default action is prevented
+    EXPECT_EQ(input->text(), "bcdef");
+    stage.processKey(true, 35);  // end
+    stage.processKey(true, 8);   // backspace
+    EXPECT_EQ(input->text(), "bcde");
+    EXPECT_FALSE(stage.processKey(true, 27));  // escape is the app's
+    float end = input->caretRect().x;
+    uitest::tap(stage, end / 2, 20);
+    EXPECT_GT(input->selectionBeginIndex(), 0u);
+    EXPECT_LT(input->selectionBeginIndex(), 4u);
+}
+
+TEST(TextInputKeys, MultilineReturnBreaksTheLine) {
+    Stage stage(400, 300);
+    FocusManager focus(stage, nullptr, false);
+    auto input = TextInput::create(std::make_shared<FontRegistry>(), 300, 120, TextFormat{.size = 20});
+    input->setMultiline(true);
+    stage.addChild(input);
+    int enters = 0;
+    input->addEventListener(TextInput::ENTER, [&](Event&) { ++enters; });
+    input->setFocus();
+    focus.onTextInput("one");
+    Rectangle first = input->caretRect();
+    focus.onKeyDown(SDLK_RETURN);
+    Rectangle second = input->caretRect();
+    focus.onTextInput("two");
+    EXPECT_EQ(input->text(), "one\ntwo");
+    EXPECT_EQ(enters, 0);
+    EXPECT_GT(second.y, first.y);
+    EXPECT_NEAR(second.x, 0, 1);
+    EXPECT_GT(input->caretRect().x, 0);
+    EXPECT_FLOAT_EQ(input->caretRect().y, second.y);
 }
