@@ -163,7 +163,7 @@ DisplayObject* DisplayObject::hitTest(Point local, bool forTouch) {
 
 void DisplayObject::removeFromParent(bool dispose) {
     if (parent_)
-        parent_->removeChild(this, dispose);
+        parent_->removeAt(parent_->indexOf(this), dispose);
     else if (dispose)
         this->dispose();
 }

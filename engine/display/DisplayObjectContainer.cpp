@@ -19,23 +19,29 @@ void DisplayObjectContainer::checkIndex(int index, int limit, const char* what) 
 }
 
 Ptr<DisplayObject> DisplayObjectContainer::addChild(const Ptr<DisplayObject>& child) {
-    return addChildAt(child, numChildren() - (child && child->parent_ == this ? 1 : 0));
+    return insertAt(child, count() - (child && child->parent_ == this ? 1 : 0));
 }
 
 Ptr<DisplayObject> DisplayObjectContainer::addChildAt(const Ptr<DisplayObject>& child, int index) {
+    return insertAt(child, index);
+}
+
+Ptr<DisplayObject> DisplayObjectContainer::insertAt(const Ptr<DisplayObject>& child, int index) {
     if (!child) throw Error("container '" + name() + "': addChild of a null object");
     for (const DisplayObject* n = this; n; n = n->parent_)
         if (n == child.get()) throw Error("container '" + name() + "': cannot add a container into itself");
     if (child->parent_ == this) {
-        checkIndex(index, numChildren() - 1, "addChildAt");
-        setChildIndex(child.get(), index);
+        moveTo(child.get(), index);
         return child;
     }
-    checkIndex(index, numChildren(), "addChildAt");
+    checkIndex(index, count(), "addChildAt");
     Ptr<DisplayObject> keep = child;
-    keep->removeFromParent();
+    if (keep->parent_) {
+        DisplayObjectContainer* old = keep->parent_;
+        old->removeAt(old->indexOf(keep.get()), false);
+    }
     // A "removed" listener may have changed this container meanwhile.
-    index = std::min(index, numChildren());
+    index = std::min(index, count());
     children_.insert(children_.begin() + index, keep);
     keep->parent_ = this;
     keep->dispatchEventWith(Event::ADDED, true);
@@ -44,13 +50,17 @@ Ptr<DisplayObject> DisplayObjectContainer::addChildAt(const Ptr<DisplayObject>& 
 }
 
 Ptr<DisplayObject> DisplayObjectContainer::removeChild(const DisplayObject* child, bool dispose) {
-    int i = getChildIndex(child);
+    int i = indexOf(child);
     if (i < 0) return nullptr;
-    return removeChildAt(i, dispose);
+    return removeAt(i, dispose);
 }
 
 Ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose) {
-    checkIndex(index, numChildren() - 1, "removeChildAt");
+    return removeAt(index, dispose);
+}
+
+Ptr<DisplayObject> DisplayObjectContainer::removeAt(int index, bool dispose) {
+    checkIndex(index, count() - 1, "removeChildAt");
     Ptr<DisplayObject> child = children_[static_cast<std::size_t>(index)];
     child->dispatchEventWith(Event::REMOVED, true);
     if (child->parent_ == this && child->isOnStage()) notifyRemovedFromStage(child);
@@ -65,17 +75,22 @@ Ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose
 }
 
 void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
-    if (end < 0 || end >= numChildren()) end = numChildren() - 1;
+    if (end < 0 || end >= count()) end = count() - 1;
     if (begin < 0) begin = 0;
-    for (int i = end; i >= begin && i < numChildren(); --i) removeChildAt(i, dispose);
+    for (int i = end; i >= begin; --i)
+        if (i < count()) removeAt(i, dispose);
 }
 
-const Ptr<DisplayObject>& DisplayObjectContainer::getChildAt(int index) const {
-    checkIndex(index, numChildren() - 1, "getChildAt");
+Ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
+    checkIndex(index, count() - 1, "getChildAt");
     return children_[static_cast<std::size_t>(index)];
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    return indexOf(child);
+}
+
+int DisplayObjectContainer::indexOf(const DisplayObject* child) const {
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == child) return static_cast<int>(i);
     return -1;
@@ -88,9 +103,13 @@ Ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name)
 }
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
-    int old = getChildIndex(child);
+    moveTo(child, index);
+}
+
+void DisplayObjectContainer::moveTo(const DisplayObject* child, int index) {
+    int old = indexOf(child);
     if (old < 0) throw Error("container '" + name() + "': setChildIndex of an object that is not a child");
-    checkIndex(index, numChildren() - 1, "setChildIndex");
+    checkIndex(index, count() - 1, "setChildIndex");
     if (old == index) return;
     Ptr<DisplayObject> c = children_[static_cast<std::size_t>(old)];
     children_.erase(children_.begin() + old);
@@ -98,15 +117,15 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
-    int ia = getChildIndex(a), ib = getChildIndex(b);
+    int ia = indexOf(a), ib = indexOf(b);
     if (ia < 0 || ib < 0)
         throw Error("container '" + name() + "': swapChildren of an object that is not a child");
-    swapChildrenAt(ia, ib);
+    std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
-    checkIndex(a, numChildren() - 1, "swapChildrenAt");
-    checkIndex(b, numChildren() - 1, "swapChildrenAt");
+    checkIndex(a, count() - 1, "swapChildrenAt");
+    checkIndex(b, count() - 1, "swapChildrenAt");
     std::swap(children_[static_cast<std::size_t>(a)], children_[static_cast<std::size_t>(b)]);
 }
 
@@ -116,6 +135,10 @@ void DisplayObjectContainer::sortChildren(
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+    return isAncestorOf(object);
+}
+
+bool DisplayObjectContainer::isAncestorOf(const DisplayObject* object) const {
     for (const DisplayObject* n = object; n; n = n->parent_)
         if (n == this) return true;
     return false;
@@ -130,8 +153,8 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
 
 DisplayObject* DisplayObjectContainer::hitTest(Point local, bool forTouch) {
     if (!visible() || (forTouch && (!touchable() || alpha() <= 0))) return nullptr;
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        if (i >= numChildren()) continue;
+    for (int i = count() - 1; i >= 0; --i) {
+        if (i >= count()) continue;
         DisplayObject* c = children_[static_cast<std::size_t>(i)].get();
         Point p = c->transformationMatrix().inverted().transform(local);
         if (DisplayObject* hit = c->hitTest(p, forTouch)) return hit;
@@ -182,7 +205,8 @@ void DisplayObjectContainer::notifyRemovedFromStage(const Ptr<DisplayObject>& ch
     collectSubtree(child, nodes);
     for (auto& n : nodes) {
         // Skip nodes that a listener moved out of the subtree meanwhile.
-        if (!n->onStage_ || !(n == child || (childContainer && childContainer->contains(n.get())))) continue;
+        if (!n->onStage_ || !(n == child || (childContainer && childContainer->isAncestorOf(n.get()))))
+            continue;
         n->onStage_ = false;
         n->updateEnterFrameRegistration();
         n->dispatchEventWith(Event::REMOVED_FROM_STAGE);

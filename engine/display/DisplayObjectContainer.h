@@ -19,31 +19,38 @@ public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
-    Ptr<DisplayObject> addChild(const Ptr<DisplayObject>& child);
-    Ptr<DisplayObject> addChildAt(const Ptr<DisplayObject>& child, int index);
+    // The child operations are virtual so that a container can route them elsewhere (to an inner
+    // content sprite, say). The engine itself (removeFromParent, reparenting, hit tests, drawing,
+    // touches) works on the real children and does not go through these overrides.
+    virtual Ptr<DisplayObject> addChild(const Ptr<DisplayObject>& child);
+    virtual Ptr<DisplayObject> addChildAt(const Ptr<DisplayObject>& child, int index);
     // Returns the removed child, or null when it is not a child of this container.
-    Ptr<DisplayObject> removeChild(const DisplayObject* child, bool dispose = false);
+    virtual Ptr<DisplayObject> removeChild(const DisplayObject* child, bool dispose = false);
     Ptr<DisplayObject> removeChild(const Ptr<DisplayObject>& child, bool dispose = false) {
         return removeChild(child.get(), dispose);
     }
-    Ptr<DisplayObject> removeChildAt(int index, bool dispose = false);
+    virtual Ptr<DisplayObject> removeChildAt(int index, bool dispose = false);
     // Removes children [begin, end]; end < 0 means the last child.
-    void removeChildren(int begin = 0, int end = -1, bool dispose = false);
+    virtual void removeChildren(int begin = 0, int end = -1, bool dispose = false);
 
-    const Ptr<DisplayObject>& getChildAt(int index) const;
+    virtual Ptr<DisplayObject> getChildAt(int index) const;
     // -1 when not a child.
-    int getChildIndex(const DisplayObject* child) const;
+    virtual int getChildIndex(const DisplayObject* child) const;
     // The first child with that name, or null.
-    Ptr<DisplayObject> getChildByName(std::string_view name) const;
-    void setChildIndex(const DisplayObject* child, int index);
-    void swapChildren(const DisplayObject* a, const DisplayObject* b);
-    void swapChildrenAt(int a, int b);
+    virtual Ptr<DisplayObject> getChildByName(std::string_view name) const;
+    virtual void setChildIndex(const DisplayObject* child, int index);
+    virtual void swapChildren(const DisplayObject* a, const DisplayObject* b);
+    virtual void swapChildrenAt(int a, int b);
     // Stable sort; `less` orders the children from bottom to top.
-    void sortChildren(const std::function<bool(const Ptr<DisplayObject>&, const Ptr<DisplayObject>&)>& less);
+    virtual void sortChildren(
+        const std::function<bool(const Ptr<DisplayObject>&, const Ptr<DisplayObject>&)>& less);
     // True for this container itself and every descendant.
-    bool contains(const DisplayObject* object) const;
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    virtual bool contains(const DisplayObject* object) const;
+    virtual int numChildren() const { return count(); }
+    // The real children, bottom first.
     const std::vector<Ptr<DisplayObject>>& children() const { return children_; }
+    // Structural containment (this container or a descendant), whatever contains() was made to do.
+    bool isAncestorOf(const DisplayObject* object) const;
 
     // The union of the children's bounds; an empty container gives its origin as an empty rectangle.
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
@@ -56,8 +63,16 @@ protected:
     // Draws the children only (used by flattening and clipping).
     void renderChildren(RenderSupport& support, const RenderState& state);
 
+    // The non-virtual core of the child operations.
+    int count() const { return static_cast<int>(children_.size()); }
+    int indexOf(const DisplayObject* child) const;
+    Ptr<DisplayObject> insertAt(const Ptr<DisplayObject>& child, int index);
+    Ptr<DisplayObject> removeAt(int index, bool dispose);
+    void moveTo(const DisplayObject* child, int index);
+
 private:
     friend class Stage;
+    friend class DisplayObject;
     static void collectSubtree(const Ptr<DisplayObject>& node, std::vector<Ptr<DisplayObject>>& out);
     void notifyAddedToStage(const Ptr<DisplayObject>& child);
     void notifyRemovedFromStage(const Ptr<DisplayObject>& child);

@@ -22,7 +22,7 @@ bool Touch::isTouching(const DisplayObject* object) const {
     if (!object || !target_) return false;
     if (object == target_) return true;
     auto* c = dynamic_cast<const DisplayObjectContainer*>(object);
-    return c && c->contains(target_);
+    return c && c->isAncestorOf(target_);
 }
 
 }  // namespace engine

@@ -253,3 +253,36 @@ TEST(DisplayEvents, AThrowingEnterFrameListenerDoesNotStarveTheOthers) {
     log::setSink(previous);
     EXPECT_EQ(bFrames, 2);
 }
+
+namespace {
+// Routes the child operations to an inner content sprite, as a content-holding button does.
+struct Routed : Sprite {
+    Ptr<Sprite> content = std::make_shared<Sprite>();
+    Routed() { Sprite::addChild(content); }
+    int numChildren() const override { return content->numChildren(); }
+    Ptr<DisplayObject> removeChild(const DisplayObject* c, bool dispose) override {
+        return content->removeChild(c, dispose);
+    }
+    bool contains(const DisplayObject* o) const override { return content->contains(o); }
+};
+}  // namespace
+
+TEST(DisplayEvents, OverriddenChildOperationsDoNotBreakTheEngine) {
+    Stage stage(100, 100);
+    auto r = std::make_shared<Routed>();
+    stage.addChild(r);
+    auto inner = named("inner");
+    r->content->addChild(inner);
+    EXPECT_EQ(r->numChildren(), 1);
+    auto direct = std::make_shared<Quad>(10, 10);
+    r->Sprite::addChild(direct);  // a real child beside the content
+    EXPECT_EQ(r->numChildren(), 1);
+    // Engine paths act on real children whatever the overrides say.
+    direct->removeFromParent();
+    EXPECT_EQ(direct->parent(), nullptr);
+    EXPECT_EQ(r->children().size(), 1u);
+    EXPECT_EQ(stage.hitTest({5, 5}), &stage);
+    r->content->addChild(std::make_shared<Quad>(10, 10));
+    EXPECT_NE(stage.hitTest({5, 5}), &stage);
+    EXPECT_TRUE(r->isAncestorOf(inner.get()));
+}
