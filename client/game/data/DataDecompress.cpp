@@ -144,6 +144,81 @@ DataDecompress::DataDecompress() {
     r.put("heroInitStar", &HeroInitStarData::init);
 }
 
+void DataDecompress::resetTables() {
+    ActivityListData::hash.clear();
+    ActivityNum::hash.clear();
+    ArenaLevel::hash.clear();
+    Attain::hash.clear();
+    Attain::taskList.clear();
+    BagsData::hash.clear();
+    BattleWordVO::hash.clear();
+    BuffData::hash.clear();
+    Convert::hash.clear();
+    DiamondShopData::list.clear();
+    DisparkData::hash.clear();
+    EffectSoundData::hash.clear();
+    EmbedData::hash.clear();
+    EmbedData::secondHash.clear();
+    ExpData::hash.clear();
+    FBCDData::hash.clear();
+    FbDropData::hash.clear();
+    FbMonsters::hash.clear();
+    FestPrizeData::hash.clear();
+    FightDlgData::hash.clear();
+    FightDlgData::Grouping.clear();
+    FirstPay::hash.clear();
+    ForgeData::hash.clear();
+    ForgeData::foreVect.clear();
+    GamePhotoData::hashMapPhoto.clear();
+    Goods::goods.clear();
+    HeroData::hero.clear();
+    HeroInitStarData::hash.clear();
+    HeroPriceData::hash.clear();
+    HeroQualityData::hash.clear();
+    HeroSelect::hash.clear();
+    HeroStarData::hash.clear();
+    HeroTotalData::hash.clear();
+    JewelLevData::JewelLevHash.clear();
+    LuckyStarData::hash.clear();
+    MagicorbsData::hash.clear();
+    MagicorbsData::dic_cost.clear();
+    MainLineData::mainList.clear();
+    MainLineData::fbList.clear();
+    MainLineData::list_reward.clear();
+    MercenaryData::hash.clear();
+    MonsterData::monster.clear();
+    NewDialogData::hash.clear();
+    NewGuideData::steps.clear();
+    NewGuideExcuteData::hash.clear();
+    PurgeData::hash.clear();
+    Robot::hash.clear();
+    RoleShow::hash.clear();
+    ShopData::hash.clear();
+    SignData::hash.clear();
+    StarData::hash.clear();
+    StoryConfigData::dic.clear();
+    StoryConfigData::taskDic.clear();
+    StoryData::dic.clear();
+    StrategyData::list.clear();
+    StrengthenData::hash.clear();
+    StrenthenRateData::hash.clear();
+    StrenthenRateData::stoneList.clear();
+    TaskData::hash.clear();
+    TollgateData::hash.clear();
+    VipData::list.clear();
+    VipData::list_dayReward.clear();
+    VipData::list_reward.clear();
+    ZRPVPRuleData::hash.clear();
+    ZRPvpNewRuleData::hash.clear();
+    ZRTollgateGIftData::hash.clear();
+    SkillData::hash().clear();
+    MainLineData::points().clear();
+    managers::HeroDataMgr::list_heroGrid.clear();
+    VipData::month_card = {};
+    Attain::totals = 0;
+    com::singleton::Singleton::remove<ConfigData>();
+}
+
 std::string DataDecompress::keyOf(std::string_view name) {
     return std::string(name.substr(0, name.find('.')));
 }

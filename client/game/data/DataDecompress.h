@@ -33,6 +33,10 @@ public:
     // it; tables read before it stay filled.
     void decompress(const engine::ByteArray& bytes);
 
+    // Empties every static table and drops the settings record, so that a bundle can be decoded
+    // into a clean state (tools and tests; the client decodes once per process).
+    static void resetTables();
+
     // The registered keys in registry order.
     std::vector<std::string> keys() const { return registry_.keys(); }
     // The key of an entry name.

@@ -21,9 +21,10 @@ inline std::vector<std::uint8_t> bundle(std::initializer_list<std::pair<std::str
     return game::data::BundleWriter::write(entries);
 }
 
-// A fresh reader of the edition ("diamond_shop") with language texts "<key>".
+// Clean tables and a fresh reader of the edition ("diamond_shop") with language texts "<key>".
 inline std::shared_ptr<game::data::DataDecompress> freshReader() {
     game::data::DataDecompress::ShopDataType = "diamond_shop";
+    game::data::DataDecompress::resetTables();
     com::singleton::Singleton::remove<game::data::DataDecompress>();
     auto r = game::data::DataDecompress::instance();
     r->langue = [](std::string_view key) { return "<" + std::string(key) + ">"; };
