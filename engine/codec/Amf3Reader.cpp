@@ -1,5 +1,6 @@
 #include "engine/codec/Amf3Reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <unordered_map>
@@ -57,6 +58,14 @@ public:
 private:
     std::unordered_map<std::string, std::size_t> index_;
 };
+
+// A claimed count is only checked against the bytes left, and every nesting level may claim nearly all of
+// them; reserving it in full at each level would let a small input allocate depth x size. Growth past the
+// first few thousand elements is left to the vector.
+template <class V>
+void reserveUpTo(V& v, std::size_t count) {
+    v.reserve(std::min<std::size_t>(count, 4096));
+}
 
 }  // namespace
 
@@ -280,7 +289,7 @@ Value Amf3Reader::readArray() {
         keys.put(a.associative, std::move(key), std::move(item));
     }
     need(dense, "array elements");
-    a.dense.reserve(dense);
+    reserveUpTo(a.dense, dense);
     for (std::size_t i = 0; i < dense; ++i) a.dense.push_back(readValue());
     return v;
 }
@@ -302,7 +311,7 @@ std::size_t Amf3Reader::readTraits(std::uint32_t h) {
         std::size_t count = h >> 4;
         need(count, "sealed member names");
         t.className = readString();
-        t.sealed.reserve(count);
+        reserveUpTo(t.sealed, count);
         for (std::size_t i = 0; i < count; ++i) t.sealed.push_back(readString());
     }
     traits_.push_back(std::move(t));
@@ -350,7 +359,7 @@ Value Amf3Reader::readObject() {
     Value::Object& o = v.asObject();
     Nest nest(*this, addObject(v));
     o.sealedCount = sealed;
-    o.members.reserve(sealed);
+    reserveUpTo(o.members, sealed);
     for (std::size_t i = 0; i < sealed; ++i) {
         std::string name = traits_[ti].sealed[i];
         o.members.emplace_back(std::move(name), readValue());
@@ -402,7 +411,7 @@ Value Amf3Reader::readObjectVector() {
     Value v = Value::vectorObject(std::move(typeName), {}, fixed);
     Value::ObjectVector& vec = v.asVectorObject();
     Nest nest(*this, addObject(v));
-    vec.items.reserve(count);
+    reserveUpTo(vec.items, count);
     for (std::size_t i = 0; i < count; ++i) vec.items.push_back(readValue());
     return v;
 }
@@ -416,7 +425,7 @@ Value Amf3Reader::readDictionary() {
     Value v = Value::dictionary(weakKeys);
     Value::Dictionary& d = v.asDictionary();
     Nest nest(*this, addObject(v));
-    d.entries.reserve(count);
+    reserveUpTo(d.entries, count);
     for (std::size_t i = 0; i < count; ++i) {
         Value key = readValue();
         Value item = readValue();

@@ -482,3 +482,17 @@ TEST(Amf3, DynamicDuplicateKeysKeepTheLastValue) {
     EXPECT_EQ(back["k0"].asInt(), 0x7F);
     EXPECT_EQ(back["k99"].asInt(), 99);
 }
+
+TEST(Amf3, WriterRefusesWhatTheReaderWouldRefuse) {
+    Value root = Value::array();
+    Value at = root;
+    for (int i = 0; i < 300; ++i) {
+        Value next = Value::array();
+        at.asArray().dense.push_back(next);
+        at = next;
+    }
+    EXPECT_THROW(encode(root), engine::Error);
+    Value withEmptyKey = Value::object();
+    withEmptyKey[""] = Value(1);
+    EXPECT_THROW(encode(withEmptyKey), engine::Error);
+}
