@@ -7,20 +7,10 @@
 #include "engine/anim/DelayedCall.h"
 #include "engine/anim/IAnimatable.h"
 #include "engine/anim/Tween.h"
+#include "engine/anim/TweenSpec.h"
 #include "engine/core/Ptr.h"
 
 namespace engine {
-
-// Everything a tween() call can set in one go.
-struct TweenSpec {
-    std::vector<std::pair<std::string, float>> properties;
-    std::string transition = "linear";
-    double delay = 0;
-    int repeatCount = 1;
-    double repeatDelay = 0;
-    bool reverse = false;
-    std::function<void()> onStart, onUpdate, onRepeat, onComplete;
-};
 
 // The frame clock's list of animatables. It holds them strongly until they complete or are removed;
 // adding one twice is a no-op. Tweens and delayed calls hold their targets weakly (see Tween), and an
