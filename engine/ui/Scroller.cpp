@@ -213,6 +213,7 @@ void Scroller::onTouch(TouchEvent& e) {
 }
 
 void Scroller::onEnterFrame(EnterFrameEvent& e) {
+    beforeFrame(e.passedTime());
     validate();
     float oldX = h_.position(), oldY = v_.position();
     auto dt = static_cast<float>(e.passedTime());

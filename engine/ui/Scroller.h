@@ -78,9 +78,13 @@ protected:
     virtual void measureContent(float& width, float& height);
     // After the content was measured and whenever a position changed.
     virtual void layoutContent() {}
+    // At the start of each frame, before the content is measured and moved.
+    virtual void beforeFrame(double /*seconds*/) {}
     // A press that ended without dragging and without stopping a motion.
     virtual void onTap(const Touch& /*touch*/) {}
     void invalidate() { dirty_ = true; }
+    // A finger is down on the view.
+    bool isPressing() const { return pressing_; }
     float viewWidth() const { return viewWidth_; }
     float viewHeight() const { return viewHeight_; }
     ScrollAxis& horizontalAxis() { return h_; }
