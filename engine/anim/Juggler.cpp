@@ -81,13 +81,8 @@ void Juggler::compact() {
 
 void Juggler::advanceTime(double seconds) {
     elapsed_ += seconds;
+    std::weak_ptr<char> alive = alive_;
     ++advancing_;
-    struct Done {
-        Juggler* j;
-        ~Done() {
-            if (--j->advancing_ == 0) j->compact();
-        }
-    } done{this};
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Ptr<IAnimatable> object = entries_[i].object;  // keeps it alive through its own removal
@@ -101,12 +96,14 @@ void Juggler::advanceTime(double seconds) {
         } catch (const std::exception& ex) {
             log::error(std::string("frame clock: ") + ex.what());
         }
+        if (alive.expired()) return;  // an animatable destroyed this juggler's owner, and the juggler
         if (object->isComplete()) {
             // It may have been removed or re-added meanwhile; drop this slot only if it still holds it.
             if (i < entries_.size() && entries_[i].object == object) entries_[i].object.reset();
             if (auto* t = dynamic_cast<Tween*>(object.get()); t && t->nextTween()) add(t->nextTween());
         }
     }
+    if (--advancing_ == 0) compact();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,8 @@ private:
     std::vector<Entry> entries_;
     double elapsed_ = 0;
     int advancing_ = 0;
+    // Expires with the juggler: an advance stops at once when a callback destroyed it.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace engine

@@ -228,3 +228,13 @@ TEST(Juggler, NestedJugglersAndElapsedTime) {
     EXPECT_DOUBLE_EQ(outer.elapsedTime(), 0.6);
     EXPECT_DOUBLE_EQ(inner->elapsedTime(), 0.3);
 }
+
+TEST(Juggler, ACallbackMayDestroyTheJugglerItRunsOn) {
+    auto owned = std::make_unique<Juggler>();
+    int later = 0;
+    owned->delayCall([&] { owned.reset(); }, 0);
+    owned->delayCall([&] { ++later; }, 0);
+    owned->advanceTime(0.1);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(later, 0);
+}
