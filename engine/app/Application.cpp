@@ -36,14 +36,12 @@ bool displayAvailable(std::string& why) {
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)), timers_(options_.timerClock) {
-    // One physical contact must make one touch: no finger events made from the
-    // mouse (the mouse events SDL makes from fingers are skipped in handleMouse).
+    // One physical contact makes one touch: no finger events made from the mouse (the mouse
+    // events SDL makes from fingers are skipped in handleMouse).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
-        throw Error(std::string("application: SDL events: ") + SDL_GetError());
-    sdlEvents_ = true;
     setFrameRate(options_.frameRate);
 
+    // The probe starts and stops video on its own, before this instance holds the events.
     bool headless = options_.headless.value_or(false);
     if (!options_.headless) {
         std::string why;
@@ -52,6 +50,9 @@ Application::Application(Options options) : options_(std::move(options)), timers
             headless = true;
         }
     }
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw Error(std::string("application: SDL events: ") + SDL_GetError());
+    sdlEvents_ = true;
     if (!headless) {
         try {
             renderer_ = SdlRenderer::createWindow(options_.title, options_.width, options_.height,
@@ -311,6 +312,10 @@ void Application::handleWindow(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             deactivate();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            // The pointer left the window: the hovered object gets its hover-out.
+            if (!mouseDown_) stage_->processTouch(TouchPhase::Hover, -1, -1);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             stage_->setStageSize(renderer_->stageWidth(), renderer_->stageHeight());

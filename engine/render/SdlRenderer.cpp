@@ -146,6 +146,23 @@ void SdlRenderer::releaseUnused() {
     }
 }
 
+void SdlRenderer::invalidate(std::uint64_t pixelId) {
+    // A pending batch may still point at the old copy.
+    if (batchKey_.textureId == pixelId) flush();
+    if (auto it = textures_.find(pixelId); it != textures_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    for (auto it = filtered_.begin(); it != filtered_.end();) {
+        if (it->first.first == pixelId) {
+            SDL_DestroyTexture(it->second.texture);
+            it = filtered_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* filter) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);

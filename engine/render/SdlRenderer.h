@@ -57,6 +57,8 @@ public:
     float stageHeight() const { return static_cast<float>(pixelHeight()) / scale_; }
     bool headless() const { return surface_ != nullptr; }
 
+    // Drops the GPU copies of a pixel buffer whose bytes were changed in place.
+    void invalidate(std::uint64_t pixelId);
     // GPU copies currently held (plain textures and filtered copies).
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedFilterCount() const { return filtered_.size(); }

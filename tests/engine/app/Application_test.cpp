@@ -148,8 +148,11 @@ TEST(Application, MouseEventsBecomeStageTouches) {
     pushMouse(SDL_MOUSEMOTION, 100, 80);     // moved outside, still the press target
     pushMouse(SDL_MOUSEBUTTONUP, 100, 80);   // ended
     pushMouse(SDL_MOUSEBUTTONUP, 100, 80);   // a second release without a press is dropped
+    pushMouse(SDL_MOUSEMOTION, 30, 30);      // hover again
+    pushWindow(SDL_WINDOWEVENT_LEAVE);       // hover-out when the pointer leaves the window
     app.step(0);
-    const std::vector<std::string> want{"hover@15,15", "began@20,20", "moved@50,40", "ended@50,40"};
+    const std::vector<std::string> want{"hover@15,15", "began@20,20", "moved@50,40",
+                                        "ended@50,40", "hover@15,15", "hover@-1,-1"};
     EXPECT_EQ(seen, want);
 }
 

@@ -221,3 +221,26 @@ TEST(SdlRenderer, ScreenshotBeforeAnyFrameFails) {
     auto r = SdlRenderer::createHeadless(8, 8);
     EXPECT_THROW(r->screenshot(tempPath("none.png")), Error);
 }
+
+TEST(SdlRenderer, InvalidateUploadsChangedPixelsAgain) {
+    auto r = SdlRenderer::createHeadless(8, 8);
+    auto t = Texture::solid(2, 2, 0xff0000ff);
+    r->beginFrame();
+    r->drawQuad(t.get(), rect(0, 0, 8, 8), BlendMode::Normal, nullptr);
+    r->endFrame();
+    expectColor(*r->lastFrame(), 4, 4, {255, 0, 0, 255});
+
+    auto& px = t->sharedPixels()->rgba;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 0;
+        px[i + 1] = 255;
+    }
+    r->beginFrame();
+    r->drawQuad(t.get(), rect(0, 0, 8, 8), BlendMode::Normal, nullptr);
+    r->invalidate(t->pixels().id);  // also sends the batch that still uses the old copy
+    r->drawQuad(t.get(), rect(4, 0, 4, 8), BlendMode::Normal, nullptr);
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 1, 4, {255, 0, 0, 255});
+    expectColor(*f, 6, 4, {0, 255, 0, 255});
+}
