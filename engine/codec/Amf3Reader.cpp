@@ -110,10 +110,9 @@ void Amf3Reader::fail(const std::string& what) const {
     throw Error("AMF3: " + what + " at byte " + std::to_string(pos_));
 }
 
-void Amf3Reader::need(std::uint64_t bytes, const char* what) {
-    if (bytes > data_.size() - pos_)
-        fail(std::string("truncated input: ") + what + " needs " + std::to_string(bytes) + " bytes, " +
-             std::to_string(data_.size() - pos_) + " left");
+void Amf3Reader::truncated(std::uint64_t bytes, const char* what) const {
+    fail(std::string("truncated input: ") + what + " needs " + std::to_string(bytes) + " bytes, " +
+         std::to_string(data_.size() - pos_) + " left");
 }
 
 void Amf3Reader::charge(std::size_t bytes) {

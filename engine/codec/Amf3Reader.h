@@ -60,7 +60,11 @@ private:
     class Nest;
 
     [[noreturn]] void fail(const std::string& what) const;
-    void need(std::uint64_t bytes, const char* what);
+    void need(std::uint64_t bytes, const char* what) {
+        if (bytes > data_.size() - pos_) [[unlikely]]
+            truncated(bytes, what);
+    }
+    [[noreturn]] void truncated(std::uint64_t bytes, const char* what) const;
     void charge(std::size_t bytes);
     std::size_t addObject(Value v);
     Value objectRef(std::uint32_t index);

@@ -73,7 +73,7 @@ void Amf3Writer::string(std::string_view s) {
         u8(0x01);
         return;
     }
-    auto it = strings_.find(std::string(s));
+    auto it = strings_.find(s);
     if (it != strings_.end()) {
         u29(it->second << 1);
         return;

@@ -46,7 +46,11 @@ private:
     const Amf3ClassRegistry* registry_;
     std::size_t maxDepth_;
     std::vector<std::uint8_t> out_;
-    std::unordered_map<std::string, std::uint32_t> strings_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> strings_;
     std::unordered_map<const void*, std::uint32_t> objects_;
     std::unordered_map<std::string, std::uint32_t> traits_;
     std::uint32_t objectCount_ = 0;

@@ -41,6 +41,16 @@ void Value::Object::set(std::string_view key, Value v) {
     members.emplace_back(std::string(key), std::move(v));
 }
 
+bool Value::Object::remove(std::string_view key) {
+    for (auto it = members.begin(); it != members.end(); ++it)
+        if (it->first == key) {
+            if (static_cast<std::size_t>(it - members.begin()) < sealedCount) --sealedCount;
+            members.erase(it);
+            return true;
+        }
+    return false;
+}
+
 Value Value::date(double ms) {
     Value v;
     v.v_ = Date{ms};

@@ -194,6 +194,7 @@ struct Value::Array {
 struct Value::Object {
     std::string className;  // empty for anonymous objects
     Members members;        // sealed members first, then dynamic ones
+    // Of a dynamic object, how many leading members are sealed; a sealed class has only sealed members.
     std::size_t sealedCount = 0;
     bool dynamic = true;
 
@@ -201,6 +202,8 @@ struct Value::Object {
     const Value* find(std::string_view key) const;
     // Replaces an existing member or appends a dynamic one.
     void set(std::string_view key, Value v);
+    // Removes the member; false when there was none.
+    bool remove(std::string_view key);
 };
 
 template <class T>

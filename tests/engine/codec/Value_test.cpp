@@ -34,6 +34,10 @@ TEST(Value, IndexingObjectsArraysAndVectors) {
     EXPECT_FALSE(c.has("missing"));
     EXPECT_EQ(c.asObject().members[1].first, "b");
 
+    EXPECT_TRUE(o.asObject().remove("a"));
+    EXPECT_FALSE(o.asObject().remove("a"));
+    EXPECT_EQ(o.size(), 1u);
+
     Value sealed = Value::object("Row", false);
     EXPECT_THROW(sealed["x"] = Value(1), engine::Error);
 
