@@ -15,6 +15,7 @@ DefaultListItemRenderer::DefaultListItemRenderer(Ptr<FontRegistry> fonts, float 
     label_->setMarkupEnabled(false);
     label_->setTouchable(false);
     addChild(label_);
+    setLabelIndent(4);
 }
 
 std::string DefaultListItemRenderer::defaultLabel(const std::any& data) {
@@ -33,6 +34,7 @@ std::string DefaultListItemRenderer::defaultLabel(const std::any& data) {
 
 void DefaultListItemRenderer::onDataChanged() {
     label_->setText(labelFunction ? labelFunction(data()) : defaultLabel(data()));
+    onSelectedChanged();
 }
 
 void DefaultListItemRenderer::onSelectedChanged() {

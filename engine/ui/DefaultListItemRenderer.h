@@ -17,6 +17,7 @@ public:
     DefaultListItemRenderer(Ptr<FontRegistry> fonts, float width, float height, TextFormat format = {});
 
     std::function<std::string(const std::any&)> labelFunction;
+    // Applied at the next data or selection change.
     std::uint32_t backgroundColor = 0x333333;
     std::uint32_t selectedColor = 0x3366aa;
     // Hides the background (rows that draw their own).
