@@ -8,12 +8,12 @@ FieldTable::FieldTable(std::string_view className, const FieldTable* base, std::
     : className_(className) {
     if (base) entries_ = base->entries_;
     entries_.insert(entries_.end(), own.begin(), own.end());
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].name, i);
 }
 
 const FieldTable::Entry* FieldTable::find(std::string_view name) const {
-    for (const auto& e : entries_)
-        if (e.name == name) return &e;
-    return nullptr;
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
 void FieldTable::assign(Record& r, const Entry& e, const Cell& cell) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
 private:
     std::string_view className_;
     std::vector<Entry> entries_;
+    std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 }  // namespace com::data
