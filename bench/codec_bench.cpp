@@ -71,6 +71,46 @@ void BM_Amf3DecodeTable(benchmark::State& state) {
 }
 BENCHMARK(BM_Amf3DecodeTable)->Unit(benchmark::kMillisecond);
 
+struct ItemRow {
+    std::int32_t id = 0, type = 0, quality = 0, level = 0, stack = 0;
+    double price = 0;
+    std::string name, desc, icon, extra;
+};
+
+// The same bytes decoded into registered records, as animation records are.
+void BM_Amf3DecodeTableIntoRecords(benchmark::State& state) {
+    engine::Amf3ClassRegistry reg;
+    reg.add<ItemRow>("game.data.ItemRow", [](ItemRow& r, const std::string& m, const Value& v) {
+        if (m == "id")
+            r.id = v.asInt();
+        else if (m == "type")
+            r.type = v.asInt();
+        else if (m == "quality")
+            r.quality = v.asInt();
+        else if (m == "level")
+            r.level = v.asInt();
+        else if (m == "stack")
+            r.stack = v.asInt();
+        else if (m == "price")
+            r.price = v.asDouble();
+        else if (m == "name")
+            r.name = v.asString();
+        else if (m == "desc")
+            r.desc = v.asString();
+        else if (m == "icon")
+            r.icon = v.asString();
+        else if (m == "extra")
+            r.extra = v.isString() ? v.asString() : std::string();
+    });
+    const auto& bytes = tableBytes();
+    for (auto _ : state) {
+        Value v = engine::Amf3Reader::decode(bytes, &reg);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Amf3DecodeTableIntoRecords)->Unit(benchmark::kMillisecond);
+
 void BM_Amf3EncodeTable(benchmark::State& state) {
     Value table = makeTable(5000);
     engine::Amf3Writer w;

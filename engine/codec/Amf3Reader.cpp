@@ -312,6 +312,7 @@ std::size_t Amf3Reader::readTraits(std::uint32_t h) {
         t.className = readString();
         reserveUpTo(t.sealed, count);
         for (std::size_t i = 0; i < count; ++i) t.sealed.push_back(readString());
+        if (registry_ && !t.className.empty()) t.info = registry_->find(t.className);
     }
     traits_.push_back(std::move(t));
     return traits_.size() - 1;
@@ -335,8 +336,7 @@ Value Amf3Reader::readObject() {
     }
 
     std::size_t sealed = traits_[ti].sealed.size();
-    const Amf3ClassRegistry::ClassInfo* info =
-        registry_ && !traits_[ti].className.empty() ? registry_->find(traits_[ti].className) : nullptr;
+    const Amf3ClassRegistry::ClassInfo* info = traits_[ti].info;
     if (info) {
         std::shared_ptr<void> record = info->create();
         Value v = Value::typedErased(info->alias, info->type, record);

@@ -56,6 +56,7 @@ private:
         std::vector<std::string> sealed;
         bool dynamic = false;
         bool externalizable = false;
+        const Amf3ClassRegistry::ClassInfo* info = nullptr;  // looked up once per traits
     };
     class Nest;
 
