@@ -21,7 +21,10 @@ public:
         std::string alias;
         std::type_index type;
         std::function<std::shared_ptr<void>()> create;
-        // Called for every member read, sealed then dynamic; may throw to refuse an unknown member.
+        // Called for every member read, sealed then dynamic; may throw to refuse an unknown member. A member
+        // that refers back to a record still being decoded (its parent, itself) arrives as a weak link
+        // (Value::isWeak()): keep such a record through std::weak_ptr, or the records own each other and
+        // leak.
         std::function<void(void* record, const std::string& member, const Value& value)> set;
         // Lists the members to write, in sealed order; empty when the class is read-only.
         std::function<void(const void* record, Value::Members& out)> list;

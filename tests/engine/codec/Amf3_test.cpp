@@ -496,3 +496,38 @@ TEST(Amf3, WriterRefusesWhatTheReaderWouldRefuse) {
     withEmptyKey[""] = Value(1);
     EXPECT_THROW(encode(withEmptyKey), engine::Error);
 }
+
+TEST(Amf3, RecordsReferringBackToTheirParentGetWeakLinks) {
+    struct Node {
+        std::string name;
+        std::weak_ptr<Node> parent;
+        std::vector<std::shared_ptr<Node>> children;
+    };
+    Amf3ClassRegistry reg;
+    reg.add<Node>(
+        "test.Node",
+        [](Node& n, const std::string& m, const Value& v) {
+            if (m == "name") n.name = v.asString();
+            if (m == "parent" && !v.isNull()) {
+                EXPECT_TRUE(v.isWeak());
+                n.parent = v.asTyped<Node>();
+            }
+            if (m == "children")
+                for (const auto& c : v.asVectorObject().items) n.children.push_back(c.asTyped<Node>());
+        },
+        [](const Node& n, Value::Members& out) {
+            std::vector<Value> children;
+            for (const auto& c : n.children) children.push_back(Value::typed("test.Node", c));
+            auto parent = n.parent.lock();
+            out = {{"name", Value(n.name)},
+                   {"parent", parent ? Value::typed("test.Node", parent) : Value(nullptr)},
+                   {"children", Value::vectorObject("test.Node", std::move(children))}};
+        });
+    auto root = std::make_shared<Node>(Node{"root", {}, {}});
+    auto leaf = std::make_shared<Node>(Node{"leaf", root, {}});
+    root->children.push_back(leaf);
+    auto back = decode(encode(Value::typed("test.Node", root), &reg), &reg).asTyped<Node>();
+    ASSERT_EQ(back->children.size(), 1u);
+    EXPECT_EQ(back->children[0]->name, "leaf");
+    EXPECT_EQ(back->children[0]->parent.lock(), back);
+}
