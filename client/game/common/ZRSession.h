@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Ptr.h"
+#include "engine/display/Sprite.h"
+
+namespace game::common {
+
+// The five display layers (bottom to top: scene, chat, panel, global, guide) and the arena flag.
+// Each layer is made on first use and never replaced.
+class ZRSession {
+public:
+    ZRSession() = delete;
+
+    static const engine::Ptr<engine::Sprite>& layerSence();
+    static const engine::Ptr<engine::Sprite>& layerChat();
+    static const engine::Ptr<engine::Sprite>& layerPanel();
+    static const engine::Ptr<engine::Sprite>& layerGlobal();
+    static const engine::Ptr<engine::Sprite>& layerGuideGlobal();
+
+    inline static bool isPvp = false;
+};
+
+}  // namespace game::common
