@@ -145,6 +145,26 @@ void WidgetData::removeWidget(std::int32_t id) {
     hash.remove(id);
 }
 
+void WidgetData::applyDelGoods(std::int32_t id, std::int32_t pile) {
+    if (pile == 0) {
+        removeWidget(id);
+        return;
+    }
+    if (auto w = hash.getValue(id)) w->pile = pile;
+}
+
+void WidgetData::applyGoodsChange(const GameGoodsVo& r) {
+    if (r.pile == 0) {
+        removeWidget(r.id);
+        return;
+    }
+    if (auto w = hash.getValue(r.id)) {
+        w->pile = r.pile;
+        return;
+    }
+    createProps({r});
+}
+
 std::shared_ptr<WidgetData> WidgetData::getBestEquipByHero(const HeroData& heroData) const {
     std::shared_ptr<WidgetData> best;
     std::uint32_t bestCombat = Combat();

@@ -70,6 +70,21 @@ public:
     }
     // Removes an owned item and clears it from every seat of every owned hero, the title seat included.
     static void removeWidget(std::int32_t id);
+    // One entry of a removal push (SDelGoods): stack 0 removes the item, else the owned item takes the stack.
+    static void applyDelGoods(std::int32_t id, std::int32_t pile);
+    // One goods record of a change list (SAllgoods of type 3).
+    static void applyGoodsChange(const GameGoodsVo& record);
+    template <class VO>
+    static void applyDelGoodsFrom(const std::vector<VO>& list) {
+        for (const auto& r : list)
+            applyDelGoods(static_cast<std::int32_t>(deref(r).id), static_cast<std::int32_t>(deref(r).pile));
+    }
+    // The change list: goods records in turn, then the equipment records through createEquip.
+    template <class G, class E>
+    static void applyChangeList(const std::vector<G>& props, const std::vector<E>& equip) {
+        for (const auto& r : props) applyGoodsChange(GameGoodsVo::of(deref(r)));
+        createEquipFrom(equip);
+    }
 
     // The best owned item for this slot on that hero, or null.
     std::shared_ptr<WidgetData> getBestEquipByHero(const HeroData& heroData) const;
