@@ -155,6 +155,15 @@ void Application::render() {
     });
 }
 
+void Application::screenshot(const std::string& path) {
+    if (!renderer_->headless() && !options_.keepLastFrame) {
+        renderer_->setKeepLastFrame(true);
+        render();
+        renderer_->setKeepLastFrame(false);
+    }
+    renderer_->screenshot(path);
+}
+
 void Application::quit() {
     quitRequested_ = true;
     if (!inPass_) announceExit();

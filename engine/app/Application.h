@@ -99,8 +99,9 @@ public:
                         const std::vector<std::string>& buttons, std::function<void(int)> callback);
     void cancelAlert(std::uint64_t id);
 
-    // Writes the last frame as PNG (window mode needs Options::keepLastFrame).
-    void screenshot(const std::string& path) { renderer_->screenshot(path); }
+    // Writes the last frame as PNG. In window mode without Options::keepLastFrame the frame is drawn
+    // once more to be kept.
+    void screenshot(const std::string& path);
 
     Signal<> onActivate;
     Signal<> onDeactivate;

@@ -1,0 +1,105 @@
+// The display list drawn through the SDL renderer, read back from the headless frame.
+#include <gtest/gtest.h>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/render/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+std::array<int, 4> at(const Texture& t, int x, int y) {
+    const auto& p = t.pixels();
+    const auto* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    return {px[0], px[1], px[2], px[3]};
+}
+
+Ptr<Texture> frameOf(SdlRenderer& r, Stage& stage) {
+    r.beginFrame({0, 0, 0, 255});
+    stage.render(r);
+    r.endFrame();
+    return r.lastFrame();
+}
+
+// 64x32 atlas: a 32x32 blue block, then a 16x32 column of red over green, which is a 32x16 region
+// stored turned (logically red on the left, green on the right).
+Ptr<Texture> atlas() {
+    const int w = 64, h = 32;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 48; ++x) {
+            auto* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+            const bool blue = x < 32, red = !blue && y < 16;
+            p[0] = red ? 255 : 0;
+            p[1] = !blue && !red ? 255 : 0;
+            p[2] = blue ? 255 : 0;
+            p[3] = 255;
+        }
+    return Texture::fromPixels(w, h, std::move(px));
+}
+
+}  // namespace
+
+TEST(StageRendering, ImagesOfOneAtlasMergeAndRotatedRegionsDrawUpright) {
+    auto r = SdlRenderer::createHeadless(80, 40);
+    Stage stage(80, 40);
+    auto a = atlas();
+    auto blue = Texture::fromRegion(a, {0, 0, 32, 32});
+    auto turned = Texture::fromRegion(a, {32, 0, 32, 16}, std::nullopt, true);
+    for (int i = 0; i < 3; ++i) {
+        auto img = std::make_shared<Image>(blue);
+        img->setPosition(static_cast<float>(i) * 10, 0);
+        img->setScale(0.25f);  // 8x8
+        stage.addChild(img);
+    }
+    auto rot = std::make_shared<Image>(turned);
+    rot->setPosition(40, 0);
+    rot->setScale(0.625f);  // 20x10
+    stage.addChild(rot);
+    auto quad = std::make_shared<Quad>(10, 10, Color{255, 255, 0, 255});
+    quad->setPosition(0, 20);
+    stage.addChild(quad);
+
+    auto f = frameOf(*r, stage);
+    EXPECT_EQ(r->drawCallsLastFrame(), 2);  // the atlas images, then the quad
+    EXPECT_EQ(at(*f, 4, 4), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(at(*f, 24, 4), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(at(*f, 9, 4), (std::array<int, 4>{0, 0, 0, 255}));
+    EXPECT_EQ(at(*f, 44, 5), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(at(*f, 55, 5), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(at(*f, 5, 25), (std::array<int, 4>{255, 255, 0, 255}));
+}
+
+TEST(StageRendering, ClippedAndFlattenedSpritesDrawTheSamePixels) {
+    auto r = SdlRenderer::createHeadless(60, 20);
+    Stage stage(60, 20);
+    auto make = [&](float x) {
+        auto s = std::make_shared<Sprite>();
+        s->setPosition(x, 0);
+        auto inner = std::make_shared<Quad>(20, 20, Color{255, 0, 0, 255});
+        auto half = std::make_shared<Quad>(10, 20, Color{0, 0, 255, 128});
+        half->setX(10);
+        s->addChild(inner);
+        s->addChild(half);
+        stage.addChild(s);
+        return s;
+    };
+    auto plain = make(0);
+    plain->setClipRect(Rectangle{0, 0, 15, 20});
+    auto flat = make(30);
+    flat->flatten();
+
+    auto f = frameOf(*r, stage);
+    EXPECT_EQ(at(*f, 5, 10), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(at(*f, 17, 10), (std::array<int, 4>{0, 0, 0, 255}));  // clipped away
+    const auto mixed = at(*f, 12, 10);
+    EXPECT_EQ(at(*f, 35, 10), (std::array<int, 4>{255, 0, 0, 255}));
+    const auto flatMixed = at(*f, 42, 10);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(flatMixed[static_cast<std::size_t>(k)], mixed[static_cast<std::size_t>(k)], 2);
+    EXPECT_NEAR(mixed[0], 127, 3);
+    EXPECT_NEAR(mixed[2], 128, 3);
+}
