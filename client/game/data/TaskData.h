@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
+#include "client/game/data/IconData.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
 
@@ -42,6 +44,9 @@ public:
         std::int32_t number = 0;
     };
     std::vector<TaskPlan> TaskPlanVector() const;
+    // One reward icon per TaskAward pair; `qualityFrame` names the frame texture of a quality (icon rules).
+    std::vector<IconData> GetTaskRwad(const std::function<std::string(std::int32_t)>& qualityFrame,
+                                      bool buttonModel = true, bool visibleName = false) const;
     // The TaskAward pairs of item type and count.
     std::vector<TableCells::Group> awards() const { return TableCells::pairList(TaskAward); }
 };

@@ -23,6 +23,7 @@
 #include "client/game/data/StoryConfigData.h"
 #include "client/game/data/StoryData.h"
 #include "client/game/data/StrengthenData.h"
+#include "client/game/data/TaskData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/data/VipData.h"
 #include "client/game/data/ZRPvpNewRuleData.h"
@@ -258,4 +259,33 @@ TEST(BattleTables, SkillsLooksAndOddCells) {
     EXPECT_EQ(HeroTotalData::hash.getValue(5)->maxcount, 0u);
     EXPECT_EQ(HeroPriceData::hash.getValue("13")->price, 250);
     EXPECT_EQ(NewDialogData::hash.getValue(4)->text, "Hello");
+}
+
+TEST(SettingTables, TaskRewardIconsAndConditions) {
+    decode(bundle(
+        {{"item", R"([{"type": 12, "name": "Ticket", "picture": "pic_12", "quality": 2},
+                                {"type": 30005, "name": "Eamon Soul", "quality": 3}, {"type": 30009, "quality": 1}])"},
+         {"roleshow", R"([{"id": 5, "photo": "photo_eamon"}])"},
+         {"hero", R"([{"type": 30005, "show": 5}])"},
+         {"task",
+          R"([{"TaskId": 4, "TaskAward": "{12,3}{30005,2}{30009,1}", "TaskCondition": "{1,5}{40002,7}"},
+                                {"TaskId": 5}])"}}));
+    auto task = TaskData::hash.getValue(4);
+    auto frame = [](std::int32_t q) { return "frame_" + std::to_string(q); };
+    auto icons = task->GetTaskRwad(frame, false, true);
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0].IconTrue, "pic_12");
+    EXPECT_EQ(icons[0].QualityTrue, "frame_2");
+    EXPECT_EQ(icons[0].Num, "x 3");
+    EXPECT_EQ(icons[0].Name, "Ticket");
+    EXPECT_EQ(icons[0].IconId, 12u);
+    EXPECT_FALSE(icons[0].ButtonModel);
+    EXPECT_EQ(icons[1].IconTrue, "photo_eamon");  // a hero soul shows the hero's portrait
+    EXPECT_EQ(icons[2].IconTrue, "ui_gongyong_100yingxiongkuang_kong");
+    EXPECT_EQ(task->GetTaskRwad(frame)[0].Name, "");
+    auto plan = task->TaskPlanVector();
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan[1].type, 40002);
+    EXPECT_EQ(plan[1].number, 7);
+    EXPECT_TRUE(TaskData::hash.getValue(5)->GetTaskRwad(frame).empty());
 }
