@@ -4,11 +4,13 @@ namespace game::net::data {
 
 // Each part of the catalogue registers its server classes in its own file.
 void addCatalogue1(com::net::CommandTable& table);
+void addCatalogue2(com::net::CommandTable& table);
 
 namespace {
 com::net::CommandTable build() {
     com::net::CommandTable table;
     addCatalogue1(table);
+    addCatalogue2(table);
     return table;
 }
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/s/HeroListFields.h"
+
+namespace game::net::data::s {
+
+// Old-arena push; decoded, nothing reacts.
+struct SArena_RivalHero final : com::net::Message<SArena_RivalHero, 23035>, HeroListFields {};
+
+}  // namespace game::net::data::s

@@ -1,0 +1,10 @@
+#pragma once
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/s/ColiseumPosesFields.h"
+
+namespace game::net::data::s {
+
+// The saved defence line-up.
+struct SGetColiseumPoses final : com::net::Message<SGetColiseumPoses, 33051>, ColiseumPosesFields {};
+
+}  // namespace game::net::data::s
