@@ -27,12 +27,11 @@ struct AppKeyEvent {
     bool defaultPrevented = false;
 };
 
-// The main loop, on one thread. One pass: SDL events (touches, keys, focus,
-// quit) -> I/O sources -> real-time timers -> frame clock (juggler, then stage
-// enterFrame; both stand still while deactivated)
-// -> render. run*() wait for the next frame at the frame rate; step() is one
-// deterministic pass. Every entry (one event, one poll, one clock step, one
-// render) runs inside a catch that logs the error and goes on.
+// The main loop, on one thread. One pass: SDL events (touches, keys, focus, quit) -> I/O sources ->
+// real-time timers -> frame clock (juggler, then stage enterFrame; both stand still while deactivated)
+// -> render. run*() wait for the next frame at the frame rate; step() is one deterministic pass.
+// Every entry (one event, one poll, one clock step, one render) runs inside a catch that logs the error
+// and goes on. SDL has one event queue per process, so only one instance at a time takes input.
 class Application {
 public:
     struct Options {
@@ -40,13 +39,11 @@ public:
         int width = 960;  // output pixels
         int height = 640;
         float contentScale = 1;  // output pixels per stage point
-        // Null: a window when a display can be opened, else headless (said on
-        // stderr).
+        // Null: a window when a display can be opened, else headless (said on stderr).
         std::optional<bool> headless;
         double frameRate = 24;
         std::string profile = "android";
-        // Keep a copy of each finished frame in window mode so that screenshot()
-        // works there.
+        // Keep a copy of each finished frame in window mode (screenshot() then needs no extra frame).
         bool keepLastFrame = false;
         Color clearColor{0, 0, 0, 255};
         // Time source of the real-time timers (tests step it).
@@ -68,17 +65,14 @@ public:
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
-    // The frame clock runs only while active; I/O and real-time timers run in
-    // both states.
+    // The frame clock runs only while active; I/O and real-time timers run in both states.
     bool isActive() const { return active_; }
     void activate();
     void deactivate();
 
-    // One pass that advances the frame clock by exactly `seconds` (when active);
-    // no waiting.
+    // One pass that advances the frame clock by exactly `seconds` (when active); no waiting.
     void step(double seconds);
-    // Passes at the frame rate with the measured time (at most kMaxFrameTime per
-    // pass) until quit().
+    // Passes at the frame rate with the measured time (at most kMaxFrameTime per pass) until quit().
     void run();
     void runFrames(int frames);
     void runFor(double seconds);
@@ -87,14 +81,12 @@ public:
     // Ends the loop after the current pass; exiting is announced once.
     void quit();
     bool quitRequested() const { return quitRequested_; }
-    // Longest time one pass advances the clock by in run*(), so that a stall does
-    // not jump the game.
+    // Longest time one pass advances the clock by in run*(), so that a stall does not jump the game.
     static constexpr double kMaxFrameTime = 1.0;
 
-    // A native alert. Window mode shows a message box on the next pass; headless
-    // logs it and answers the first button. `callback` gets the chosen button's
-    // index (a closed box counts as the last button). Returns an id for
-    // cancelAlert.
+    // A native alert. Window mode shows a message box on the next pass; headless logs it and answers
+    // the first button. `callback` gets the chosen button's index (a closed box counts as the last
+    // button); bind it weakly to its owner. Returns an id for cancelAlert.
     std::uint64_t alert(const std::string& title, const std::string& text,
                         const std::vector<std::string>& buttons, std::function<void(int)> callback);
     void cancelAlert(std::uint64_t id);
@@ -111,8 +103,7 @@ public:
     // Errors caught at the loop's entries, after they are logged.
     Signal<const std::string&> onError;
 
-    // Handles one SDL event as the loop does (tests feed events through here or
-    // SDL_PushEvent).
+    // Handles one SDL event as the loop does (tests feed events through here or SDL_PushEvent).
     void handleEvent(const SDL_Event& event);
     std::uint64_t passes() const { return passes_; }
 
