@@ -33,6 +33,7 @@ const std::vector<std::shared_ptr<Goods>>& ForgeData::getForgeList() {
             auto m = tpl->cloneAs<Goods>();
             m->need_FusionCount = TableCells::at(materials[i], 1);
             m->isLookInfo = true;
+            m->isPack = false;
             forgeList_.push_back(m);
         }
     }

@@ -53,9 +53,14 @@ void MainLineData::init(const engine::ByteArray& bytes) {
     for (const auto& c : chapters) {
         std::int32_t first = com::data::Cell(c->chapterScopeId[0]).toInt();
         std::int32_t last = com::data::Cell(c->chapterScopeId[1]).toInt();
+        // A chapter lists every id of its range: refuse ranges no map could show.
+        if (last - static_cast<std::int64_t>(first) > 100000)
+            throw engine::Error("mainline chapter " + std::to_string(c->id) + ": point range " +
+                                c->chapterScopeId[0] + "," + c->chapterScopeId[1] + " is too large");
         c->startIndex = first;
         c->chapterScope.clear();
-        for (std::int32_t i = first; i <= last; ++i) c->chapterScope.push_back(points().getValue(i));
+        for (std::int64_t i = first; i <= last; ++i)
+            c->chapterScope.push_back(points().getValue(static_cast<std::int32_t>(i)));
         (c->chapterID > 100 ? fbList : mainList).push_back(c);
     }
 }

@@ -46,6 +46,7 @@ std::shared_ptr<Goods> TollgateData::castNightmareGoods() const {
     if (!tpl) return nullptr;
     auto g = tpl->cloneAs<Goods>();
     g->pile = TableCells::at(consume[0], 1);
+    g->isPack = false;
     return g;
 }
 

@@ -22,11 +22,15 @@ std::vector<std::string> split(const std::string& s, char sep) {
     }
 }
 
+constexpr std::int32_t kMaxRewardId = 100000;
+
 void readRewards(const engine::ByteArray& bytes, std::vector<VipData::RewardList>& into) {
     into.clear();
     for (const auto& obj : com::data::TableRows::read(bytes)) {
         std::int32_t id = obj.get("id").toInt();
-        if (id < 0) throw engine::Error("vip reward row id " + std::to_string(id) + " is negative");
+        // Rows are kept by position: refuse ids that would make the list absurdly long.
+        if (id < 0 || id > kMaxRewardId)
+            throw engine::Error("vip reward row id " + std::to_string(id) + " is out of range");
         if (into.size() <= static_cast<std::size_t>(id)) into.resize(static_cast<std::size_t>(id) + 1);
         into[static_cast<std::size_t>(id)] = VipData::parseReward(obj.get("prize").toText());
     }
@@ -81,6 +85,7 @@ VipData::RewardList VipData::parseReward(const std::string& cell) {
                                     " is not in the item table");
             auto g = tpl->cloneAs<Goods>();
             g->pile = com::data::Cell(second).toInt();
+            g->isPack = false;
             out.push_back({g, nullptr});
         }
     }

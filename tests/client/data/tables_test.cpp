@@ -142,6 +142,9 @@ TEST(StageTables, ChaptersPagesAndRanges) {
         EXPECT_EQ(t.isNightMare(), r.nightmare) << r.id;
     }
     EXPECT_THROW(decode(bundle({{"mainline", R"([{"id": 1, "pointName": "x"}])"}})), engine::Error);
+    EXPECT_THROW(
+        decode(bundle({{"mainline", R"([{"id": 9, "chapterScope": "1,2147483647", "chapterID": 1}])"}})),
+        engine::Error);
     EXPECT_THROW(decode(bundle({{"mainline", R"([{"id": 1, "chapterScope": "1", "points_point": ""}])"}})),
                  engine::Error);
 }
@@ -237,6 +240,7 @@ TEST(SettingTables, VipRewardsAndRankBands) {
     EXPECT_TRUE(Attain::getListByType(2, 9).empty());
     EXPECT_EQ(Attain::totals, 1);
     EXPECT_THROW(decode(bundle({{"vip_reward", R"([{"id": 1, "prize": "424242,1"}])"}})), engine::Error);
+    EXPECT_THROW(decode(bundle({{"vip_reward", R"([{"id": 2000000000, "prize": ""}])"}})), engine::Error);
     EXPECT_THROW(decode(bundle({{"attain", R"([{"id": 3, "values": 5}])"}})), engine::Error);
 }
 
