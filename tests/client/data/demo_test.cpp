@@ -40,7 +40,10 @@ TEST(DemoBundle, HoldsEveryKeyAndDecodes) {
     auto bytes = demoBundle();
     if (bytes.empty()) GTEST_SKIP() << "demo bundle not built";
     std::set<std::string> present;
-    for (const auto& e : BundleWriter::split(bytes)) present.insert(DataDecompress::keyOf(e.name));
+    for (const auto& e : BundleWriter::read(bytes)) {
+        present.insert(DataDecompress::keyOf(e.name));
+        EXPECT_GT(e.rows.size(), 0u) << e.name << " has no rows";
+    }
     for (const auto& key : testdata::freshReader()->keys()) EXPECT_TRUE(present.count(key)) << key;
     ASSERT_NO_THROW(testdata::decode(bytes));
 

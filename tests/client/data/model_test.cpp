@@ -375,3 +375,27 @@ TEST_F(Model, NewLoginResetsEveryAccountValue) {
     EXPECT_FALSE(g->sBattleSuccess);
     EXPECT_EQ(resets, 1);
 }
+
+TEST_F(Model, QualityStarAndLevelGrowthWorkFromTheBaseRecord) {
+    testdata::freshReader()->decompress(engine::ByteArray(testdata::bundle({
+        {"hero", R"([{"type": 30005, "name": "Eamon", "weapon": 1}])"},
+        {"heroquality", R"([{"quality": 1, "arg": 1.0}, {"quality": 2, "arg": 1.2}])"},
+        {"hero_star", R"([{"id": 30005, "star": "{110,125}"}])"},
+    })));
+    auto hero = own(1, 11, 10);
+    EXPECT_EQ(hero->attack, 140);  // ceiling(100 + 100 × 10 / 25)
+    auto gains = hero->getNextPurgePropertys(2);
+    EXPECT_EQ(gains[0], 168 - 140);  // attack: base 100 → 120 at level 10
+    auto starGains = hero->getNextStarPropertys(1);
+    EXPECT_EQ(starGains[0], 14);  // the growth of the difference 110 − 100
+    HeroDataMgr::updataQualityHero(*hero);
+    EXPECT_EQ(hero->quality, 2);
+    EXPECT_EQ(hero->attack, 168);
+    EXPECT_EQ(HeroDataMgr::instance()->getHeroInfo(1)->attack, 120);
+    EXPECT_THROW(hero->getNextPurgePropertys(5), engine::Error);  // no quality row
+    HeroDataMgr::instance()->updataLevelHero(1, 20);
+    EXPECT_EQ(hero->attack, 216);  // ceiling(120 + 120 × 20 / 25)
+    EXPECT_EQ(HeroDataMgr::instance()->getHeroInfo(1)->level, 10);
+    hero->updateStarPropertys(hero->foster);
+    EXPECT_EQ(hero->attack, 168);  // a plain recomputation at the hero's own level
+}
