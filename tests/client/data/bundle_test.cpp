@@ -166,3 +166,16 @@ TEST(BundleTool, BuildThenDumpRoundTripsAndCheckReportsErrors) {
     EXPECT_NE(std::system((tool.string() + " check " + out.string() + " 2>/dev/null").c_str()), 0);
     std::filesystem::remove_all(dir);
 }
+
+TEST(BundleReader, NeedsTheShopTableNameWhenCreated) {
+    game::data::DataDecompress::ShopDataType.clear();
+    com::singleton::Singleton::remove<game::data::DataDecompress>();
+    EXPECT_THROW(game::data::DataDecompress::instance(), engine::Error);
+    EXPECT_FALSE(com::singleton::Singleton::hasInstance<game::data::DataDecompress>());
+    game::data::DataDecompress::ShopDataType = "real_money";
+    auto keys = game::data::DataDecompress::instance()->keys();
+    game::data::DataDecompress::ShopDataType = "diamond_shop";
+    EXPECT_EQ(keys.size(), 65u);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "real_money"), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "diamond_shop"), 0);
+}
