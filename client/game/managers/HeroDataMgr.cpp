@@ -55,6 +55,7 @@ void HeroDataMgr::build(const HeroData& record, bool fromAllHeroes) {
 void HeroDataMgr::init(const std::vector<Hero>& heroes) {
     for (const auto& h : heroes)
         if (h) build(*h, true);
+    if (registerCallbacks) registerCallbacks();
 }
 
 void HeroDataMgr::create(const HeroData& record) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ public:
     // Hero-slot number -> price (table "hero_tab").
     static inline com::singleton::HashMap<std::int32_t, std::int32_t> list_heroGrid;
     static void initGridCostList(const engine::ByteArray& bytes);
+
+    // Registers the named callbacks "updata_level_heros", "updata_quality_hero" and "updata_star_hero"
+    // (which run updataLevelHero, updataQualityHero and updataStarHero); the framework installs it, and
+    // init() runs it after each build.
+    static inline std::function<void()> registerCallbacks;
 
     // Builds the roster from server hero records (HeroData::fromVO of each HeroVO); heroes the list
     // does not name stay.
