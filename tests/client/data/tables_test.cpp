@@ -5,6 +5,7 @@
 #include "client/game/data/BagsData.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/ExpData.h"
+#include "client/game/data/FBCDData.h"
 #include "client/game/data/FirstPay.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
@@ -26,6 +27,7 @@
 #include "client/game/data/TaskData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/data/VipData.h"
+#include "client/game/data/WidgetData.h"
 #include "client/game/data/ZRPvpNewRuleData.h"
 #include "client/game/data/ZRTollgateGIftData.h"
 #include "engine/core/Error.h"
@@ -292,4 +294,62 @@ TEST(SettingTables, TaskRewardIconsAndConditions) {
     EXPECT_EQ(plan[1].type, 40002);
     EXPECT_EQ(plan[1].number, 7);
     EXPECT_TRUE(TaskData::hash.getValue(5)->GetTaskRwad(frame).empty());
+}
+
+TEST(StageTables, HelpHeroesNightmareResetAndPassList) {
+    decode(bundle({{"monster", R"([{"type": 40001, "name": "Goblin", "hp": 300}])"},
+                   {"tollgate", R"([{"id": 1, "help_hero": "{40001,2}{999,3}"}, {"id": 2}])"}}));
+    auto stage = TollgateData::hash.getValue(1);
+    const auto& helpers = stage->helpHeroList();
+    ASSERT_EQ(helpers.size(), 1u);
+    EXPECT_EQ(helpers[0]->seat, 12);  // grid position 2 is index 1 on the player's side
+    EXPECT_EQ(helpers[0]->team, 1);
+    EXPECT_EQ(helpers[0]->currenthp, 300);
+    EXPECT_EQ(&stage->helpHeroList(), &helpers);
+    stage->nightmare_star = 7;
+    TollgateData::reset();
+    EXPECT_EQ(stage->nightmare_star, 0);
+    std::vector<std::string> stored;
+    FBCDData::passStore = {
+        [] { return std::optional<std::vector<std::string>>(std::vector<std::string>{"101|0"}); },
+        [&](const std::vector<std::string>& l) { stored = l; }};
+    FBCDData::clear();
+    EXPECT_EQ(FBCDData::passFbList(), (std::vector<std::string>{"101|0"}));
+    FBCDData::updatePassFbList({"101|0", "101|1"});
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(FBCDData::passFbList().size(), 2u);
+    FBCDData::passStore = {};
+    FBCDData::clear();
+    EXPECT_TRUE(FBCDData::passFbList().empty());
+}
+
+TEST(ItemTables, ShopListsAndForgeReadiness) {
+    decode(bundle(
+        {{"item",
+          R"([{"type": 10001, "name": "Stone"}, {"type": 3001, "name": "Potion", "tab": 2, "sort": 5}])"},
+         {"equip", R"([{"type": 100012, "name": "Blade"}])"},
+         {"forge", R"([{"id": 100012, "materials": "{10001,3}", "maxSort": 4}])"},
+         {"shop", R"([{"id": 1, "type": 10001, "buyType": 1}, {"id": 2, "type": 3001, "buyType": 2},
+                                {"id": 3, "type": 10001, "buyType": 1}])"}}));
+    EXPECT_EQ(ShopData::getShopVector().size(), 2u);
+    EXPECT_EQ(ShopData::getShopVector(2).size(), 1u);
+    EXPECT_EQ(ShopData::getShopDataByGoodsId(10001)->id, 1);
+    EXPECT_EQ(ShopData::getShopDataByGoodsId(5), nullptr);
+    EXPECT_EQ(Goods::getExpList().size(), 1u);
+    auto recipe = ForgeData::hash.getValue(100012);
+    EXPECT_EQ(ForgeData::getGoodsListBySort(4).size(), 1u);
+    EXPECT_FALSE(recipe->isCanForge());  // materials not built yet
+    recipe->getForgeList();
+    WidgetData::hash.clear();
+    auto stones = std::make_shared<WidgetData>();
+    stones->id = 1;
+    stones->type = 10001;
+    stones->pile = 2;
+    WidgetData::hash.put(1, stones);
+    EXPECT_FALSE(recipe->isCanForge());
+    EXPECT_EQ(recipe->getForgeList()[0]->pile, 2);
+    stones->pile = 3;
+    EXPECT_TRUE(recipe->isCanForge());
+    EXPECT_EQ(recipe->isGet(), 0);
+    WidgetData::hash.clear();
 }
