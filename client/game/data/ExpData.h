@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "client/com/data/Data.h"
-
-namespace game::data {
-class Goods;
-}  // namespace game::data
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
 
 namespace game::data {
+
+class Goods;
 
 // The experience of a level (table "exp"), by level.
 class ExpData : public com::data::Data {

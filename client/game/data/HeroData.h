@@ -1,12 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <array>
-#include <string_view>
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/Val.h"

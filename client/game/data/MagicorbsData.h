@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <functional>
-#include <string_view>
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/ByteArray.h"

@@ -2,21 +2,19 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/com/data/Data.h"
-
-namespace game::data {
-class Goods;
-class TollgateData;
-}  // namespace game::data
-#include <optional>
-#include <utility>
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/ByteArray.h"
 
 namespace game::data {
+
+class Goods;
+class TollgateData;
 
 // One chapter or stage point of the chapter maps (table "mainline"), by id.
 class MainLineData : public com::data::Data {

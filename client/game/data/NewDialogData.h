@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <functional>
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/ByteArray.h"

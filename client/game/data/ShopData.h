@@ -1,11 +1,11 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <cmath>
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/Goods.h"
 #include "engine/codec/ByteArray.h"

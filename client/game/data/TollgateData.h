@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "client/com/data/Data.h"
-
-namespace game::data {
-class Goods;
-}  // namespace game::data
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
 
 namespace game::data {
+
+class Goods;
 
 // One stage (table "tollgate"), by id.
 class TollgateData : public com::data::Data {

@@ -1,22 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/com/data/Data.h"
-
-namespace game::data {
-class Goods;
-class HeroData;
-}  // namespace game::data
-#include <functional>
-#include <string_view>
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/ByteArray.h"
 
 namespace game::data {
+
+class Goods;
+class HeroData;
 
 // A VIP level (table "vip"): `list` holds the rows by level; also the player's VIP record.
 class VipData : public com::data::Data {

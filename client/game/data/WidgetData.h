@@ -3,9 +3,9 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <string_view>
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/GameEquipVo.h"
 #include "client/game/data/GameGoodsVo.h"
