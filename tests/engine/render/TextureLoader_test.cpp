@@ -57,9 +57,9 @@ TEST(TextureLoader, MissingOrCorruptInputFailsWithItsName) {
 
     const std::string corrupt = (std::filesystem::temp_directory_path() / "loader_corrupt.png").string();
     {
-        // A PNG signature followed by garbage.
+        // A PNG signature followed by a header chunk cut short.
         std::ofstream out(corrupt, std::ios::binary);
-        out << "\x89PNG\r\n\x1a\n" << std::string(64, 'x');
+        out << "\x89PNG\r\n\x1a\n" << std::string("\0\0\0\x0dIHDR\0\0", 10);
     }
     EXPECT_NE(errorOf([&] { loadTextureFile(corrupt); }).find(corrupt), std::string::npos);
     std::filesystem::remove(corrupt);
