@@ -213,3 +213,33 @@ TEST_F(ListFixture, BottomAlignedListSitsAtTheBottomAndFollowsNewLines) {
     uitest::step(stage);
     EXPECT_FLOAT_EQ(list->rendererAt(0)->y(), 360);
 }
+
+TEST_F(ListFixture, ATapThatStopsAThrowSelectsNothingAndStopScrollingFreezes) {
+    list->setDataProvider(numbers(1000));
+    uitest::step(stage);
+    uitest::swipe(stage, {200, 450}, {200, 250}, 3, false);
+    uitest::step(stage, 2);
+    ASSERT_TRUE(list->isScrolling());
+    uitest::tap(stage, 200, 300);
+    EXPECT_FALSE(list->isScrolling());
+    EXPECT_EQ(list->selectedIndex(), -1);
+    float held = list->verticalScrollPosition();
+    uitest::step(stage, 10);
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), held);
+    // The next tap selects.
+    uitest::tap(stage, 200, 300);
+    EXPECT_EQ(list->selectedIndex(), static_cast<int>((held + 200) / 40));
+
+    list->scrollToIndex(500, 0.5f);
+    uitest::step(stage, 3);
+    EXPECT_TRUE(list->isScrolling());
+    list->stopScrolling();
+    float stopped = list->verticalScrollPosition();
+    uitest::step(stage, 24);
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), stopped);
+    list->scrollToIndex(500);
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), 500 * 40);
+    EXPECT_FLOAT_EQ(list->rendererAt(500)->y() - list->verticalScrollPosition(), 0);
+    list->scrollToIndex(999);  // as far as the content goes
+    EXPECT_FLOAT_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+}
