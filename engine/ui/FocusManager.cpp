@@ -64,6 +64,19 @@ void FocusManager::setFocus(const Ptr<TextInput>& input) {
         input->applyFocus(true);
     }
     setTextInputActive(focus() != nullptr);
+    if (window_ && input && input->hasFocus()) {
+        // Tells the platform where the field is, so that IME candidates appear next to it.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (stage_->stageWidth() > 0 && stage_->stageHeight() > 0) {
+            float sx = static_cast<float>(ww) / stage_->stageWidth(),
+                  sy = static_cast<float>(wh) / stage_->stageHeight();
+            Rectangle b = input->getBounds(nullptr);
+            SDL_Rect r{static_cast<int>(b.x * sx), static_cast<int>(b.y * sy), static_cast<int>(b.width * sx),
+                       static_cast<int>(b.height * sy)};
+            SDL_SetTextInputRect(&r);
+        }
+    }
 }
 
 void FocusManager::setTextInputActive(bool on) {

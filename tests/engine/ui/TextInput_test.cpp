@@ -1,5 +1,6 @@
 #include "engine/ui/TextInput.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -184,4 +185,32 @@ TEST(TextInputKeys, MultilineReturnBreaksTheLine) {
     EXPECT_NEAR(second.x, 0, 1);
     EXPECT_GT(input->caretRect().x, 0);
     EXPECT_FLOAT_EQ(input->caretRect().y, second.y);
+}
+
+TEST(TextInputKeys, FocusStartsAndBlurStopsPlatformTextInputWhenAWindowExists) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("ui", 0, 0, 200, 100, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    SDL_StopTextInput();
+    {
+        Stage stage(200, 100);
+        FocusManager focus(stage, window);
+        auto input = TextInput::create(std::make_shared<FontRegistry>(), 100, 30);
+        stage.addChild(input);
+        uitest::tap(stage, 10, 10);
+        EXPECT_TRUE(input->hasFocus());
+        EXPECT_TRUE(SDL_IsTextInputActive());
+        uitest::tap(stage, 150, 80);
+        EXPECT_FALSE(input->hasFocus());
+        EXPECT_FALSE(SDL_IsTextInputActive());
+        uitest::tap(stage, 10, 10);
+        EXPECT_TRUE(SDL_IsTextInputActive());
+    }
+    // The manager going away stops it too.
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
