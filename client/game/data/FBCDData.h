@@ -45,8 +45,6 @@ public:
 
 private:
     static inline std::optional<std::vector<std::string>> passList_;
-
-public:
 };
 
 }  // namespace game::data

@@ -49,8 +49,6 @@ public:
 private:
     std::vector<std::shared_ptr<Goods>> forgeList_;
     bool forgeListBuilt_ = false;
-
-public:
 };
 
 }  // namespace game::data

@@ -139,8 +139,6 @@ public:
 private:
     std::shared_ptr<SkillData> powerSkill() const;
     static double qualityArg(std::int32_t quality);
-
-public:
 };
 
 }  // namespace game::data

@@ -71,8 +71,6 @@ private:
         return m;
     }
     friend class DataDecompress;
-
-public:
 };
 
 }  // namespace game::data

@@ -53,8 +53,6 @@ public:
 private:
     std::vector<std::shared_ptr<HeroData>> helpHeroes_;
     bool helpHeroesBuilt_ = false;
-
-public:
 };
 
 }  // namespace game::data

@@ -99,8 +99,6 @@ private:
     }
     // The stat minus the first gem of that stat.
     std::int32_t gemShare(std::string_view stat) const;
-
-public:
 };
 
 }  // namespace game::data
