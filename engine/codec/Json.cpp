@@ -13,7 +13,7 @@ template <class J>
 J parseAs(std::string_view text, std::string_view source) {
     try {
         return J::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, and out_of_range for numbers like 1e999
         throw Error("JSON " + std::string(source) + ": " + e.what());
     }
 }

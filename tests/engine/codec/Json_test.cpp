@@ -16,6 +16,7 @@ TEST(Json, ParseErrorsNameTheSource) {
         EXPECT_NE(std::string(e.what()).find("JSON account reply:"), std::string::npos) << e.what();
     }
     EXPECT_THROW(Json::parseOrdered("[1,]", "x"), engine::Error);
+    EXPECT_THROW(Json::parse("[1e3648]", "x"), engine::Error);  // overflow is not a parse_error in nlohmann
     EXPECT_EQ(Json::dump(Json::parseOrdered(R"({"z":1,"a":"b"})", "x")), R"({"z":1,"a":"b"})");
 }
 
