@@ -16,14 +16,15 @@ void ZRDataInfoManager::pushProcotol(std::int32_t procotol) {
 
 void ZRDataInfoManager::initObserver() {
     if (!hub) return;
-    for (const auto& name : downProcotols) hub->addObserver(name, *this);
+    auto self = shared_from_this();
+    for (const auto& name : downProcotols) hub->addObserver(name, self);
 }
 
 void ZRDataInfoManager::removeObserver() {
     std::vector<std::string> names;
     names.swap(downProcotols);
     if (!hub) return;
-    for (const auto& name : names) hub->removeObserver(name, *this);
+    for (const auto& name : names) hub->removeObserver(name, this);
 }
 
 }  // namespace game::managers

@@ -1,25 +1,27 @@
 #pragma once
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "client/com/mvc/IObserver.h"
 
 namespace game::managers {
 
 // Base of the info managers: observes a fixed list of server commands on the notification hub for
 // as long as it exists. Make managers with create<T>(), which lists the commands and registers them
 // once the object is complete.
-class ZRDataInfoManager {
+class ZRDataInfoManager : public com::mvc::IObserver, public std::enable_shared_from_this<ZRDataInfoManager> {
 public:
-    // The notification hub as the managers use it; the framework's hub implements it.
+    // The hub as the managers reach it (the signatures of com::mvc::Facade); the app installs an
+    // adapter to the Facade. Without one, managers keep their lists but register nowhere.
     class Hub {
     public:
         virtual ~Hub() = default;
-        virtual void addObserver(const std::string& name, ZRDataInfoManager& observer) = 0;
-        virtual void removeObserver(const std::string& name, ZRDataInfoManager& observer) = 0;
+        virtual void addObserver(const std::string& name,
+                                 const std::shared_ptr<com::mvc::IObserver>& observer) = 0;
+        virtual void removeObserver(const std::string& name, const com::mvc::IObserver* observer) = 0;
     };
-    // Where managers register; null leaves them unregistered (tools and tests without a hub).
     static inline Hub* hub = nullptr;
 
     template <class T, class... A>
@@ -30,22 +32,18 @@ public:
         return m;
     }
 
-    virtual ~ZRDataInfoManager() = default;
     virtual void clears() {}
     virtual void reset() {}
     virtual void conver() {}
     virtual std::shared_ptr<ZRDataInfoManager> clone() { return nullptr; }
     virtual std::shared_ptr<ZRDataInfoManager> copy() { return nullptr; }
     virtual void destory() { removeObserver(); }
-    // Subclasses add their commands with pushProcotol and return the list.
-    virtual const std::vector<std::string>& listNotificationName() { return downProcotols; }
+    // Subclasses add their commands with pushProcotol, then return the list.
+    std::vector<std::string> listNotificationName() override { return downProcotols; }
     // A received message of an observed command.
-    virtual void handleNotification(const std::string& name, const std::any& gameData) {
-        (void)name;
-        (void)gameData;
-    }
+    void handleNotification(com::mvc::INotification&) override {}
     // Unregisters every listed command and empties the list.
-    virtual void removeObserver();
+    void removeObserver() override;
 
     // Throws engine::Error for 0 and for a command already listed.
     void pushProcotol(std::int32_t procotol);

@@ -21,17 +21,17 @@ namespace {
 
 struct RecordingHub : ZRDataInfoManager::Hub {
     std::vector<std::pair<std::string, std::string>> calls;
-    void addObserver(const std::string& name, ZRDataInfoManager&) override {
+    void addObserver(const std::string& name, const std::shared_ptr<com::mvc::IObserver>&) override {
         calls.emplace_back("add", name);
     }
-    void removeObserver(const std::string& name, ZRDataInfoManager&) override {
+    void removeObserver(const std::string& name, const com::mvc::IObserver*) override {
         calls.emplace_back("remove", name);
     }
 };
 
 struct ShopWatcher : ZRDataInfoManager {
     int cleared = 0;
-    const std::vector<std::string>& listNotificationName() override {
+    std::vector<std::string> listNotificationName() override {
         pushProcotol(13058);
         pushProcotol(13059);
         return downProcotols;
@@ -40,7 +40,7 @@ struct ShopWatcher : ZRDataInfoManager {
 };
 
 struct Twice : ZRDataInfoManager {
-    const std::vector<std::string>& listNotificationName() override {
+    std::vector<std::string> listNotificationName() override {
         pushProcotol(13058);
         pushProcotol(13058);
         return downProcotols;
