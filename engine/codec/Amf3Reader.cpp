@@ -61,10 +61,10 @@ private:
 
 // A claimed count is only checked against the bytes left, and every nesting level may claim nearly all of
 // them; reserving it in full at each level would let a small input allocate depth x size. Growth past the
-// first few thousand elements is left to the vector.
+// first thousand elements is left to the vector.
 template <class V>
 void reserveUpTo(V& v, std::size_t count) {
-    v.reserve(std::min<std::size_t>(count, 4096));
+    v.reserve(std::min<std::size_t>(count, 1024));
 }
 
 }  // namespace
@@ -318,6 +318,15 @@ std::size_t Amf3Reader::readTraits(std::uint32_t h) {
     return traits_.size() - 1;
 }
 
+void Amf3Reader::setMember(const Amf3ClassRegistry::ClassInfo& info, void* record, const std::string& member,
+                           const Value& v) {
+    try {
+        info.set(record, member, v);
+    } catch (const Error& e) {
+        fail("class '" + info.alias + "' member '" + member + "': " + e.what());
+    }
+}
+
 Value Amf3Reader::readObject() {
     std::uint32_t h = readU29();
     if (!(h & 1)) return objectRef(h >> 1);
@@ -343,13 +352,13 @@ Value Amf3Reader::readObject() {
         Nest nest(*this, addObject(v));
         for (std::size_t i = 0; i < sealed; ++i) {
             Value member = readValue();
-            info->set(record.get(), traits_[ti].sealed[i], member);
+            setMember(*info, record.get(), traits_[ti].sealed[i], member);
         }
         if (traits_[ti].dynamic)
             for (;;) {
                 std::string key = readString();
                 if (key.empty()) break;
-                info->set(record.get(), key, readValue());
+                setMember(*info, record.get(), key, readValue());
             }
         return v;
     }

@@ -70,6 +70,8 @@ private:
     std::size_t addObject(Value v);
     Value objectRef(std::uint32_t index);
     std::size_t readTraits(std::uint32_t header);
+    void setMember(const Amf3ClassRegistry::ClassInfo& info, void* record, const std::string& member,
+                   const Value& v);
 
     Value readInteger();
     Value readXml(bool document);

@@ -437,7 +437,13 @@ TEST(Amf3, RegisteredAliasesDecodeIntoRecords) {
     // A member the record does not have is refused by its setter.
     Value extra = Value::object("test.Point", true);
     extra["bogus"] = Value(1);
-    EXPECT_THROW(decode(encode(extra), &reg), engine::Error);
+    try {
+        decode(encode(extra), &reg);
+        ADD_FAILURE() << "unknown member accepted";
+    } catch (const engine::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("class 'test.Point' member 'bogus'"), std::string::npos)
+            << e.what();
+    }
     // Writing a typed value needs its class registered.
     EXPECT_THROW(encode(Value::typed("test.Point", top)), engine::Error);
 }
