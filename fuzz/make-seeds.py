@@ -70,3 +70,8 @@ put("atlas_xml", "atlas", b"""<?xml version="1.0" encoding="utf-8"?>
 """)
 put("atlas_xml", "namespaced", b"""<a:TextureAtlas xmlns:a="urn:atlas" xmlns="urn:d" imagePath="x.png">
 <a:SubTexture a:name="n" x="1.5" y="2"><![CDATA[c]]>t</a:SubTexture></a:TextureAtlas>""")
+
+# JSON replies.
+put("json", "session", b'{"code":0,"session_id":"a1b2c3","time":1735200000000,"data":{"list":[1,2.5,"x",null,true]}}')
+put("json", "numbers", b"[0,-1,2147483647,2147483648,-2147483649,1e308,-0.0,18446744073709551615]")
+put("json", "unicode", b'{"name":"\\u00e9\\ud83d\\ude00","":"empty key"}')
