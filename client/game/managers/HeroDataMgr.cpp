@@ -28,7 +28,8 @@ void HeroDataMgr::initGridCostList(const engine::ByteArray& bytes) {
 }
 
 void HeroDataMgr::build(const HeroData& record, bool fromAllHeroes) {
-    Hero hero = hash.getValue(record.id);
+    // The all-heroes push builds every hero from its template; a new-hero push rebuilds in place.
+    Hero hero = fromAllHeroes ? nullptr : hash.getValue(record.id);
     if (!hero) {
         auto tpl = HeroData::hero.getValue(record.type);
         hero = tpl ? tpl->cloneAs<HeroData>() : std::make_shared<HeroData>();

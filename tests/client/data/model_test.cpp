@@ -148,11 +148,14 @@ TEST_F(Model, RosterBuildsFromRecordsAndKeepsUnlistedHeroes) {
     EXPECT_EQ(roster->hash.size(), 2u);
     EXPECT_EQ(roster->hash.getValue(2)->team, 1);
     own(1, 12, 10);
-    EXPECT_EQ(roster->hash.getValue(1), first);  // rebuilt in place
+    EXPECT_EQ(roster->hash.getValue(1), first);  // a new-hero record rebuilds in place
     EXPECT_EQ(first->seat, 12);
     EXPECT_EQ(roster->getHerosMaxLv(), 10);
     EXPECT_EQ(roster->getMaxLevelHero(), first);
     EXPECT_THROW(roster->getHeroInfo(99), engine::Error);
+    roster->initFrom(list);
+    EXPECT_NE(roster->hash.getValue(2), nullptr);
+    EXPECT_EQ(roster->hash.getValue(1), first);  // not in the list: kept
 }
 
 TEST_F(Model, PowerAdvanceAndPowerSkill) {
