@@ -1,0 +1,7 @@
+#include "devserver/BattleService.h"
+
+namespace devserver {
+
+void BattleService::install(Handlers&) {}
+
+}  // namespace devserver

@@ -1,0 +1,191 @@
+#include "devserver/GameServer.h"
+
+#include <algorithm>
+
+#include "client/com/net/FieldAccess.h"
+#include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/RequestCatalogue.h"
+#include "client/game/net/data/s/SMsgCode.h"
+#include "devserver/Connection.h"
+#include "devserver/Exchange.h"
+#include "devserver/NotLoggedIn.h"
+#include "devserver/Services.h"
+#include "devserver/World.h"
+#include "engine/core/Log.h"
+
+namespace devserver {
+
+std::shared_ptr<GameServer> GameServer::create(engine::IoLoop& loop, const DevSettings& settings,
+                                               World& world, const Tables& tables, int port) {
+    auto server = std::make_shared<GameServer>(Key{}, loop, settings, world, tables);
+    for (const auto& spec : settings.faults) server->faults_.apply(spec);
+    server->listener_ = engine::TcpListener::create(loop, settings.host, port);
+    GameServer* self = server.get();
+    server->listener_->onAccept = [self](std::shared_ptr<engine::TcpSocket> s) {
+        self->accept(std::move(s));
+    };
+    loop.add(server);
+    Services::install(server->handlers_);
+    game::net::data::AddCmd::init();
+    return server;
+}
+
+GameServer::GameServer(Key, engine::IoLoop& loop, const DevSettings& settings, World& world,
+                       const Tables& tables)
+    : loop_(loop), settings_(settings), world_(world), tables_(tables) {}
+
+GameServer::~GameServer() {
+    if (listener_) {
+        listener_->onAccept = nullptr;
+        listener_->close();
+    }
+    connections_.clear();
+    try {
+        saveWorld();
+    } catch (const std::exception& e) {
+        log(e.what());
+    }
+}
+
+int GameServer::port() const {
+    return listener_ ? listener_->port() : 0;
+}
+
+void GameServer::log(const std::string& line) const {
+    if (logSink)
+        logSink(line);
+    else
+        engine::log::info("devserver: " + line);
+}
+
+void GameServer::accept(std::shared_ptr<engine::TcpSocket> socket) {
+    if (faults_.refuse) {
+        log("connection refused by the fault plan");
+        socket->close();
+        return;
+    }
+    int id = nextConnection_++;
+    log("#" + std::to_string(id) + " connected");
+    connections_.push_back(std::make_unique<Connection>(*this, std::move(socket), id));
+}
+
+void GameServer::poll() {
+    for (auto& c : connections_) c->pump();
+    connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
+                                      [](const std::unique_ptr<Connection>& c) { return !c->open(); }),
+                       connections_.end());
+    if (dirty_ && std::chrono::steady_clock::now() - lastSave_ > std::chrono::seconds(2)) {
+        try {
+            saveWorld();
+        } catch (const std::exception& e) {
+            log(e.what());
+        }
+    }
+}
+
+void GameServer::saveWorld() {
+    if (!dirty_) return;
+    dirty_ = false;
+    lastSave_ = std::chrono::steady_clock::now();
+    world_.save();
+}
+
+void GameServer::handle(Connection& connection, int cmd, std::span<const std::uint8_t> payload) {
+    auto request = game::net::data::RequestCatalogue::create(cmd);
+    if (!request) {
+        log("#" + std::to_string(connection.id()) + " request " + std::to_string(cmd) + " unknown, skipped");
+        return;
+    }
+    try {
+        engine::ByteArray bytes(payload.data(), payload.size());
+        request->deSerialize(bytes);
+    } catch (const std::exception& e) {
+        log("#" + std::to_string(connection.id()) + " request " + std::to_string(cmd) +
+            " dropped: " + e.what());
+        return;
+    }
+    Exchange ex(*this, connection);
+    const Handlers::Handler* handler = handlers_.find(cmd);
+    try {
+        if (handler)
+            (*handler)(ex, *request);
+        else
+            Services::defaultReply(ex, cmd, 0);
+    } catch (const NotLoggedIn&) {
+        log("#" + std::to_string(connection.id()) + " request " + std::to_string(cmd) + " before login");
+        Services::defaultReply(ex, cmd, 127);
+    } catch (const std::exception& e) {
+        log("#" + std::to_string(connection.id()) + " request " + std::to_string(cmd) +
+            " failed: " + e.what());
+        Services::defaultReply(ex, cmd, 127);
+    }
+    dirty_ = dirty_ || connection.uid != 0 || cmd == 11000;
+}
+
+std::size_t GameServer::connectionCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(connections_.begin(), connections_.end(),
+                      [](const auto& c) { return c->open() && c->identified(); }));
+}
+
+void GameServer::pushToAll(const com::net::DataBase& msg) {
+    auto payload = msg.serialize();
+    for (auto& c : connections_)
+        if (c->open() && c->uid) c->sendFrame(msg.getCmd(), payload);
+}
+
+void GameServer::inject(const com::net::DataBase& msg) {
+    auto payload = msg.serialize();
+    for (auto& c : connections_)
+        if (c->open() && c->identified()) c->sendFrame(msg.getCmd(), payload);
+}
+
+void GameServer::sendSystemCode(int code, int type) {
+    game::net::data::s::SMsgCode m;
+    m.type = type;
+    m.code = code;
+    inject(m);
+}
+
+void GameServer::sendRaw(const std::vector<std::uint8_t>& bytes) {
+    for (auto& c : connections_)
+        if (c->open() && c->identified()) c->sendRaw(bytes);
+}
+
+void GameServer::sendUnregistered(int cmd) {
+    engine::ByteArray frame;
+    frame.writeU16(3);
+    frame.writeU16(static_cast<std::uint16_t>(cmd));
+    frame.writeU8(1);
+    frame.writeU16(2);
+    sendRaw(frame.data());
+}
+
+void GameServer::sendShortPayload(int cmd) {
+    auto msg = game::net::data::AddCmd::create(cmd);
+    auto full = msg ? msg->serialize() : engine::ByteArray();
+    std::size_t cut = full.length() > 0 ? full.length() - 1 : 0;
+    engine::ByteArray frame;
+    frame.writeU16(static_cast<std::uint16_t>(cut));
+    frame.writeU16(static_cast<std::uint16_t>(cmd));
+    frame.writeBytes(full.data().data(), cut);
+    sendRaw(frame.data());
+}
+
+void GameServer::dropLogin(int uid, const Connection& keep) {
+    game::net::data::s::SMsgCode m;
+    m.type = 1;
+    m.code = 1002;
+    auto payload = m.serialize();
+    for (auto& c : connections_) {
+        if (c.get() == &keep || c->uid != uid || !c->open()) continue;
+        c->sendFrame(m.getCmd(), payload);
+        c->uid = 0;
+    }
+}
+
+void GameServer::closeAll() {
+    for (auto& c : connections_) c->close("closed by the server");
+}
+
+}  // namespace devserver

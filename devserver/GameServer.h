@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/com/net/DataBase.h"
+#include "devserver/DevSettings.h"
+#include "devserver/FaultPlan.h"
+#include "devserver/Handlers.h"
+#include "engine/core/IoLoop.h"
+#include "engine/net/TcpListener.h"
+
+namespace devserver {
+
+class Connection;
+class World;
+class Tables;
+
+// The TCP game server: one thread, polled on the caller's IoLoop (the listener, every connection and
+// the server itself, which sends delayed frames and saves the world). Loop, world and tables must
+// outlive it.
+class GameServer final : public engine::Pollable {
+    struct Key {};
+
+public:
+    // Listens on settings.host:port (port 0 picks a free one); throws engine::Error when it cannot.
+    static std::shared_ptr<GameServer> create(engine::IoLoop& loop, const DevSettings& settings, World& world,
+                                              const Tables& tables, int port);
+    GameServer(Key, engine::IoLoop& loop, const DevSettings& settings, World& world, const Tables& tables);
+    ~GameServer() override;
+
+    int port() const;
+    const DevSettings& settings() const { return settings_; }
+    World& world() { return world_; }
+    const Tables& tables() const { return tables_; }
+    FaultPlan& faults() { return faults_; }
+    Handlers& handlers() { return handlers_; }
+
+    // Log lines go here; the default writes them to the engine log. Secrets never reach it.
+    std::function<void(const std::string&)> logSink;
+    void log(const std::string& line) const;
+
+    void poll() override;
+    // Decodes and answers one client frame.
+    void handle(Connection& connection, int cmd, std::span<const std::uint8_t> payload);
+
+    // Open connections that sent the identity string.
+    std::size_t connectionCount() const;
+    // To every logged-in connection.
+    void pushToAll(const com::net::DataBase& msg);
+    // To every identified connection, logged in or not: any message, a system code (10001), raw bytes,
+    // a frame of a command without a class, or a registered message cut short.
+    void inject(const com::net::DataBase& msg);
+    void sendSystemCode(int code, int type = 1);
+    void sendRaw(const std::vector<std::uint8_t>& bytes);
+    void sendUnregistered(int cmd = 12000);
+    void sendShortPayload(int cmd = 11000);
+    void closeAll();
+    // A second login of `uid`: every other connection of it gets system code 1002 and is logged out.
+    void dropLogin(int uid, const Connection& keep);
+    // Saves the world now when it changed.
+    void saveWorld();
+
+private:
+    void accept(std::shared_ptr<engine::TcpSocket> socket);
+
+    engine::IoLoop& loop_;
+    const DevSettings& settings_;
+    World& world_;
+    const Tables& tables_;
+    FaultPlan faults_;
+    Handlers handlers_;
+    std::shared_ptr<engine::TcpListener> listener_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+    int nextConnection_ = 1;
+    bool dirty_ = false;
+    std::chrono::steady_clock::time_point lastSave_{};
+};
+
+}  // namespace devserver

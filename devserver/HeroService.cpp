@@ -1,0 +1,7 @@
+#include "devserver/HeroService.h"
+
+namespace devserver {
+
+void HeroService::install(Handlers&) {}
+
+}  // namespace devserver

@@ -1,0 +1,7 @@
+#include "devserver/ItemService.h"
+
+namespace devserver {
+
+void ItemService::install(Handlers&) {}
+
+}  // namespace devserver

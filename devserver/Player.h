@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devserver/MailEntry.h"
+#include "devserver/OwnedHero.h"
+#include "devserver/OwnedItem.h"
+
+namespace devserver {
+
+// One account and its world state.
+struct Player {
+    int uid = 0;
+    std::string account;
+    std::string password;
+    int progress = 1;  // 1 = no role yet; then the guide's server step + 1
+
+    int diamond = 0, coin = 0, tired = 0, honor = 0, luck = 0, horn = 0;
+    int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0, firstpay = 0, rankLevel = 1;
+    int bagequ = 50, bagprop = 50, bagmat = 50;
+    int tiredBuys = 0;
+    std::string arenaname;
+    int arenaRank = 0;
+    int arenaChances = 5;
+    int luckDraws = 0;
+
+    int nextItemId = 1, nextHeroId = 1, nextMailId = 1;
+    std::vector<OwnedHero> heroes;
+    std::vector<OwnedItem> items;
+    std::vector<MailEntry> mail;
+    std::map<int, int> stars;  // stage id -> star mask
+    std::map<int, int> duz;    // function-unlock id -> state
+    std::map<int, std::string> clientValues;
+    std::set<int> signedDays;
+    int lastSignDay = -1;  // day number of the last sign-in
+    bool vipPrizeTaken = false;
+    std::map<int, int> taskProgress;  // task id -> count
+    std::set<int> tasksDone;          // claimed
+    std::set<int> attainsDone;        // claimed
+    int battles = 0;
+
+    OwnedHero* hero(int id);
+    OwnedItem* item(int id);
+    // Stack of props of `type`, or nullptr.
+    OwnedItem* stack(int type);
+    int countOf(int type) const;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, password, progress, diamond, coin,
+                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
+                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
+                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
+                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
+                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
+                                                vipPrizeTaken, taskProgress, tasksDone, attainsDone, battles)
+
+}  // namespace devserver

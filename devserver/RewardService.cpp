@@ -1,0 +1,7 @@
+#include "devserver/RewardService.h"
+
+namespace devserver {
+
+void RewardService::install(Handlers&) {}
+
+}  // namespace devserver

@@ -1,0 +1,140 @@
+#include "devserver/Rules.h"
+
+#include <algorithm>
+
+namespace devserver {
+
+namespace {
+void stats(const nlohmann::json& row, int& hp, int& attack, int& defend, int& puncture, int& hit, int& dodge,
+           int& crit, int& critPercentage, int& anitCrit, int& toughness) {
+    hp = Tables::num(row, "hp");
+    attack = Tables::num(row, "attack");
+    defend = Tables::num(row, "defend");
+    puncture = Tables::num(row, "puncture");
+    hit = Tables::num(row, "hit");
+    dodge = Tables::num(row, "dodge");
+    crit = Tables::num(row, "crit");
+    critPercentage = Tables::num(row, "critPercentage");
+    anitCrit = Tables::num(row, "anitCrit");
+    toughness = Tables::num(row, "toughness");
+}
+}  // namespace
+
+void Rules::startRole(const Tables& t, Player& p) {
+    p.progress = std::max(p.progress, 2);
+    p.coin = t.config("start_coin", 10000);
+    p.diamond = t.config("start_diamond", 500);
+    p.tired = maxTired(t);
+    p.horn = 5;
+    p.tollgateid = 1;
+    p.herotab = 10;
+    for (const auto& row : t.rows("dispark")) p.duz[Tables::num(row, "id")] = 0;
+    if (OwnedHero* h = addHero(t, p, StartHero)) h->seat = 15;
+    MailEntry welcome;
+    welcome.id = p.nextMailId++;
+    welcome.from = "System";
+    welcome.content = "Welcome! A small gift for your first steps.";
+    welcome.items = {{Coins, 1000, 0}, {12, 2, 0}};
+    p.mail.push_back(welcome);
+}
+
+OwnedHero* Rules::addHero(const Tables& t, Player& p, int type) {
+    const nlohmann::json* row = t.find("hero", "type", type);
+    if (!row) return nullptr;
+    OwnedHero h;
+    h.id = p.nextHeroId++;
+    h.type = type;
+    h.quality = std::max(1, Tables::num(*row, "quality"));
+    h.level = std::max(1, Tables::num(*row, "level"));
+    h.foster = Tables::num(*row, "foster");
+    stats(*row, h.hp, h.attack, h.defend, h.puncture, h.hit, h.dodge, h.crit, h.critPercentage, h.anitCrit,
+          h.toughness);
+    p.heroes.push_back(h);
+    return &p.heroes.back();
+}
+
+std::vector<OwnedItem> Rules::give(const Tables& t, Player& p, int type, int count) {
+    std::vector<OwnedItem> changed;
+    if (count <= 0) return changed;
+    switch (type) {
+        case Coins:
+            p.coin += count;
+            return changed;
+        case Diamonds:
+            p.diamond += count;
+            return changed;
+        case LuckyStars:
+            p.luck += count;
+            return changed;
+        case Horns:
+            p.horn += count;
+            return changed;
+        default:
+            break;
+    }
+    if (const nlohmann::json* row = t.find("equip", "type", type)) {
+        for (int n = 0; n < count && n < 100; ++n) {
+            OwnedItem i;
+            i.id = p.nextItemId++;
+            i.type = type;
+            i.isEquip = true;
+            i.pile = 1;
+            i.socketsNum = 0;
+            stats(*row, i.hp, i.attack, i.defend, i.puncture, i.hit, i.dodge, i.crit, i.critPercentage,
+                  i.anitCrit, i.toughness);
+            p.items.push_back(i);
+            changed.push_back(i);
+        }
+        return changed;
+    }
+    if (!t.find("item", "type", type)) return changed;
+    OwnedItem* s = p.stack(type);
+    if (!s) {
+        OwnedItem i;
+        i.id = p.nextItemId++;
+        i.type = type;
+        i.pile = 0;
+        p.items.push_back(i);
+        s = &p.items.back();
+    }
+    s->pile = std::min(255, s->pile + count);  // a stack travels as one byte
+    changed.push_back(*s);
+    return changed;
+}
+
+bool Rules::take(Player& p, int type, int count, std::vector<OwnedItem>& changed) {
+    OwnedItem* s = p.stack(type);
+    if (!s || s->pile < count) return false;
+    s->pile -= count;
+    changed.push_back(*s);
+    if (s->pile == 0) std::erase_if(p.items, [&](const OwnedItem& i) { return i.id == changed.back().id; });
+    return true;
+}
+
+int Rules::expToNext(const Tables& t, int level) {
+    const nlohmann::json* row = t.find("exp", "id", level);
+    return row ? Tables::num(*row, "exp") : 0;
+}
+
+bool Rules::addExp(const Tables& t, OwnedHero& h, int exp) {
+    int before = h.level;
+    h.exp += std::max(0, exp);
+    for (int need = expToNext(t, h.level); need > 0 && h.exp >= need; need = expToNext(t, h.level)) {
+        if (!t.find("exp", "id", h.level + 1)) {
+            h.exp = std::min(h.exp, need);
+            break;
+        }
+        h.exp -= need;
+        ++h.level;
+    }
+    return h.level != before;
+}
+
+int Rules::lineUpLimit(const Tables& t, const Player& p) {
+    int limit = 1;
+    for (const auto& row : t.rows("hero_total"))
+        if (p.tollgateid > Tables::num(row, "id")) limit = std::max(limit, Tables::num(row, "maxcount"));
+    return std::max(limit, 1);
+}
+
+}  // namespace devserver

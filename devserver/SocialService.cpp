@@ -1,0 +1,7 @@
+#include "devserver/SocialService.h"
+
+namespace devserver {
+
+void SocialService::install(Handlers&) {}
+
+}  // namespace devserver
