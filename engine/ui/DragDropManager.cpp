@@ -33,6 +33,8 @@ void DragDropManager::startDrag(const Ptr<DisplayObject>& source, Point pointer,
     if (avatar_) {
         avatar_->setTouchable(false);
         stage_->addChild(avatar_);
+        // Above a pop-up layer that moved itself over the avatar when it arrived.
+        stage_->setChildIndex(avatar_.get(), stage_->numChildren() - 1);
     }
     send(*source, DragDropEvent::DRAG_START, false);
     if (dragging_) moveTo(pointer);

@@ -8,6 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/DragDropManager.h"
+#include "engine/ui/PopUpManager.h"
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ namespace {
 struct DragFixture : ::testing::Test {
     Stage stage{400, 300};
     DragDropManager drag{stage};
+    PopUpManager popUps{stage};  // the avatar still goes over the pop-up layer
     Ptr<Quad> source = std::make_shared<Quad>(50, 50);
     Ptr<Sprite> taker = std::make_shared<Sprite>();    // accepts "hero"
     Ptr<Sprite> refuser = std::make_shared<Sprite>();  // accepts nothing
@@ -76,6 +78,7 @@ TEST_F(DragFixture, FullTouchSequenceFromSourceToAcceptingTarget) {
     stage.processTouch(TouchPhase::Moved, 30, 30);
     ASSERT_TRUE(drag.isDragging());
     EXPECT_EQ(avatar->parent(), &stage);
+    EXPECT_EQ(stage.getChildIndex(avatar.get()), stage.numChildren() - 1);
     EXPECT_FLOAT_EQ(avatar->x(), 20);
     EXPECT_FALSE(avatar->touchable());
     stage.processTouch(TouchPhase::Moved, 150, 50);
