@@ -7,9 +7,8 @@
 
 namespace engine {
 
-Quad::Quad(float width, float height, Color color) : w_(width), h_(height) {
-    colors_.fill(color);
-}
+Quad::Quad(float width, float height, Color color)
+    : w_(width), h_(height), colors_{color, color, color, color} {}
 
 Color Quad::vertexColor(int corner) const {
     if (corner < 0 || corner > 3) throw Error("quad: corner " + std::to_string(corner) + " out of range");

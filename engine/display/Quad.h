@@ -13,7 +13,7 @@ public:
     explicit Quad(float width = 0, float height = 0, Color color = {});
 
     Color color() const { return colors_[0]; }
-    void setColor(Color c) { colors_.fill(c); }
+    void setColor(Color c) { colors_ = {c, c, c, c}; }
     // 0xRRGGBB, opaque.
     void setColor(std::uint32_t rgb) { setColor(Color::fromRGB(rgb)); }
     Color vertexColor(int corner) const;

@@ -45,8 +45,10 @@ std::string encodeName(std::string_view name) {
 }
 
 std::vector<std::uint8_t> additionalData(std::string_view name) {
-    std::vector<std::uint8_t> ad(std::begin(kMagic), std::end(kMagic));
-    ad.insert(ad.end(), name.begin(), name.end());
+    const std::size_t magic = std::size(kMagic);
+    std::vector<std::uint8_t> ad(magic + name.size());
+    std::copy(std::begin(kMagic), std::end(kMagic), ad.begin());
+    std::copy(name.begin(), name.end(), ad.begin() + static_cast<std::ptrdiff_t>(magic));
     return ad;
 }
 
