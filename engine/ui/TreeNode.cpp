@@ -1,5 +1,7 @@
 #include "engine/ui/TreeNode.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 
 #include "engine/core/Error.h"
@@ -14,10 +16,58 @@ Ptr<TreeNode> TreeNode::create(std::string id, std::string label, std::any data)
     return node;
 }
 
+namespace {
+Ptr<TreeNode> nodeOf(const pugi::xml_node& e) {
+    TreeNode::Attributes attributes;
+    for (const pugi::xml_attribute& a : e.attributes()) attributes[a.name()] = a.value();
+    return TreeNode::create(e.attribute("id").value(), e.attribute("label").value(), std::move(attributes));
+}
+}  // namespace
+
+Ptr<TreeNode> TreeNode::fromXml(std::string_view xml) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());
+    if (!r)
+        throw Error(std::string("tree document: ") + r.description() + " at offset " +
+                    std::to_string(r.offset));
+    pugi::xml_node root = doc.document_element();
+    if (!root) throw Error("tree document: no root element");
+    return fromXml(root);
+}
+
+Ptr<TreeNode> TreeNode::fromXml(const pugi::xml_node& element) {
+    Ptr<TreeNode> root = nodeOf(element);
+    // Iterative, so a deep document cannot overflow the stack.
+    std::vector<std::pair<pugi::xml_node, Ptr<TreeNode>>> pending{{element, root}};
+    while (!pending.empty()) {
+        auto [e, node] = pending.back();
+        pending.pop_back();
+        for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            pending.emplace_back(c, node->addChild(nodeOf(c)));
+        }
+    }
+    return root;
+}
+
+TreeNode::~TreeNode() {
+    // Releases a deep subtree without one nested destructor call per level.
+    std::vector<Ptr<TreeNode>> pending = std::move(children_);
+    while (!pending.empty()) {
+        Ptr<TreeNode> n = std::move(pending.back());
+        pending.pop_back();
+        if (n.use_count() == 1)
+            for (auto& c : n->children_) pending.push_back(std::move(c));
+    }
+}
+
 Ptr<TreeNode> TreeNode::addChild(Ptr<TreeNode> child) {
     if (!child) throw Error("TreeNode::addChild: null child");
-    for (auto p = shared_from_this(); p; p = p->parent())
-        if (p == child) throw Error("TreeNode::addChild: a node cannot contain itself");
+    if (child.get() == this) throw Error("TreeNode::addChild: a node cannot contain itself");
+    // Only a node with children can be an ancestor.
+    if (child->hasChildren())
+        for (auto p = parent(); p; p = p->parent())
+            if (p == child) throw Error("TreeNode::addChild: a node cannot contain itself");
     if (auto old = child->parent()) std::erase(old->children_, child);
     child->parent_ = weak_from_this();
     children_.push_back(child);

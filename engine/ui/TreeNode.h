@@ -1,9 +1,15 @@
 #pragma once
 #include <any>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ptr.h"
+
+namespace pugi {
+class xml_node;
+}
 
 namespace engine {
 
@@ -11,6 +17,13 @@ namespace engine {
 class TreeNode : public std::enable_shared_from_this<TreeNode> {
 public:
     static Ptr<TreeNode> create(std::string id = {}, std::string label = {}, std::any data = {});
+    ~TreeNode();
+    // A document of nested elements (any names) with the attributes "id" and "label"; the root element is
+    // the root node. Every attribute is also kept in `data` as a std::map<std::string, std::string>.
+    // Throws engine::Error for malformed XML.
+    static Ptr<TreeNode> fromXml(std::string_view xml);
+    static Ptr<TreeNode> fromXml(const pugi::xml_node& element);
+    using Attributes = std::map<std::string, std::string>;
 
     std::string id;
     std::string label;

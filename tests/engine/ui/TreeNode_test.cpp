@@ -34,3 +34,26 @@ TEST(TreeNode, VisibleRowsEnterOnlyOpenBranches) {
     b->addChild(a2);
     EXPECT_EQ(ids(), "a a1 b b1 a2 a2x ");
 }
+
+TEST(TreeNode, BuildsFromATreeDocument) {
+    auto root = TreeNode::fromXml(R"(<node><node id="1" label="Main"><node id="101" label="First"/>
+        <node id="102" label="Second"/></node><node id="3" label="Daily"/></node>)");
+    ASSERT_EQ(root->children().size(), 2u);
+    EXPECT_EQ(root->id, "");
+    auto main = root->children()[0];
+    EXPECT_EQ(main->label, "Main");
+    ASSERT_EQ(main->children().size(), 2u);
+    EXPECT_EQ(main->children()[1]->id, "102");
+    EXPECT_EQ(std::any_cast<TreeNode::Attributes>(main->children()[0]->data).at("label"), "First");
+    EXPECT_FALSE(root->children()[1]->hasChildren());
+    EXPECT_THROW(TreeNode::fromXml("<node><node></node>"), engine::Error);
+    EXPECT_THROW(TreeNode::fromXml(""), engine::Error);
+    // Deep nesting is no problem.
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<n>";
+    for (int i = 0; i < 20000; ++i) deep += "</n>";
+    auto d = TreeNode::fromXml(deep);
+    int depth = 0;
+    for (auto n = d; n->hasChildren(); n = n->children()[0]) ++depth;
+    EXPECT_EQ(depth, 19999);
+}
