@@ -1,11 +1,24 @@
 #include "engine/ui/Scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
+namespace {
+constexpr float kBarThickness = 4;
+constexpr float kBarMinLength = 12;
+}  // namespace
+
 Scroller::Scroller() : viewPort_(std::make_shared<Sprite>()) {
     addChild(viewPort_);
+    for (auto* bar : {&hBar_, &vBar_}) {
+        *bar = std::make_shared<Quad>(kBarThickness, kBarThickness, Color{200, 200, 200, 255});
+        (*bar)->setAlpha(0.6f);
+        (*bar)->setTouchable(false);
+        (*bar)->setVisible(false);
+        addChild(*bar);
+    }
     addEventListener(Event::TOUCH, this, &Scroller::onTouch);
     addEventListener(Event::ENTER_FRAME, this, &Scroller::onEnterFrame);
 }
@@ -140,6 +153,39 @@ void Scroller::validate() {
 void Scroller::applyPosition() {
     viewPort_->setPosition(-h_.position(), -v_.position());
     layoutContent();
+    updateBars();
+}
+
+void Scroller::setScrollBarDisplay(ScrollBarDisplay d) {
+    barDisplay_ = d;
+    updateBars();
+}
+
+void Scroller::updateBars() {
+    auto place = [&](Quad& bar, const ScrollAxis& axis, float view, bool vertical) {
+        float range = axis.max() - axis.min();
+        bool show = barDisplay_ == ScrollBarDisplay::Fixed ||
+                    (barDisplay_ == ScrollBarDisplay::Float && isScrolling());
+        if (!show || range <= 0 || view <= 0) {
+            bar.setVisible(false);
+            return;
+        }
+        // Shorter past an edge, as the content is pulled.
+        float over = std::max(axis.min() - axis.position(), axis.position() - axis.max());
+        float length = std::max(kBarMinLength, view * view / (view + range) - std::max(0.f, over));
+        float t = std::clamp((axis.position() - axis.min()) / range, 0.f, 1.f);
+        float at = t * (view - length);
+        if (vertical) {
+            bar.setNaturalSize(kBarThickness, length);
+            bar.setPosition(viewWidth_ - kBarThickness - 1, at);
+        } else {
+            bar.setNaturalSize(length, kBarThickness);
+            bar.setPosition(at, viewHeight_ - kBarThickness - 1);
+        }
+        bar.setVisible(true);
+    };
+    place(*hBar_, h_, viewWidth_, false);
+    place(*vBar_, v_, viewHeight_, true);
 }
 
 bool Scroller::canScroll(const ScrollAxis& axis, ScrollPolicy policy) const {
@@ -224,6 +270,7 @@ void Scroller::onEnterFrame(EnterFrameEvent& e) {
         dispatchEventWith(SCROLL);
     }
     bool scrolling = isScrolling();
+    if (wasScrolling_ != scrolling) updateBars();
     if (wasScrolling_ && !scrolling) dispatchEventWith(SCROLL_COMPLETE);
     wasScrolling_ = scrolling;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/display/EnterFrameEvent.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/ui/ListLayout.h"
@@ -8,6 +9,8 @@
 namespace engine {
 
 enum class ScrollPolicy { Auto, On, Off };
+// Thin bars along the right and bottom edges: none, only while scrolling, or whenever there is more content.
+enum class ScrollBarDisplay { None, Float, Fixed };
 
 // A clipped view of a larger content sprite, scrolled by dragging a finger over it (elastic edges, throw,
 // optional snapping to view-sized pages) or from code. Motion runs on the frame clock ("enterFrame"), so
@@ -42,6 +45,11 @@ public:
         stickToBottom_ = on;
         invalidate();
     }
+    ScrollBarDisplay scrollBarDisplay() const { return barDisplay_; }
+    void setScrollBarDisplay(ScrollBarDisplay d);
+    // The bars, for styling (colour, alpha); their size and place belong to the scroller.
+    const Ptr<Quad>& horizontalScrollBar() const { return hBar_; }
+    const Ptr<Quad>& verticalScrollBar() const { return vBar_; }
     // Snaps to view-sized pages along one axis.
     Paging paging() const { return paging_; }
     void setPaging(Paging p);
@@ -95,8 +103,11 @@ private:
     void onEnterFrame(EnterFrameEvent& e);
     bool canScroll(const ScrollAxis& axis, ScrollPolicy policy) const;
     void applyPosition();
+    void updateBars();
 
     Ptr<Sprite> viewPort_;
+    Ptr<Quad> hBar_, vBar_;
+    ScrollBarDisplay barDisplay_ = ScrollBarDisplay::None;
     ScrollAxis h_, v_;
     ScrollPolicy hPolicy_ = ScrollPolicy::Auto, vPolicy_ = ScrollPolicy::Auto;
     Paging paging_ = Paging::None;

@@ -61,3 +61,28 @@ TEST(ScrollText, WrapsLongTextAndScrollsItAsAMarquee) {
     uitest::step(stage);
     EXPECT_FLOAT_EQ(text->maxVerticalScrollPosition(), 0);
 }
+
+TEST(ScrollBars, ShowWhereTheViewIsAndOnlyWhenAsked) {
+    Stage stage(400, 400);
+    auto box = std::make_shared<ScrollContainer>();
+    box->setSize(100, 200);
+    stage.addChild(box);
+    box->addContent(std::make_shared<Quad>(100, 800));
+    uitest::step(stage);
+    auto bar = box->verticalScrollBar();
+    EXPECT_FALSE(bar->visible());  // none by default
+    box->setScrollBarDisplay(ScrollBarDisplay::Fixed);
+    EXPECT_TRUE(bar->visible());
+    EXPECT_FALSE(box->horizontalScrollBar()->visible());  // nothing to scroll that way
+    EXPECT_FLOAT_EQ(bar->height(), 200.f * 200 / 800);
+    EXPECT_FLOAT_EQ(bar->y(), 0);
+    box->setVerticalScrollPosition(600);
+    EXPECT_FLOAT_EQ(bar->y() + bar->height(), 200);
+    box->setScrollBarDisplay(ScrollBarDisplay::Float);
+    EXPECT_FALSE(bar->visible());
+    uitest::swipe(stage, {50, 50}, {50, 150}, 3, false);
+    EXPECT_TRUE(bar->visible());
+    uitest::step(stage, 24 * 4);
+    EXPECT_FALSE(box->isScrolling());
+    EXPECT_FALSE(bar->visible());
+}
