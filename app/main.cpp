@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoStage.h"
+#include "client/GameStartGoogle_En.h"
 #include "engine/app/Application.h"
 #include "engine/core/Error.h"
 
@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
         if (ec)
             std::fprintf(stderr, "game: storage folder '%s': %s\n", cmd.storage.c_str(),
                          ec.message().c_str());
-        if (cmd.demo) std::puts("game: the stand-in server is not there yet; showing the demo stage");
+        if (cmd.demo) std::puts("game: the stand-in server is not built yet; starting without it");
 
-        app::DemoStage demo(application.stage(), application.juggler());
+        GameStartGoogle_En entry(application);
+        entry.addedToStage();
         application.runUntil(cmd.frames, cmd.seconds);
         application.quit();
         if (!cmd.screenshot.empty()) {

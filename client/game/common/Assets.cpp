@@ -112,10 +112,11 @@ engine::Ptr<engine::Image> Assets::getImage(Picture picture) {
 const std::string Assets::Dirtyword = "fuck,shit,bitch,bastard,asshole,cunt,dick,nazi,gmadmin,gamemaster";
 
 const std::string Assets::Username =
-    "<names>"
-    "<first>Ar,Bel,Cor,Dra,El,Fen,Gar,Hal,Ist,Jor,Kel,Lor,Mor,Nor,Or,Pel,Quin,Ror,Sar,Tor</first>"
-    "<last>an,bor,dric,eth,fyr,gorn,hild,ian,kin,lys,mir,nor,ric,sen,thas,ulf,var,wyn,yth,zar</last>"
-    "</names>";
+    "<username>"
+    "<item id=\"firstname\" value=\"Lin|Zhao|Wen|Qiao|Shen|Lu|Han|Su|Fang|Yun\"/>"
+    "<item id=\"men\" value=\"feng|lei|shan|hai|long|tian|yu|chen|jian|hao\"/>"
+    "<item id=\"women\" value=\"xue|lan|yue|hua|ling|qing|mei|xin|yan|ru\"/>"
+    "</username>";
 
 const std::string Assets::Username_En =
     "Aldric|Brenna|Caspian|Delia|Edmund|Fiora|Gareth|Helena|Ivor|Juna|Kendric|Lyra|Marek|Nessa|Orrin|"

@@ -1,0 +1,201 @@
+#include "client/Game.h"
+
+#include <any>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/PlayerName.h"
+#include "client/com/langue/WordFilter.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/net/DataBase.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Assets.h"
+#include "client/game/common/Constants.h"
+#include "client/game/common/ZRSession.h"
+#include "client/game/data/GameGoodsVo.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/managers/ZRSingleManager.h"
+#include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/s/SAllgoods.h"
+#include "client/game/net/data/s/SDelGoods.h"
+#include "client/game/net/data/s/SDeletehero.h"
+#include "client/game/net/data/s/SGet_game_coin.h"
+#include "client/game/net/data/s/SGet_game_diamond.h"
+#include "client/game/net/data/s/SGet_game_honor.h"
+#include "client/game/net/data/s/SGet_game_luck.h"
+#include "client/game/net/data/s/SMsgCode.h"
+#include "client/game/net/data/s/SNewhero.h"
+#include "client/game/scene/StartupScene.h"
+#include "client/game/utils/ConverURL.h"
+#include "engine/core/Log.h"
+#include "engine/display/Stage.h"
+
+using game::common::ZRSession;
+using game::managers::GameMgr;
+namespace s = game::net::data::s;
+
+namespace {
+
+// The message in a notification's body: the message itself or the message base it travels as.
+template <class T>
+std::shared_ptr<const T> bodyOf(const com::mvc::INotification& n) {
+    const std::any& b = n.getBody();
+    if (auto p = std::any_cast<std::shared_ptr<T>>(&b)) return *p;
+    if (auto p = std::any_cast<std::shared_ptr<const T>>(&b)) return *p;
+    if (auto p = std::any_cast<std::shared_ptr<com::net::DataBase>>(&b))
+        return std::dynamic_pointer_cast<T>(*p);
+    if (auto p = std::any_cast<std::shared_ptr<com::net::IData>>(&b)) return std::dynamic_pointer_cast<T>(*p);
+    if (auto p = std::any_cast<T>(&b)) return std::make_shared<T>(*p);
+    return nullptr;
+}
+
+}  // namespace
+
+com::scene::SceneMgr::SceneClass Game::firstScene =
+    com::scene::SceneMgr::SceneClass::of<game::scene::StartupScene>();
+
+Game::~Game() {
+    if (current_ == this) current_ = nullptr;
+}
+
+engine::PopUpManager* Game::popUps() {
+    return current_ ? current_->popUps_.get() : nullptr;
+}
+
+void Game::start() {
+    if (started_) return;
+    started_ = true;
+    current_ = this;
+    game::managers::ZRSingleManager::initialize();
+    decompress();
+    com::scene::SceneMgr::instance()->init(ZRSession::layerSence());
+    com::dialog::DialogMgr::instance()->init(ZRSession::layerPanel());
+    popUps_ = std::make_unique<engine::PopUpManager>(*ZRSession::layerPanel());
+    if (createControllers) createControllers();
+    game::net::data::AddCmd::init();
+    engine::Stage* stage = com::view::ViewRuntime::stage();
+    if (stage) stage->setAlpha(0.999f);
+    com::langue::WordFilter::instance()->init(game::common::Assets::Dirtyword);
+    com::langue::PlayerName::XML_CLASS = game::common::Assets::Username;
+    com::langue::PlayerName::EN_NAMES = game::common::Assets::Username_En;
+    if (stage) {
+        for (const auto& layer : {ZRSession::layerSence(), ZRSession::layerChat(), ZRSession::layerPanel(),
+                                  ZRSession::layerGlobal(), ZRSession::layerGuideGlobal()})
+            stage->addChild(layer);
+    }
+    const auto scale = static_cast<float>(game::common::Constants::scale);
+    ZRSession::layerGuideGlobal()->setScale(scale);
+    ZRSession::layerGlobal()->setScale(scale);
+    ZRSession::layerChat()->setScale(scale);
+}
+
+void Game::decompress() {
+    auto assets = game::manager::AssetMgr::instance();
+    assets->enqueue(game::utils::ConverURL::conver("progressbar_home/").string());
+    std::weak_ptr<Game> weak = std::static_pointer_cast<Game>(shared_from_this());
+    auto load = [assets, weak] {
+        assets->loadQueue([weak](double ratio) {
+            if (ratio < 1 || !weak.lock()) return;
+            com::scene::SceneMgr::instance()->changeScene(firstScene);
+        });
+    };
+    // A load already running (another manager user) is followed, not failed.
+    load();
+}
+
+std::vector<std::string> Game::listNotificationName() {
+    return {"14025", "11006", "11005", "13030", "14015", "13001", "11004", "10001", "11008"};
+}
+
+void Game::handleNotification(com::mvc::INotification& n) {
+    const std::string name = n.getName();
+    auto gm = GameMgr::instance();
+    if (name == "11006") {
+        if (auto m = bodyOf<s::SGet_game_diamond>(n)) {
+            gm->diamond = m->diamond;
+            gm->updateMoney();
+        }
+    } else if (name == "11005") {
+        if (auto m = bodyOf<s::SGet_game_coin>(n)) {
+            gm->coin = m->coin;
+            gm->updateMoney();
+        }
+    } else if (name == "11004") {
+        if (auto m = bodyOf<s::SGet_game_honor>(n)) {
+            gm->honor = m->honor;
+            gm->updateMoney();
+            game::manager::ZRFunctionManager::executeFunction("pvp_refrhes_honor",
+                                                              static_cast<int>(m->honor));
+        }
+    } else if (name == "11008") {
+        if (auto m = bodyOf<s::SGet_game_luck>(n)) {
+            gm->star = m->luck;
+            gm->updateMoney();
+        }
+    } else if (name == "10001") {
+        if (auto m = bodyOf<s::SMsgCode>(n)) {
+            if (m->type == 1) {
+                if (showCodeTip)
+                    showCodeTip(m->code);
+                else
+                    com::utils::RollTips::add(std::to_string(static_cast<int>(m->code)));
+            } else if (m->type == 2) {
+                winViewCode = m->code;
+            }
+        }
+    } else if (name == "13001") {
+        onAllGoods(n);
+    } else if (name == "13030") {
+        onDelGoods(n);
+    } else if (name == "14015") {
+        if (auto m = bodyOf<s::SDeletehero>(n))
+            for (auto id : m->heroes) game::managers::HeroDataMgr::instance()->hash.remove(id);
+    } else if (name == "14025") {
+        if (auto m = bodyOf<s::SNewhero>(n))
+            game::managers::HeroDataMgr::instance()->create(*game::data::HeroData::fromVO(*m));
+    }
+}
+
+void Game::onAllGoods(com::mvc::INotification& n) {
+    auto m = bodyOf<s::SAllgoods>(n);
+    if (!m || m->type != 3) return;
+    using game::data::WidgetData;
+    for (const auto& vo : m->props) {
+        if (!vo) continue;
+        if (vo->pile == 0) {
+            WidgetData::hash.remove(vo->id);
+        } else if (auto owned = WidgetData::hash.getValue(vo->id)) {
+            owned->pile = vo->pile;
+        } else {
+            WidgetData::createProps({game::data::GameGoodsVo::of(*vo)});
+        }
+    }
+    WidgetData::createEquipFrom(m->equip);
+}
+
+void Game::onDelGoods(com::mvc::INotification& n) {
+    auto m = bodyOf<s::SDelGoods>(n);
+    if (!m) return;
+    using game::data::WidgetData;
+    for (const auto& vo : m->props) {
+        if (!vo) continue;
+        const std::int32_t id = vo->id;
+        if (vo->pile == 0) {
+            if (id > 100000) {
+                for (const auto& [heroId, hero] : game::managers::HeroDataMgr::instance()->hash) {
+                    if (!hero) continue;
+                    for (std::int32_t* seat : {&hero->seat1, &hero->seat2, &hero->seat3, &hero->seat4})
+                        if (*seat == id) *seat = 0;
+                }
+            }
+            WidgetData::hash.remove(id);
+        } else if (auto owned = WidgetData::hash.getValue(id)) {
+            owned->pile = vo->pile;
+        }
+    }
+}

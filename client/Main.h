@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Ptr.h"
+#include "engine/signal/ScopedConnection.h"
+
+class Game;
+
+// Installs the process-wide handlers (uncaught errors, activation, deactivation, exit, keys), shows the
+// edition's logo, makes the root view Game on the engine's stage, starts it and restores the sound
+// switches.
+class Main {
+public:
+    // Calls into parts of the client built later; a hook that is not set does nothing.
+    struct Hooks {
+        std::function<void()> ping;                           // ping of the connection controller
+        std::function<bool()> takeBuyDiamondSuccess;          // reads and clears the credited-purchase flag
+        std::function<void(const std::string&)> showMessage;  // the message dialog with a text
+        std::function<void()> goodsAutoTest;                  // toggles and steps the automatic orb test
+        std::function<bool()> isLoginScene;                   // the login scene is the current scene
+    };
+    inline static Hooks hooks;
+
+    explicit Main(engine::Application& app);
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // The arrival on the native stage.
+    void addedToStage();
+
+    const engine::Ptr<Game>& game() const { return game_; }
+    engine::Application& app() { return app_; }
+    // The running Main, or null.
+    static Main* current() { return current_; }
+
+    // The handlers, public so that tests drive them as the runtime would.
+    void onActivate();
+    void onDeactivate();
+    void onExiting();
+    void onKey(const engine::AppKeyEvent& key);
+
+private:
+    void wireServices();
+    void rootCreated();
+    void showLogo();
+
+    engine::Application& app_;
+    engine::Ptr<Game> game_;
+    std::vector<engine::ScopedConnection> connections_;
+    bool onStage_ = false;
+    inline static Main* current_ = nullptr;
+};
