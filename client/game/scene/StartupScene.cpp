@@ -100,10 +100,12 @@ void StartupScene::fill() {
         setChildIndex(logo.get(), numChildren() - 1);
     }
 
-    float y = 190;
-    addLine("Google Play edition, English  (device " + Config::device + ", language " + Config::Device_Lan +
-                ", data " + Config::data_version + ")",
-            y, 20, 0xf4e2a0);
+    float y = 180;
+    addLine("Google Play edition, English", y, 22, 0xf4e2a0);
+    y += 34;
+    addLine(
+        "device " + Config::device + "   language " + Config::Device_Lan + "   data " + Config::data_version,
+        y, 16, 0xd8c890);
     y += 40;
     if (!loaded_) {
         addLine("Loading \"other\" ...", y, 18, 0xffffff);

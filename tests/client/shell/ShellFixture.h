@@ -10,7 +10,10 @@
 #include <string>
 #include <thread>
 
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/singleton/Singleton.h"
+#include "client/game/common/ZRSession.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/utils/ConverURL.h"
@@ -63,6 +66,15 @@ inline void resetShell() {
     game::manager::AssetMgr::attach(nullptr);
     game::utils::LoaderManger::setHttp(nullptr);
     game::utils::LoaderManger::random = nullptr;
+    com::singleton::Singleton::remove<com::scene::SceneMgr>();
+    com::singleton::Singleton::remove<com::dialog::DialogMgr>();
+    using game::common::ZRSession;
+    for (const auto& layer : {ZRSession::layerSence(), ZRSession::layerChat(), ZRSession::layerPanel(),
+                              ZRSession::layerGlobal(), ZRSession::layerGuideGlobal()}) {
+        layer->removeChildren(0, -1, true);
+        layer->removeFromParent();
+        layer->setScale(1);
+    }
 }
 
 // A loopback HTTP server on its own thread.

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "client/Game.h"
+#include "client/GameStartGoogle_En.h"
+#include "client/Main.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/mvc/Notification.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/common/Assets.h"
+#include "client/game/common/Config.h"
+#include "client/game/common/Constants.h"
+#include "client/game/common/ZRSession.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/data/s/SAllgoods.h"
+#include "client/game/net/data/s/SDelGoods.h"
+#include "client/game/net/data/s/SGet_game_diamond.h"
+#include "client/game/scene/StartupScene.h"
+#include "engine/app/Application.h"
+#include "engine/app/KeyMap.h"
+
+using game::common::Config;
+using game::common::Constants;
+using game::common::ZRSession;
+using namespace shelltest;
+namespace s = game::net::data::s;
+
+class GameStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetShell();
+        for (const char* f : {"config.xml", "languagepack.xml"})
+            fs::copy_file(
+                fs::path(GAME_SOURCE_DIR) / "content/demo/other" / f, dir / "assets/other" / f,
+                (fs::create_directories(dir / "assets/other"), fs::copy_options::overwrite_existing));
+    }
+    void TearDown() override {
+        entry.reset();
+        app.reset();
+        com::langue::Langue::reset();
+        resetShell();
+    }
+    void start(int w, int h, const std::string& profile = "android") {
+        engine::Application::Options o;
+        o.headless = true;
+        o.width = w;
+        o.height = h;
+        o.profile = profile;
+        app = std::make_unique<engine::Application>(o);
+        app->device().setAssetFolder((dir / "assets").string());
+        app->device().setStorageFolder((dir / "storage").string());
+        entry = std::make_unique<GameStartGoogle_En>(*app);
+        entry->addedToStage();
+    }
+    std::shared_ptr<game::scene::StartupScene> runToFirstScene() {
+        for (int i = 0; i < 240; ++i) {
+            app->step(1.0 / 24);
+            auto scene = std::dynamic_pointer_cast<game::scene::StartupScene>(
+                com::scene::SceneMgr::instance()->getCurScene());
+            if (scene && scene->loaded()) return scene;
+        }
+        return nullptr;
+    }
+    int indexOnStage(const engine::DisplayObject* o) { return app->stage().getChildIndex(o); }
+
+    TempDir dir;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<GameStartGoogle_En> entry;
+};
+
+TEST_F(GameStartTest, StartsTheEditionThroughTheLayersToTheFirstScene) {
+    start(1024, 768);
+    EXPECT_EQ(Config::device, "a_gen");
+    EXPECT_EQ(Config::Device_Lan, "en");
+    EXPECT_EQ(Config::data_version, "data_google_en_2_0_9");
+    EXPECT_EQ(Constants::frameRate, 24);
+    EXPECT_DOUBLE_EQ(app->frameRate(), 24);
+    EXPECT_TRUE(Constants::ANDROID);
+    EXPECT_FALSE(Constants::WINDOWS);
+    EXPECT_DOUBLE_EQ(Constants::scale, 1.2);
+    EXPECT_EQ(Constants::virtualWidth, 853);
+
+    // Five layers, bottom to top, with the logo above them until the first scene takes it.
+    const engine::DisplayObject* layers[] = {ZRSession::layerSence().get(), ZRSession::layerChat().get(),
+                                             ZRSession::layerPanel().get(), ZRSession::layerGlobal().get(),
+                                             ZRSession::layerGuideGlobal().get()};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(layers[i]->parent(), &app->stage()) << i;
+        if (i) {
+            EXPECT_LT(indexOnStage(layers[i - 1]), indexOnStage(layers[i])) << i;
+        }
+    }
+    EXPECT_GT(indexOnStage(game::common::Assets::Logo_IMAGE.get()), indexOnStage(layers[4]));
+    EXPECT_FLOAT_EQ(ZRSession::layerSence()->scaleX(), 1);
+    EXPECT_FLOAT_EQ(ZRSession::layerPanel()->scaleX(), 1);
+    for (auto* l : {layers[1], layers[3], layers[4]}) EXPECT_FLOAT_EQ(l->scaleY(), 1.2f) << l->name();
+    EXPECT_TRUE(com::mvc::Facade::hasObserver("11006", entry->main()->game().get()));
+
+    auto scene = runToFirstScene();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->parent(), ZRSession::layerSence().get());
+    EXPECT_FLOAT_EQ(scene->scaleX(), 1.2f);
+    EXPECT_EQ(game::common::Assets::Logo_IMAGE->parent(), scene.get());
+    EXPECT_TRUE(Config::checkUpdate);
+    EXPECT_TRUE(Config::device_bar);
+    EXPECT_FALSE(Config::isWarPass);
+    ASSERT_TRUE(com::langue::Langue::isInited());
+    const auto lines = scene->lines();
+    auto shows = [&](const std::string& text) {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows("Google Play edition, English"));
+    EXPECT_TRUE(shows("checkUpdate true"));
+    EXPECT_TRUE(shows("exit_msg:  Are you sure exit the game?"));
+    EXPECT_TRUE(shows("connect_tips:  Connecting ... Please wait"));
+}
+
+TEST_F(GameStartTest, PushesKeepTheModelCurrentBeforeTheBus) {
+    start(960, 640);
+    auto gm = game::managers::GameMgr::instance();
+    gm->diamond = 300;
+    int moneyEvents = 0;
+    auto bus = com::view::ViewDispatcher::instance();
+    auto c = bus->addEventListener("10", [&](engine::Event&) { ++moneyEvents; });
+    auto diamond = std::make_shared<s::SGet_game_diamond>();
+    diamond->diamond = 500;
+    com::mvc::Notification n("11006", diamond);
+    com::mvc::Facade::instance()->notifyObserver(n);
+    EXPECT_EQ(gm->diamond, 500);
+    EXPECT_EQ(moneyEvents, 1);
+    c.disconnect();
+
+    using game::data::WidgetData;
+    auto roster = game::managers::HeroDataMgr::instance();
+    auto hero = std::make_shared<game::data::HeroData>();
+    hero->id = 7;
+    hero->seat1 = 100001;
+    hero->seat2 = 100000;
+    hero->seat5 = 100001;
+    roster->hash.put(7, hero);
+    for (int id : {100000, 100001, 55}) {
+        auto w = std::make_shared<WidgetData>();
+        w->id = id;
+        w->pile = 3;
+        WidgetData::hash.put(id, w);
+    }
+    auto del = std::make_shared<s::SDelGoods>();
+    for (auto [id, pile] : {std::pair{100001, 0}, {100000, 0}, {55, 2}, {999, 0}}) {
+        auto vo = std::make_shared<game::net::data::vo::DelGoodsVO>();
+        vo->id = id;
+        vo->pile = static_cast<std::uint8_t>(pile);
+        del->props.push_back(vo);
+    }
+    com::mvc::Notification dn("13030", del);
+    com::mvc::Facade::instance()->notifyObserver(dn);
+    EXPECT_EQ(hero->seat1, 0);       // above 100000: emptied from the first four seats
+    EXPECT_EQ(hero->seat2, 100000);  // 100000 and below: the seats stay
+    EXPECT_EQ(hero->seat5, 100001);  // the fifth seat is not examined
+    EXPECT_FALSE(WidgetData::hash.containsKey(100001));
+    EXPECT_FALSE(WidgetData::hash.containsKey(100000));
+    EXPECT_EQ(WidgetData::hash.getValue(55)->pile, 2);
+
+    // A full list (type 1) belongs to the controller, not to the root.
+    auto all = std::make_shared<s::SAllgoods>();
+    all->type = 1;
+    auto g = std::make_shared<game::net::data::vo::GoodsVO>();
+    g->id = 55;
+    g->pile = 0;
+    all->props.push_back(g);
+    com::mvc::Notification an("13001", all);
+    com::mvc::Facade::instance()->notifyObserver(an);
+    EXPECT_TRUE(WidgetData::hash.containsKey(55));
+    all->type = 3;
+    com::mvc::Facade::instance()->notifyObserver(an);
+    EXPECT_FALSE(WidgetData::hash.containsKey(55));
+    roster->hash.remove(7);
+}
+
+TEST_F(GameStartTest, KeysFollowTheDeviceProfile) {
+    start(960, 640);
+    Main* main = entry->main();
+    Config::isWarPass = false;
+    main->onKey({true, 'P', true, true, false});
+    EXPECT_TRUE(Config::isWarPass);
+    main->onKey({true, 'P', true, false, false});  // without Shift nothing
+    EXPECT_TRUE(Config::isWarPass);
+    main->onKey({true, 'P', true, true, false});
+    EXPECT_FALSE(Config::isWarPass);
+    // The console key on a phone profile does nothing.
+    main->onKey({true, 'G', true, true, false});
+    // Escape is back: the exit alert, whose first button quits on Android (headless answers it).
+    main->onKey({true, engine::KeyMap::ESCAPE, false, false, false});
+    EXPECT_FALSE(app->quitRequested());
+    app->step(1.0 / 24);
+    EXPECT_TRUE(app->quitRequested());
+}
+
+TEST_F(GameStartTest, TheDesktopProfileIsNoAndroidAndKeepsRunningOnBack) {
+    start(960, 640, "desktop");
+    EXPECT_FALSE(Constants::ANDROID);
+    EXPECT_EQ(game::utils::DeviceType::getType(), "desktop");
+    entry->main()->onKey({true, engine::KeyMap::ESCAPE, false, false, false});
+    app->step(1.0 / 24);
+    EXPECT_FALSE(app->quitRequested());
+    ASSERT_TRUE(runToFirstScene());
+}
