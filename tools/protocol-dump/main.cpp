@@ -61,7 +61,9 @@ public:
         line() << name << " (" << widthName(w) << "): " << v << "\n";
     }
     void text(std::string_view name, std::string& v) override {
-        line() << name << " (text, " << v.size() << " bytes): " << quoted(v) << "\n";
+        // A login request carries the password in clear; it is never printed.
+        line() << name << " (text, " << v.size()
+               << " bytes): " << (name == "password" ? "(hidden)" : quoted(v)) << "\n";
     }
     void numbers(std::string_view name, com::net::NumberWidth w, com::net::NumberList& l) override {
         line() << name << " (list of " << widthName(w) << ", " << l.size() << "): [";

@@ -63,6 +63,10 @@ TEST(ProtocolDump, DecodesRequestsOnRequestAndNotesTrailingBytes) {
 
     ToolRun push = dump("35001 01");
     EXPECT_EQ(push.output, "SVipSend 35001 push, 1 bytes\n  code (u8): 1\n");
+    ToolRun login = dump("--request 11000 '01 00000000 0001 0000 0001 61 0003 707731 0000'");
+    ASSERT_EQ(login.status, 0) << login.output;
+    EXPECT_NE(login.output.find("  password (text, 3 bytes): (hidden)\n"), std::string::npos) << login.output;
+    EXPECT_EQ(login.output.find("pw1"), std::string::npos) << login.output;
     ToolRun numbers = dump("25046 0002 FFFFFFFF 00000003");
     EXPECT_NE(numbers.output.find("  doubleids (list of i32, 2): [-1, 3]\n"), std::string::npos)
         << numbers.output;
