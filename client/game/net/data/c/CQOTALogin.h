@@ -5,7 +5,7 @@
 
 namespace game::net::data::c {
 
-// Login. The password is never logged.
+// Login; the password travels in clear, so keep this request out of logs.
 struct CQOTALogin final : com::net::Message<CQOTALogin, 11000> {
     wire::u8 type;
     wire::i32 rand;
