@@ -131,6 +131,16 @@ protected:
         static_assert(std::is_base_of_v<Clickable, C>);
         return Listener(static_cast<C*>(this), method);
     }
+    // The same for a member taking an event subclass: events of another class skip it.
+    template <class C, class E>
+    requires(!std::is_same_v<E, engine::Event>) Listener delegate(void (C::*method)(E&)) {
+        static_assert(std::is_base_of_v<Clickable, C> && std::is_base_of_v<engine::Event, E>);
+        C* self = static_cast<C*>(this);
+        return Listener::withKey(engine::DelegateKey::of(engine::identityOf(self), method),
+                                 [self, method](engine::Event& e) {
+                                     if (auto* typed = dynamic_cast<E*>(&e)) (self->*method)(*typed);
+                                 });
+    }
     // The leaving steps without an event (disposal).
     void runLeavingSteps();
 

@@ -75,6 +75,35 @@ TEST_F(Framework, DisposeOnStageLeavesNothingRegistered) {
     EXPECT_EQ(view->count("hide"), 1);
 }
 
+class Typed : public View {
+public:
+    int touches = 0, plain = 0;
+    engine::Ptr<engine::Quad> pad = std::make_shared<engine::Quad>(40, 40);
+    void init() override { addChild(pad); }
+    void addListenerHandler() override {
+        addViewListener(pad, engine::Event::TOUCH, delegate(&Typed::onTouch));
+        addViewListener(pad, engine::Event::TOUCH, delegate(&Typed::onTouch));
+        addViewListener(pad, "ping", delegate(&Typed::onTouch));
+        addViewListener(nullptr, "ping", delegate(&Typed::onPlain));
+        addViewListener(pad, "ping", delegate(&Typed::onPlain));
+    }
+    void onTouch(engine::TouchEvent&) { ++touches; }
+    void onPlain(engine::Event&) { ++plain; }
+};
+
+TEST_F(Framework, ViewListenersFilterByEventClassAndAreMappedOnce) {
+    auto view = Clickable::create<Typed>();
+    sceneLayer->addChild(view);
+    tap(10, 10);
+    EXPECT_EQ(view->touches, 2);  // began and ended, one listener
+    view->pad->dispatchEventWith("ping");
+    EXPECT_EQ(view->touches, 2);
+    EXPECT_EQ(view->plain, 1);
+    view->removeFromParent();
+    view->pad->dispatchEventWith("ping");
+    EXPECT_EQ(view->plain, 1);
+}
+
 TEST_F(Framework, ChildViewsArriveAndLeaveWithTheirAncestor) {
     auto outer = Clickable::create<Recorder>();
     auto inner = Clickable::create<Recorder>();
