@@ -5,14 +5,14 @@
 namespace com::langue {
 namespace {
 
-// UTF-8 to code points; a malformed byte stands for itself so that nothing is lost.
+// UTF-8 to code points; a malformed byte becomes U+DC80..U+DCFF and is written back as that byte.
 std::u32string decode(const std::string& s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         if (len == 0 || i + len > s.size()) {
-            out.push_back(c);
+            out.push_back(0xDC00 | c);
             ++i;
             continue;
         }
@@ -24,7 +24,7 @@ std::u32string decode(const std::string& s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
-            out.push_back(c);
+            out.push_back(0xDC00 | c);
             ++i;
             continue;
         }
@@ -35,7 +35,9 @@ std::u32string decode(const std::string& s) {
 }
 
 void encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
+    if (cp >= 0xDC80 && cp <= 0xDCFF) {
+        out.push_back(static_cast<char>(cp & 0xFF));
+    } else if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (cp >> 6)));

@@ -45,9 +45,10 @@ TEST(WordFilter, MasksEveryOccurrenceWhateverTheCaseOfLatinLetters) {
     struct Case {
         std::string in, out;
     };
-    for (const auto& c : {Case{"bad and BAD and Bad", "** and ** and **"},
-                          Case{"an ugly WORD here", "an ** here"}, Case{"你是坏蛋坏蛋", "你是****"},
-                          Case{"ａｂ!", "**!"}, Case{"clean text", "clean text"}, Case{"", ""}}) {
+    for (const auto& c :
+         {Case{"bad and BAD and Bad", "** and ** and **"}, Case{"an ugly WORD here", "an ** here"},
+          Case{"你是坏蛋坏蛋", "你是****"}, Case{"ａｂ!", "**!"}, Case{"clean text", "clean text"},
+          Case{"", ""}, Case{"\xff bad \xc3", "\xff ** \xc3"}}) {
         EXPECT_EQ(filter.filter(c.in), c.out) << c.in;
     }
 }
