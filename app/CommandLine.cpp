@@ -82,6 +82,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
                 throw engine::Error("--settings: no such file '" + c.settings + "'");
         } else if (a == "--desktop") {
             c.desktop = true;
+        } else if (a == "--launcher") {
+            c.launcher = true;
         } else {
             throw engine::Error("unknown option '" + a + "'");
         }
@@ -111,6 +113,7 @@ std::string CommandLine::usage() {
            "~/.local/share/cardgame)\n"
            "  --demo              run against the built-in stand-in server\n"
            "  --settings FILE     settings file\n"
+           "  --launcher          start through the update launcher (update.txt in the asset folder)\n"
            "  --desktop           desktop profile (developer keys, no phone behaviour)\n"
            "  --help              this text\n";
 }

@@ -31,6 +31,7 @@ public:
     bool demo = false;
     std::string settings;  // empty: none
     bool desktop = false;
+    bool launcher = false;
 };
 
 }  // namespace app

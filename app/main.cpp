@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "client/GameStartGoogle_En.h"
+#include "client/GameStartLoader.h"
+#include "client/Main.h"
 #include "engine/app/Application.h"
 #include "engine/core/Error.h"
 
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
         options.height = cmd.height;
         options.profile = cmd.desktop ? "desktop" : "android";
         options.keepLastFrame = !cmd.screenshot.empty();
+        options.clearColor = {0x00, 0x00, 0x02, 0xff};
+
         engine::Application application(options);
         application.device().setAssetFolder(cmd.assets);
         application.device().setStorageFolder(cmd.storage);
@@ -39,8 +44,24 @@ int main(int argc, char** argv) {
                          ec.message().c_str());
         if (cmd.demo) std::puts("game: the stand-in server is not built yet; starting without it");
 
-        GameStartGoogle_En entry(application);
-        entry.addedToStage();
+        std::unique_ptr<GameStartGoogle_En> entry;
+        auto startEntry = [&](int version, const std::string& module) {
+            entry = std::make_unique<GameStartGoogle_En>(application);
+            entry->addedToStage();
+            if (version > 0) {
+                entry->updateVersion(version);
+                entry->updateSwf(module);
+            }
+        };
+        std::shared_ptr<GameStartLoader> launcher;
+        if (cmd.launcher) {
+            GameStartGoogle_En::editionSettings();
+            Main::attachPlatform(application);
+            launcher = GameStartLoader::create(application, {}, startEntry);
+            launcher->start();
+        } else {
+            startEntry(0, {});
+        }
         application.runUntil(cmd.frames, cmd.seconds);
         application.quit();
         if (!cmd.screenshot.empty()) {

@@ -24,6 +24,7 @@ void GameStartAndroidBase::addedToStage() {
     app_.setFrameRate(Constants::frameRate);
     Constants::applyScreen(static_cast<int>(app_.stage().stageWidth()),
                            static_cast<int>(app_.stage().stageHeight()));
+    Main::attachPlatform(app_);
     changeYingxiong();
 }
 

@@ -1,20 +1,19 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "client/GameStartAndroidBase.h"
+#include "client/com/net/ServerSettings.h"
 
 // The entry class of the Google Play edition in English: fixes the edition's settings, then starts as
 // every Android edition does; on the hand-over it asks the account service for a session first.
 class GameStartGoogle_En : public GameStartAndroidBase {
 public:
-    // Hosts of the edition's web services (settings of the edition; only the paths are fixed).
-    inline static std::string serviceHost = "http://127.0.0.1:8180";
-    inline static std::string pushHost = "http://127.0.0.1:8180";
-    // The account service's session request (set by the account web-service client).
-    inline static std::function<void()> requestSession;
+    // The addresses of the edition's services and game server (the settings file, or the defaults).
+    inline static com::net::ServerSettings settings;
 
     explicit GameStartGoogle_En(engine::Application& app);
+    // Writes the edition's settings (the constructor does it first; the launcher needs them earlier).
+    static void editionSettings();
 
 protected:
     void changeYingxiong() override;

@@ -50,15 +50,20 @@ Main::~Main() {
     if (current_ == this) current_ = nullptr;
 }
 
-void Main::wireServices() {
-    const engine::Device& device = app_.device();
-    auto& url = game::utils::ConverURL::assetFolder;
-    if (url.empty() && !device.assetFolder().empty()) url = device.assetFolder();
+void Main::attachPlatform(engine::Application& app) {
+    const engine::Device& device = app.device();
+    auto& assets = game::utils::ConverURL::assetFolder;
+    if (assets.empty() && !device.assetFolder().empty()) assets = device.assetFolder();
     if (game::utils::ConverURL::storageFolder.empty() && !device.storageFolder().empty())
         game::utils::ConverURL::storageFolder = device.storageFolder();
     game::utils::DeviceType::setDevice(device.os(), device.dpi(), device.isDesktop());
-    game::manager::AssetMgr::attach(&app_.ioLoop());
-    game::utils::LoaderManger::setHttp(engine::HttpClient::create(app_.ioLoop()));
+    if (game::manager::AssetMgr::loop() != &app.ioLoop()) game::manager::AssetMgr::attach(&app.ioLoop());
+    if (!game::utils::LoaderManger::http())
+        game::utils::LoaderManger::setHttp(engine::HttpClient::create(app.ioLoop()));
+}
+
+void Main::wireServices() {
+    attachPlatform(app_);
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
     com::view::ViewRuntime::started = app_.isActive();
     game::managers::GameMgr::dispatchEvent = [](const std::string& id) {

@@ -32,6 +32,9 @@ public:
 
     // The arrival on the native stage.
     void addedToStage();
+    // The asset and storage folders, the HTTP client and the device kind of the running app; the entry
+    // class runs it before its session request, Main again (once is enough).
+    static void attachPlatform(engine::Application& app);
 
     const engine::Ptr<Game>& game() const { return game_; }
     engine::Application& app() { return app_; }

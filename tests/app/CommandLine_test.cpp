@@ -25,11 +25,12 @@ TEST(CommandLine, ParsesFlagsAndDefaults) {
     EXPECT_FALSE(c.seconds);
     EXPECT_EQ(c.assets, "/opt/game/assets");
     EXPECT_EQ(c.storage, "/home/u/.local/share/cardgame");
+    EXPECT_FALSE(c.launcher);
 
-    c = CommandLine::parse(
-        {"--demo", "--headless", "--seconds", "3", "--screenshot", "out.png", "--size", "1024x768",
-         "--frames", "12", "--assets", "/a", "--storage", "/s", "--settings", settings, "--desktop"},
-        kEnv);
+    c = CommandLine::parse({"--demo", "--headless", "--seconds", "3", "--screenshot", "out.png", "--size",
+                            "1024x768", "--frames", "12", "--assets", "/a", "--storage", "/s", "--settings",
+                            settings, "--desktop", "--launcher"},
+                           kEnv);
     EXPECT_TRUE(c.demo);
     EXPECT_TRUE(c.headless);
     EXPECT_DOUBLE_EQ(*c.seconds, 3);
@@ -41,6 +42,7 @@ TEST(CommandLine, ParsesFlagsAndDefaults) {
     EXPECT_EQ(c.storage, "/s");
     EXPECT_EQ(c.settings, settings);
     EXPECT_TRUE(c.desktop);
+    EXPECT_TRUE(c.launcher);
 
     EXPECT_EQ(CommandLine::parse({}, {"/opt/game/bin/", "/xdg", "/home/u"}).storage, "/xdg/cardgame");
     EXPECT_TRUE(CommandLine::parse({"--help"}, kEnv).help);

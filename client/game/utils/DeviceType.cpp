@@ -22,6 +22,7 @@ void DeviceType::setDevice(std::string os, double dpi, bool desktopProfile) {
     os_ = std::move(os);
     dpi_ = dpi;
     desktop_ = desktopProfile;
+    type_.reset();
 }
 
 const std::string& DeviceType::getType() {
