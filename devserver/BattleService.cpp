@@ -1,7 +1,240 @@
 #include "devserver/BattleService.h"
 
+#include <algorithm>
+
+#include "client/game/net/data/c/CBattle.h"
+#include "client/game/net/data/c/CFbNightmare.h"
+#include "client/game/net/data/c/CFbNightmareInfo.h"
+#include "client/game/net/data/c/CSweep.h"
+#include "client/game/net/data/c/CVideoRank.h"
+#include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SFbNightmare.h"
+#include "client/game/net/data/s/SFbNightmareInfo.h"
+#include "client/game/net/data/s/SSweep.h"
+#include "client/game/net/data/s/SVideoRank.h"
+#include "devserver/BattleSimulator.h"
+#include "devserver/Exchange.h"
+#include "devserver/Records.h"
+#include "devserver/Rivals.h"
+#include "devserver/Rules.h"
+#include "devserver/Services.h"
+#include "devserver/TaskProgress.h"
+
 namespace devserver {
 
-void BattleService::install(Handlers&) {}
+using namespace game::net::data;
+
+namespace {
+constexpr int SweepTicket = 12;
+
+// Item types a stage produces: the rows of the produce table named by the last number of its list.
+std::vector<int> produce(const Tables& t, const nlohmann::json& stage) {
+    std::vector<int> types;
+    for (const auto& g : Tables::groups(Tables::text(stage, "produce"))) {
+        if (g.empty()) continue;
+        for (const auto& row : t.rows("produce"))
+            if (Tables::num(row, "id") == g.back()) types.push_back(Tables::num(row, "tid"));
+    }
+    return types;
+}
+
+void battle(Exchange& ex, c::CBattle& req) {
+    Player& p = Services::player(ex);
+    s::SBattle reply;
+    reply.currentCheckPoint = p.tollgateid - 1;
+    int stageId = req.currentCheckPoint;
+    std::vector<BattleUnit> enemy;
+    const nlohmann::json* stage = nullptr;
+    if (req.type == 3) {
+        for (const auto& h : Rivals::lineUp(ex.tables, stageId)) {
+            BattleUnit u = BattleService::unit(ex.tables, nullptr, h);
+            u.seat += 10;
+            enemy.push_back(u);
+        }
+    } else {
+        stage = ex.tables.find("tollgate", "id", stageId);
+        if (stage) enemy = BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters"));
+    }
+    int cost = stage ? Tables::num(*stage, "tired") : 0;
+    bool mayFight = (req.type == 3 || stage) && p.tired >= cost && (req.type != 3 || p.arenaChances > 0) &&
+                    (req.type != 1 || stageId <= p.tollgateid);
+    if (!mayFight) {
+        reply.tried = p.tired;
+        reply.success = 0;
+        ex.send(reply);
+        return;
+    }
+    ++p.battles;
+    auto result =
+        BattleSimulator::run(ex.tables, BattleService::lineUp(ex.tables, p), enemy,
+                             static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles));
+    p.tired -= cost;
+    if (req.type == 3) {
+        p.arenaChances = std::max(0, p.arenaChances - 1);
+        if (result.won) {
+            // Beating a robot above takes its place.
+            if (p.arenaRank == 0 || stageId < p.arenaRank) p.arenaRank = stageId;
+            p.honor += 20;
+            Records::pushHonor(ex, p);
+        }
+    }
+    reply.success = result.won ? 1 : 0;
+    reply.star = result.stars;
+    reply.battleHeroes = result.start;
+    reply.battleCommands = result.commands;
+    if (result.won && stage) {
+        if (req.type == 1 && stageId == p.tollgateid) p.tollgateid = stageId + 1;
+        int mask = (1 << result.stars) - 1;
+        p.stars[stageId] |= mask;
+        p.coin += Tables::num(*stage, "gold");
+        int exp = Tables::num(*stage, "exp");
+        for (auto& h : p.heroes) {
+            if (h.seat < 11 || h.seat > 19) continue;
+            Rules::addExp(ex.tables, h, exp);
+            auto up = std::make_shared<vo::UpgradeVo>();
+            up->id = h.seat;
+            up->level = h.level;
+            up->exp = h.exp;
+            reply.upgrade.push_back(up);
+        }
+        for (int type : produce(ex.tables, *stage)) {
+            for (const auto& item : Rules::give(ex.tables, p, type, 1)) {
+                if (item.isEquip)
+                    reply.equip.push_back(Records::equip(item));
+                else
+                    reply.props.push_back(Records::goods(item));
+            }
+        }
+        TaskProgress::count(ex, p, TaskProgress::ClearStage, stageId);
+        for (const auto& g : Tables::groups(Tables::text(*stage, "monsters")))
+            if (!g.empty()) TaskProgress::count(ex, p, TaskProgress::Defeat, g[0]);
+        Records::pushCoin(ex, p);
+    }
+    reply.currentCheckPoint = p.tollgateid - 1;
+    reply.tried = p.tired;
+    ex.send(reply);
+}
+
+void nightmareInfo(Exchange& ex, c::CFbNightmareInfo&) {
+    Player& p = Services::player(ex);
+    s::SFbNightmareInfo reply;
+    for (const auto& [id, mask] : p.stars) {
+        auto n = std::make_shared<vo::NightmareInfo>();
+        n->id = id;
+        n->star = mask;
+        reply.nightmareInfo.push_back(n);
+    }
+    ex.send(reply);
+}
+
+void nightmare(Exchange& ex, c::CFbNightmare& req) {
+    Player& p = Services::player(ex);
+    s::SFbNightmare reply;
+    const nlohmann::json* main = nullptr;
+    for (const auto& row : ex.tables.rows("tollgate"))
+        if (Tables::num(row, "nightmare") == req.id) main = &row;
+    if (!main || !ex.tables.find("tollgate", "id", req.id))
+        reply.code = 1;
+    else if (p.stars[Tables::num(*main, "id")] != 7)
+        reply.code = 2;
+    else
+        reply.code = 0;
+    ex.send(reply);
+}
+
+void sweep(Exchange& ex, c::CSweep& req) {
+    Player& p = Services::player(ex);
+    s::SSweep reply;
+    const nlohmann::json* stage = ex.tables.find("tollgate", "id", req.gate);
+    int raids = std::clamp(static_cast<int>(req.num), 1, 10);
+    int cost = stage ? Tables::num(*stage, "tired") * raids : 0;
+    auto stars = p.stars.find(req.gate);
+    if (!stage)
+        reply.code = 127;
+    else if (stars == p.stars.end() || stars->second != 7)
+        reply.code = 1;
+    else if (p.tired < cost)
+        reply.code = 2;
+    else if (p.countOf(SweepTicket) < raids)
+        reply.code = 3;
+    else {
+        std::vector<OwnedItem> used, gained;
+        Rules::take(p, SweepTicket, raids, used);
+        p.tired -= cost;
+        auto types = produce(ex.tables, *stage);
+        for (int n = 1; n <= raids; ++n) {
+            auto raid = std::make_shared<vo::sweepResultVOS>();
+            raid->nth = n;
+            p.coin += Tables::num(*stage, "gold");
+            if (!types.empty()) {
+                int type = types[static_cast<std::size_t>(n - 1) % types.size()];
+                raid->sweepResult.push_back(type);
+                for (auto& g : Rules::give(ex.tables, p, type, 1)) gained.push_back(g);
+            }
+            reply.sweepResult.push_back(raid);
+        }
+        Records::pushRemoved(ex, used);
+        Records::pushItemChanges(ex, gained);
+        Records::pushCoin(ex, p);
+        reply.code = 0;
+    }
+    reply.tried = p.tired;
+    ex.send(reply);
+}
+}  // namespace
+
+BattleUnit BattleService::unit(const Tables& t, const Player* owner, const OwnedHero& h) {
+    double growth = 1.0 + 0.05 * (h.level - 1) + 0.1 * (h.quality - 1) + 0.1 * h.foster;
+    BattleUnit u;
+    u.seat = h.seat;
+    u.hp = static_cast<int>(h.hp * growth);
+    u.attack = static_cast<int>(h.attack * growth);
+    u.defend = static_cast<int>(h.defend * growth);
+    u.hit = h.hit;
+    u.dodge = h.dodge;
+    u.crit = h.crit;
+    u.anitCrit = h.anitCrit;
+    if (owner) {
+        for (int id : h.items) {
+            const OwnedItem* item = id ? owner->item(id) : nullptr;
+            if (!item) continue;
+            u.hp += item->hp;
+            u.attack += item->attack;
+            u.defend += item->defend;
+            u.hit += item->hit;
+            u.dodge += item->dodge;
+            u.crit += item->crit;
+        }
+    }
+    if (const nlohmann::json* row = t.find("hero", "type", h.type))
+        for (const char* k : {"skill1", "skill2", "skill3"})
+            if (int s = Tables::num(*row, k)) u.skills.push_back(s);
+    return u;
+}
+
+std::vector<BattleUnit> BattleService::lineUp(const Tables& t, const Player& p) {
+    std::vector<BattleUnit> out;
+    for (const auto& h : p.heroes)
+        if (h.seat >= 11 && h.seat <= 19) out.push_back(unit(t, &p, h));
+    return out;
+}
+
+void BattleService::install(Handlers& h) {
+    h.on<c::CBattle>(battle);
+    h.on<c::CFbNightmareInfo>(nightmareInfo);
+    h.on<c::CFbNightmare>(nightmare);
+    h.on<c::CSweep>(sweep);
+    h.on<c::CVideoRank>([](Exchange& ex, c::CVideoRank&) {
+        s::SVideoRank reply;
+        for (int id = 1; id <= 3; ++id) {
+            auto r = std::make_shared<vo::videoRankList>();
+            r->name = Rivals::name(id);
+            r->power = Rivals::power(ex.tables, id);
+            r->picture = Rivals::picture(id);
+            reply.videoRankInfo.push_back(r);
+        }
+        ex.send(reply);
+    });
+}
 
 }  // namespace devserver

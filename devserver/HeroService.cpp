@@ -1,7 +1,312 @@
 #include "devserver/HeroService.h"
 
+#include <algorithm>
+#include <set>
+
+#include "client/game/net/data/c/CBuyhero.h"
+#include "client/game/net/data/c/CEmbattle.h"
+#include "client/game/net/data/c/CHeroBuy.h"
+#include "client/game/net/data/c/CHeroDismissal.h"
+#include "client/game/net/data/c/CHeroPotion.h"
+#include "client/game/net/data/c/CHeroStar.h"
+#include "client/game/net/data/c/CHeroTab.h"
+#include "client/game/net/data/c/CIsHeroBuy.h"
+#include "client/game/net/data/c/CPurge.h"
+#include "client/game/net/data/c/CSearchhero.h"
+#include "client/game/net/data/s/SBuyhero.h"
+#include "client/game/net/data/s/SDeletehero.h"
+#include "client/game/net/data/s/SEmbattle.h"
+#include "client/game/net/data/s/SHeroBuy.h"
+#include "client/game/net/data/s/SHeroDismissal.h"
+#include "client/game/net/data/s/SHeroPotion.h"
+#include "client/game/net/data/s/SHeroStar.h"
+#include "client/game/net/data/s/SHeroTab.h"
+#include "client/game/net/data/s/SIsHeroBuy.h"
+#include "client/game/net/data/s/SPurge.h"
+#include "client/game/net/data/s/SSearchhero.h"
+#include "devserver/Exchange.h"
+#include "devserver/Records.h"
+#include "devserver/Rules.h"
+#include "devserver/Services.h"
+
 namespace devserver {
 
-void HeroService::install(Handlers&) {}
+using namespace game::net::data;
+
+namespace {
+void embattle(Exchange& ex, c::CEmbattle& req) {
+    Player& p = Services::player(ex);
+    s::SEmbattle reply;
+    std::set<int> seats, ids;
+    bool ok = !req.heroes.empty() && req.heroes.size() <= 9;
+    for (const auto& pos : req.heroes) {
+        ok = ok && p.hero(pos->id) && pos->position >= 11 && pos->position <= 19 &&
+             seats.insert(pos->position).second && ids.insert(pos->id).second;
+    }
+    if (ok) {
+        for (auto& h : p.heroes) h.seat = 0;
+        for (const auto& pos : req.heroes) p.hero(pos->id)->seat = pos->position;
+    }
+    reply.status = ok ? 0 : 1;
+    ex.send(reply);
+}
+
+void purge(Exchange& ex, c::CPurge& req) {
+    Player& p = Services::player(ex);
+    s::SPurge reply;
+    OwnedHero* h = p.hero(req.heroid);
+    int cost = h ? 1000 * h->quality : 0;
+    if (!h)
+        reply.code = 127;
+    else if (h->quality >= 7)
+        reply.code = 4;
+    else if (p.coin < cost)
+        reply.code = 1;
+    else {
+        p.coin -= cost;
+        ++h->quality;
+        h->hp += h->hp / 10;
+        h->attack += h->attack / 10;
+        h->defend += h->defend / 10;
+        Records::pushCoin(ex, p);
+        Records::pushHero(ex, *h);
+        reply.code = 0;
+    }
+    ex.send(reply);
+}
+
+void star(Exchange& ex, c::CHeroStar& req) {
+    Player& p = Services::player(ex);
+    s::SHeroStar reply;
+    OwnedHero* h = p.hero(req.heroid);
+    const nlohmann::json* row = h ? ex.tables.find("hero_starc", "star", h->foster + 1) : nullptr;
+    if (!h)
+        reply.code = 127;
+    else if (!row)
+        reply.code = 2;
+    else {
+        int money = Tables::num(*row, "money");
+        bool diamonds = Tables::num(*row, "payType") == 2;
+        if ((diamonds ? p.diamond : p.coin) < money) {
+            reply.code = diamonds ? 4 : 3;
+        } else {
+            (diamonds ? p.diamond : p.coin) -= money;
+            ++h->foster;
+            h->hp += h->hp / 10;
+            h->attack += h->attack / 10;
+            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            Records::pushHero(ex, *h);
+            reply.code = 0;
+        }
+    }
+    ex.send(reply);
+}
+
+void potion(Exchange& ex, c::CHeroPotion& req) {
+    Player& p = Services::player(ex);
+    s::SHeroPotion reply;
+    OwnedHero* h = p.hero(req.id);
+    OwnedItem* item = p.item(req.mats);
+    std::vector<OwnedItem> used;
+    if (!h) {
+        reply.code = 127;
+    } else if (!item || item->isEquip) {
+        reply.code = 1;
+    } else if (Rules::expToNext(ex.tables, h->level) == 0) {
+        reply.code = 2;
+    } else {
+        int amount = item->type == 3001 ? 100 : item->type == 3002 ? 300 : 1000;
+        Rules::take(p, item->type, 1, used);
+        Rules::addExp(ex.tables, *h, amount);
+        Records::pushRemoved(ex, used);
+        Records::pushHero(ex, *h);
+        reply.code = 0;
+    }
+    reply.level = h ? h->level : 0;
+    reply.exp = h ? h->exp : 0;
+    ex.send(reply);
+}
+
+void heroTab(Exchange& ex, c::CHeroTab&) {
+    Player& p = Services::player(ex);
+    s::SHeroTab reply;
+    const nlohmann::json* row = ex.tables.find("hero_tab", "id", p.herotab);
+    if (!row)
+        reply.code = 3;
+    else if (p.diamond < Tables::num(*row, "money"))
+        reply.code = 1;
+    else {
+        p.diamond -= Tables::num(*row, "money");
+        ++p.herotab;
+        Records::pushDiamond(ex, p);
+        reply.code = 0;
+    }
+    reply.num = p.herotab;
+    ex.send(reply);
+}
+
+void dismiss(Exchange& ex, c::CHeroDismissal& req) {
+    Player& p = Services::player(ex);
+    s::SHeroDismissal reply;
+    OwnedHero* h = p.hero(req.id);
+    if (!h || p.heroes.size() <= 1) {
+        reply.code = 127;
+    } else {
+        std::vector<OwnedItem> freed;
+        for (int id : h->items)
+            if (OwnedItem* i = id ? p.item(id) : nullptr) {
+                i->equip = 0;
+                freed.push_back(*i);
+            }
+        int id = h->id;
+        std::erase_if(p.heroes, [&](const OwnedHero& x) { return x.id == id; });
+        Records::pushItemChanges(ex, freed);
+        s::SDeletehero gone;
+        gone.heroes.push_back(id);
+        ex.send(gone);
+        reply.code = 0;
+    }
+    ex.send(reply);
+}
+
+void fillTavern(const Tables& t, Player& p) {
+    const auto& heroes = t.rows("hero");
+    p.tavern.clear();
+    if (heroes.empty()) return;
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto& row = heroes[static_cast<std::size_t>(p.tavernRefreshes * 3 + slot) % heroes.size()];
+        p.tavern.push_back({Tables::num(row, "type"), std::max(1, Tables::num(row, "quality")),
+                            std::max(1, Tables::num(row, "rarity")), slot % 2});
+    }
+}
+
+void search(Exchange& ex, c::CSearchhero& req) {
+    Player& p = Services::player(ex);
+    s::SSearchhero reply;
+    reply.code = 0;
+    if (req.type == 1) {
+        if (p.diamond < 20) {
+            reply.code = 2;
+        } else {
+            p.diamond -= 20;
+            ++p.tavernRefreshes;
+            fillTavern(ex.tables, p);
+            Records::pushDiamond(ex, p);
+        }
+    } else if (p.tavern.empty()) {
+        fillTavern(ex.tables, p);
+    }
+    reply.cd = 600;
+    for (std::size_t i = 0; i < p.tavern.size(); ++i) {
+        if (p.tavern[i][0] == 0) continue;
+        auto vo = std::make_shared<vo::TavernHeroVo>();
+        vo->id = static_cast<int>(i) + 1;
+        vo->type = p.tavern[i][0];
+        vo->quality = p.tavern[i][1];
+        vo->ravity = p.tavern[i][2];
+        vo->star = p.tavern[i][3];
+        vo->lock = 0;
+        reply.heroes.push_back(vo);
+    }
+    ex.send(reply);
+}
+
+int heroPrice(const Tables& t, int rarity, int quality, int star, bool& diamonds) {
+    const nlohmann::json* row = t.find("heroPrice", "id", rarity * 10 + quality);
+    const nlohmann::json* starRow = t.find("heroInitStar", "star", star);
+    diamonds = row && Tables::num(*row, "type") == 2;
+    return (row ? Tables::num(*row, "price") : 100) + (starRow ? Tables::num(*starRow, "price") : 0);
+}
+
+void buyHero(Exchange& ex, c::CBuyhero& req) {
+    Player& p = Services::player(ex);
+    s::SBuyhero reply;
+    std::size_t slot = static_cast<std::size_t>(req.id) - 1;
+    if (req.id < 1 || slot >= p.tavern.size() || p.tavern[slot][0] == 0) {
+        reply.code = 127;
+    } else if (static_cast<int>(p.heroes.size()) >= p.herotab) {
+        reply.code = 3;
+    } else {
+        auto offer = p.tavern[slot];
+        bool diamonds = false;
+        int price = heroPrice(ex.tables, offer[2], offer[1], offer[3], diamonds);
+        int& purse = diamonds ? p.diamond : p.coin;
+        if (purse < price) {
+            reply.code = diamonds ? 2 : 1;
+        } else if (OwnedHero* h = Rules::addHero(ex.tables, p, offer[0])) {
+            purse -= price;
+            h->quality = offer[1];
+            h->foster = offer[3];
+            p.tavern[slot][0] = 0;
+            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            Records::pushHero(ex, *h);
+            reply.code = 0;
+        } else {
+            reply.code = 127;
+        }
+    }
+    ex.send(reply);
+}
+
+void mercenaries(Exchange& ex, c::CIsHeroBuy&) {
+    Player& p = Services::player(ex);
+    s::SIsHeroBuy reply;
+    reply.code = 0;
+    for (const auto& row : ex.tables.rows("mercenary")) {
+        auto g = std::make_shared<vo::GateHero>();
+        g->id = Tables::num(row, "id");
+        g->state = p.mercenaries.count(g->id) ? 2 : p.tollgateid > Tables::num(row, "pointID") ? 0 : 1;
+        reply.heroes.push_back(g);
+    }
+    ex.send(reply);
+}
+
+void hire(Exchange& ex, c::CHeroBuy& req) {
+    Player& p = Services::player(ex);
+    s::SHeroBuy reply;
+    const nlohmann::json* row = ex.tables.find("mercenary", "id", req.id);
+    if (!row)
+        reply.state = 4;
+    else if (p.mercenaries.count(req.id))
+        reply.state = 3;
+    else if (p.tollgateid <= Tables::num(*row, "pointID"))
+        reply.state = 2;
+    else if (static_cast<int>(p.heroes.size()) >= p.herotab)
+        reply.state = 5;
+    else {
+        bool diamonds = Tables::num(*row, "payType") == 2;
+        int price = Tables::num(*row, "sellPrice");
+        int& purse = diamonds ? p.diamond : p.coin;
+        if (purse < price) {
+            reply.state = diamonds ? 6 : 1;
+        } else if (OwnedHero* h = Rules::addHero(ex.tables, p, Tables::num(*row, "heroID"))) {
+            purse -= price;
+            h->quality = std::max(1, Tables::num(*row, "quality"));
+            h->foster = Tables::num(*row, "star");
+            h->level = std::max(1, Tables::num(*row, "level"));
+            p.mercenaries.insert(req.id);
+            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            Records::pushHero(ex, *h);
+            reply.state = 0;
+        } else {
+            reply.state = 4;
+        }
+    }
+    ex.send(reply);
+}
+}  // namespace
+
+void HeroService::install(Handlers& h) {
+    h.on<c::CEmbattle>(embattle);
+    h.on<c::CPurge>(purge);
+    h.on<c::CHeroStar>(star);
+    h.on<c::CHeroPotion>(potion);
+    h.on<c::CHeroTab>(heroTab);
+    h.on<c::CHeroDismissal>(dismiss);
+    h.on<c::CSearchhero>(search);
+    h.on<c::CBuyhero>(buyHero);
+    h.on<c::CIsHeroBuy>(mercenaries);
+    h.on<c::CHeroBuy>(hire);
+}
 
 }  // namespace devserver

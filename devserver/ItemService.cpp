@@ -1,7 +1,220 @@
 #include "devserver/ItemService.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "client/game/net/data/c/CAllgoods.h"
+#include "client/game/net/data/c/CBags.h"
+#include "client/game/net/data/c/CEmbed.h"
+#include "client/game/net/data/c/COversellItem.h"
+#include "client/game/net/data/c/CSetEquip.h"
+#include "client/game/net/data/c/CShop.h"
+#include "client/game/net/data/c/CStrengthen.h"
+#include "client/game/net/data/c/CStrengthenCD.h"
+#include "client/game/net/data/c/CUnembed.h"
+#include "client/game/net/data/s/SBags.h"
+#include "client/game/net/data/s/SEmbed.h"
+#include "client/game/net/data/s/SOversellItem.h"
+#include "client/game/net/data/s/SSetEquip.h"
+#include "client/game/net/data/s/SShop.h"
+#include "client/game/net/data/s/SStrengthen.h"
+#include "client/game/net/data/s/SStrengthenCD.h"
+#include "client/game/net/data/s/SUnembed.h"
+#include "devserver/Exchange.h"
+#include "devserver/Records.h"
+#include "devserver/Rules.h"
+#include "devserver/Services.h"
+#include "devserver/TaskProgress.h"
+
 namespace devserver {
 
-void ItemService::install(Handlers&) {}
+using namespace game::net::data;
+
+namespace {
+void setEquip(Exchange& ex, c::CSetEquip& req) {
+    Player& p = Services::player(ex);
+    s::SSetEquip reply;
+    reply.code = 0;
+    // Every change is checked before any is made.
+    for (const auto& e : req.aotoEquipVO) {
+        OwnedHero* h = p.hero(e->heroID);
+        OwnedItem* item = e->equipID ? p.item(e->equipID) : nullptr;
+        if (!h)
+            reply.code = 127;
+        else if (e->seat < 1 || e->seat > 5)
+            reply.code = 128;
+        else if (e->equipID && (!item || !item->isEquip))
+            reply.code = 130;
+        else if (item && item->equip && item->equip != h->id)
+            reply.code = 131;
+        if (reply.code != 0) break;
+    }
+    if (reply.code == 0) {
+        for (const auto& e : req.aotoEquipVO) {
+            OwnedHero* h = p.hero(e->heroID);
+            int& slot = h->items[static_cast<std::size_t>(e->seat - 1)];
+            if (OwnedItem* old = slot ? p.item(slot) : nullptr) old->equip = 0;
+            slot = e->equipID;
+            if (OwnedItem* now = e->equipID ? p.item(e->equipID) : nullptr) now->equip = h->id;
+        }
+    }
+    ex.send(reply);
+}
+
+void shop(Exchange& ex, c::CShop& req) {
+    Player& p = Services::player(ex);
+    s::SShop reply;
+    const nlohmann::json* row = ex.tables.find("shop", "id", req.id);
+    if (!row) {
+        reply.code = 127;
+    } else {
+        int count = Tables::num(*row, "count");
+        int cost = static_cast<int>(std::ceil(count * (*row).value("cost", 0.0)));
+        if (p.diamond < cost) {
+            reply.code = 2;
+        } else {
+            p.diamond -= cost;
+            auto changed = Rules::give(ex.tables, p, Tables::num(*row, "type"), count);
+            Records::pushDiamond(ex, p);
+            Records::pushItemChanges(ex, changed);
+            reply.code = 0;
+        }
+    }
+    ex.send(reply);
+}
+
+void bags(Exchange& ex, c::CBags& req) {
+    Player& p = Services::player(ex);
+    s::SBags reply;
+    reply.tab = req.tab;
+    int* size = req.tab == 5 ? &p.bagequ : req.tab == 2 ? &p.bagprop : req.tab == 1 ? &p.bagmat : nullptr;
+    const nlohmann::json* row = ex.tables.find("bags", "id", req.line);
+    if (!size || !row) {
+        reply.code = 127;
+    } else if (p.diamond < Tables::num(*row, "price")) {
+        reply.code = 2;
+    } else {
+        p.diamond -= Tables::num(*row, "price");
+        *size = std::min(*size + 7, 32000);
+        Records::pushDiamond(ex, p);
+        reply.code = 0;
+    }
+    reply.bags = size ? *size : 0;
+    ex.send(reply);
+}
+
+void sell(Exchange& ex, c::COversellItem& req) {
+    Player& p = Services::player(ex);
+    s::SOversellItem reply;
+    reply.code = 0;
+    std::vector<OwnedItem> gone;
+    for (int id : req.ids) {
+        OwnedItem* i = p.item(id);
+        if (!i || i->equip) continue;  // unknown or worn: not sold
+        const nlohmann::json* row = i->isEquip ? ex.tables.find("equip", "type", i->type) : nullptr;
+        p.coin += (row ? Tables::num(*row, "Price") : 10) * (i->isEquip ? 1 : i->pile);
+        OwnedItem sold = *i;
+        sold.pile = 0;
+        gone.push_back(sold);
+        std::erase_if(p.items, [&](const OwnedItem& x) { return x.id == id; });
+    }
+    if (gone.empty()) reply.code = 1;
+    Records::pushCoin(ex, p);
+    Records::pushRemoved(ex, gone);
+    ex.send(reply);
+}
+
+void strengthen(Exchange& ex, c::CStrengthen& req) {
+    Player& p = Services::player(ex);
+    s::SStrengthen reply;
+    reply.equid = req.equid;
+    OwnedItem* item = p.item(req.equid);
+    int cost = item ? 100 * (item->level + 1) : 0;
+    if (!item || !item->isEquip) {
+        reply.code = 127;
+    } else if (p.coin < cost) {
+        reply.code = 1;
+    } else {
+        std::vector<OwnedItem> used;
+        for (int stone : {req.enId1.value, req.enId2.value, req.enId3.value})
+            if (stone) Rules::take(p, stone, 1, used);
+        p.coin -= cost;
+        item->level = std::min(item->level + 1, 255);
+        item->attack += item->attack > 0 ? 5 : 0;
+        item->hp += item->hp > 0 ? 20 : 0;
+        item->defend += item->defend > 0 ? 2 : 0;
+        Records::pushCoin(ex, p);
+        Records::pushRemoved(ex, used);
+        Records::pushItemChanges(ex, {*item});
+        TaskProgress::count(ex, p, TaskProgress::Strengthen, 0);
+        reply.code = 0;
+    }
+    reply.level = item ? item->level : 0;
+    reply.time = 0;
+    ex.send(reply);
+}
+
+void embed(Exchange& ex, c::CEmbed& req) {
+    Player& p = Services::player(ex);
+    s::SEmbed reply;
+    reply.equid = req.equid;
+    OwnedItem* item = p.item(req.equid);
+    OwnedItem* gem = p.item(req.gemid);
+    std::vector<OwnedItem> used;
+    if (!item || !item->isEquip || !gem || gem->isEquip) {
+        reply.code = 127;
+    } else if (static_cast<int>(item->gems.size()) >= std::max(item->socketsNum, 3)) {
+        reply.code = 1;
+    } else {
+        int type = gem->type;
+        Rules::take(p, type, 1, used);
+        item = p.item(req.equid);
+        item->gems.push_back(type);
+        item->socketsNum = std::max(item->socketsNum, static_cast<int>(item->gems.size()));
+        Records::pushRemoved(ex, used);
+        Records::pushItemChanges(ex, {*item});
+        reply.code = 0;
+    }
+    ex.send(reply);
+}
+
+void unembed(Exchange& ex, c::CUnembed& req) {
+    Player& p = Services::player(ex);
+    s::SUnembed reply;
+    OwnedItem* item = p.item(req.equid);
+    auto at =
+        item ? std::find(item->gems.begin(), item->gems.end(), req.gemid) : std::vector<int>::iterator{};
+    if (!item || at == item->gems.end()) {
+        reply.code = 127;
+    } else {
+        int type = *at;
+        item->gems.erase(at);
+        OwnedItem changedItem = *item;
+        auto changed = Rules::give(ex.tables, p, type, 1);
+        changed.push_back(changedItem);
+        Records::pushItemChanges(ex, changed);
+        reply.code = 0;
+    }
+    ex.send(reply);
+}
+}  // namespace
+
+void ItemService::install(Handlers& h) {
+    h.on<c::CAllgoods>([](Exchange& ex, c::CAllgoods&) { Records::pushAllItems(ex, Services::player(ex)); });
+    h.on<c::CSetEquip>(setEquip);
+    h.on<c::CShop>(shop);
+    h.on<c::CBags>(bags);
+    h.on<c::COversellItem>(sell);
+    h.on<c::CStrengthen>(strengthen);
+    h.on<c::CStrengthenCD>([](Exchange& ex, c::CStrengthenCD&) {
+        Services::player(ex);
+        s::SStrengthenCD reply;
+        reply.code = 0;
+        reply.time = 0;
+        ex.send(reply);
+    });
+    h.on<c::CEmbed>(embed);
+    h.on<c::CUnembed>(unembed);
+}
 
 }  // namespace devserver

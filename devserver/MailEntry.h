@@ -11,7 +11,7 @@ struct MailEntry {
     int id = 0;
     std::string from;
     std::string content;
-    int time = 0;
+    int time = 0;  // expiry, Unix seconds
     std::vector<std::array<int, 3>> items;
 };
 

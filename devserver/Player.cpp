@@ -14,6 +14,12 @@ OwnedItem* Player::item(int id) {
     return nullptr;
 }
 
+const OwnedItem* Player::item(int id) const {
+    for (const auto& i : items)
+        if (i.id == id) return &i;
+    return nullptr;
+}
+
 OwnedItem* Player::stack(int type) {
     for (auto& i : items)
         if (!i.isEquip && i.type == type) return &i;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -35,15 +36,21 @@ struct Player {
     std::map<int, int> duz;    // function-unlock id -> state
     std::map<int, std::string> clientValues;
     std::set<int> signedDays;
-    int lastSignDay = -1;  // day number of the last sign-in
-    bool vipPrizeTaken = false;
+    int lastSignDay = -1;             // day number of the last sign-in
+    int vipPrizeDay = -1;             // day number of the last daily VIP gift
+    int orbLevel = 1;                 // highest open orb draw level
     std::map<int, int> taskProgress;  // task id -> count
     std::set<int> tasksDone;          // claimed
     std::set<int> attainsDone;        // claimed
     int battles = 0;
+    std::vector<std::array<int, 4>>
+        tavern;  // offers by slot 1..3: type, quality, rarity, star (type 0 = bought)
+    int tavernRefreshes = 0;
+    std::set<int> mercenaries;  // hired mercenary rows
 
     OwnedHero* hero(int id);
     OwnedItem* item(int id);
+    const OwnedItem* item(int id) const;
     // Stack of props of `type`, or nullptr.
     OwnedItem* stack(int type);
     int countOf(int type) const;
@@ -55,6 +62,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, password, 
                                                 bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
                                                 luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
                                                 mail, stars, duz, clientValues, signedDays, lastSignDay,
-                                                vipPrizeTaken, taskProgress, tasksDone, attainsDone, battles)
+                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+                                                battles, tavern, tavernRefreshes, mercenaries)
 
 }  // namespace devserver

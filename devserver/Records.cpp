@@ -1,6 +1,7 @@
 #include "devserver/Records.h"
 
 #include "client/game/net/data/s/SAllgoods.h"
+#include "client/game/net/data/s/SDelGoods.h"
 #include "client/game/net/data/s/SGet_game_coin.h"
 #include "client/game/net/data/s/SGet_game_diamond.h"
 #include "client/game/net/data/s/SGet_game_honor.h"
@@ -143,6 +144,18 @@ void Records::pushItemChanges(Exchange& ex, const std::vector<OwnedItem>& change
             m.equip.push_back(equip(i));
         else
             m.props.push_back(goods(i));
+    }
+    ex.send(m);
+}
+
+void Records::pushRemoved(Exchange& ex, const std::vector<OwnedItem>& changed) {
+    if (changed.empty()) return;
+    ns::s::SDelGoods m;
+    for (const auto& i : changed) {
+        auto d = std::make_shared<ns::vo::DelGoodsVO>();
+        d->id = i.id;
+        d->pile = i.isEquip ? 0 : i.pile;
+        m.props.push_back(d);
     }
     ex.send(m);
 }

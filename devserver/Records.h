@@ -28,6 +28,8 @@ public:
     static void pushHero(Exchange& ex, const OwnedHero& hero);
     // 13001 type 3 with the given items (a stack with pile 0 is gone).
     static void pushItemChanges(Exchange& ex, const std::vector<OwnedItem>& changed);
+    // 13030 with the new pile of each item (0 = gone).
+    static void pushRemoved(Exchange& ex, const std::vector<OwnedItem>& changed);
     // 13001 type 1: every owned item.
     static void pushAllItems(Exchange& ex, const Player& p);
 };

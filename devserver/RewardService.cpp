@@ -1,7 +1,402 @@
 #include "devserver/RewardService.h"
 
+#include <algorithm>
+
+#include "client/game/net/data/c/CActivateKey.h"
+#include "client/game/net/data/c/CAttain_get.h"
+#include "client/game/net/data/c/CAttain_init.h"
+#include "client/game/net/data/c/CClientInfoStore.h"
+#include "client/game/net/data/c/CGetMagicOrbs.h"
+#include "client/game/net/data/c/CGetTask.h"
+#include "client/game/net/data/c/CGet_sign.h"
+#include "client/game/net/data/c/CGet_tollgatePrize.h"
+#include "client/game/net/data/c/CInitTask.h"
+#include "client/game/net/data/c/CLuckInitInfo.h"
+#include "client/game/net/data/c/CLuck_rank.h"
+#include "client/game/net/data/c/CLuck_start.h"
+#include "client/game/net/data/c/CMagicOrbsState.h"
+#include "client/game/net/data/c/CPayDouble.h"
+#include "client/game/net/data/c/CPictorialial.h"
+#include "client/game/net/data/c/CRolePictrue.h"
+#include "client/game/net/data/c/CSign.h"
+#include "client/game/net/data/c/CVipInfo.h"
+#include "client/game/net/data/c/CVipPrize.h"
+#include "client/game/net/data/s/SActivateKey.h"
+#include "client/game/net/data/s/SAttain_get.h"
+#include "client/game/net/data/s/SAttain_init.h"
+#include "client/game/net/data/s/SClientInfoStore.h"
+#include "client/game/net/data/s/SGetMagicOrbs.h"
+#include "client/game/net/data/s/SGetTask.h"
+#include "client/game/net/data/s/SGet_sign.h"
+#include "client/game/net/data/s/SGet_tollgatePrize.h"
+#include "client/game/net/data/s/SInitTask.h"
+#include "client/game/net/data/s/SLuckInitInfo.h"
+#include "client/game/net/data/s/SLuck_rank.h"
+#include "client/game/net/data/s/SLuck_start.h"
+#include "client/game/net/data/s/SMagicOrbsState.h"
+#include "client/game/net/data/s/SPayDouble.h"
+#include "client/game/net/data/s/SPictorialial.h"
+#include "client/game/net/data/s/SRolePictrue.h"
+#include "client/game/net/data/s/SSign.h"
+#include "client/game/net/data/s/SVipInfo.h"
+#include "client/game/net/data/s/SVipPrize.h"
+#include "devserver/Exchange.h"
+#include "devserver/Records.h"
+#include "devserver/Rewards.h"
+#include "devserver/Rivals.h"
+#include "devserver/Rules.h"
+#include "devserver/Services.h"
+#include "devserver/TaskProgress.h"
+
 namespace devserver {
 
-void RewardService::install(Handlers&) {}
+using namespace game::net::data;
+
+namespace {
+constexpr int SignDays = 7;
+constexpr int LuckPool = 1000;
+
+// Day d (1..7) of the sign-in week: 2 received, 1 claimable, 0 not yet.
+int signState(const Player& p, int day) {
+    int received = static_cast<int>(p.signedDays.size()) % SignDays;
+    if (day <= received) return 2;
+    if (day == received + 1 && p.lastSignDay != Services::today()) return 1;
+    return 0;
+}
+
+void sign(Exchange& ex, c::CSign&) {
+    Player& p = Services::player(ex);
+    s::SSign reply;
+    reply.code = 0;
+    reply.type = 1;
+    int received = static_cast<int>(p.signedDays.size()) % SignDays;
+    reply.days1 = p.lastSignDay == Services::today() ? std::max(1, received) : received + 1;
+    reply.days2 = received;
+    for (int d = 1; d <= SignDays; ++d) {
+        auto st = std::make_shared<vo::SignState>();
+        st->day = d;
+        st->state = signState(p, d);
+        reply.days.push_back(st);
+    }
+    ex.send(reply);
+}
+
+void getSign(Exchange& ex, c::CGet_sign& req) {
+    Player& p = Services::player(ex);
+    s::SGet_sign reply;
+    int state = req.day >= 1 && req.day <= SignDays ? signState(p, req.day) : 0;
+    if (state == 2) {
+        reply.code = 1;
+    } else if (state != 1) {
+        reply.code = 2;
+    } else {
+        std::vector<Rewards::Reward> rewards;
+        for (const auto& row : ex.tables.rows("sign"))
+            if (Tables::num(row, "id") == req.day && Tables::num(row, "type") == 1) {
+                rewards.push_back({Rules::Coins, Tables::num(row, "coin"), 0});
+                rewards.push_back({Rules::Diamonds, Tables::num(row, "diamond"), 0});
+                for (auto r : Rewards::parse(Tables::text(row, "tid_num"))) rewards.push_back(r);
+            }
+        p.signedDays.insert(static_cast<int>(p.signedDays.size()) + 1);
+        p.lastSignDay = Services::today();
+        Rewards::grant(ex, p, rewards);
+        reply.code = 0;
+    }
+    reply.state = 0;
+    ex.send(reply);
+}
+
+const nlohmann::json* vipRow(const Tables& t, int level) {
+    const nlohmann::json* row = t.find("vip", "id", level + 1);
+    return row ? row : t.find("vip", "id", level);
+}
+
+void vipInfo(Exchange& ex, c::CVipInfo&) {
+    Player& p = Services::player(ex);
+    s::SVipInfo reply;
+    const nlohmann::json* row = vipRow(ex.tables, p.vip);
+    reply.lev = p.vip;
+    reply.diamond = 0;
+    reply.free = row ? Tables::num(*row, "free") : 0;
+    reply.chattime = row ? Tables::num(*row, "chat") : 30;
+    reply.prize = p.vipPrizeDay == Services::today() ? 1 : 0;
+    reply.fast = row ? Tables::num(*row, "fast") : 0;
+    reply.tired = row ? Tables::num(*row, "tired_buy") : 0;
+    reply.coli_buy = row ? Tables::num(*row, "jingji_buy") : 0;
+    reply.fb_buy = row ? Tables::num(*row, "fb_buy") : 0;
+    ex.send(reply);
+}
+
+void vipPrize(Exchange& ex, c::CVipPrize&) {
+    Player& p = Services::player(ex);
+    s::SVipPrize reply;
+    if (p.vipPrizeDay == Services::today()) {
+        reply.code = 1;
+    } else {
+        const nlohmann::json* row = ex.tables.find("vip_dayReward", "id", std::max(1, p.vip));
+        p.vipPrizeDay = Services::today();
+        if (row) Rewards::grant(ex, p, Rewards::parse(Tables::text(*row, "prize")));
+        reply.code = 0;
+    }
+    ex.send(reply);
+}
+
+void initTask(Exchange& ex, c::CInitTask&) {
+    Player& p = Services::player(ex);
+    s::SInitTask reply;
+    for (const auto& row : ex.tables.rows("task")) {
+        int id = Tables::num(row, "TaskId");
+        if (p.tasksDone.count(id)) continue;
+        auto info = std::make_shared<vo::TaskInfo>();
+        info->id = id;
+        for (const auto& g : Tables::groups(Tables::text(row, "TaskCondition"))) {
+            auto plan = std::make_shared<vo::TaskPlan>();
+            plan->type = g[0];
+            plan->number = p.taskProgress.count(id) ? p.taskProgress[id] : 0;
+            info->num.push_back(plan);
+        }
+        info->state = TaskProgress::complete(ex, p, id) ? 1 : 0;
+        reply.ids.push_back(info);
+    }
+    ex.send(reply);
+}
+
+void getTask(Exchange& ex, c::CGetTask& req) {
+    Player& p = Services::player(ex);
+    s::SGetTask reply;
+    const nlohmann::json* row = ex.tables.find("task", "TaskId", req.id);
+    if (!row || p.tasksDone.count(req.id)) {
+        reply.code = 2;
+    } else if (!TaskProgress::complete(ex, p, req.id)) {
+        reply.code = 1;
+    } else {
+        p.tasksDone.insert(req.id);
+        Rewards::grant(ex, p, Rewards::parse(Tables::text(*row, "TaskAward")));
+        reply.code = 0;
+    }
+    ex.send(reply);
+}
+
+int attainProgress(const Player& p, int conditionType) {
+    switch (conditionType) {
+        case 1:
+            return static_cast<int>(p.heroes.size());
+        case 2:
+            return p.battles;
+        default:
+            return 0;
+    }
+}
+
+void attainInit(Exchange& ex, c::CAttain_init&) {
+    Player& p = Services::player(ex);
+    s::SAttain_init reply;
+    for (const auto& row : ex.tables.rows("attain")) {
+        int id = Tables::num(row, "id");
+        auto a = std::make_shared<vo::AttainInfo>();
+        a->id = id;
+        bool done = p.attainsDone.count(id) > 0;
+        a->num = done ? -1 : attainProgress(p, Tables::num(row, "conditionType"));
+        a->type = !done && a->num >= Tables::num(row, "condition") ? 1 : 0;
+        reply.ids.push_back(a);
+    }
+    ex.send(reply);
+}
+
+void attainGet(Exchange& ex, c::CAttain_get& req) {
+    Player& p = Services::player(ex);
+    s::SAttain_get reply;
+    const nlohmann::json* row = ex.tables.find("attain", "id", req.id);
+    if (!row || p.attainsDone.count(req.id)) {
+        reply.code = 1;
+    } else if (attainProgress(p, Tables::num(*row, "conditionType")) < Tables::num(*row, "condition")) {
+        reply.code = 2;
+    } else {
+        p.attainsDone.insert(req.id);
+        int kind = Tables::num(*row, "goodsType");
+        std::string values = Tables::text(*row, "values");
+        std::vector<Rewards::Reward> rewards;
+        if (values.find('{') != std::string::npos)
+            rewards = Rewards::parse(values);
+        else if (!values.empty())
+            rewards.push_back({kind == 1   ? Rules::Coins
+                               : kind == 2 ? Rules::Diamonds
+                                           : Rules::LuckyStars,
+                               std::atoi(values.c_str()), 0});
+        Rewards::grant(ex, p, rewards);
+        reply.code = 0;
+        reply.id = Tables::num(*row, "next");
+        reply.type = 0;
+    }
+    ex.send(reply);
+}
+
+void luckStart(Exchange& ex, c::CLuck_start&) {
+    Player& p = Services::player(ex);
+    s::SLuck_start reply;
+    std::vector<const nlohmann::json*> wheel;
+    for (const auto& row : ex.tables.rows("luck"))
+        if (Tables::num(row, "id") == 1) wheel.push_back(&row);
+    if (p.luck <= 0) {
+        reply.code = 1;
+    } else if (wheel.empty()) {
+        reply.code = 127;
+    } else {
+        --p.luck;
+        const nlohmann::json& prize = *wheel[static_cast<std::size_t>(p.luckDraws++ * 7) % wheel.size()];
+        int type = Tables::num(prize, "type");
+        int num = type == 3 ? 10 : std::max(1, Tables::num(prize, "num"));  // 3: a share of the pool
+        Records::pushLuck(ex, p);
+        Rewards::grant(ex, p, {{type == 3 ? Rules::Diamonds : type, num, 0}});
+        reply.code = 0;
+        reply.pos = Tables::num(prize, "pos");
+    }
+    reply.diamond = LuckPool;
+    ex.send(reply);
+}
+
+void getOrb(Exchange& ex, c::CGetMagicOrbs& req) {
+    Player& p = Services::player(ex);
+    s::SGetMagicOrbs reply;
+    reply.level = req.level;
+    const nlohmann::json* row = ex.tables.find("magicorbs", "level", req.level);
+    if (!row || req.level > p.orbLevel) {
+        reply.code = 127;
+    } else {
+        bool diamonds = Tables::num(*row, "coinType") == 2;
+        int price = Tables::num(*row, "coinCount");
+        int& purse = diamonds ? p.diamond : p.coin;
+        if (purse < price) {
+            reply.code = diamonds ? 2 : 1;
+        } else {
+            purse -= price;
+            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            int type = 2001 + (p.luckDraws++ + req.level) % 10;
+            auto gained = Rules::give(ex.tables, p, type, 1);
+            Records::pushItemChanges(ex, gained);
+            reply.id = gained.empty() ? 0 : gained[0].id;
+            reply.type = gained.empty() ? 0 : type;
+            if (req.level == p.orbLevel && ex.tables.find("magicorbs", "level", req.level + 1)) ++p.orbLevel;
+            reply.code = 0;
+        }
+    }
+    ex.send(reply);
+}
+
+void tollgatePrize(Exchange& ex, c::CGet_tollgatePrize&) {
+    Player& p = Services::player(ex);
+    s::SGet_tollgatePrize reply;
+    const auto& rows = ex.tables.rows("tollgate_prize");
+    const nlohmann::json* current = ex.tables.find("tollgate_prize", "id", p.tollgateprize);
+    if (!current && !rows.empty() && p.tollgateprize == 0) current = &rows[0];
+    if (!current) {
+        reply.code = 2;
+    } else if (p.tollgateid <= Tables::num(*current, "id2")) {
+        reply.code = 1;
+    } else {
+        Rewards::grant(ex, p, Rewards::parse(Tables::text(*current, "prize")));
+        int next = 0;
+        for (const auto& r : rows)
+            if (Tables::num(r, "id") > Tables::num(*current, "id") && (!next || Tables::num(r, "id") < next))
+                next = Tables::num(r, "id");
+        p.tollgateprize = next;
+        reply.code = 0;
+    }
+    reply.id = p.tollgateprize;
+    reply.type = 0;
+    ex.send(reply);
+}
+
+void clientValue(Exchange& ex, c::CClientInfoStore& req) {
+    Player& p = Services::player(ex);
+    s::SClientInfoStore reply;
+    reply.code = 0;
+    if (req.type == 1)
+        p.clientValues[req.key] = req.value.substr(0, 4096);
+    else if (req.type == 3)
+        p.clientValues.erase(req.key);
+    auto it = p.clientValues.find(req.key);
+    reply.custom = it == p.clientValues.end() ? std::string() : it->second;
+    ex.send(reply);
+}
+}  // namespace
+
+void RewardService::install(Handlers& h) {
+    h.on<c::CSign>(sign);
+    h.on<c::CGet_sign>(getSign);
+    h.on<c::CVipInfo>(vipInfo);
+    h.on<c::CVipPrize>(vipPrize);
+    h.on<c::CInitTask>(initTask);
+    h.on<c::CGetTask>(getTask);
+    h.on<c::CAttain_init>(attainInit);
+    h.on<c::CAttain_get>(attainGet);
+    h.on<c::CLuck_start>(luckStart);
+    h.on<c::CGetMagicOrbs>(getOrb);
+    h.on<c::CGet_tollgatePrize>(tollgatePrize);
+    h.on<c::CClientInfoStore>(clientValue);
+    h.on<c::CLuckInitInfo>([](Exchange& ex, c::CLuckInitInfo&) {
+        s::SLuckInitInfo reply;
+        reply.id = 1;
+        reply.luck = Services::player(ex).luck;
+        reply.values = LuckPool;
+        ex.send(reply);
+    });
+    h.on<c::CLuck_rank>([](Exchange& ex, c::CLuck_rank&) {
+        s::SLuck_rank reply;
+        for (int id = 1; id <= 5; ++id) {
+            auto r = std::make_shared<vo::LuckRank>();
+            r->name = Rivals::name(id);
+            r->values = 1000 / id;
+            r->sum = 10 * (6 - id);
+            reply.recent.push_back(r);
+        }
+        ex.send(reply);
+    });
+    h.on<c::CMagicOrbsState>([](Exchange& ex, c::CMagicOrbsState&) {
+        Player& p = Services::player(ex);
+        s::SMagicOrbsState reply;
+        for (const auto& row : ex.tables.rows("magicorbs")) {
+            auto st = std::make_shared<vo::magicOrbsStateVO>();
+            st->level = Tables::num(row, "level");
+            st->state = st->level <= p.orbLevel ? 1 : 0;
+            reply.magicOrbs.push_back(st);
+        }
+        ex.send(reply);
+    });
+    h.on<c::CRolePictrue>([](Exchange& ex, c::CRolePictrue& req) {
+        Player& p = Services::player(ex);
+        s::SRolePictrue reply;
+        reply.code = req.id > 0 ? 0 : 127;
+        if (req.id > 0) p.picture = req.id;
+        ex.send(reply);
+    });
+    h.on<c::CPictorialial>([](Exchange& ex, c::CPictorialial&) {
+        s::SPictorialial reply;
+        std::set<int> types;
+        for (const auto& hero : Services::player(ex).heroes) types.insert(hero.type);
+        for (int t : types) {
+            auto pic = std::make_shared<vo::Pictorial>();
+            pic->id = t;
+            reply.herose.push_back(pic);
+        }
+        ex.send(reply);
+    });
+    h.on<c::CPayDouble>([](Exchange& ex, c::CPayDouble&) {
+        s::SPayDouble reply;
+        for (std::size_t i = 0; i < ex.tables.rows("diamond_shop").size(); ++i) reply.doubleids.push_back(1);
+        ex.send(reply);
+    });
+    h.on<c::CActivateKey>([](Exchange& ex, c::CActivateKey& req) {
+        Player& p = Services::player(ex);
+        s::SActivateKey reply;
+        bool valid = req.key == "DEMO-GIFT" && !p.clientValues.count(255);
+        if (valid) {
+            p.clientValues[255] = "DEMO-GIFT";
+            Rewards::grant(ex, p, {{Rules::Diamonds, 100, 0}});
+        }
+        reply.code = valid ? 0 : 1;
+        ex.send(reply);
+    });
+}
 
 }  // namespace devserver

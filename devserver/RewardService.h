@@ -3,6 +3,8 @@
 
 namespace devserver {
 
+// Sign-in, VIP, tasks, achievements, lucky star, magic orbs, stage gifts, avatar, client values,
+// atlas, activities.
 class RewardService {
 public:
     static void install(Handlers& h);

@@ -1,6 +1,7 @@
 #include "devserver/Rules.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace devserver {
 
@@ -27,6 +28,7 @@ void Rules::startRole(const Tables& t, Player& p) {
     p.tired = maxTired(t);
     p.horn = 5;
     p.tollgateid = 1;
+    p.tollgateprize = 1;
     p.herotab = 10;
     for (const auto& row : t.rows("dispark")) p.duz[Tables::num(row, "id")] = 0;
     if (OwnedHero* h = addHero(t, p, StartHero)) h->seat = 15;
@@ -34,6 +36,10 @@ void Rules::startRole(const Tables& t, Player& p) {
     welcome.id = p.nextMailId++;
     welcome.from = "System";
     welcome.content = "Welcome! A small gift for your first steps.";
+    welcome.time = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count()) +
+                   7 * 86400;
     welcome.items = {{Coins, 1000, 0}, {12, 2, 0}};
     p.mail.push_back(welcome);
 }
@@ -75,7 +81,7 @@ std::vector<OwnedItem> Rules::give(const Tables& t, Player& p, int type, int cou
     if (const nlohmann::json* row = t.find("equip", "type", type)) {
         for (int n = 0; n < count && n < 100; ++n) {
             OwnedItem i;
-            i.id = p.nextItemId++;
+            i.id = EquipIdBase + p.nextItemId++;
             i.type = type;
             i.isEquip = true;
             i.pile = 1;

@@ -12,6 +12,8 @@ public:
     // Item types that are currencies rather than owned items.
     static constexpr int Coins = 1, Diamonds = 2, LuckyStars = 3, Horns = 8;
     static constexpr int StartHero = 30005;
+    // Owned equipment ids lie above this; the client tells equipment from stacks by it.
+    static constexpr int EquipIdBase = 100000;
 
     // Starting values of a new role.
     static void startRole(const Tables& t, Player& p);

@@ -5,6 +5,7 @@
 #include "client/com/net/FieldAccess.h"
 #include "client/game/net/data/AddCmd.h"
 #include "devserver/AccountService.h"
+#include "devserver/ArenaService.h"
 #include "devserver/BattleService.h"
 #include "devserver/Exchange.h"
 #include "devserver/GameServer.h"
@@ -23,6 +24,7 @@ void Services::install(Handlers& h) {
     BattleService::install(h);
     SocialService::install(h);
     RewardService::install(h);
+    ArenaService::install(h);
 }
 
 void Services::defaultReply(Exchange& ex, int cmd, int code) {

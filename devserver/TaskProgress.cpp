@@ -1,0 +1,61 @@
+#include "devserver/TaskProgress.h"
+
+#include "client/game/net/data/s/SSendTask.h"
+#include "client/game/net/data/s/SUpdateTask.h"
+#include "devserver/Exchange.h"
+#include "devserver/Player.h"
+#include "devserver/Tables.h"
+
+namespace devserver {
+
+using namespace game::net::data;
+
+namespace {
+bool matches(const std::vector<int>& cond, TaskProgress::Kind kind, int value) {
+    if (cond.size() < 2) return false;
+    switch (kind) {
+        case TaskProgress::ClearStage:
+            return cond[0] == value && value > 0 && value < 40000;
+        case TaskProgress::Defeat:
+            return cond[0] == value && value >= 40000;
+        case TaskProgress::Strengthen:
+            return cond[0] == 0;
+    }
+    return false;
+}
+}  // namespace
+
+bool TaskProgress::complete(Exchange& ex, const Player& p, int taskId) {
+    const nlohmann::json* row = ex.tables.find("task", "TaskId", taskId);
+    if (!row) return false;
+    auto conds = Tables::groups(Tables::text(*row, "TaskCondition"));
+    auto it = p.taskProgress.find(taskId);
+    int have = it == p.taskProgress.end() ? 0 : it->second;
+    return !conds.empty() && conds[0].size() >= 2 && have >= conds[0][1];
+}
+
+void TaskProgress::count(Exchange& ex, Player& p, Kind kind, int value) {
+    for (const auto& row : ex.tables.rows("task")) {
+        int id = Tables::num(row, "TaskId");
+        if (p.tasksDone.count(id)) continue;
+        auto conds = Tables::groups(Tables::text(row, "TaskCondition"));
+        if (conds.empty() || !matches(conds[0], kind, value)) continue;
+        int& have = p.taskProgress[id];
+        if (have >= conds[0][1]) continue;
+        ++have;
+        s::SUpdateTask update;
+        update.id = id;
+        auto v = std::make_shared<vo::TaskVal>();
+        v->type = conds[0][0];
+        v->number = have;
+        update.num.push_back(v);
+        ex.send(update);
+        if (have >= conds[0][1]) {
+            s::SSendTask done;
+            done.id = id;
+            ex.send(done);
+        }
+    }
+}
+
+}  // namespace devserver
