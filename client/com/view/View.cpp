@@ -28,6 +28,14 @@ void View::removeObserver() {
     for (const auto& name : listNotificationName()) com::mvc::Facade::removeObserver(name, this);
 }
 
+void View::addToFrameClock() {
+    ViewRuntime::juggler().add(std::dynamic_pointer_cast<engine::IAnimatable>(shared_from_this()));
+}
+
+void View::removeFromFrameClock() {
+    if (ViewRuntime::hasJuggler()) ViewRuntime::juggler().remove(this);
+}
+
 void View::getTop() {
     if (auto* p = parent()) p->setChildIndex(this, p->numChildren() - 1);
 }

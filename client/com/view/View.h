@@ -27,6 +27,10 @@ public:
     void handleNotification(com::mvc::INotification&) override {}
     std::vector<std::string> listNotificationName() override { return {}; }
     void advanceTime(double) override {}
+    // Puts the view on the frame clock (advanceTime every frame) or takes it off; a disposed view drops
+    // off by itself.
+    void addToFrameClock();
+    void removeFromFrameClock();
 
     void getTop();
     void setToXCenter();

@@ -231,6 +231,22 @@ TEST_F(Framework, DisposedViewWithPendingTweensAndCallsIsLeftAlone) {
     EXPECT_EQ(calls, 0);
 }
 
+class Ticking : public View {
+public:
+    double elapsed = 0;
+    void advanceTime(double seconds) override { elapsed += seconds; }
+};
+
+TEST_F(Framework, ViewOnTheFrameClockGetsTheTimeUntilItIsDisposed) {
+    auto view = Clickable::create<Ticking>();
+    view->addToFrameClock();
+    frames(3);
+    EXPECT_NEAR(view->elapsed, 3.0 / 24, 1e-9);
+    view->dispose();
+    frames(2);
+    EXPECT_NEAR(view->elapsed, 3.0 / 24, 1e-9);
+}
+
 TEST_F(Framework, CloseTweenShrinksThenDisposes) {
     auto view = Clickable::create<Panel>();
     sceneLayer->addChild(view);
