@@ -4,6 +4,7 @@
 
 #include "client/com/singleton/Singleton.h"
 #include "client/com/utils/RollTips.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/utils/LoaderManger.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "engine/codec/Json.h"
@@ -79,7 +80,10 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
         request();
         return;
     }
-    com::utils::RollTips::add(error);
+    if (com::view::ViewRuntime::hasJuggler())
+        com::utils::RollTips::add(error);
+    else
+        engine::log::error("account service: no session: " + error);
 }
 
 }  // namespace sdk
