@@ -64,7 +64,7 @@ void RawClient::sendFrame(int cmd, const engine::ByteArray& payload) {
 }
 
 void RawClient::sendRaw(const std::vector<std::uint8_t>& bytes) {
-    socket_->write(std::span<const std::uint8_t>(bytes));
+    if (socket_->connected()) socket_->write(std::span<const std::uint8_t>(bytes));
 }
 
 std::optional<RawClient::Frame> RawClient::waitFor(int cmd, double seconds) {
