@@ -98,14 +98,11 @@ void Game::decompress() {
     auto assets = game::manager::AssetMgr::instance();
     assets->enqueue(game::utils::ConverURL::conver("progressbar_home/").string());
     std::weak_ptr<Game> weak = std::static_pointer_cast<Game>(shared_from_this());
-    auto load = [assets, weak] {
-        assets->loadQueue([weak](double ratio) {
-            if (ratio < 1 || !weak.lock()) return;
-            com::scene::SceneMgr::instance()->changeScene(firstScene);
-        });
-    };
-    // A load already running (another manager user) is followed, not failed.
-    load();
+    // A load already running goes first; this one follows it.
+    assets->loadQueue([weak](double ratio) {
+        if (ratio < 1 || !weak.lock()) return;
+        com::scene::SceneMgr::instance()->changeScene(firstScene);
+    });
 }
 
 std::vector<std::string> Game::listNotificationName() {

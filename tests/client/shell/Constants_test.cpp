@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/game/common/Constants.h"
+#include "client/game/utils/DeviceType.h"
 #include "engine/core/Error.h"
 #include "engine/display/Quad.h"
 
@@ -36,4 +37,28 @@ TEST(ScaleFactors, CentringUsesTheDesignSpace) {
     Constants::setXToStageCenter(*q, 0, false);
     EXPECT_FLOAT_EQ(q->x(), 853 * 0.5f);
     Constants::applyScreen(960, 640);
+}
+
+TEST(DeviceKind, FromTheOperatingSystemString) {
+    using game::utils::DeviceType;
+    struct Case {
+        const char* os;
+        double dpi;
+        bool desktopProfile;
+        const char* kind;
+    };
+    for (auto c : {Case{"iPhone OS 6.1 iPad3,4", 264, false, "ipad3"}, Case{"iPad2,1", 132, false, "ipad2"},
+                   Case{"iPad1,1", 132, false, "ipad"}, Case{"iPhone5,2", 326, false, "iphone4"},
+                   Case{"iPhone2,1", 163, false, "iphone3"}, Case{"iTouch", 163, false, "itouch"},
+                   Case{"Mac OS 10.8", 96, false, "desktop"}, Case{"Windows 7", 96, false, "desktop"},
+                   Case{"Android (Linux)", 320, false, "misc"}, Case{"Linux", 96, false, "misc"},
+                   Case{"Linux", 96, true, "desktop"}})
+        EXPECT_EQ(DeviceType::classify(c.os, c.dpi, c.desktopProfile), c.kind) << c.os;
+
+    DeviceType::reset();
+    DeviceType::setDevice("iPhone5,2", 326, false);
+    EXPECT_EQ(DeviceType::getType(), "iphone4");
+    EXPECT_TRUE(DeviceType::isIOS());
+    DeviceType::reset();
+    EXPECT_FALSE(DeviceType::isIOS());
 }
