@@ -35,36 +35,9 @@ Axis splitAxis(float total, float start, float middle, float target) {
 
 }  // namespace
 
-Scale9Image::Scale9Image(Ptr<Texture> texture, Rectangle grid) : grid_(grid) {
-    if (!texture) throw Error("scale9 image: texture is null");
-    w_ = texture->width();
-    h_ = texture->height();
-    texture_ = std::move(texture);
-}
-
-void Scale9Image::setTexture(Ptr<Texture> texture) {
-    if (!texture) throw Error("scale9 image '" + name() + "': texture is null");
-    texture_ = std::move(texture);
-}
-
-void Scale9Image::setWidth(float value) {
-    float s = std::fabs(scaleX());
-    w_ = s > 0 ? value / s : value;
-}
-
-void Scale9Image::setHeight(float value) {
-    float s = std::fabs(scaleY());
-    h_ = s > 0 ? value / s : value;
-}
-
-void Scale9Image::setSize(float w, float h) {
-    w_ = w;
-    h_ = h;
-}
-
-Rectangle Scale9Image::getBounds(const DisplayObject* targetSpace) const {
-    return boundsOfRect({0, 0, w_, h_}, targetSpace);
-}
+Scale9Image::Scale9Image(Ptr<Texture> texture, Rectangle grid)
+    : SizedImage(texture, texture ? texture->width() : 0, texture ? texture->height() : 0, "scale9 image"),
+      grid_(grid) {}
 
 void Scale9Image::render(RenderSupport& support, const RenderState& state) {
     const float tw = texture_->width(), th = texture_->height();

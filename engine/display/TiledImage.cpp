@@ -7,36 +7,10 @@
 
 namespace engine {
 
-TiledImage::TiledImage(Ptr<Texture> texture, float tileScale) : tileScale_(tileScale) {
-    if (!texture) throw Error("tiled image: texture is null");
-    w_ = texture->width() * tileScale;
-    h_ = texture->height() * tileScale;
-    texture_ = std::move(texture);
-}
-
-void TiledImage::setTexture(Ptr<Texture> texture) {
-    if (!texture) throw Error("tiled image '" + name() + "': texture is null");
-    texture_ = std::move(texture);
-}
-
-void TiledImage::setWidth(float value) {
-    float s = std::fabs(scaleX());
-    w_ = s > 0 ? value / s : value;
-}
-
-void TiledImage::setHeight(float value) {
-    float s = std::fabs(scaleY());
-    h_ = s > 0 ? value / s : value;
-}
-
-void TiledImage::setSize(float w, float h) {
-    w_ = w;
-    h_ = h;
-}
-
-Rectangle TiledImage::getBounds(const DisplayObject* targetSpace) const {
-    return boundsOfRect({0, 0, w_, h_}, targetSpace);
-}
+TiledImage::TiledImage(Ptr<Texture> texture, float tileScale)
+    : SizedImage(texture, texture ? texture->width() * tileScale : 0,
+                 texture ? texture->height() * tileScale : 0, "tiled image"),
+      tileScale_(tileScale) {}
 
 void TiledImage::render(RenderSupport& support, const RenderState& state) {
     const float tw = texture_->width() * tileScale_, th = texture_->height() * tileScale_;
