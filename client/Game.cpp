@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "client/Main.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/PlayerName.h"
 #include "client/com/langue/WordFilter.h"
@@ -33,7 +34,9 @@
 #include "client/game/scene/StartupScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "engine/core/Log.h"
+#include "engine/display/EnterFrameEvent.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 
 using game::common::ZRSession;
 using game::managers::GameMgr;
@@ -60,6 +63,7 @@ com::scene::SceneMgr::SceneClass Game::firstScene =
     com::scene::SceneMgr::SceneClass::of<game::scene::StartupScene>();
 
 Game::~Game() {
+    if (stats_) stats_->removeFromParent(true);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -92,6 +96,33 @@ void Game::start() {
     ZRSession::layerGuideGlobal()->setScale(scale);
     ZRSession::layerGlobal()->setScale(scale);
     ZRSession::layerChat()->setScale(scale);
+    if (stage && Main::current() && Main::current()->app().device().debugRuntime()) showStats(*stage);
+}
+
+void Game::showStats(engine::Stage& stage) {
+    stats_ = engine::TextField::create(com::view::ViewRuntime::fonts(), 120, 14, "");
+    auto format = stats_->format();
+    format.size = 10;
+    format.color = 0xc0ffc0;
+    format.hAlign = engine::HAlign::Right;
+    stats_->setFormat(format);
+    stats_->setTouchable(false);
+    stats_->setScale(2);
+    stats_->setPosition(stage.stageWidth() - 2 * stats_->boxWidth() - 4, 2);
+    stage.addChild(stats_);
+    engine::TextField* raw = stats_.get();
+    auto frames = std::make_shared<int>(0);
+    auto seconds = std::make_shared<double>(0);
+    stats_->addEventListener("enterFrame", [raw, frames, seconds](engine::Event& e) {
+        ++*frames;
+        if (auto* f = dynamic_cast<engine::EnterFrameEvent*>(&e)) *seconds += f->passedTime();
+        if (*seconds < 1) return;
+        const int drawCalls = Main::current() ? Main::current()->app().renderer().drawCallsLastFrame() : 0;
+        raw->setText(std::to_string(static_cast<int>(*frames / *seconds + 0.5)) + " fps  " +
+                     std::to_string(drawCalls) + " draws");
+        *frames = 0;
+        *seconds = 0;
+    });
 }
 
 void Game::decompress() {

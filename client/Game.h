@@ -8,6 +8,11 @@
 #include "client/com/view/View.h"
 #include "engine/ui/PopUpManager.h"
 
+namespace engine {
+class Stage;
+class TextField;
+}  // namespace engine
+
 // The root view of the display engine: start() builds the managers, registries and the five layers, and
 // as an observer of server pushes it keeps currencies, owned items and heroes current while the app runs.
 class Game : public com::view::View {
@@ -37,7 +42,10 @@ private:
     void onAllGoods(com::mvc::INotification& n);
     void onDelGoods(com::mvc::INotification& n);
 
+    void showStats(engine::Stage& stage);
+
     bool started_ = false;
+    engine::Ptr<engine::TextField> stats_;
     std::unique_ptr<engine::PopUpManager> popUps_;
     inline static Game* current_ = nullptr;
 };

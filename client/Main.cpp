@@ -12,6 +12,7 @@
 #include "client/game/common/Constants.h"
 #include "client/game/data/Val.h"
 #include "client/game/manager/AssetMgr.h"
+#include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/DeviceType.h"
@@ -19,6 +20,7 @@
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/AccountManager.h"
 #include "client/sdk/DataEyeManger.h"
+#include "client/spriter/core/SpriterAliases.h"
 #include "engine/app/KeyMap.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -36,7 +38,10 @@ std::string builtIn(std::string_view name) {
 
 Main::Main(engine::Application& app) : app_(app) {
     current_ = this;
-    // The skeletal-animation record classes register their aliases with the animation runtime.
+    // Pre-parsed animation records taken from assets decode into the skeletal-animation classes.
+    const auto aliases = spriter::core::SpriterAliases::registry();
+    game::manager::AssetMgr::instance()->setAmf3ClassRegistry(aliases);
+    game::manager::BattleAssets::instance()->setAmf3ClassRegistry(aliases);
 }
 
 Main::~Main() {
