@@ -211,8 +211,9 @@ void SpriterClip::interpolate() {
         if (!slot) continue;
         engine::DisplayObject& image = *slot->image;
         auto lerp = [t](double a, double b) { return static_cast<float>(a + (b - a) * t); };
-        if (from->pivotX != to->pivotX) image.setPivotX(lerp(from->pivotX, to->pivotX));
-        if (from->pivotY != to->pivotY) image.setPivotY(lerp(from->pivotY, to->pivotY));
+        // The display pivot is the pixel pivot (the fractions would place the piece in the wrong spot).
+        if (from->pixelPivotX != to->pixelPivotX) image.setPivotX(lerp(from->pixelPivotX, to->pixelPivotX));
+        if (from->pixelPivotY != to->pixelPivotY) image.setPivotY(lerp(from->pixelPivotY, to->pixelPivotY));
         if (from->x != to->x) image.setX(lerp(from->x, to->x));
         if (from->y != to->y) image.setY(-lerp(from->y, to->y));
         if (from->scaleX != to->scaleX) image.setScaleX(lerp(from->scaleX, to->scaleX));
