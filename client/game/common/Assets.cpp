@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace game::common {
@@ -54,7 +55,7 @@ engine::Ptr<engine::Texture> spinner() {
             const double dx = x + 0.5 - s / 2.0, dy = y + 0.5 - s / 2.0;
             const double r = std::sqrt(dx * dx + dy * dy);
             if (r < 20 || r > 30) continue;
-            const double turn = (std::atan2(dy, dx) + M_PI) / (2 * M_PI);
+            const double turn = (std::atan2(dy, dx) + std::numbers::pi) / (2 * std::numbers::pi);
             const auto a = static_cast<std::uint32_t>(40 + 215 * turn);
             put(px, s, x, y, 0xffffff00u | a);
         }
