@@ -118,7 +118,9 @@ void writeVariant(const json& desc, const json& variant, const fs::path& root) {
         index[pieceName] = pieces.size();
         pieces.push_back(piece);
     }
-    const int width = 256;
+    int width = 256;
+    for (const auto& p : pieces)
+        while (width < p.w + 2) width *= 2;
     int x = 1, y = 1, shelf = 0;
     for (auto& p : pieces) {
         if (x + p.w + 1 > width) x = 1, y += shelf + 1, shelf = 0;
