@@ -52,6 +52,8 @@ void login(Exchange& ex, c::CQOTALogin& req) {
         ex.server.log("#" + std::to_string(ex.connection.id()) + " login '" + req.account.substr(0, 64) +
                       "' type " + std::to_string(req.type) + ": status " + std::to_string(status));
         ex.send(reply);
+        if (status == 10 || status == 20)
+            for (const auto& action : ex.server.faults().onLogin) ex.server.act(action);
     };
     std::string expected =
         AccountService::loginSignature(req.sid, req.rand, ex.settings.shared.signing_key, req.account);

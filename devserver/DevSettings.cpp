@@ -89,7 +89,9 @@ void DevSettings::parseArgs(const std::vector<std::string>& args) {
 std::string DevSettings::usage() {
     return "usage: devserver [--settings FILE] [--port N] [--http N] [--host ADDR] [--content DIR]\n"
            "                 [--tables DIR] [--state FILE] [--allow-gm] [--log-frames] [--fault SPEC]...\n"
-           "fault specs: delay:CMD:MS  withhold:CMD  split:OFFSET  coalesce  close-after:N  refuse\n";
+           "fault specs: delay:CMD:MS  withhold:CMD  split:OFFSET  coalesce  close-after:N  refuse\n"
+           "             on-login:ACTION (ACTION: code:N  push:CMD  unregistered[:CMD]  short:CMD  close)\n"
+           "the same actions can be typed on standard input while the server runs\n";
 }
 
 }  // namespace devserver

@@ -30,6 +30,10 @@ int number(const std::string& text, const std::string& spec) {
 }  // namespace
 
 void FaultPlan::apply(const std::string& spec) {
+    if (spec.rfind("on-login:", 0) == 0) {
+        onLogin.push_back(spec.substr(9));
+        return;
+    }
     auto p = splitColons(spec);
     if (p[0] == "delay" && p.size() == 3) {
         delayMs[number(p[1], spec)] = number(p[2], spec);

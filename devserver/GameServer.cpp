@@ -11,6 +11,7 @@
 #include "devserver/NotLoggedIn.h"
 #include "devserver/Services.h"
 #include "devserver/World.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace devserver {
@@ -181,6 +182,39 @@ void GameServer::dropLogin(int uid, const Connection& keep) {
         if (c.get() == &keep || c->uid != uid || !c->open()) continue;
         c->sendFrame(m.getCmd(), payload);
         c->uid = 0;
+    }
+}
+
+void GameServer::act(const std::string& action) {
+    std::string spec = action;
+    for (char& ch : spec)
+        if (ch == ' ') ch = ':';
+    auto colon = spec.find(':');
+    std::string name = spec.substr(0, colon);
+    int arg = -1;
+    if (colon != std::string::npos) {
+        try {
+            arg = std::stoi(spec.substr(colon + 1));
+        } catch (const std::exception&) {
+            throw engine::Error("devserver action '" + action + "': not a number");
+        }
+    }
+    if (name == "code" && arg >= 0) {
+        sendSystemCode(arg);
+    } else if (name == "push" && arg > 0) {
+        auto msg = game::net::data::AddCmd::create(arg);
+        if (!msg)
+            throw engine::Error("devserver action '" + action + "': no server message " +
+                                std::to_string(arg));
+        inject(*msg);
+    } else if (name == "unregistered") {
+        sendUnregistered(arg > 0 ? arg : 12000);
+    } else if (name == "short" && arg > 0) {
+        sendShortPayload(arg);
+    } else if (name == "close") {
+        closeAll();
+    } else {
+        throw engine::Error("devserver action '" + action + "': unknown");
     }
 }
 

@@ -59,6 +59,9 @@ public:
     void sendUnregistered(int cmd = 12000);
     void sendShortPayload(int cmd = 11000);
     void closeAll();
+    // One injection by name, for the command line and the console: "code:N", "push:CMD",
+    // "unregistered[:CMD]", "short:CMD", "close"; spaces work as colons. Throws engine::Error.
+    void act(const std::string& action);
     // A second login of `uid`: every other connection of it gets system code 1002 and is logged out.
     void dropLogin(int uid, const Connection& keep);
     // Saves the world now when it changed.
