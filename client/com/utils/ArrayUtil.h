@@ -107,10 +107,12 @@ public:
     static auto change2Array(const C& values) {
         return std::vector<typename C::value_type>(values.begin(), values.end());
     }
+    // The field of each element; null elements are left out.
     template <class C, class P>
     static auto change2Array(const C& values, P field) {
         std::vector<std::decay_t<decltype(project(*values.begin(), field))>> out;
-        for (const auto& v : values) out.push_back(project(v, field));
+        for (const auto& v : values)
+            if (present(v)) out.push_back(project(v, field));
         return out;
     }
     // The index of the last element whose field equals value, or -1.

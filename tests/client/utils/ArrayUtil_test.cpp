@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "client/com/utils/ArrayUtil.h"
+#include "client/com/utils/Delegate.h"
+
+using com::utils::ArrayUtil;
+
+namespace {
+struct Mail {
+    int id;
+    std::string title;
+};
+}  // namespace
+
+TEST(ArrayUtil, PagesCountFromOneAndOverflowToTheWholeList) {
+    const std::vector<int> ten{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(ArrayUtil::getPageSizeDatas(1, 4, ten), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(ArrayUtil::getPageSizeDatas(3, 4, ten), (std::vector<int>{8, 9}));
+    EXPECT_EQ(ArrayUtil::getPageSizeDatas(4, 4, ten), ten);
+    EXPECT_TRUE(ArrayUtil::getPageSizeDatas(0, 4, ten).empty());
+    EXPECT_TRUE(ArrayUtil::getPageSizeDatas(1, 4, std::vector<int>{}).empty());
+}
+
+TEST(ArrayUtil, FieldSearchesFindTheLastMatch) {
+    auto a = std::make_shared<Mail>(Mail{1, "first"});
+    auto b = std::make_shared<Mail>(Mail{2, "other"});
+    auto c = std::make_shared<Mail>(Mail{1, "later"});
+    std::vector<std::shared_ptr<Mail>> list{a, nullptr, b, c};
+    EXPECT_EQ(ArrayUtil::getIndexByField(list, 1, &Mail::id), 3);
+    EXPECT_EQ(ArrayUtil::getIndexByField(list, 9, &Mail::id), -1);
+    EXPECT_EQ(ArrayUtil::getArrayObjByField(list, 2, &Mail::id), b);
+    EXPECT_EQ(ArrayUtil::deleteArrayByField(list, 1, &Mail::id), c);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(ArrayUtil::getArrayObjByField(list, 1, &Mail::id), a);
+    EXPECT_EQ(ArrayUtil::change2Array(list, [](const Mail& m) { return m.id; }), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(ArrayUtil::deleteArrayByField(list, 7, &Mail::id));
+}
+
+TEST(ArrayUtil, RemovingAddingAndCopying) {
+    std::vector<int> v{1, 2, 1, 3, 1};
+    ArrayUtil::removeValueFromArray(v, 1);
+    EXPECT_EQ(v, (std::vector<int>{2, 3}));
+    std::vector<int> w{1, 2, 1, 3};
+    EXPECT_EQ(ArrayUtil::removeValuesFromArray(w, {1, 3}), (std::vector<int>{2, 1}));
+    ArrayUtil::addArray(w, 2);
+    ArrayUtil::addArray(w, 5);
+    EXPECT_EQ(w, (std::vector<int>{2, 1, 5}));
+    EXPECT_EQ(ArrayUtil::cloneArray(w, 1), (std::vector<int>{1, 5}));
+    EXPECT_EQ(ArrayUtil::newArrayByCopy(w, 2, 1), (std::vector<int>{1, 5}));
+    std::vector<int> dst{0, 0};
+    ArrayUtil::moveArray(dst, w, 0);
+    EXPECT_EQ(dst, (std::vector<int>{0, 0}));
+    ArrayUtil::copyArray(dst, w, 0, 1);
+    EXPECT_EQ(dst, (std::vector<int>{0, 2, 1, 5}));
+    EXPECT_TRUE(ArrayUtil::equalArray(dst, std::vector<int>{9, 2, 1, 5}, 3, 1));
+    EXPECT_FALSE(ArrayUtil::equalArray(dst, std::vector<int>{9, 2, 1, 5}));
+    int seen = 0;
+    ArrayUtil::zeroArray(dst, 7, [&](int) { ++seen; });
+    EXPECT_EQ(seen, 3);  // the 0 does not count as true
+    EXPECT_EQ(dst, (std::vector<int>{7, 7, 7, 7}));
+}
+
+TEST(Delegate, BoundArgumentsFollowTheCallersOnes) {
+    std::vector<std::pair<int, int>> calls;
+    auto f = com::utils::Delegate::createFunction([&](int x, int bound) { calls.emplace_back(x, bound); }, 7);
+    f(3);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{3, 7}}));
+}
