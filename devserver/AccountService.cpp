@@ -143,12 +143,18 @@ void tired(Exchange& ex, c::CGet_tired&) {
 void buyTired(Exchange& ex, c::CBuy_tired&) {
     Player& p = Services::player(ex);
     s::SBuy_tired reply;
-    int cost = 50 + 25 * p.tiredBuys;
-    if (p.diamond < cost) {
+    int price = 50 + 30 * (p.tiredBuys + 1);
+    const nlohmann::json* vip = ex.tables.find("vip", "id", p.vip + 1);
+    int allowance = vip ? Tables::num(*vip, "tired_buy") : 0;
+    if (p.tired >= Rules::maxTired(ex.tables)) {
+        reply.code = 2;
+    } else if (p.diamond < price) {
         reply.code = 1;
+    } else if (p.tiredBuys + 1 > allowance) {
+        reply.code = 4;
     } else {
-        p.diamond -= cost;
-        p.tired += 60;
+        p.diamond -= price;
+        p.tired += 100;
         ++p.tiredBuys;
         Records::pushDiamond(ex, p);
         reply.code = 0;
