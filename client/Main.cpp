@@ -20,6 +20,8 @@
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/AccountManager.h"
 #include "client/sdk/DataEyeManger.h"
+#include "client/spriter/AnimationCreator.h"
+#include "client/spriter/SpriterClip.h"
 #include "client/spriter/core/SpriterAliases.h"
 #include "engine/app/KeyMap.h"
 #include "engine/core/Log.h"
@@ -71,6 +73,15 @@ void Main::wireServices() {
     attachPlatform(app_);
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
     com::view::ViewRuntime::started = app_.isActive();
+    com::view::ViewRuntime::createClip = [](const std::string& name) -> engine::Ptr<engine::DisplayObject> {
+        try {
+            return spriter::AnimationCreator::instance()->create(name, game::manager::AssetMgr::instance(),
+                                                                 true);
+        } catch (const std::exception& e) {
+            engine::log::warn("clip '" + name + "': " + e.what());
+            return nullptr;
+        }
+    };
     game::managers::GameMgr::dispatchEvent = [](const std::string& id) {
         com::view::ViewDispatcher::dispatch(id);
     };
