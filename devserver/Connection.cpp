@@ -63,6 +63,9 @@ void Connection::onData() {
         int cmd = in.readU16();
         std::vector<std::uint8_t> payload = in.readBytes(length);
         ++framesReceived_;
+        if (lastSequence_ >= 0 && sequence != (lastSequence_ + 1) % 256)
+            server_.log("#" + std::to_string(id_) + " sequence " + std::to_string(sequence) + ", expected " +
+                        std::to_string((lastSequence_ + 1) % 256));
         lastSequence_ = sequence;
         if (server_.settings().logFrames) server_.log(FrameLog::received(id_, sequence, cmd, payload));
         beginBatch();

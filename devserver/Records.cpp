@@ -89,7 +89,7 @@ ns::s::SGet_game_data Records::baseValues(const Player& p) {
     m.picture = p.picture;
     m.lucknum = p.luck;
     m.horn = p.horn;
-    m.chattime = 10;
+    m.chattime = 10;  // the VIP state sent after retrieve-all sets the real cool-down
     m.tollgateprize = p.tollgateprize;
     m.verify = 0;
     m.level = p.rankLevel;

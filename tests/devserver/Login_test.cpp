@@ -37,6 +37,18 @@ TEST_F(ServerFixture, IdentityMayArriveInPiecesAndFramesFollowInTheSameWrite) {
     EXPECT_TRUE(c->waitFor(s::SPingSocket::CMD));
 }
 
+TEST_F(ServerFixture, UnknownCommandsAndShortPayloadsAreSkippedInStep) {
+    auto c = client();
+    c->sendFrame(12345, engine::ByteArray(std::vector<std::uint8_t>{1, 2, 3}));
+    c->sendFrame(11000, engine::ByteArray(std::vector<std::uint8_t>{2, 0, 0}));  // a login cut short
+    c->send(c::CPingSocket{});
+    ASSERT_TRUE(c->waitFor(s::SPingSocket::CMD));
+    EXPECT_EQ(c->all.size(), 1u);
+    EXPECT_TRUE(logged("request 12345 unknown"));
+    EXPECT_TRUE(logged("request 11000 dropped"));
+    EXPECT_TRUE(c->connected());
+}
+
 TEST_F(ServerFixture, PingIsAnsweredWithAnEmptyFrame) {
     auto c = client();
     c->send(c::CPingSocket{});
