@@ -14,3 +14,12 @@ foreach(f ${demo_spriter_files})
   list(APPEND demo_spriter_stamps ${stamp})
 endforeach()
 add_custom_target(demo_spriter ALL DEPENDS ${demo_spriter_stamps})
+
+# The clip benchmark plays the client's clips; the benchmarks link only engine, protocol and gamedata, so it
+# gets the client library once the top directory has made it.
+function(spriter_bench_link)
+  if(TARGET bench_spriter)
+    target_link_libraries(bench_spriter PRIVATE client)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL spriter_bench_link)
