@@ -70,7 +70,7 @@ void SpriterClip::update(double elapsed, bool forceNextFrame) {
                         (position_ > end && frameIndex_ != keyCount - 2) || position_ > animation_->length ||
                         forceNextFrame;
     if (change && !changeKey()) return;
-    if (position_ < segmentEnd(false)) interpolate();
+    if (position_ < (change ? segmentEnd(false) : end)) interpolate();
 }
 
 bool SpriterClip::runCallbacks() {
