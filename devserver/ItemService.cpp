@@ -6,6 +6,7 @@
 #include "client/game/net/data/c/CAllgoods.h"
 #include "client/game/net/data/c/CBags.h"
 #include "client/game/net/data/c/CEmbed.h"
+#include "client/game/net/data/c/CForge.h"
 #include "client/game/net/data/c/COversellItem.h"
 #include "client/game/net/data/c/CSetEquip.h"
 #include "client/game/net/data/c/CShop.h"
@@ -14,6 +15,7 @@
 #include "client/game/net/data/c/CUnembed.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SEmbed.h"
+#include "client/game/net/data/s/SForge.h"
 #include "client/game/net/data/s/SOversellItem.h"
 #include "client/game/net/data/s/SSetEquip.h"
 #include "client/game/net/data/s/SShop.h"
@@ -197,6 +199,64 @@ void unembed(Exchange& ex, c::CUnembed& req) {
     }
     ex.send(reply);
 }
+// Unworn pieces of an equipment type, or the stack of any other type.
+int available(const Player& p, int type) {
+    int n = 0;
+    for (const auto& i : p.items)
+        if (i.type == type) n += i.isEquip ? (i.equip == 0 ? 1 : 0) : i.pile;
+    return n;
+}
+
+void forge(Exchange& ex, c::CForge& req) {
+    Player& p = Services::player(ex);
+    s::SForge reply;
+    reply.code = 0;
+    for (const auto& recipe : req.ids) {
+        const nlohmann::json* row = ex.tables.find("forge", "id", recipe->id);
+        if (!row) {
+            reply.code = 127;
+            break;
+        }
+        auto materials = Tables::groups(Tables::text(*row, "materials"));
+        bool enough = std::all_of(materials.begin(), materials.end(),
+                                  [&](const auto& m) { return m.size() >= 2 && available(p, m[0]) >= m[1]; });
+        bool diamonds = Tables::num(*row, "moneyTyep") == 2;
+        int price = Tables::num(*row, "price");
+        int& purse = diamonds ? p.diamond : p.coin;
+        if (!enough) {
+            reply.code = 2;
+            break;
+        }
+        if (purse < price) {
+            reply.code = diamonds ? 5 : 4;
+            break;
+        }
+        purse -= price;
+        std::vector<OwnedItem> used;
+        for (const auto& m : materials) {
+            if (!ex.tables.find("equip", "type", m[0])) {
+                Rules::take(p, m[0], m[1], used);
+                continue;
+            }
+            for (int n = 0; n < m[1]; ++n) {
+                auto it = std::find_if(p.items.begin(), p.items.end(), [&](const OwnedItem& i) {
+                    return i.isEquip && i.type == m[0] && !i.equip;
+                });
+                used.push_back(*it);
+                p.items.erase(it);
+            }
+        }
+        auto made = Rules::give(ex.tables, p, recipe->id, 1);
+        diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+        Records::pushRemoved(ex, used);
+        Records::pushItemChanges(ex, made);
+        auto done = std::make_shared<vo::forgeDoneIds>();
+        done->id = recipe->id;
+        done->type = made.empty() ? 1 : 0;
+        reply.ids.push_back(done);
+    }
+    ex.send(reply);
+}
 }  // namespace
 
 void ItemService::install(Handlers& h) {
@@ -215,6 +275,7 @@ void ItemService::install(Handlers& h) {
     });
     h.on<c::CEmbed>(embed);
     h.on<c::CUnembed>(unembed);
+    h.on<c::CForge>(forge);
 }
 
 }  // namespace devserver

@@ -133,7 +133,7 @@ void vipPrize(Exchange& ex, c::CVipPrize&) {
     if (p.vipPrizeDay == Services::today()) {
         reply.code = 1;
     } else {
-        const nlohmann::json* row = ex.tables.find("vip_dayReward", "id", std::max(1, p.vip));
+        const nlohmann::json* row = ex.tables.find("vip_dayReward", "id", p.vip);
         p.vipPrizeDay = Services::today();
         if (row) Rewards::grant(ex, p, Rewards::parse(Tables::text(*row, "prize")));
         reply.code = 0;

@@ -5,6 +5,7 @@
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/data/c/CChatSend.h"
 #include "client/game/net/data/c/CEmbattle.h"
+#include "client/game/net/data/c/CForge.h"
 #include "client/game/net/data/c/CGetMailItems.h"
 #include "client/game/net/data/c/CGetTask.h"
 #include "client/game/net/data/c/CGet_sign.h"
@@ -18,6 +19,7 @@
 #include "client/game/net/data/s/SChat.h"
 #include "client/game/net/data/s/SChatSend.h"
 #include "client/game/net/data/s/SEmbattle.h"
+#include "client/game/net/data/s/SForge.h"
 #include "client/game/net/data/s/SGetMailItems.h"
 #include "client/game/net/data/s/SGetTask.h"
 #include "client/game/net/data/s/SGet_game_coin.h"
@@ -225,6 +227,33 @@ TEST_F(ServerFixture, EquipmentGoesOnAndOffAHero) {
     EXPECT_EQ(send(hero, 1, 0), 0);
     EXPECT_EQ(p->heroes[0].items[0], 0);
     EXPECT_EQ(p->item(gained[0].id)->equip, 0);
+}
+
+TEST_F(ServerFixture, ForgeUsesTheRecipesMaterialsAndMoney) {
+    auto c = client();
+    c->newPlayer("forger");
+    Player* p = server->world().find("forger");
+    c::CForge req;
+    auto recipe = std::make_shared<vo::forgeIds>();
+    recipe->id = 100012;  // a sword, 5 iron stones, 2 silver stones and 2000 coins
+    req.ids.push_back(recipe);
+    c->send(req);
+    EXPECT_EQ(c->waitMessage<s::SForge>()->code, 2);
+    Rules::give(server->tables(), *p, 100011, 1);
+    Rules::give(server->tables(), *p, 10001, 6);
+    Rules::give(server->tables(), *p, 10002, 2);
+    int coins = p->coin;
+    c->send(req);
+    auto r = c->waitMessage<s::SForge>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->code, 0);
+    ASSERT_EQ(r->ids.size(), 1u);
+    EXPECT_EQ(r->ids[0]->type, 0);
+    EXPECT_EQ(p->countOf(100012), 1);
+    EXPECT_EQ(p->countOf(100011), 0);
+    EXPECT_EQ(p->countOf(10001), 1);
+    EXPECT_EQ(p->countOf(10002), 0);
+    EXPECT_EQ(p->coin, coins - 2000);
 }
 
 TEST_F(ServerFixture, MailAttachmentsAreTakenOnce) {
