@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,9 +40,18 @@ public:
         std::int32_t equipID = 0;
     };
 
+    // The data of event "48".
+    struct StrengthenResult {
+        bool isSuccess = false;
+        int time = 0;
+    };
+
     inline static std::shared_ptr<game::data::HeroData> curr_hero;
     inline static std::shared_ptr<game::data::WidgetData> sell_widget;
     inline static std::array<std::optional<SeatChange>, 6> autoEquipList{};  // by seat 1 to 5
+
+    // Items of the cool-down requests written, oldest first; every 13006 reply takes one.
+    inline static std::deque<std::int32_t> strengthenCDList;
 
     // Whether the smithy dialog shows; false when unset.
     inline static std::function<bool()> isSmithyShown;
