@@ -1,0 +1,29 @@
+#include "client/game/scene/StartupRoad.h"
+
+#include "client/Main.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/game/net/message/ConnectMessage.h"
+#include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/scene/GameLoadingScene.h"
+#include "client/game/scene/LoginScene.h"
+#include "client/game/scene/TownStandInScene.h"
+
+namespace game::scene {
+
+void StartupRoad::install() {
+    using net::message::ConnectMessage;
+    using net::message::RoleInfomationMessage;
+    auto isLogin = [] { return com::scene::SceneMgr::instance()->isScene<LoginScene>(); };
+    if (!ConnectMessage::hooks.isLoginScene) ConnectMessage::hooks.isLoginScene = isLogin;
+    if (!Main::hooks.isLoginScene) Main::hooks.isLoginScene = isLogin;
+    if (!ConnectMessage::hooks.gotoGameLoading)
+        ConnectMessage::hooks.gotoGameLoading = [] {
+            com::scene::SceneMgr::instance()->changeScene<GameLoadingScene>();
+        };
+    if (!RoleInfomationMessage::hooks.gotoCity)
+        RoleInfomationMessage::hooks.gotoCity = [] {
+            com::scene::SceneMgr::instance()->changeScene<TownStandInScene>();
+        };
+}
+
+}  // namespace game::scene

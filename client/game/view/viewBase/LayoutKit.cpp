@@ -1,0 +1,64 @@
+#include "client/game/view/viewBase/LayoutKit.h"
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/manager/AssetMgr.h"
+#include "engine/core/Log.h"
+#include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::viewBase {
+
+engine::Ptr<engine::Texture> LayoutKit::texture(const std::string& name, std::uint32_t fallbackRgba) {
+    if (auto t = manager::AssetMgr::instance()->getTexture(name)) return t;
+    engine::log::warn("layout: no texture \"" + name + "\"; a plain one stands in");
+    return engine::Texture::solid(24, 24, fallbackRgba);
+}
+
+engine::Ptr<engine::Image> LayoutKit::image(const std::string& name, float x, float y) {
+    auto img = std::make_shared<engine::Image>(texture(name));
+    img->setPosition(x, y);
+    img->setName(name);
+    return img;
+}
+
+engine::Ptr<engine::Scale9Image> LayoutKit::scale9(const std::string& name, float x, float y, float w,
+                                                   float h) {
+    auto t = texture(name);
+    const float tw = t->width(), th = t->height();
+    auto img = std::make_shared<engine::Scale9Image>(t, engine::Rectangle{tw / 3, th / 3, tw / 3, th / 3});
+    img->setPosition(x, y);
+    img->setWidth(w);
+    img->setHeight(h);
+    img->setName(name);
+    return img;
+}
+
+engine::Ptr<com::components::Scale9Button> LayoutKit::button(const std::string& name, float x, float y,
+                                                             float w, float h, float fontSize) {
+    auto t = texture(name, 0x3a7a3aff);
+    const float tw = t->width(), th = t->height();
+    auto b =
+        std::make_shared<com::components::Scale9Button>(t, engine::Rectangle{tw / 3, th / 3, tw / 3, th / 3});
+    b->setPosition(x, y);
+    b->setWidth(w);
+    b->setHeight(h);
+    b->setFontSize(fontSize);
+    return b;
+}
+
+engine::Ptr<engine::TextField> LayoutKit::text(float x, float y, float w, float h, float size,
+                                               std::uint32_t color, bool centred) {
+    auto t = engine::TextField::create(com::view::ViewRuntime::fonts(), w, h);
+    auto f = t->format();
+    f.size = size;
+    f.color = color;
+    f.hAlign = centred ? engine::HAlign::Center : engine::HAlign::Left;
+    t->setFormat(f);
+    t->setPosition(x, y);
+    return t;
+}
+
+}  // namespace game::view::viewBase

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ptr.h"
+
+namespace engine {
+class Texture;
+class Image;
+class Scale9Image;
+class TextField;
+}  // namespace engine
+namespace com::components {
+class Scale9Button;
+}
+
+namespace game::view::viewBase {
+
+// What the generated layouts build their controls with: atlas textures by name (a plain tinted texture
+// with a warning when the atlas lacks the name, so that a layout always stands), nine-slice images and
+// buttons, and text fields.
+class LayoutKit {
+public:
+    static engine::Ptr<engine::Texture> texture(const std::string& name,
+                                                std::uint32_t fallbackRgba = 0x404858ff);
+    static engine::Ptr<engine::Image> image(const std::string& name, float x, float y);
+    static engine::Ptr<engine::Scale9Image> scale9(const std::string& name, float x, float y, float w,
+                                                   float h);
+    static engine::Ptr<com::components::Scale9Button> button(const std::string& name, float x, float y,
+                                                             float w, float h, float fontSize = 28);
+    static engine::Ptr<engine::TextField> text(float x, float y, float w, float h, float size,
+                                               std::uint32_t color, bool centred = true);
+};
+
+}  // namespace game::view::viewBase

@@ -1,0 +1,43 @@
+#pragma once
+#include "client/com/dialog/Dialog.h"
+#include "engine/core/Ptr.h"
+
+namespace engine {
+class Image;
+class Scale9Image;
+class TextField;
+class TextInput;
+}  // namespace engine
+namespace com::components {
+class Scale9Button;
+}
+
+namespace game::view::viewBase {
+
+// The registration dialog: user name, password and repeated password with their marks.
+class UserRegisterDlgBase : public com::dialog::Dialog {
+public:
+    static constexpr float WIDTH = 580;
+    static constexpr float HEIGHT = 450;
+    UserRegisterDlgBase();
+
+    engine::Ptr<engine::Scale9Image> ui_tipstanchukuangdi01_jiemian029;
+    engine::Ptr<engine::Scale9Image> bgImage0;
+    engine::Ptr<engine::Scale9Image> bgImage1;
+    engine::Ptr<engine::Scale9Image> bgImage2;
+    engine::Ptr<engine::Image> tag0;
+    engine::Ptr<engine::Image> tag1;
+    engine::Ptr<engine::Image> tag2;
+    engine::Ptr<com::components::Scale9Button> cancel_Scale9Button;
+    engine::Ptr<com::components::Scale9Button> ok_Scale9Button;
+    engine::Ptr<engine::TextField> txt_tip;
+    engine::Ptr<engine::TextInput> input_user;
+    engine::Ptr<engine::TextInput> input_pwd1;
+    engine::Ptr<engine::TextInput> input_pwd2;
+    engine::Ptr<engine::TextField> txt_error;
+    engine::Ptr<engine::TextField> userRegistTitle;
+
+    void dispose() override;
+};
+
+}  // namespace game::view::viewBase

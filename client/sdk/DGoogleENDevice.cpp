@@ -1,0 +1,70 @@
+#include "client/sdk/DGoogleENDevice.h"
+
+#include <cstring>
+
+#include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
+#include "client/com/korvalis/PlatformSDK/SdkProxy.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/sdk/HttpClient.h"
+
+namespace sdk {
+
+using com::korvalis::PlatformSDK::SdkExtensionEvent;
+using com::korvalis::PlatformSDK::SdkProxy;
+
+std::string DGoogleENDevice::encodeURI(const std::string& text) {
+    static const char* kept = ";,/?:@&=+$-_.!~*'()#";
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           (c != 0 && std::strchr(kept, c) != nullptr);
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> DGoogleENDevice::chargeForm(const std::string& data,
+                                                                             const std::string& sign) {
+    return {{"mod", "callback"},
+            {"act", "a_gen"},
+            {"payment_method", "google_play"},
+            {"data", encodeURI(data)},
+            {"sign", encodeURI(sign)}};
+}
+
+void DGoogleENDevice::init() {
+    PhoneDevice::init();
+    auto bus = com::view::ViewDispatcher::instance();
+    connections_.emplace_back(bus->addEventListener("5", [](engine::Event& e) {
+        if (const auto* url = std::any_cast<std::string>(&e.data())) SdkProxy::getSdkProxy()->web(*url);
+    }));
+    connections_.emplace_back(bus->addEventListener("6", [](engine::Event& e) {
+        if (const auto* name = std::any_cast<std::string>(&e.data())) SdkProxy::getSdkProxy()->market(*name);
+    }));
+    connections_.emplace_back(SdkProxy::getSdkProxy()->addEventListener(
+        SdkExtensionEvent::PAY_RECEIVED, [this](engine::Event& e) { onPay(e); }));
+}
+
+void DGoogleENDevice::pay(const std::string& productId, const std::string& productName, double productPrice,
+                          int productCount, const std::string& orderTag, int diamond) {
+    PhoneDevice::pay(productId, productName, productPrice, productCount, orderTag, diamond);
+    const std::string key = applicationId == APP_ID ? publicKey : std::string();
+    SdkProxy::getSdkProxy()->pay(productName, orderTag, key);
+}
+
+void DGoogleENDevice::onPay(engine::Event& e) {
+    auto* pay = dynamic_cast<SdkExtensionEvent*>(&e);
+    if (!pay || !pay->payFlag) return;
+    HttpClient::send(
+        chargeUrl, chargeForm(pay->data, pay->sign),
+        [](const std::string& reply) { addTips(reply == "success" ? "buySuccess" : "buyLose"); }, {}, "post");
+}
+
+}  // namespace sdk

@@ -1,0 +1,111 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../shell/ShellFixture.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Config.h"
+#include "client/game/common/Constants.h"
+#include "client/game/utils/LoaderManger.h"
+#include "client/sdk/HttpServerList.h"
+#include "engine/app/Application.h"
+#include "engine/net/HttpClient.h"
+#include "engine/signal/ScopedConnection.h"
+#include "engine/text/TextField.h"
+
+namespace startup_test {
+
+inline engine::Application& app() {
+    static engine::Application application([] {
+        engine::Application::Options o;
+        o.headless = true;
+        o.width = 960;
+        o.height = 640;
+        return o;
+    }());
+    return application;
+}
+
+inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
+<langue>
+  <item id="connect" value="Connecting"/>
+  <item id="connect_out" value="Connection timed out"/>
+  <item id="login" value="Logging in"/>
+  <item id="loader" value="Loading"/>
+  <item id="select_server" value="Select a server"/>
+  <item id="passwordRule" value="At least 6 characters"/>
+  <item id="passwordNoMatch" value="Passwords differ"/>
+  <item id="notinputMail" value="Not an e-mail address"/>
+  <item id="userNotNull" value="Enter a user name"/>
+  <item id="passwordNotNull" value="Enter a password"/>
+  <item id="inputMail" value="E-mail address"/>
+  <item id="inputUser0" value="User name"/>
+  <item id="inputUser1" value="Password"/>
+  <item id="inputUser2" value="Repeat password"/>
+  <item id="GAME_UPDATE" value="A new version is out"/>
+</langue>)";
+
+// A headless stage with the framework attached, a real HTTP client on the app's loop, a loopback web
+// server and clean server-list state.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& a = app();
+        a.juggler().purge();
+        a.stage().removeChildren();
+        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
+        com::view::ViewRuntime::started = true;
+        game::common::Constants::applyScreen(960, 640);
+        game::common::Constants::SID = 0;
+        com::mvc::Facade::clearObservers();
+        com::langue::Langue::initFromText(kPack);
+        game::utils::LoaderManger::setHttp(engine::HttpClient::create(a.ioLoop()));
+        sdk::HttpServerList::list_server.clear();
+        sdk::HttpServerList::list_login.reset();
+        sdk::HttpServerList::hooks = {};
+        sdk::HttpServerList::ServerListAddress = web.base() + "ctrl/servers.php";
+        sdk::HttpServerList::VervionCheckAddress = web.base() + "ctrl/check.php";
+        game::common::Config::checkUpdate = false;
+        game::common::Config::device = "a_gen";
+        events.clear();
+        for (const char* type : {"4_1", "4_2", "6", "11"})
+            connections.emplace_back(
+                com::view::ViewDispatcher::instance()->addEventListener(type, [this, type](engine::Event& e) {
+                    const auto* d = std::any_cast<std::string>(&e.data());
+                    events.push_back(std::string(type) + ":" + (d ? *d : std::string("?")));
+                }));
+    }
+    void TearDown() override {
+        connections.clear();
+        if (auto open = sdk::HttpServerList::openRequest()) open->onTimeout();
+        com::utils::ShowLoader::remove();
+        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
+        app().stage().removeChildren(0, -1, true);
+        app().juggler().purge();
+        game::utils::LoaderManger::setHttp(nullptr);
+        com::mvc::Facade::clearObservers();
+    }
+    // Polls the sockets (the frame clock stands) until done or two seconds pass.
+    bool waitFor(const std::function<bool()>& done) {
+        return shelltest::pollUntil(app().ioLoop(), done, 2000);
+    }
+    std::string tipText() const {
+        auto tip = com::utils::RollTips::tips();
+        return tip && tip->parent() ? tip->textField()->text() : std::string();
+    }
+
+    shelltest::HttpServer web;
+    std::vector<std::string> events;
+    std::vector<engine::ScopedConnection> connections;
+};
+
+}  // namespace startup_test
