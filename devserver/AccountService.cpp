@@ -173,6 +173,7 @@ void receipt(Exchange& ex, c::CDiamondshop& req) {
         reply.code = 2;  // refused; the client keeps the receipt
     } else {
         p.diamond += 60;
+        if (p.firstpay == 0) p.firstpay = 1;
         Records::pushDiamond(ex, p);
         reply.code = 0;
     }

@@ -3,23 +3,28 @@
 #include <algorithm>
 
 #include "client/game/net/data/c/CArena_RivalFightInfo.h"
+#include "client/game/net/data/c/CColiseumBuy.h"
 #include "client/game/net/data/c/CColiseumChance.h"
 #include "client/game/net/data/c/CColiseumPoses.h"
 #include "client/game/net/data/c/CColiseumRankInfo.h"
 #include "client/game/net/data/c/CColiseumRegister.h"
+#include "client/game/net/data/c/CColiseumReport.h"
 #include "client/game/net/data/c/CColiseumRivalFightInfo.h"
 #include "client/game/net/data/c/CColiseumRivalHero.h"
 #include "client/game/net/data/c/CGetColiseumPoses.h"
 #include "client/game/net/data/s/SArena_RivalFightInfo.h"
+#include "client/game/net/data/s/SColiseumBuy.h"
 #include "client/game/net/data/s/SColiseumChance.h"
 #include "client/game/net/data/s/SColiseumPoses.h"
 #include "client/game/net/data/s/SColiseumRankInfo.h"
 #include "client/game/net/data/s/SColiseumRegister.h"
+#include "client/game/net/data/s/SColiseumReport.h"
 #include "client/game/net/data/s/SColiseumRivalFightInfo.h"
 #include "client/game/net/data/s/SColiseumRivalHero.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
+#include "devserver/Rewards.h"
 #include "devserver/Rivals.h"
 #include "devserver/Services.h"
 #include "devserver/World.h"
@@ -145,6 +150,35 @@ void ArenaService::install(Handlers& h) {
     h.on<c::CColiseumRivalFightInfo>(fightInfo);
     h.on<c::CColiseumRivalHero>(rivalHero);
     h.on<c::CColiseumChance>(buyChance);
+    h.on<c::CColiseumBuy>([](Exchange& ex, c::CColiseumBuy& req) {
+        Player& p = Services::player(ex);
+        s::SColiseumBuy reply;
+        const nlohmann::json* row = ex.tables.find("new_convert", "id", req.id);
+        if (!row) {
+            reply.code = 127;
+        } else if (p.honor < Tables::num(*row, "price")) {
+            reply.code = 1;
+        } else {
+            p.honor -= Tables::num(*row, "price");
+            Records::pushHonor(ex, p);
+            Rewards::grant(ex, p, {{req.id, 1, 0}});
+            reply.code = 0;
+        }
+        ex.send(reply);
+    });
+    h.on<c::CColiseumReport>([](Exchange& ex, c::CColiseumReport&) {
+        s::SColiseumReport reply;
+        for (const auto& [rival, won, power] : Services::player(ex).arenaReports) {
+            auto r = std::make_shared<vo::ColiseumReportList>();
+            r->id = rival;
+            r->name = Rivals::name(rival);
+            r->win = won;
+            r->combat = power;
+            r->pic = Rivals::picture(rival);
+            reply.lists.push_back(r);
+        }
+        ex.send(reply);
+    });
     h.on<c::CColiseumPoses>([](Exchange& ex, c::CColiseumPoses& req) {
         Player& p = Services::player(ex);
         s::SColiseumPoses reply;

@@ -71,6 +71,8 @@ void battle(Exchange& ex, c::CBattle& req) {
     p.tired -= cost;
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
+        p.arenaReports.push_back({stageId, result.won ? 1 : 0, Rivals::power(ex.tables, stageId)});
+        if (p.arenaReports.size() > 20) p.arenaReports.erase(p.arenaReports.begin());
         if (result.won) {
             // Beating a robot above takes its place.
             if (p.arenaRank == 0 || stageId < p.arenaRank) p.arenaRank = stageId;

@@ -20,7 +20,8 @@ struct Player {
     int progress = 1;  // 1 = no role yet; then the guide's server step + 1
 
     int diamond = 0, coin = 0, tired = 0, honor = 0, luck = 0, horn = 0;
-    int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0, firstpay = 0, rankLevel = 1;
+    int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0,
+        firstpay = 0 /* 0 no recharge, 1 gift waiting, 2 taken */, rankLevel = 1;
     int bagequ = 50, bagprop = 50, bagmat = 50;
     int tiredBuys = 0;
     std::string arenaname;
@@ -46,7 +47,8 @@ struct Player {
     std::vector<std::array<int, 4>>
         tavern;  // offers by slot 1..3: type, quality, rarity, star (type 0 = bought)
     int tavernRefreshes = 0;
-    std::set<int> mercenaries;  // hired mercenary rows
+    std::set<int> mercenaries;                     // hired mercenary rows
+    std::vector<std::array<int, 3>> arenaReports;  // latest arena fights: rival, won, rival power
 
     OwnedHero* hero(int id);
     OwnedItem* item(int id);
@@ -63,6 +65,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, password, 
                                                 luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
                                                 mail, stars, duz, clientValues, signedDays, lastSignDay,
                                                 vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-                                                battles, tavern, tavernRefreshes, mercenaries)
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports)
 
 }  // namespace devserver

@@ -6,6 +6,8 @@
 #include "client/game/net/data/c/CAttain_get.h"
 #include "client/game/net/data/c/CAttain_init.h"
 #include "client/game/net/data/c/CClientInfoStore.h"
+#include "client/game/net/data/c/CFirstPayPrize.h"
+#include "client/game/net/data/c/CFirstPayStart.h"
 #include "client/game/net/data/c/CGetMagicOrbs.h"
 #include "client/game/net/data/c/CGetTask.h"
 #include "client/game/net/data/c/CGet_sign.h"
@@ -25,6 +27,8 @@
 #include "client/game/net/data/s/SAttain_get.h"
 #include "client/game/net/data/s/SAttain_init.h"
 #include "client/game/net/data/s/SClientInfoStore.h"
+#include "client/game/net/data/s/SFirstPayPrize.h"
+#include "client/game/net/data/s/SFirstPayStart.h"
 #include "client/game/net/data/s/SGetMagicOrbs.h"
 #include "client/game/net/data/s/SGetTask.h"
 #include "client/game/net/data/s/SGet_sign.h"
@@ -378,6 +382,36 @@ void RewardService::install(Handlers& h) {
             auto pic = std::make_shared<vo::Pictorial>();
             pic->id = t;
             reply.herose.push_back(pic);
+        }
+        ex.send(reply);
+    });
+    h.on<c::CFirstPayStart>([](Exchange& ex, c::CFirstPayStart&) {
+        int state = Services::player(ex).firstpay;
+        s::SFirstPayStart reply;
+        reply.code = state == 0 ? 1 : state == 1 ? 0 : 2;
+        ex.send(reply);
+    });
+    h.on<c::CFirstPayPrize>([](Exchange& ex, c::CFirstPayPrize&) {
+        Player& p = Services::player(ex);
+        s::SFirstPayPrize reply;
+        if (p.firstpay == 0) {
+            reply.code = 1;
+        } else if (p.firstpay == 2) {
+            reply.code = 2;
+        } else {
+            std::vector<Rewards::Reward> rewards;
+            for (const auto& row : ex.tables.rows("first_pay")) {
+                int tid = Tables::num(row, "tid");
+                if (tid == 0) {  // a hero: "{type,quality}"
+                    for (auto g : Tables::groups(Tables::text(row, "num")))
+                        if (g.size() >= 2) rewards.push_back({5, g[0], g[1]});
+                } else {
+                    rewards.push_back({tid, Tables::num(row, "num"), 0});
+                }
+            }
+            p.firstpay = 2;
+            Rewards::grant(ex, p, rewards);
+            reply.code = 0;
         }
         ex.send(reply);
     });

@@ -4,7 +4,9 @@
 #include "client/com/net/FieldAccess.h"
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/data/c/CChatSend.h"
+#include "client/game/net/data/c/CDiamondshop.h"
 #include "client/game/net/data/c/CEmbattle.h"
+#include "client/game/net/data/c/CFirstPayPrize.h"
 #include "client/game/net/data/c/CForge.h"
 #include "client/game/net/data/c/CGetMailItems.h"
 #include "client/game/net/data/c/CGetTask.h"
@@ -18,7 +20,9 @@
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SChat.h"
 #include "client/game/net/data/s/SChatSend.h"
+#include "client/game/net/data/s/SDiamondshop.h"
 #include "client/game/net/data/s/SEmbattle.h"
+#include "client/game/net/data/s/SFirstPayPrize.h"
 #include "client/game/net/data/s/SForge.h"
 #include "client/game/net/data/s/SGetMailItems.h"
 #include "client/game/net/data/s/SGetTask.h"
@@ -31,6 +35,7 @@
 #include "client/game/net/data/s/SSetEquip.h"
 #include "client/game/net/data/s/SShop.h"
 #include "client/game/net/data/s/SSign.h"
+#include "devserver/AccountService.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Rules.h"
 
@@ -254,6 +259,32 @@ TEST_F(ServerFixture, ForgeUsesTheRecipesMaterialsAndMoney) {
     EXPECT_EQ(p->countOf(10001), 1);
     EXPECT_EQ(p->countOf(10002), 0);
     EXPECT_EQ(p->coin, coins - 2000);
+}
+
+TEST_F(ServerFixture, SignedReceiptCreditsDiamondsAndOpensTheFirstRechargeGift) {
+    auto c = client();
+    c->newPlayer("buyer");
+    Player* p = server->world().find("buyer");
+    c->send(c::CFirstPayPrize{});
+    EXPECT_EQ(c->waitMessage<s::SFirstPayPrize>()->code, 1);
+    c::CDiamondshop receipt;
+    receipt.platform = "a_gen";
+    receipt.receipt = R"({"productId":"diamond_60"})";
+    receipt.rand = 1766740100;
+    receipt.signature = AccountService::receiptSignature(1, c->key, "buyer", receipt.rand + 1);
+    c->send(receipt);
+    EXPECT_NE(c->waitMessage<s::SDiamondshop>()->code, 0);
+    int diamonds = p->diamond;
+    receipt.signature = AccountService::receiptSignature(1, c->key, "buyer", receipt.rand);
+    std::size_t mark = c->all.size();
+    c->send(receipt);
+    EXPECT_EQ(c->waitMessage<s::SDiamondshop>()->code, 0);
+    EXPECT_GT(p->diamond, diamonds);
+    EXPECT_EQ(indexOf(*c, s::SGet_game_diamond::CMD, mark), static_cast<int>(mark));
+    c->send(c::CFirstPayPrize{});
+    EXPECT_EQ(c->waitMessage<s::SFirstPayPrize>()->code, 0);
+    c->send(c::CFirstPayPrize{});
+    EXPECT_EQ(c->waitMessage<s::SFirstPayPrize>()->code, 2);
 }
 
 TEST_F(ServerFixture, MailAttachmentsAreTakenOnce) {
