@@ -9,6 +9,7 @@
 #include "client/GameStartGoogle_En.h"
 #include "client/GameStartLoader.h"
 #include "client/Main.h"
+#include "client/com/net/SettingsFile.h"
 #include "engine/app/Application.h"
 #include "engine/core/Error.h"
 
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
         options.profile = cmd.desktop ? "desktop" : "android";
         options.keepLastFrame = !cmd.screenshot.empty();
         options.clearColor = {0x00, 0x00, 0x02, 0xff};
+        if (!cmd.settings.empty())
+            com::net::SettingsFile::active = GameStartGoogle_En::settings =
+                com::net::SettingsFile::load(cmd.settings);
 
         engine::Application application(options);
         application.device().setAssetFolder(cmd.assets);

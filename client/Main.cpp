@@ -1,5 +1,7 @@
 #include "client/Main.h"
 
+#include <utility>
+
 #include "client/Game.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
@@ -14,6 +16,11 @@
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/message/ConnectMessage.h"
+#include "client/game/net/message/GlobalMessage.h"
+#include "client/game/net/message/GoodsMessage.h"
+#include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/DeviceType.h"
 #include "client/game/utils/LoaderManger.h"
@@ -51,6 +58,7 @@ Main::~Main() {
     if (game_) game_->removeFromParent(true);
     if (auto logo = game::common::Assets::Logo_IMAGE) logo->removeFromParent();
     game::common::Assets::Logo_IMAGE.reset();
+    game::net::GameSocket::instance()->attach(nullptr, nullptr);
     com::view::ViewRuntime::detach();
     game::manager::AssetMgr::attach(nullptr);
     game::utils::LoaderManger::setHttp(nullptr);
@@ -71,6 +79,17 @@ void Main::attachPlatform(engine::Application& app) {
 
 void Main::wireServices() {
     attachPlatform(app_);
+    game::net::message::GlobalMessage::install(&app_.ioLoop(), &app_.timers());
+    if (!hooks.ping) hooks.ping = [] { game::net::message::ConnectMessage::ping(); };
+    if (!hooks.takeBuyDiamondSuccess)
+        hooks.takeBuyDiamondSuccess = [] {
+            return std::exchange(game::net::message::RoleInfomationMessage::buyDiamondSuccess, false);
+        };
+    if (!hooks.goodsAutoTest)
+        hooks.goodsAutoTest = [] {
+            game::net::message::GoodsMessage::isOpen = !game::net::message::GoodsMessage::isOpen;
+            game::net::message::GoodsMessage::autoTest();
+        };
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
     com::view::ViewRuntime::started = app_.isActive();
     com::view::ViewRuntime::createClip = [](const std::string& name) -> engine::Ptr<engine::DisplayObject> {
