@@ -1,9 +1,13 @@
 #include "client/game/net/message/GlobalMessage.h"
 
+#include <utility>
+
 #include "client/Game.h"
+#include "client/Main.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/data/FBCDData.h"
 #include "client/game/net/GameSocket.h"
+#include "client/game/net/ReconnectDlg.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/net/message/GameMessage.h"
@@ -38,6 +42,16 @@ void GlobalMessage::install(engine::IoLoop* loop, engine::RealTimerSource* timer
     com::view::ViewRuntime::sendData = [](const std::shared_ptr<com::net::IData>& m) {
         GameSocket::instance()->sendData(m);
     };
+    Main::hooks.ping = [] { ConnectMessage::ping(); };
+    Main::hooks.takeBuyDiamondSuccess = [] {
+        return std::exchange(RoleInfomationMessage::buyDiamondSuccess, false);
+    };
+    Main::hooks.goodsAutoTest = [] {
+        GoodsMessage::isOpen = !GoodsMessage::isOpen;
+        GoodsMessage::autoTest();
+    };
+    if (!Main::hooks.showMessage)
+        Main::hooks.showMessage = [](const std::string& text) { ReconnectDlg::show(text); };
 }
 
 void GlobalMessage::clear() {
