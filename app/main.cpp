@@ -10,6 +10,8 @@
 #include "client/GameStartLoader.h"
 #include "client/Main.h"
 #include "client/com/net/SettingsFile.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevSettings.h"
 #include "engine/app/Application.h"
 #include "engine/core/Error.h"
 
@@ -46,7 +48,19 @@ int main(int argc, char** argv) {
         if (ec)
             std::fprintf(stderr, "game: storage folder '%s': %s\n", cmd.storage.c_str(),
                          ec.message().c_str());
-        if (cmd.demo) std::puts("game: the stand-in server is not built yet; starting without it");
+        // The stand-in game server and web services, on free loopback ports, polled by this loop.
+        std::unique_ptr<devserver::DevServer> demoServer;
+        if (cmd.demo) {
+            devserver::DevSettings ds;
+            ds.shared = GameStartGoogle_En::settings;
+            ds.content = cmd.assets;
+            demoServer = std::make_unique<devserver::DevServer>(application.ioLoop(), ds);
+            com::net::SettingsFile::active = GameStartGoogle_En::settings =
+                demoServer->clientSettings().shared;
+            std::printf("game: stand-in server: game port %d, web services %s\n",
+                        GameStartGoogle_En::settings.game_port,
+                        GameStartGoogle_En::settings.web_base.c_str());
+        }
 
         std::unique_ptr<GameStartGoogle_En> entry;
         auto startEntry = [&](int version, const std::string& module) {
