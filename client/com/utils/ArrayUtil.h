@@ -76,6 +76,45 @@ public:
             list[i] = val;
         }
     }
+    // A list of `length` elements; for pointer elements each slot holds a new instance.
+    template <class T>
+    static std::vector<T> newArray(std::size_t length) {
+        std::vector<T> out(length);
+        if constexpr (requires { typename T::element_type; })
+            for (auto& e : out) e = std::make_shared<typename T::element_type>();
+        return out;
+    }
+    // Rows are copied as they are (a row of shared elements stays shared).
+    template <class T>
+    static void copyTwoDimensionArray(std::vector<T>& dst, const std::vector<T>& src, std::size_t length = 0,
+                                      std::size_t dstOffset = 0, std::size_t srcOffset = 0) {
+        moveArray(dst, src, length, dstOffset, srcOffset);
+    }
+    // fn on every true element of every row.
+    template <class T, class F>
+    static void eachTwoDimensionArray(const std::vector<std::vector<T>>& list, F&& fn) {
+        for (const auto& row : list) eachArray(row, fn);
+    }
+    // For each row that is there: fn on its true elements, every element set to val, then the slot emptied.
+    template <class T, class F = std::nullptr_t>
+    static void freeTwoDimensionArray(std::vector<std::shared_ptr<std::vector<T>>>& list, const T& val = T{},
+                                      F&& fn = nullptr) {
+        for (auto& row : list) {
+            if (!row) continue;
+            zeroArray(*row, val, fn);
+            row.reset();
+        }
+    }
+    template <class T, class F = std::nullptr_t>
+    static void zeroTwoDimensionArray(std::vector<std::vector<T>>& list, const T& val = T{},
+                                      F&& fn = nullptr) {
+        for (auto& row : list) zeroArray(row, val, fn);
+    }
+    template <class T, class F = std::nullptr_t>
+    static void zeroThreeDimensionArray(std::vector<std::vector<std::vector<T>>>& list, const T& val = T{},
+                                        F&& fn = nullptr) {
+        for (auto& plane : list) zeroTwoDimensionArray(plane, val, fn);
+    }
     template <class T>
     static std::vector<T> cloneArray(const std::vector<T>& src, std::size_t beginIndex = 0) {
         if (beginIndex >= src.size()) return {};

@@ -62,6 +62,28 @@ TEST(ArrayUtil, RemovingAddingAndCopying) {
     EXPECT_EQ(dst, (std::vector<int>{7, 7, 7, 7}));
 }
 
+TEST(ArrayUtil, TwoAndThreeDimensions) {
+    std::vector<std::vector<int>> grid{{1, 0}, {2, 3}};
+    int sum = 0;
+    ArrayUtil::eachTwoDimensionArray(grid, [&](int v) { sum += v; });
+    EXPECT_EQ(sum, 6);
+    ArrayUtil::zeroTwoDimensionArray(grid, -1);
+    EXPECT_EQ(grid, (std::vector<std::vector<int>>{{-1, -1}, {-1, -1}}));
+    std::vector<std::vector<std::vector<int>>> cube{{{1}, {2}}, {{3}}};
+    ArrayUtil::zeroThreeDimensionArray(cube);
+    EXPECT_EQ(cube[1][0][0], 0);
+    auto row = std::make_shared<std::vector<int>>(std::vector<int>{4, 5});
+    std::vector<std::shared_ptr<std::vector<int>>> rows{row, nullptr};
+    int freed = 0;
+    ArrayUtil::freeTwoDimensionArray(rows, 0, [&](int) { ++freed; });
+    EXPECT_EQ(freed, 2);
+    EXPECT_FALSE(rows[0]);
+    EXPECT_EQ(*row, (std::vector<int>{0, 0}));
+    auto made = ArrayUtil::newArray<std::shared_ptr<Mail>>(2);
+    ASSERT_TRUE(made[0] && made[1]);
+    EXPECT_NE(made[0], made[1]);
+}
+
 TEST(Delegate, BoundArgumentsFollowTheCallersOnes) {
     std::vector<std::pair<int, int>> calls;
     auto f = com::utils::Delegate::createFunction([&](int x, int bound) { calls.emplace_back(x, bound); }, 7);

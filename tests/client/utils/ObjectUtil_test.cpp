@@ -11,6 +11,7 @@
 #include "engine/codec/Amf3ClassRegistry.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 
 using com::utils::ObjectUtil;
 
@@ -103,6 +104,24 @@ TEST(ObjectUtil, PlacingObjects) {
     EXPECT_TRUE(t->filter());
     ObjectUtil::setEnbled(*t, true);
     EXPECT_FALSE(t->filter());
+}
+
+TEST(ObjectUtil, ShakeMovesWithinTheDistanceThenRestores) {
+    engine::Stage stage(100, 100);
+    auto box = std::make_shared<engine::Quad>(10, 10, engine::Color::fromRGB(0));
+    box->setPosition(20.7f, 30.2f);
+    stage.addChild(box);
+    ObjectUtil::shakeObj(box, 0.5, 6, 4);
+    ObjectUtil::shakeObj(box, 5, 6, 40);  // already shaking: ignored
+    for (int i = 0; i < 10; ++i) {
+        stage.advanceTime(0.05);
+        EXPECT_LE(std::abs(box->x() - 20), 4.0f);
+        EXPECT_LE(std::abs(box->y() - 30), 4.0f);
+    }
+    stage.advanceTime(0.05);  // past the time
+    EXPECT_FLOAT_EQ(box->x(), 20);
+    EXPECT_FLOAT_EQ(box->y(), 30);
+    EXPECT_FALSE(box->hasEventListener(engine::Event::ENTER_FRAME));
 }
 
 TEST(ObjectUtil, StopAnimationFreezesEveryRunningClipUnderAContainer) {
