@@ -7,7 +7,7 @@
 #include "client/game/common/Config.h"
 #include "client/game/data/Val.h"
 #include "client/game/net/ReconnectDlg.h"
-#include "engine/core/Log.h"
+#include "client/game/utils/ZRLogger.h"
 
 namespace game::net {
 
@@ -84,7 +84,7 @@ void GameSocket::connectHandler() {
 
 void GameSocket::closeHandler() {
     auto keep = shared_from_this();
-    engine::log::warn("[GameSocket.closeHandler] This Socket Close!");
+    game::utils::ZRLogger::warn("[GameSocket.closeHandler] This Socket Close!");
     socketClose.dispatch(*this);
     _hash.clear();
     getMsgDialog();
@@ -93,14 +93,14 @@ void GameSocket::closeHandler() {
 
 void GameSocket::ioErrorHandler(const std::string& what) {
     auto keep = shared_from_this();
-    engine::log::warn("[GameSocket.IoErrorHandler] This Socket Error! " + what);
+    game::utils::ZRLogger::warn("[GameSocket.IoErrorHandler] This Socket Error! " + what);
     ioError.dispatch(*this);
     TcpSocket::ioErrorHandler(what);
 }
 
 void GameSocket::securityErrorHandler() {
     TcpSocket::securityErrorHandler();
-    engine::log::warn("[GameSocket.securityErrorHandler] This Socket SecurityError!");
+    game::utils::ZRLogger::warn("[GameSocket.securityErrorHandler] This Socket SecurityError!");
 }
 
 void GameSocket::onTimer() {

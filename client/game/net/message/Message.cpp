@@ -7,6 +7,7 @@
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/net/GameSocket.h"
+#include "client/game/utils/ZRLogger.h"
 #include "engine/core/Log.h"
 
 namespace game::net::message {
@@ -88,7 +89,7 @@ void Message::addHandler(const std::string& eventString,
 void Message::warin(const std::vector<std::string>& parts) {
     std::string text;
     for (const auto& p : parts) text += p;
-    engine::log::warn(text);
+    game::utils::ZRLogger::warn(text);
 }
 
 }  // namespace game::net::message
