@@ -15,11 +15,14 @@
 #include "client/game/common/ZRSession.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/data/s/SAllgoods.h"
 #include "client/game/net/data/s/SDelGoods.h"
 #include "client/game/net/data/s/SGet_game_diamond.h"
+#include "client/game/net/data/s/SGet_game_honor.h"
+#include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/scene/StartupScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/KeyMap.h"
@@ -181,6 +184,34 @@ TEST_F(GameStartTest, PushesKeepTheModelCurrentBeforeTheBus) {
     com::mvc::Facade::instance()->notifyObserver(an);
     EXPECT_FALSE(WidgetData::hash.containsKey(55));
     roster->hash.remove(7);
+}
+
+TEST_F(GameStartTest, HonourRunsItsCallbackAfterTheMoneyEventAndACodeOfType2Waits) {
+    start(960, 640);
+    std::vector<std::string> order;
+    auto bus = com::view::ViewDispatcher::instance();
+    auto c = bus->addEventListener("10", [&](engine::Event&) { order.push_back("money"); });
+    auto callback = game::manager::ZRFunctionManager::Callback::of([&](const std::vector<std::any>& args) {
+        order.push_back("honour " + std::to_string(std::any_cast<int>(args.at(0))));
+    });
+    game::manager::ZRFunctionManager::registerFunction("pvp_refrhes_honor", callback);
+    auto honour = std::make_shared<s::SGet_game_honor>();
+    honour->honor = 42;
+    com::mvc::Notification n("11004", honour);
+    com::mvc::Facade::instance()->notifyObserver(n);
+    game::manager::ZRFunctionManager::removeFunction("pvp_refrhes_honor");
+    c.disconnect();
+    EXPECT_EQ(game::managers::GameMgr::instance()->honor, 42);
+    EXPECT_EQ(order, (std::vector<std::string>{"money", "honour 42"}));
+
+    Game::winViewCode = 0;
+    auto code = std::make_shared<s::SMsgCode>();
+    code->type = 2;
+    code->code = 1003;
+    com::mvc::Notification cn("10001", code);
+    com::mvc::Facade::instance()->notifyObserver(cn);
+    EXPECT_EQ(Game::winViewCode, 1003);
+    Game::winViewCode = 0;
 }
 
 TEST_F(GameStartTest, KeysFollowTheDeviceProfile) {
