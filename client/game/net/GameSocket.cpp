@@ -6,6 +6,7 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/common/Config.h"
 #include "client/game/data/Val.h"
+#include "client/game/managers/GameMgr.h"
 #include "client/game/net/ReconnectDlg.h"
 #include "client/game/utils/ZRLogger.h"
 
@@ -121,7 +122,10 @@ void GameSocket::getMsgDialog(const std::string& cmd) {
         com::utils::ShowLoader::remove();
         return;
     }
-    if (hooks.isBattleRunning && hooks.isBattleRunning()) return;
+    // A battle plays back exactly while the player model's game-over flag is down.
+    const bool battle =
+        hooks.isBattleRunning ? hooks.isBattleRunning() : !game::managers::GameMgr::instance()->isGameover;
+    if (battle) return;
     if (cmd == "22002") com::view::ViewDispatcher::dispatch("9");
     const bool open = hooks.isMessageDialogOpen ? hooks.isMessageDialogOpen() : ReconnectDlg::isOpen();
     if (!open) {

@@ -24,7 +24,7 @@ public:
     // (or answer false). The message dialog hooks default to the stand-in reconnect dialog.
     struct Hooks {
         std::function<bool()> isGuideRunning;
-        std::function<bool()> isBattleRunning;  // the battle scene is current and its playback runs
+        std::function<bool()> isBattleRunning;  // a battle plays back; unset: GameMgr's isGameover is false
         std::function<void()> logout;
         std::function<bool()> isMessageDialogOpen;
         std::function<void(const std::string& text)> openMessageDialog;

@@ -89,6 +89,11 @@ TEST_F(Watchdog, ConnectionLostCases) {
     GameSocket::instance()->getMsgDialog();
     EXPECT_TRUE(dialogs.empty());
     GameSocket::hooks.isBattleRunning = {};
+    auto gm = game::managers::GameMgr::instance();
+    gm->isGameover = false;  // playback runs
+    GameSocket::instance()->getMsgDialog();
+    EXPECT_TRUE(dialogs.empty());
+    gm->isGameover = true;
     GameSocket::hooks.isGuideRunning = [] { return true; };
     GameSocket::hooks.logout = [&] { ++logouts; };
     GameSocket::instance()->getMsgDialog();
