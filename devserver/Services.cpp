@@ -14,6 +14,7 @@
 #include "devserver/NotLoggedIn.h"
 #include "devserver/RewardService.h"
 #include "devserver/SocialService.h"
+#include "devserver/SoulService.h"
 
 namespace devserver {
 
@@ -25,6 +26,7 @@ void Services::install(Handlers& h) {
     SocialService::install(h);
     RewardService::install(h);
     ArenaService::install(h);
+    SoulService::install(h);
 }
 
 void Services::defaultReply(Exchange& ex, int cmd, int code) {

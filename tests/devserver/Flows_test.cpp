@@ -11,6 +11,8 @@
 #include "client/game/net/data/c/CGetMailItems.h"
 #include "client/game/net/data/c/CGetTask.h"
 #include "client/game/net/data/c/CGet_sign.h"
+#include "client/game/net/data/c/CGetherosoul.h"
+#include "client/game/net/data/c/CHerosoul.h"
 #include "client/game/net/data/c/CInitTask.h"
 #include "client/game/net/data/c/CMailList.h"
 #include "client/game/net/data/c/CSetEquip.h"
@@ -29,6 +31,8 @@
 #include "client/game/net/data/s/SGet_game_coin.h"
 #include "client/game/net/data/s/SGet_game_diamond.h"
 #include "client/game/net/data/s/SGet_sign.h"
+#include "client/game/net/data/s/SGetherosoul.h"
+#include "client/game/net/data/s/SHerosoul.h"
 #include "client/game/net/data/s/SInitTask.h"
 #include "client/game/net/data/s/SMailList.h"
 #include "client/game/net/data/s/SSendTask.h"
@@ -285,6 +289,37 @@ TEST_F(ServerFixture, SignedReceiptCreditsDiamondsAndOpensTheFirstRechargeGift) 
     EXPECT_EQ(c->waitMessage<s::SFirstPayPrize>()->code, 0);
     c->send(c::CFirstPayPrize{});
     EXPECT_EQ(c->waitMessage<s::SFirstPayPrize>()->code, 2);
+}
+
+TEST_F(ServerFixture, HeroSoulWheelDrawsEachSoulOnce) {
+    auto c = client();
+    c->newPlayer("souls");
+    Player* p = server->world().find("souls");
+    c::CHerosoul ask;
+    ask.type = 0;
+    c->send(ask);
+    auto wheel = c->waitMessage<s::SHerosoul>();
+    ASSERT_TRUE(wheel);
+    ASSERT_FALSE(wheel->herosoul.empty());
+    int coinDraws = wheel->lefttimes;
+    c::CGetherosoul draw;
+    draw.type = 1;
+    c->send(draw);
+    auto one = c->waitMessage<s::SGetherosoul>();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->code, 0);
+    EXPECT_EQ(one->num, coinDraws - 1);
+    EXPECT_EQ(p->countOf(one->id), 1);
+    p->diamond = 100000;
+    draw.type = 3;
+    c->send(draw);
+    EXPECT_EQ(c->waitMessage<s::SGetherosoul>()->code, 0);
+    c->send(draw);
+    EXPECT_EQ(c->waitMessage<s::SGetherosoul>()->code, 8);
+    c->send(ask);
+    auto after = c->waitMessage<s::SHerosoul>();
+    ASSERT_TRUE(after);
+    for (const auto& soul : after->herosoul) EXPECT_EQ(soul->type, 1);
 }
 
 TEST_F(ServerFixture, MailAttachmentsAreTakenOnce) {
