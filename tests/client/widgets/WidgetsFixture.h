@@ -1,0 +1,140 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/dragDrop/DragDropManager.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/com/singleton/Singleton.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Config.h"
+#include "client/game/common/Constants.h"
+#include "client/game/dialog/CommonDialogs.h"
+#include "client/game/dialog/MsgDialog.h"
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/message/ConnectMessage.h"
+#include "client/game/net/message/GameMessage.h"
+#include "engine/app/Application.h"
+#include "engine/display/Stage.h"
+
+namespace widgets_test {
+
+inline engine::Application& app() {
+    static engine::Application application([] {
+        engine::Application::Options o;
+        o.headless = true;
+        o.width = 960;
+        o.height = 640;
+        return o;
+    }());
+    return application;
+}
+
+inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
+<langue>
+  <item id="ServerClose" value="Server will be shut down!"/>
+  <item id="elsewhereLogin" value="Your account is already logged in elsewhere!"/>
+  <item id="update_data" value="Data needs to be updated, re-enter the game!"/>
+  <item id="serverFull" value="The server is full"/>
+  <item id="serverBusy" value="The server is busy"/>
+  <item id="packFulls" value="Your bag is full"/>
+  <item id="connect_out" value="Requests to the server timed out, please re-request!"/>
+  <item id="connect_ok" value="Connected again"/>
+  <item id="signRewardResignMsgCloseText" value="Cancel"/>
+  <item id="signRewardResignMsgOKText" value="OK"/>
+  <item id="signRewardResignMsgInfoText" value="Spend cost diamonds?"/>
+  <item id="Next_Time" value="Next time"/>
+  <item id="starBuyTitle" value="Buy Coins||Buy Lucky Stars|||||Buy Horns||||Buy Sweep Tickets"/>
+  <item id="buyMoney" value="Coins"/>
+  <item id="buyNumber" value="Quantity"/>
+  <item id="load_connect" value="Loading"/>
+</langue>)";
+
+// A 960 x 640 stage with the scene and panel layers, the common dialogs installed, the test pack and
+// placeholder textures for every name.
+class Widgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& a = app();
+        a.juggler().purge();
+        a.stage().removeChildren();
+        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
+        com::view::ViewRuntime::started = true;
+        com::view::ViewRuntime::sendData = {};
+        game::common::Constants::applyScreen(960, 640);
+        game::common::Constants::FullScreenWidth = 960;
+        game::common::Constants::FullScreenHeight = 640;
+        game::common::Constants::ANDROID = false;
+        game::common::Config::Device_Lan = "en";
+        com::mvc::Facade::clearObservers();
+        game::manager::ZRFunctionManager::clear();
+        com::singleton::Singleton::remove<com::dialog::DialogMgr>();
+        com::singleton::Singleton::remove<com::scene::SceneMgr>();
+        com::singleton::Singleton::remove<com::view::ViewDispatcher>();
+        com::langue::Langue::initFromText(kPack);
+        game::manager::AssetMgr::instance()->setPlaceholders(true);
+        game::net::GameSocket::hooks = {};
+        game::net::message::ConnectMessage::hooks = {};
+        game::net::message::GameMessage::hooks = {};
+        game::dialog::MsgDialog::hooks = {};
+        game::dialog::CommonDialogs::install();
+        sceneLayer = std::make_shared<engine::Sprite>();
+        panelLayer = std::make_shared<engine::Sprite>();
+        a.stage().addChild(sceneLayer);
+        a.stage().addChild(panelLayer);
+        com::scene::SceneMgr::instance()->init(sceneLayer);
+        com::dialog::DialogMgr::instance()->init(panelLayer);
+    }
+    void TearDown() override {
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+        com::utils::ShowLoader::remove();
+        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
+        com::dragDrop::DragDropManager::reset();
+        app().stage().removeChildren(0, -1, true);
+        app().juggler().purge();
+        com::mvc::Facade::clearObservers();
+        game::manager::ZRFunctionManager::clear();
+        game::net::GameSocket::hooks = {};
+        game::net::message::ConnectMessage::hooks = {};
+        game::net::message::GameMessage::hooks = {};
+        game::dialog::MsgDialog::hooks = {};
+    }
+    static void advance(double seconds) {
+        const double frame = 1.0 / 24;
+        while (seconds > 1e-9) {
+            const double s = seconds < frame ? seconds : frame;
+            app().step(s);
+            seconds -= s;
+        }
+    }
+    static void touch(engine::TouchPhase phase, float x, float y) { app().stage().processTouch(phase, x, y); }
+    static void tap(float x, float y) {
+        touch(engine::TouchPhase::Began, x, y);
+        touch(engine::TouchPhase::Ended, x, y);
+    }
+    // The stage centre of a display object.
+    static engine::Point centreOf(const engine::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+    // Lets open tweens finish, then taps the object's centre.
+    static void tapOn(const engine::DisplayObject& o) {
+        advance(0.6);
+        const auto p = centreOf(o);
+        tap(p.x, p.y);
+    }
+
+    engine::Ptr<engine::Sprite> sceneLayer;
+    engine::Ptr<engine::Sprite> panelLayer;
+};
+
+}  // namespace widgets_test
