@@ -193,16 +193,8 @@ void Game::onAllGoods(com::mvc::INotification& n) {
     auto m = bodyOf<s::SAllgoods>(n);
     if (!m || m->type != 3) return;
     using game::data::WidgetData;
-    for (const auto& vo : m->props) {
-        if (!vo) continue;
-        if (vo->pile == 0) {
-            WidgetData::hash.remove(vo->id);
-        } else if (auto owned = WidgetData::hash.getValue(vo->id)) {
-            owned->pile = vo->pile;
-        } else {
-            WidgetData::createProps({game::data::GameGoodsVo::of(*vo)});
-        }
-    }
+    for (const auto& vo : m->props)
+        if (vo) WidgetData::applyGoodsChange(game::data::GameGoodsVo::of(*vo));
     WidgetData::createEquipFrom(m->equip);
 }
 
@@ -210,20 +202,7 @@ void Game::onDelGoods(com::mvc::INotification& n) {
     auto m = bodyOf<s::SDelGoods>(n);
     if (!m) return;
     using game::data::WidgetData;
-    for (const auto& vo : m->props) {
-        if (!vo) continue;
-        const std::int32_t id = vo->id;
-        if (vo->pile == 0) {
-            if (id > 100000) {
-                for (const auto& [heroId, hero] : game::managers::HeroDataMgr::instance()->hash) {
-                    if (!hero) continue;
-                    for (std::int32_t* seat : {&hero->seat1, &hero->seat2, &hero->seat3, &hero->seat4})
-                        if (*seat == id) *seat = 0;
-                }
-            }
-            WidgetData::hash.remove(id);
-        } else if (auto owned = WidgetData::hash.getValue(id)) {
-            owned->pile = vo->pile;
-        }
-    }
+    // A removed item leaves every seat of its wearer, the title seat included.
+    for (const auto& vo : m->props)
+        if (vo) WidgetData::applyDelGoods(vo->id, vo->pile);
 }

@@ -163,9 +163,10 @@ TEST_F(GameStartTest, PushesKeepTheModelCurrentBeforeTheBus) {
     }
     com::mvc::Notification dn("13030", del);
     com::mvc::Facade::instance()->notifyObserver(dn);
-    EXPECT_EQ(hero->seat1, 0);       // above 100000: emptied from the first four seats
-    EXPECT_EQ(hero->seat2, 100000);  // 100000 and below: the seats stay
-    EXPECT_EQ(hero->seat5, 100001);  // the fifth seat is not examined
+    // A removed item leaves every seat that holds it, the title seat included.
+    EXPECT_EQ(hero->seat1, 0);
+    EXPECT_EQ(hero->seat2, 0);
+    EXPECT_EQ(hero->seat5, 0);
     EXPECT_FALSE(WidgetData::hash.containsKey(100001));
     EXPECT_FALSE(WidgetData::hash.containsKey(100000));
     EXPECT_EQ(WidgetData::hash.getValue(55)->pile, 2);
