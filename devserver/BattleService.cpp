@@ -6,11 +6,13 @@
 #include "client/game/net/data/c/CFbNightmare.h"
 #include "client/game/net/data/c/CFbNightmareInfo.h"
 #include "client/game/net/data/c/CSweep.h"
+#include "client/game/net/data/c/CVideoInfo.h"
 #include "client/game/net/data/c/CVideoRank.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SFbNightmare.h"
 #include "client/game/net/data/s/SFbNightmareInfo.h"
 #include "client/game/net/data/s/SSweep.h"
+#include "client/game/net/data/s/SVideoInfo.h"
 #include "client/game/net/data/s/SVideoRank.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Exchange.h"
@@ -183,6 +185,41 @@ void sweep(Exchange& ex, c::CSweep& req) {
     reply.tried = p.tired;
     ex.send(reply);
 }
+// A best clear of a stage: robot `id`'s line-up fighting the stage's monsters.
+void video(Exchange& ex, c::CVideoInfo& req) {
+    s::SVideoInfo reply;
+    const nlohmann::json* stage = ex.tables.find("tollgate", "id", req.tollgateid);
+    int id = std::clamp(static_cast<int>(req.id), 1, 3);
+    if (stage) {
+        std::vector<BattleUnit> mine;
+        for (const auto& h : Rivals::lineUp(ex.tables, id)) {
+            auto vh = std::make_shared<vo::videoHeroes>();
+            vh->id = h.id;
+            vh->type = h.type;
+            vh->seat = h.seat;
+            vh->quality = h.quality;
+            vh->level = h.level;
+            vh->exp = 0;
+            vh->hp = h.hp;
+            vh->attack = h.attack;
+            vh->defend = h.defend;
+            vh->hit = h.hit;
+            vh->dodge = h.dodge;
+            vh->crit = h.crit;
+            reply.heroes.push_back(vh);
+            mine.push_back(BattleService::unit(ex.tables, nullptr, h));
+        }
+        auto result = BattleSimulator::run(
+            ex.tables, mine, BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters")),
+            static_cast<std::uint32_t>(req.tollgateid * 31 + id));
+        auto data = std::make_shared<vo::videoDataInfo>();
+        data->iswin = result.won ? 1 : 0;
+        data->videoHeroes = result.start;
+        data->videoCommands = result.commands;
+        reply.videoData.push_back(data);
+    }
+    ex.send(reply);
+}
 }  // namespace
 
 BattleUnit BattleService::unit(const Tables& t, const Player* owner, const OwnedHero& h) {
@@ -226,6 +263,7 @@ void BattleService::install(Handlers& h) {
     h.on<c::CFbNightmareInfo>(nightmareInfo);
     h.on<c::CFbNightmare>(nightmare);
     h.on<c::CSweep>(sweep);
+    h.on<c::CVideoInfo>(video);
     h.on<c::CVideoRank>([](Exchange& ex, c::CVideoRank&) {
         s::SVideoRank reply;
         for (int id = 1; id <= 3; ++id) {

@@ -18,6 +18,7 @@
 #include "client/game/net/data/c/CSetEquip.h"
 #include "client/game/net/data/c/CShop.h"
 #include "client/game/net/data/c/CSign.h"
+#include "client/game/net/data/c/CVideoInfo.h"
 #include "client/game/net/data/s/SAllgoods.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SChat.h"
@@ -39,6 +40,7 @@
 #include "client/game/net/data/s/SSetEquip.h"
 #include "client/game/net/data/s/SShop.h"
 #include "client/game/net/data/s/SSign.h"
+#include "client/game/net/data/s/SVideoInfo.h"
 #include "devserver/AccountService.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Rules.h"
@@ -160,6 +162,29 @@ TEST_F(ServerFixture, StagesBeyondProgressAreNotFought) {
     EXPECT_EQ(b->success, 0);
     EXPECT_TRUE(b->battleCommands.empty());
     EXPECT_EQ(server->world().find("eager")->tollgateid, 1);
+}
+
+TEST_F(ServerFixture, BestClearVideoActsOnlyWithItsOwnUnits) {
+    auto c = client();
+    c->newPlayer("viewer");
+    c::CVideoInfo req;
+    req.tollgateid = 3;
+    req.id = 2;
+    c->send(req);
+    auto v = c->waitMessage<s::SVideoInfo>();
+    ASSERT_TRUE(v);
+    ASSERT_FALSE(v->heroes.empty());
+    ASSERT_EQ(v->videoData.size(), 1u);
+    std::set<int> seats;
+    for (const auto& h : v->heroes) seats.insert(h->seat);
+    for (const auto& g :
+         Tables::groups(Tables::text(*server->tables().find("tollgate", "id", 3), "monsters")))
+        seats.insert(20 + g[1]);
+    ASSERT_FALSE(v->videoData[0]->videoCommands.empty());
+    for (const auto& cmd : v->videoData[0]->videoCommands) {
+        EXPECT_TRUE(seats.count(cmd->sponsor)) << cmd->sponsor;
+        for (const auto& t : cmd->targets) EXPECT_TRUE(seats.count(t->id)) << t->id;
+    }
 }
 
 TEST(BattleSimulator, SameSeedSameBattleAndUnknownSeatsOrSkillsDropped) {
