@@ -55,6 +55,7 @@ Main::Main(engine::Application& app) : app_(app) {
 
 Main::~Main() {
     connections_.clear();
+    if (soundClock_) app_.juggler().remove(soundClock_.get());
     if (game_) game_->removeFromParent(true);
     if (auto logo = game::common::Assets::Logo_IMAGE) logo->removeFromParent();
     game::common::Assets::Logo_IMAGE.reset();
@@ -91,6 +92,16 @@ void Main::wireServices() {
             game::net::message::GoodsMessage::autoTest();
         };
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
+    if (!soundClock_) {
+        struct SoundClock final : engine::IAnimatable {
+            void advanceTime(double seconds) override {
+                if (auto mgr = game::manager::AssetMgr::existing())
+                    if (const auto& audio = mgr->audio()) audio->advance(seconds);
+            }
+        };
+        soundClock_ = std::make_shared<SoundClock>();
+        app_.juggler().add(soundClock_);
+    }
     com::view::ViewRuntime::started = app_.isActive();
     com::view::ViewRuntime::createClip = [](const std::string& name) -> engine::Ptr<engine::DisplayObject> {
         try {

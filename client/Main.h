@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/IAnimatable.h"
 #include "engine/app/Application.h"
 #include "engine/core/Ptr.h"
 #include "engine/signal/ScopedConnection.h"
@@ -55,6 +56,8 @@ private:
     engine::Application& app_;
     engine::Ptr<Game> game_;
     std::vector<engine::ScopedConnection> connections_;
+    // Advances the sound channels of the app's audio engine on the frame clock (ends finished sounds).
+    engine::Ptr<engine::IAnimatable> soundClock_;
     bool onStage_ = false;
     inline static Main* current_ = nullptr;
 };
