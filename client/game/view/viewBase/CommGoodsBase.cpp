@@ -13,6 +13,7 @@ CommGoodsBase::CommGoodsBase() : View(true) {
     icon_type->setTouchable(false);
     addChild(icon_type);
     txt = L::text(42, 9, 106, 38, 30, 0xFFFFFF, engine::HAlign::Center);
+    txt->setAutoScale(true);
     addChild(txt);
     addGoods = L::image("ui_zengjia01_anniu", 144, 10, 36, 36);
     addGoods->setTouchable(false);
