@@ -2,13 +2,15 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/sound/SoundManager.h"
+#include "client/game/common/Constants.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/login/SelectServerDlg.h"
-#include "client/game/view/viewBase/LayoutKit.h"
 #include "client/sdk/DataEyeManger.h"
 #include "client/sdk/PushNotifications.h"
 #include "engine/core/Log.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 
 namespace game::scene {
 
@@ -25,7 +27,18 @@ void LoginScene::setData(const std::any&) {
     managers::GameMgr::instance()->initAllData();
     if (dataSet_) return;
     dataSet_ = true;
-    auto bg = view::viewBase::LayoutKit::image("bg", 0, 0);
+    const float w =
+        static_cast<float>(common::Constants::virtualWidth > 0 ? common::Constants::virtualWidth
+                                                               : common::Constants::standardWidth);
+    const float h = static_cast<float>(common::Constants::standardHeight);
+    engine::Ptr<engine::DisplayObject> bg;
+    if (auto t = manager::AssetMgr::instance()->getTexture("bg")) {
+        bg = std::make_shared<engine::Image>(t);
+        bg->setX((w - bg->width()) / 2);
+    } else {
+        bg = std::make_shared<engine::Quad>(w, h, engine::Color{0x1c, 0x2a, 0x44, 0xff});
+    }
+    bg->setName("bg");
     addChildAt(bg, 0);
     try {
         auto sound = com::sound::SoundManager::instance();

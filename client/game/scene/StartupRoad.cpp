@@ -7,6 +7,8 @@
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/TownStandInScene.h"
+#include "client/game/scene/UpdateGameScene.h"
+#include "client/sdk/HttpServerList.h"
 
 namespace game::scene {
 

@@ -38,7 +38,8 @@ engine::Ptr<engine::Scale9Image> LayoutKit::scale9(const std::string& name, floa
 
 engine::Ptr<com::components::Scale9Button> LayoutKit::button(const std::string& name, float x, float y,
                                                              float w, float h, float fontSize) {
-    auto t = texture(name, 0x3a7a3aff);
+    // The stand-ins keep the blue and green of the two button pictures apart.
+    auto t = texture(name, name.find("lanse") != std::string::npos ? 0x2f5f9aff : 0x3a7a3aff);
     const float tw = t->width(), th = t->height();
     auto b =
         std::make_shared<com::components::Scale9Button>(t, engine::Rectangle{tw / 3, th / 3, tw / 3, th / 3});

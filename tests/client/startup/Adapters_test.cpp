@@ -1,0 +1,202 @@
+#include <mutex>
+
+#include "StartupFixture.h"
+#include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
+#include "client/com/korvalis/PlatformSDK/SdkProxy.h"
+#include "client/com/singleton/Singleton.h"
+#include "client/game/utils/LocalShareManager.h"
+#include "client/sdk/AccountManager.h"
+#include "client/sdk/DGoogleENDevice.h"
+#include "client/sdk/PushNotifications.h"
+
+using namespace startup_test;
+using com::korvalis::PlatformSDK::SdkExtensionEvent;
+using com::korvalis::PlatformSDK::SdkProxy;
+using game::common::Config;
+using game::common::Constants;
+
+namespace {
+
+// Undoes percent-encoding (the URI encoding under the form encoding).
+std::string percentDecoded(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(OrderId, ProductServerLetterPlayerAndUnixSeconds) {
+    Config::device = "a_gen";
+    Constants::SID = 3;
+    Constants::UID = 77;
+    sdk::AccountManager::unixTime = [] { return 1766700000LL; };
+    EXPECT_EQ(sdk::AccountManager::createTag("12"), "12-3-x77-1766700000");
+    Config::device = "a_google";
+    EXPECT_EQ(sdk::AccountManager::createTag("0"), "0-3-r77-1766700000");
+    sdk::AccountManager::unixTime = nullptr;
+    Config::device = "a_gen";
+    Constants::SID = 0;
+    Constants::UID = 0;
+}
+
+TEST(OrderId, WithoutAdapterPaymentsDoNothing) {
+    sdk::AccountManager::reset();
+    Constants::WINDOWS = true;
+    sdk::AccountManager::curr_device_class = "DGoogleENDevice";
+    sdk::AccountManager::init();
+    EXPECT_FALSE(sdk::AccountManager::device());
+    EXPECT_EQ(sdk::AccountManager::accountId(), "");
+    sdk::AccountManager::pay("12", "diamonds_60", 6, 1, 60);  // nothing to call
+    Constants::WINDOWS = false;
+}
+
+TEST(PaymentCallback, UriEncodingKeepsReservedCharacters) {
+    EXPECT_EQ(sdk::DGoogleENDevice::encodeURI("a+b/c=d"), "a+b/c=d");
+    EXPECT_EQ(sdk::DGoogleENDevice::encodeURI("100% {ok}"), "100%25%20%7Bok%7D");
+    EXPECT_EQ(sdk::DGoogleENDevice::encodeURI("\xc3\xa9"), "%C3%A9");
+    const auto form = sdk::DGoogleENDevice::chargeForm("{\"orderId\":\"1\"}", "ab+/=");
+    ASSERT_EQ(form.size(), 5u);
+    EXPECT_EQ(form[0], (std::pair<std::string, std::string>{"mod", "callback"}));
+    EXPECT_EQ(form[1], (std::pair<std::string, std::string>{"act", "a_gen"}));
+    EXPECT_EQ(form[2], (std::pair<std::string, std::string>{"payment_method", "google_play"}));
+    EXPECT_EQ(form[3].second, "%7B%22orderId%22:%221%22%7D");
+    EXPECT_EQ(form[4].second, "ab+/=");
+}
+
+TEST(PlatformExtension, PurchaseStatusNeedsExactlyThreeParts) {
+    auto proxy = SdkProxy::getSdkProxy();
+    std::vector<std::tuple<bool, std::string, std::string>> got;
+    auto c = proxy->addEventListener(SdkExtensionEvent::PAY_RECEIVED, [&](engine::Event& e) {
+        auto& p = dynamic_cast<SdkExtensionEvent&>(e);
+        got.emplace_back(p.payFlag, p.data, p.sign);
+    });
+    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&data&sig");
+    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&data");
+    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&da&ta&sig");
+    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PayCancel&data&sig");
+    proxy->onStatus("com.korvalis.PlatformSDK.function.Other", "PaySuccess&data&sig");
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], std::make_tuple(true, std::string("data"), std::string("sig")));
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(std::get<0>(got[i])) << i;
+    c.disconnect();
+}
+
+TEST_F(Startup, GooglePurchaseGoesToTheExtensionAndIsConfirmedToThePaymentService) {
+    shelltest::TempDir dir;
+    game::utils::LocalShareManager::storeFolder = dir / "store";
+    com::singleton::Singleton::remove<game::utils::LocalShareManager>();
+    std::vector<std::vector<std::string>> calls;
+    SdkProxy::context = [&](const std::string& f, const std::vector<std::string>& args) {
+        std::vector<std::string> call{f};
+        call.insert(call.end(), args.begin(), args.end());
+        calls.push_back(call);
+    };
+    std::mutex mutex;
+    std::string data, sign;
+    std::string reply = "success";
+    web.server().Post("/charge.php", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        data = percentDecoded(req.get_param_value("data"));
+        sign = percentDecoded(req.get_param_value("sign"));
+        res.set_content(reply, "text/plain");
+    });
+    sdk::DGoogleENDevice::chargeUrl = web.base() + "charge.php";
+    sdk::DGoogleENDevice::publicKey = "KEY";
+    auto device = std::make_shared<sdk::DGoogleENDevice>("a_gen");
+    device->init();
+    device->pay("12", "diamonds_60", 6, 1, "12-3-x77-1", 60);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"PAY", "diamonds_60", "12-3-x77-1", "KEY"}));
+    EXPECT_EQ(device->orderId(), "12-3-x77-1");
+    sdk::DGoogleENDevice::applicationId = "com.other.app";
+    device->pay("12", "diamonds_60", 6, 1, "12-3-x77-2", 60);
+    EXPECT_EQ(calls[1].back(), "");
+    sdk::DGoogleENDevice::applicationId = sdk::DGoogleENDevice::APP_ID;
+
+    SdkProxy::getSdkProxy()->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&{\"p\":\"100%\"}&ab+/c=");
+    ASSERT_TRUE(waitFor([&] { return tipText() == "buySuccess"; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(data, "{\"p\":\"100%\"}");
+        EXPECT_EQ(sign, "ab+/c=");
+        reply = "Success";
+    }
+    SdkProxy::getSdkProxy()->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&d&s");
+    ASSERT_TRUE(waitFor([&] { return tipText() == "buyLose"; }));
+
+    com::view::ViewDispatcher::dispatch("6", std::string("com.korvaa.lufien.google"));
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2], (std::vector<std::string>{"MARKET", "com.korvaa.lufien.google"}));
+    device.reset();
+    com::view::ViewDispatcher::dispatch("6", std::string("x"));
+    EXPECT_EQ(calls.size(), 3u);
+    SdkProxy::context = nullptr;
+    com::singleton::Singleton::remove<game::utils::LocalShareManager>();
+    game::utils::LocalShareManager::storeFolder.clear();
+}
+
+TEST_F(Startup, PushTokensRegisterAtMostTwice) {
+    std::mutex mutex;
+    std::vector<std::string> queries;
+    web.server().Get("/push/", [&](const httplib::Request& req, httplib::Response&) {
+        std::lock_guard lock(mutex);
+        queries.push_back(req.get_param_value("pid") + "," + req.get_param_value("sid") + "," +
+                          req.get_param_value("rid") + "," + req.get_param_value("packid"));
+    });
+    sdk::PushNotifications::PushAddress = web.base() + "push/";
+    com::singleton::Singleton::remove<sdk::PushNotifications>();
+    auto push = sdk::PushNotifications::getInstance();
+    push->start();
+    push->start();
+    EXPECT_EQ(push->styles.size(), 6u);
+    Constants::username.clear();
+    push->onToken("tok1");
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard lock(mutex);
+        return queries.size() == 1;
+    }));
+    Constants::SID = 4;
+    Constants::username = "me@mail.com";
+    push->onToken("tok2");
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard lock(mutex);
+        return queries.size() == 2;
+    }));
+    push->onToken("tok3");
+    auto& http = *game::utils::LoaderManger::http();
+    ASSERT_TRUE(waitFor([&] { return http.openRequests() == 0; }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(queries, (std::vector<std::string>{"tok1,0,null,com.korvaa.lufien.google",
+                                                 "tok2,4,me@mail.com,com.korvaa.lufien.google"}));
+    Constants::username.clear();
+    com::singleton::Singleton::remove<sdk::PushNotifications>();
+}
+
+TEST_F(Startup, FailedPushRegistrationsUseUpTheTwoSends) {
+    std::mutex mutex;
+    int requests = 0;
+    web.server().Get("/push/", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        ++requests;
+        res.status = 500;
+    });
+    sdk::PushNotifications::PushAddress = web.base() + "push/";
+    com::singleton::Singleton::remove<sdk::PushNotifications>();
+    auto push = sdk::PushNotifications::getInstance();
+    push->onToken("tok");
+    auto& http = *game::utils::LoaderManger::http();
+    ASSERT_TRUE(waitFor([&] { return push->send_count == 2 && http.openRequests() == 0; }));
+    push->onToken("tok");
+    ASSERT_TRUE(waitFor([&] { return http.openRequests() == 0; }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(requests, 2);
+    com::singleton::Singleton::remove<sdk::PushNotifications>();
+}

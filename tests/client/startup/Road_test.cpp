@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "../shell/ShellFixture.h"
+#include "client/Game.h"
+#include "client/GameStartGoogle_En.h"
+#include "client/Main.h"
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/net/SettingsFile.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/game/common/Constants.h"
+#include "client/game/data/DataDecompress.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/message/ConnectMessage.h"
+#include "client/game/scene/LoginLoadingScene.h"
+#include "client/game/scene/LoginScene.h"
+#include "client/game/scene/TownStandInScene.h"
+#include "client/game/view/login/SelectServerDlg.h"
+#include "client/game/view/login/UserRegisterDlg.h"
+#include "client/sdk/AccountManager.h"
+#include "client/sdk/HttpServerList.h"
+#include "devserver/DevServer.h"
+#include "engine/app/Application.h"
+#include "engine/ui/TextInput.h"
+
+using namespace shelltest;
+using game::common::Constants;
+
+namespace {
+
+fs::path demoBundle() {
+    return fs::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat";
+}
+
+}  // namespace
+
+// The edition headless against the embedded stand-in server, from launch to the town.
+class Road : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetShell();
+        for (const char* f : {"config.xml", "languagepack.xml"})
+            fs::copy_file(
+                fs::path(GAME_SOURCE_DIR) / "content/demo/other" / f, dir / "assets/other" / f,
+                (fs::create_directories(dir / "assets/other"), fs::copy_options::overwrite_existing));
+        // The texts of the start-up screens, added to the demo pack's copy.
+        std::string pack = readFile(dir / "assets/other/languagepack.xml");
+        const auto end = pack.rfind("</");
+        ASSERT_NE(end, std::string::npos);
+        pack.insert(end, readFile(fs::path(GAME_SOURCE_DIR) / "tests/client/startup/loginTexts.xml"));
+        writeFile(dir / "assets/other/languagepack.xml", pack);
+        fs::create_directories(dir / "assets/data");
+        if (fs::exists(demoBundle()))
+            fs::copy_file(demoBundle(), dir / "assets/data/data_google_en_2_0_9.dat");
+        Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
+    }
+    void TearDown() override {
+        game::net::GameSocket::instance()->close(true);
+        entry.reset();
+        app.reset();
+        server.reset();
+        sdk::AccountManager::reset();
+        sdk::HttpServerList::list_server.clear();
+        sdk::HttpServerList::list_login.reset();
+        game::net::message::ConnectMessage::isAutoLogin = false;
+        com::langue::Langue::reset();
+        game::data::DataDecompress::resetTables();
+        resetShell();
+    }
+    void start() {
+        engine::Application::Options o;
+        o.headless = true;
+        o.width = 960;
+        o.height = 640;
+        o.profile = "android";
+        app = std::make_unique<engine::Application>(o);
+        app->device().setAssetFolder((dir / "assets").string());
+        app->device().setStorageFolder((dir / "storage").string());
+        app->device().setNetworkAvailable(true);
+        server = std::make_unique<devserver::DevServer>(app->ioLoop(), devserver::DevSettings{});
+        GameStartGoogle_En::settings = server->clientSettings().shared;
+        com::net::SettingsFile::active = server->clientSettings().shared;
+        entry = std::make_unique<GameStartGoogle_En>(*app);
+        entry->addedToStage();
+    }
+    // Steps the app frame by frame until done or a real-time deadline.
+    bool runUntil(const std::function<bool()>& done, double seconds = 15) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            app->step(1.0 / 24);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    template <class T>
+    std::shared_ptr<T> scene() {
+        return std::dynamic_pointer_cast<T>(com::scene::SceneMgr::instance()->getCurScene());
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<GameStartGoogle_En> entry;
+};
+
+TEST_F(Road, LaunchThroughServerListRegistrationAndRetrieveAllToTheTown) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    start();
+    using game::view::login::SelectServerDlg;
+    ASSERT_TRUE(runUntil([&] {
+        auto dlg = com::dialog::DialogMgr::instance()->getDlg<SelectServerDlg>();
+        return scene<game::scene::LoginScene>() && dlg && dlg->cur_server;
+    }));
+    auto select = com::dialog::DialogMgr::instance()->getDlg<SelectServerDlg>();
+    EXPECT_EQ(select->cur_server->name, "Demo");
+    EXPECT_EQ(Constants::PORT, server->gamePort());
+    for (int i = 0; i < 24; ++i) app->step(1.0 / 24);
+    const auto shot = fs::path(GAME_BINARY_DIR) / "startup-login-scene.png";
+    app->screenshot(shot.string());
+    EXPECT_GT(fs::file_size(shot), 1000u);
+
+    select->onRegisterButton();
+    using game::view::login::UserRegisterDlg;
+    ASSERT_TRUE(
+        runUntil([&] { return com::dialog::DialogMgr::instance()->getDlg<UserRegisterDlg>() != nullptr; }));
+    auto reg = com::dialog::DialogMgr::instance()->getDlg<UserRegisterDlg>();
+    EXPECT_TRUE(game::net::GameSocket::instance()->connected());
+    reg->input_user->setText("Player@Mail.com");
+    reg->input_pwd1->setText("secret1");
+    reg->input_pwd2->setText("secret1");
+    EXPECT_TRUE(reg->canRegister);
+    reg->submit();
+
+    ASSERT_TRUE(runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; }));
+    EXPECT_EQ(Constants::username, "player@mail.com");
+    EXPECT_TRUE(game::net::message::ConnectMessage::isAutoLogin);
+    EXPECT_TRUE(com::dialog::DialogMgr::instance()->openList().empty());
+    const auto lines = scene<game::scene::TownStandInScene>()->lines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_NE(lines[1].find("player@mail.com"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[4], "heroes 1");
+    const engine::Value stored = game::utils::LocalShareManager::getInstance()->get("server_list_data");
+    ASSERT_TRUE(stored.isArray());
+    ASSERT_EQ(stored.asArray().dense.size(), 1u);
+    EXPECT_EQ(stored.asArray().dense[0].asInt(), 1);
+}
