@@ -8,6 +8,7 @@
 #include "client/game/dialog/MsgTipsDlg.h"
 #include "client/game/dialog/NoticeDlg.h"
 #include "client/game/dialog/ResignDlg.h"
+#include "client/game/dialog/TipPanelDlg.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/s/SNotice.h"
 #include "engine/text/TextMarkup.h"
@@ -204,6 +205,25 @@ TEST_F(Widgets, NoticeBoardJoinsTheTextsAndMarksTheNoticesRead) {
     tapOn(*board->close_Scale9Button);
     EXPECT_FALSE(com::dialog::DialogMgr::instance()->isShow<game::dialog::NoticeDlg>());
     mark.disconnect();
+}
+
+TEST_F(Widgets, TipPanelButtonsRunTheirHandlersWithoutClosing) {
+    auto panel = com::dialog::DialogMgr::instance()->open<game::dialog::TipPanelDlg>();
+    ASSERT_TRUE(panel);
+    int oks = 0, cancels = 0;
+    auto verify = panel->createVerify(
+        "Buy 5 fights?", [&](engine::Event&) { ++oks; }, [&](engine::Event&) { ++cancels; });
+    EXPECT_EQ(verify->captionTxt->text(), "Buy 5 fights?");
+    tapOn(*verify->okButton);
+    tapOn(*verify->cancelButton);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(com::dialog::DialogMgr::instance()->isShow<game::dialog::TipPanelDlg>());
+    auto recharge = panel->createRecharge();
+    EXPECT_FALSE(recharge->ButtonNameTxt->touchable());
+    EXPECT_TRUE(recharge->clickButton->touchable());
+    com::dialog::DialogMgr::instance()->deleteDlg<game::dialog::TipPanelDlg>();
+    EXPECT_FALSE(com::dialog::DialogMgr::instance()->isShow<game::dialog::TipPanelDlg>());
 }
 
 }  // namespace

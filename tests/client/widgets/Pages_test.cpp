@@ -101,6 +101,38 @@ TEST_F(Pages, ADragIsNoTapUntilTheNextRelease) {
     EXPECT_FALSE(list->isTriggered());
 }
 
+TEST_F(Pages, TheFirstReleaseAfterALostPressIsIgnoredOnce) {
+    Gesture::ignoreFirstLostRelease = true;
+    for (int round = 0; round < 2; ++round) {
+        log.clear();
+        touch(engine::TouchPhase::Began, 500, 200);
+        touch(engine::TouchPhase::Moved, 300, 200);
+        touch(engine::TouchPhase::Moved, 300, 900);  // more than 50 below the list: the press is lost
+        touch(engine::TouchPhase::Ended, 300, 900);
+        if (round == 0) {
+            EXPECT_EQ(log, std::vector<std::string>{"currentNext"});
+            EXPECT_FLOAT_EQ(list->currentPage()->x(), -200);
+            EXPECT_TRUE(list->neighbourPage()->parent());
+        } else {
+            EXPECT_EQ(log, std::vector<std::string>{"Prev"});
+        }
+        EXPECT_TRUE(list->isTriggered());
+        advance(1);
+    }
+}
+
+TEST_F(Pages, DisposedMidFlipLeavesNothingRunning) {
+    swipe(500, 400);
+    ASSERT_TRUE(list->isFlipping());
+    auto a = list->currentPage(), b = list->neighbourPage();
+    list->removeFromParent();
+    list->dispose();
+    advance(1);
+    EXPECT_TRUE(a->isDisposed());
+    EXPECT_TRUE(b->isDisposed());
+    list = std::make_shared<PageList>([] { return std::make_shared<Page>(); });
+}
+
 TEST(ChainData, CreateChainLinksARing) {
     std::vector<std::shared_ptr<ChainData>> nodes;
     for (int i = 0; i < 3; ++i) nodes.push_back(std::make_shared<ChainData>());
