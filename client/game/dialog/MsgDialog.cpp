@@ -54,9 +54,15 @@ void MsgDialog::onOk(engine::Event&) {
     auto hold = shared_from_this();
     const std::string shown = text();
     if (shown == builtIn("connect_again")) {
-        auto connected = [] {
+        // Without automatic re-login nothing else ends the waiting text: the dialog goes once connected.
+        std::weak_ptr<MsgDialog> weak = std::static_pointer_cast<MsgDialog>(hold);
+        auto connected = [weak] {
             com::utils::ShowLoader::remove();
             com::utils::RollTips::addLangue("connect_ok");
+            auto self = weak.lock();
+            if (self && !self->isDisposed() && !net::message::ConnectMessage::isAutoLogin &&
+                self->text() == builtIn("connect_tips"))
+                self->close();
         };
         if (hooks.connect)
             hooks.connect(connected);

@@ -69,6 +69,21 @@ TEST_F(Widgets, MsgDialogOkActsOnTheTextShown) {
     }
 }
 
+TEST_F(Widgets, ReconnectedWithoutAutomaticLoginTheWaitingDialogCloses) {
+    for (bool autoLogin : {false, true}) {
+        game::net::message::ConnectMessage::isAutoLogin = autoLogin;
+        std::function<void()> connected;
+        MsgDialog::hooks.connect = [&](std::function<void()> done) { connected = std::move(done); };
+        auto dialog = MsgDialog::showText("Your network seem unstable, reconnect please");
+        tapOn(*dialog->ok_Scale9Button);
+        ASSERT_TRUE(connected);
+        connected();
+        EXPECT_EQ(MsgDialog::isOpen(), autoLogin);
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+    }
+    game::net::message::ConnectMessage::isAutoLogin = false;
+}
+
 TEST_F(Widgets, MsgDialogOpenedAgainKeepsItsTextAndCallback) {
     int first = 0, second = 0;
     auto a = MsgDialog::showText("first", [&](const std::any&) { ++first; });
