@@ -2,6 +2,7 @@
 
 #include "client/Main.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/game/scene/GameLoadingScene.h"

@@ -11,6 +11,7 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/DataDecompress.h"
 #include "client/game/net/GameSocket.h"
@@ -19,6 +20,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/TownStandInScene.h"
 #include "client/game/view/login/SelectServerDlg.h"
+#include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/sdk/AccountManager.h"
 #include "client/sdk/HttpServerList.h"
@@ -96,6 +98,31 @@ protected:
         }
         return true;
     }
+    // Registers an account through the registration dialog and plays on to the town.
+    bool registerToTown(const std::string& account, const std::string& password) {
+        using game::view::login::SelectServerDlg;
+        using game::view::login::UserRegisterDlg;
+        auto mgr = com::dialog::DialogMgr::instance();
+        if (!runUntil(
+                [&] { return mgr->getDlg<SelectServerDlg>() && mgr->getDlg<SelectServerDlg>()->cur_server; }))
+            return false;
+        mgr->getDlg<SelectServerDlg>()->onRegisterButton();
+        if (!runUntil([&] { return mgr->getDlg<UserRegisterDlg>() != nullptr; })) return false;
+        auto reg = mgr->getDlg<UserRegisterDlg>();
+        reg->input_user->setText(account);
+        reg->input_pwd1->setText(password);
+        reg->input_pwd2->setText(password);
+        reg->submit();
+        return runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; });
+    }
+    // What a logout does to the start-up road: no automatic re-login, the socket and dialogs closed,
+    // the login scene.
+    void logout() {
+        game::net::message::ConnectMessage::isAutoLogin = false;
+        game::net::GameSocket::instance()->close(true);
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+        com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
+    }
     template <class T>
     std::shared_ptr<T> scene() {
         return std::dynamic_pointer_cast<T>(com::scene::SceneMgr::instance()->getCurScene());
@@ -147,4 +174,34 @@ TEST_F(Road, LaunchThroughServerListRegistrationAndRetrieveAllToTheTown) {
     ASSERT_TRUE(stored.isArray());
     ASSERT_EQ(stored.asArray().dense.size(), 1u);
     EXPECT_EQ(stored.asArray().dense[0].asInt(), 1);
+}
+
+TEST_F(Road, AutomaticLoginWithTheStoredAccountActsOncePerProcess) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    start();
+    using game::view::login::SelectServerDlg;
+    using game::view::login::UserLoginDlg;
+    SelectServerDlg::isInit = false;
+    ASSERT_TRUE(runUntil([&] { return scene<game::scene::LoginScene>() != nullptr; }));
+    ASSERT_TRUE(registerToTown("auto@mail.com", "Secret99"));
+    const engine::Value saved = game::utils::LocalShareManager::getInstance()->get("user_data");
+    ASSERT_TRUE(saved.isString());
+    EXPECT_EQ(saved.asString(), "auto@mail.com:secret99");
+
+    game::common::Config::isAutoLogin = true;
+    logout();
+    ASSERT_TRUE(runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; }));
+    EXPECT_TRUE(SelectServerDlg::isInit);
+    EXPECT_FALSE(UserLoginDlg::isAutoLogin);
+    EXPECT_EQ(Constants::password, "secret99");
+
+    logout();
+    auto mgr = com::dialog::DialogMgr::instance();
+    ASSERT_TRUE(runUntil(
+        [&] { return mgr->getDlg<SelectServerDlg>() && mgr->getDlg<SelectServerDlg>()->cur_server; }));
+    for (int i = 0; i < 48; ++i) app->step(1.0 / 24);
+    EXPECT_TRUE(scene<game::scene::LoginScene>());
+    EXPECT_FALSE(mgr->getDlg<UserLoginDlg>());
+    game::common::Config::isAutoLogin = false;
+    SelectServerDlg::isInit = false;
 }

@@ -10,13 +10,13 @@
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Val.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/data/s/SQOTALogin.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/Message.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/game/view/login/SelectServerDlg.h"
-#include "client/sdk/AccountManager.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/TextInput.h"
@@ -104,11 +104,7 @@ void UserLoginDlg::login() {
         return;
     }
     if (!net::GameSocket::instance()->connected()) {
-        const std::string text = data::Val::getlange("connect_again", Config::Device_Lan);
-        if (net::GameSocket::hooks.openMessageDialog)
-            net::GameSocket::hooks.openMessageDialog(text);
-        else
-            sdk::AccountManager::showAlert(text);
+        dialog::MsgDialog::showText(data::Val::getlange("connect_again", Config::Device_Lan));
         return;
     }
     Constants::username = normalise(userInput->text());
