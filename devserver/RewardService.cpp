@@ -13,6 +13,7 @@
 #include "client/game/net/data/c/CGet_sign.h"
 #include "client/game/net/data/c/CGet_tollgatePrize.h"
 #include "client/game/net/data/c/CInitTask.h"
+#include "client/game/net/data/c/CJewelry.h"
 #include "client/game/net/data/c/CLuckInitInfo.h"
 #include "client/game/net/data/c/CLuck_rank.h"
 #include "client/game/net/data/c/CLuck_start.h"
@@ -34,6 +35,7 @@
 #include "client/game/net/data/s/SGet_sign.h"
 #include "client/game/net/data/s/SGet_tollgatePrize.h"
 #include "client/game/net/data/s/SInitTask.h"
+#include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SLuckInitInfo.h"
 #include "client/game/net/data/s/SLuck_rank.h"
 #include "client/game/net/data/s/SLuck_start.h"
@@ -287,6 +289,64 @@ void getOrb(Exchange& ex, c::CGetMagicOrbs& req) {
     ex.send(reply);
 }
 
+const nlohmann::json* orbLevel(const Tables& t, const OwnedItem& orb) {
+    const nlohmann::json* item = t.find("item", "type", orb.type);
+    int quality = item ? std::max(1, Tables::num(*item, "quality")) : 1;
+    return t.find("jewel_lev", "id", std::max(1, orb.level) * 10 + quality);
+}
+
+// One orb swallows others: each gives the experience of its level row at that row's coin price.
+void jewelry(Exchange& ex, c::CJewelry& req) {
+    Player& p = Services::player(ex);
+    s::SJewelry reply;
+    OwnedItem* target = p.item(req.id);
+    if (!target || target->isEquip) {
+        reply.code = 1;
+        ex.send(reply);
+        return;
+    }
+    int exp = 0, price = 0;
+    std::vector<int> eaten;
+    for (int id : req.ids) {
+        const OwnedItem* orb = id != req.id ? p.item(id) : nullptr;
+        const nlohmann::json* row = orb && !orb->isEquip ? orbLevel(ex.tables, *orb) : nullptr;
+        if (!row) continue;
+        exp += Tables::num(*row, "provide");
+        price += Tables::num(*row, "coin");
+        eaten.push_back(orb->type);
+    }
+    if (eaten.empty()) {
+        reply.code = 2;
+    } else if (p.coin < price) {
+        reply.code = 4;
+    } else {
+        p.coin -= price;
+        std::vector<OwnedItem> used;
+        for (int type : eaten) Rules::take(p, type, 1, used);
+        target = p.item(req.id);
+        if (target) {
+            target->exp += exp;
+            for (const nlohmann::json* row = orbLevel(ex.tables, *target);
+                 row && target->exp >= Tables::num(*row, "exp") && target->level < 255;
+                 row = orbLevel(ex.tables, *target)) {
+                OwnedItem next = *target;
+                next.level = std::max(1, target->level) + 1;
+                if (!orbLevel(ex.tables, next)) break;
+                target->exp -= Tables::num(*row, "exp");
+                target->level = next.level;
+            }
+        }
+        Records::pushCoin(ex, p);
+        Records::pushRemoved(ex, used);
+        if (target) Records::pushItemChanges(ex, {*target});
+        reply.code = target ? 0 : 3;
+    }
+    target = p.item(req.id);
+    reply.level = target ? std::max(1, target->level) : 1;
+    reply.exp = target ? target->exp : 0;
+    ex.send(reply);
+}
+
 void tollgatePrize(Exchange& ex, c::CGet_tollgatePrize&) {
     Player& p = Services::player(ex);
     s::SGet_tollgatePrize reply;
@@ -336,6 +396,7 @@ void RewardService::install(Handlers& h) {
     h.on<c::CAttain_get>(attainGet);
     h.on<c::CLuck_start>(luckStart);
     h.on<c::CGetMagicOrbs>(getOrb);
+    h.on<c::CJewelry>(jewelry);
     h.on<c::CGet_tollgatePrize>(tollgatePrize);
     h.on<c::CClientInfoStore>(clientValue);
     h.on<c::CLuckInitInfo>([](Exchange& ex, c::CLuckInitInfo&) {

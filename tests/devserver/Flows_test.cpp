@@ -14,6 +14,7 @@
 #include "client/game/net/data/c/CGetherosoul.h"
 #include "client/game/net/data/c/CHerosoul.h"
 #include "client/game/net/data/c/CInitTask.h"
+#include "client/game/net/data/c/CJewelry.h"
 #include "client/game/net/data/c/CMailList.h"
 #include "client/game/net/data/c/CSetEquip.h"
 #include "client/game/net/data/c/CShop.h"
@@ -35,6 +36,7 @@
 #include "client/game/net/data/s/SGetherosoul.h"
 #include "client/game/net/data/s/SHerosoul.h"
 #include "client/game/net/data/s/SInitTask.h"
+#include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SMailList.h"
 #include "client/game/net/data/s/SSendTask.h"
 #include "client/game/net/data/s/SSetEquip.h"
@@ -345,6 +347,30 @@ TEST_F(ServerFixture, HeroSoulWheelDrawsEachSoulOnce) {
     auto after = c->waitMessage<s::SHerosoul>();
     ASSERT_TRUE(after);
     for (const auto& soul : after->herosoul) EXPECT_EQ(soul->type, 1);
+}
+
+TEST_F(ServerFixture, OrbSwallowKeepsTheGrownOrbsLevel) {
+    auto c = client();
+    c->newPlayer("jeweller");
+    Player* p = server->world().find("jeweller");
+    int target = Rules::give(server->tables(), *p, 2001, 1)[0].id;
+    int food = Rules::give(server->tables(), *p, 2002, 6)[0].id;
+    c::CJewelry req;
+    req.id = target;
+    req.ids = {food, food, food, food, food, food};
+    c->send(req);
+    auto r = c->waitMessage<s::SJewelry>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->code, 0);
+    EXPECT_GE(r->level, 1);
+    EXPECT_EQ(r->level, std::max(1, p->item(target)->level));
+    EXPECT_EQ(r->exp, p->item(target)->exp);
+    EXPECT_EQ(p->countOf(2002), 0);
+    req.ids = {target};
+    c->send(req);
+    auto none = c->waitMessage<s::SJewelry>();
+    EXPECT_EQ(none->code, 2);
+    EXPECT_EQ(none->level, r->level);  // a refusal still carries the orb's real level
 }
 
 TEST_F(ServerFixture, MailAttachmentsAreTakenOnce) {
