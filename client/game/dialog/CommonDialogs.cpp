@@ -22,7 +22,7 @@ void CommonDialogs::install() {
     DialogMgr::registerDialog<view::component::ZRFastBuyComponent>("ZRFastBuyComponent");
 
     auto& socket = net::GameSocket::hooks;
-    if (!socket.isMessageDialogOpen) socket.isMessageDialogOpen = [] { return MsgDialog::isOpen(); };
+    if (!socket.isMessageDialogOpen) socket.isMessageDialogOpen = [] { return MsgDialog::connectionLost(); };
     if (!socket.openMessageDialog)
         socket.openMessageDialog = [](const std::string& text) { MsgDialog::showText(text); };
     if (!socket.removeMessageDialog) socket.removeMessageDialog = [] { MsgDialog::remove(); };

@@ -94,6 +94,13 @@ bool MsgDialog::isOpen() {
     return com::dialog::DialogMgr::instance()->isShow<MsgDialog>();
 }
 
+bool MsgDialog::connectionLost() {
+    auto dialog = com::dialog::DialogMgr::instance()->getDlg<MsgDialog>();
+    if (!dialog || !isOpen()) return false;
+    if (dialog->text() == builtIn("connect_tips")) dialog->setText(builtIn("connect_again"));
+    return true;
+}
+
 void MsgDialog::remove() {
     com::dialog::DialogMgr::instance()->deleteDlg<MsgDialog>();
 }

@@ -31,6 +31,9 @@ public:
     // Opens the dialog with `text` (the open instance, unchanged, when it is open).
     static engine::Ptr<MsgDialog> showText(const std::string& text, const Callback& okFunction = {});
     static bool isOpen();
+    // The connection was lost again: a dialog waiting for its reconnection offers it once more.
+    // Returns whether the dialog is open.
+    static bool connectionLost();
     static void remove();
 
     // What a tap on OK does.

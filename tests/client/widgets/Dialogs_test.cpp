@@ -84,6 +84,19 @@ TEST_F(Widgets, ReconnectedWithoutAutomaticLoginTheWaitingDialogCloses) {
     game::net::message::ConnectMessage::isAutoLogin = false;
 }
 
+TEST_F(Widgets, AFailedReconnectionOffersItAgain) {
+    MsgDialog::hooks.connect = [](std::function<void()>) {};
+    game::net::GameSocket::instance()->getMsgDialog();
+    auto dialog = com::dialog::DialogMgr::instance()->getDlg<MsgDialog>();
+    ASSERT_TRUE(dialog);
+    tapOn(*dialog->ok_Scale9Button);
+    ASSERT_FALSE(dialog->ok_Scale9Button->visible());
+    game::net::GameSocket::instance()->getMsgDialog();  // the attempt failed
+    EXPECT_EQ(com::dialog::DialogMgr::instance()->getDlg<MsgDialog>(), dialog);
+    EXPECT_EQ(dialog->text(), "Your network seem unstable, reconnect please");
+    EXPECT_TRUE(dialog->ok_Scale9Button->visible());
+}
+
 TEST_F(Widgets, MsgDialogOpenedAgainKeepsItsTextAndCallback) {
     int first = 0, second = 0;
     auto a = MsgDialog::showText("first", [&](const std::any&) { ++first; });
