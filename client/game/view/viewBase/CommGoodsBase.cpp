@@ -12,10 +12,10 @@ CommGoodsBase::CommGoodsBase() : View(true) {
     icon_type = L::image("ui_jinbi01_tubiao", 14, 15, 25, 26);
     icon_type->setTouchable(false);
     addChild(icon_type);
-    txt = L::text(42, 9, 106, 38, 30, 0xFFFFFF, engine::HAlign::Center);
+    txt = L::text(40, 9, 106, 38, 30, 0xFFFFFF, engine::HAlign::Center);
     txt->setAutoScale(true);
     addChild(txt);
-    addGoods = L::image("ui_zengjia01_anniu", 144, 10, 36, 36);
+    addGoods = L::image("ui_zengjia01_anniu", 146, 10, 36, 36);
     addGoods->setTouchable(false);
     addChild(addGoods);
     registerField("btn_bg", btn_bg);
