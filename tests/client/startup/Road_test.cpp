@@ -11,6 +11,7 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/ShowLoader.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/DataDecompress.h"
@@ -26,6 +27,7 @@
 #include "client/sdk/HttpServerList.h"
 #include "devserver/DevServer.h"
 #include "engine/app/Application.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/TextInput.h"
 
 using namespace shelltest;
@@ -150,6 +152,13 @@ TEST_F(Road, LaunchThroughServerListRegistrationAndRetrieveAllToTheTown) {
     app->screenshot(shot.string());
     EXPECT_GT(fs::file_size(shot), 1000u);
 
+    // Automatic login without a stored account stays armed.
+    game::common::Config::isAutoLogin = true;
+    game::view::login::SelectServerDlg::isInit = false;
+    select->autoLogin();
+    EXPECT_FALSE(game::view::login::SelectServerDlg::isInit);
+    game::common::Config::isAutoLogin = false;
+
     select->onRegisterButton();
     using game::view::login::UserRegisterDlg;
     ASSERT_TRUE(
@@ -204,4 +213,36 @@ TEST_F(Road, AutomaticLoginWithTheStoredAccountActsOncePerProcess) {
     EXPECT_FALSE(mgr->getDlg<UserLoginDlg>());
     game::common::Config::isAutoLogin = false;
     SelectServerDlg::isInit = false;
+}
+
+TEST_F(Road, LoginDialogShowsAWrongPasswordAndLogsInWithCapitalsLowered) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    start();
+    using game::view::login::SelectServerDlg;
+    using game::view::login::UserLoginDlg;
+    ASSERT_TRUE(runUntil([&] { return scene<game::scene::LoginScene>() != nullptr; }));
+    ASSERT_TRUE(registerToTown("hall@mail.com", "secret77"));
+    logout();
+    auto mgr = com::dialog::DialogMgr::instance();
+    ASSERT_TRUE(runUntil(
+        [&] { return mgr->getDlg<SelectServerDlg>() && mgr->getDlg<SelectServerDlg>()->cur_server; }));
+    mgr->getDlg<SelectServerDlg>()->onLoginButton();
+    ASSERT_TRUE(runUntil([&] { return mgr->getDlg<UserLoginDlg>() != nullptr; }));
+    auto dlg = mgr->getDlg<UserLoginDlg>();
+    EXPECT_EQ(dlg->userInput->text(), "hall@mail.com");
+    EXPECT_EQ(dlg->psw1Input->text(), "secret77");
+    EXPECT_TRUE(dlg->psw1Input->displayAsPassword());
+
+    dlg->psw1Input->setText("wrong1");
+    dlg->login();
+    ASSERT_TRUE(runUntil([&] { return !dlg->userTipTxt->text().empty(); }));
+    EXPECT_EQ(dlg->userTipTxt->text(), com::langue::Langue::getLangue("pswUserError"));
+    EXPECT_FALSE(com::utils::ShowLoader::isShown());
+    EXPECT_TRUE(scene<game::scene::LoginScene>());
+
+    dlg->userInput->setText("Hall@Mail.COM");
+    dlg->psw1Input->setText("SECRET77");
+    dlg->login();
+    ASSERT_TRUE(runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; }));
+    EXPECT_EQ(Constants::username, "hall@mail.com");
 }
