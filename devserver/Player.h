@@ -47,8 +47,9 @@ struct Player {
     std::vector<std::array<int, 4>>
         tavern;  // offers by slot 1..3: type, quality, rarity, star (type 0 = bought)
     int tavernRefreshes = 0;
-    std::set<int> mercenaries;              // hired mercenary rows
-    std::vector<std::array<int, 3>> souls;  // hero-soul wheel: position, soul type, drawn
+    std::set<int> mercenaries;                   // hired mercenary rows
+    std::vector<std::array<int, 3>> souls;       // hero-soul wheel: position, soul type, drawn
+    std::vector<std::array<int, 2>> luckPrizes;  // latest lucky-star prizes: reward id, count
     int soulCoinDraws = 5;
     int soulRefreshes = 0;
     std::vector<std::array<int, 3>> arenaReports;  // latest arena fights: rival, won, rival power
@@ -61,11 +62,14 @@ struct Player {
     int countOf(int type) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
-    Player, uid, account, password, progress, diamond, coin, tired, honor, luck, horn, tollgateid,
-    tollgateprize, vip, herotab, picture, firstpay, rankLevel, bagequ, bagprop, bagmat, tiredBuys, arenaname,
-    arenaRank, arenaChances, luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items, mail, stars, duz,
-    clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-    battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, password, progress, diamond, coin,
+                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
+                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
+                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
+                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
+                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
+                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes)
 
 }  // namespace devserver

@@ -16,6 +16,7 @@
 #include "client/game/net/data/c/CJewelry.h"
 #include "client/game/net/data/c/CLuckInitInfo.h"
 #include "client/game/net/data/c/CLuck_rank.h"
+#include "client/game/net/data/c/CLuck_rebate.h"
 #include "client/game/net/data/c/CLuck_start.h"
 #include "client/game/net/data/c/CMagicOrbsState.h"
 #include "client/game/net/data/c/CPayDouble.h"
@@ -38,6 +39,7 @@
 #include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SLuckInitInfo.h"
 #include "client/game/net/data/s/SLuck_rank.h"
+#include "client/game/net/data/s/SLuck_rebate.h"
 #include "client/game/net/data/s/SLuck_start.h"
 #include "client/game/net/data/s/SMagicOrbsState.h"
 #include "client/game/net/data/s/SPayDouble.h"
@@ -52,7 +54,9 @@
 #include "devserver/Rivals.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/SocialService.h"
 #include "devserver/TaskProgress.h"
+#include "devserver/World.h"
 
 namespace devserver {
 
@@ -254,6 +258,8 @@ void luckStart(Exchange& ex, c::CLuck_start&) {
         int num = type == 3 ? 10 : std::max(1, Tables::num(prize, "num"));  // 3: a share of the pool
         Records::pushLuck(ex, p);
         Rewards::grant(ex, p, {{type == 3 ? Rules::Diamonds : type, num, 0}});
+        p.luckPrizes.push_back({type, num});
+        if (p.luckPrizes.size() > 10) p.luckPrizes.erase(p.luckPrizes.begin());
         reply.code = 0;
         reply.pos = Tables::num(prize, "pos");
     }
@@ -415,6 +421,19 @@ void RewardService::install(Handlers& h) {
             r->sum = 10 * (6 - id);
             reply.recent.push_back(r);
         }
+        ex.send(reply);
+    });
+    h.on<c::CLuck_rebate>([](Exchange& ex, c::CLuck_rebate&) {
+        s::SLuck_rebate reply;
+        for (const auto& [name, p] : ex.world.players())
+            for (const auto& [id, num] : p.luckPrizes) {
+                auto r = std::make_shared<vo::RebateRank>();
+                r->name = SocialService::displayName(p);
+                r->reward_id = id;
+                r->reward_num = num;
+                reply.recent.push_back(r);
+            }
+        if (reply.recent.size() > 20) reply.recent.erase(reply.recent.begin(), reply.recent.end() - 20);
         ex.send(reply);
     });
     h.on<c::CMagicOrbsState>([](Exchange& ex, c::CMagicOrbsState&) {
