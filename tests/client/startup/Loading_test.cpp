@@ -6,6 +6,7 @@
 #include "client/game/data/DataDecompress.h"
 #include "client/game/data/Val.h"
 #include "client/game/manager/AssetMgr.h"
+#include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/utils/ConverURL.h"
@@ -173,4 +174,34 @@ TEST_F(Loading, UpdateDownloadsChangedFilesAndStopsWhenTheMainModuleChanged) {
     EXPECT_EQ(scene->text(), game::data::Val::getlange("close_app", "en"));
     EXPECT_FALSE(com::langue::Langue::isInited());
     EXPECT_TRUE(isScene("LoginLoadingScene"));
+}
+
+TEST_F(Loading, GameLoadingRecordsRecentServersOnlyWhenTheListWasBuiltAndStartsAtOnePercent) {
+    com::langue::Langue::initFromText(kPack);
+    auto store = game::utils::LocalShareManager::getInstance();
+    store->save(game::utils::LocalShareManager::SERVER, engine::Value::array({engine::Value(9)}));
+    sdk::HttpServerList::list_login.reset();
+    com::scene::SceneMgr::instance()->changeScene<game::scene::GameLoadingScene>();
+    auto scene = std::dynamic_pointer_cast<game::scene::GameLoadingScene>(
+        com::scene::SceneMgr::instance()->getCurScene());
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->ratio(), 1);
+    EXPECT_DOUBLE_EQ(scene->barPosition(), 0);
+    EXPECT_EQ(scene->text(), "Loading 1 %");
+    engine::Value kept = store->get(game::utils::LocalShareManager::SERVER);
+    ASSERT_TRUE(kept.isArray());
+    EXPECT_EQ(kept.asArray().dense.at(0).asInt(), 9);
+
+    sdk::HttpServerList::list_server = sdk::HttpServerList::parseServerList("A|3|h|1|2|\nB|5|h|1|2|");
+    sdk::HttpServerList::list_login = std::vector<sdk::HttpServerList::Server>{
+        sdk::HttpServerList::findServer(5), sdk::HttpServerList::findServer(3)};
+    com::scene::SceneMgr::instance()->changeScene<LoginLoadingScene>();
+    com::scene::SceneMgr::instance()->changeScene<game::scene::GameLoadingScene>();
+    kept = store->get(game::utils::LocalShareManager::SERVER);
+    ASSERT_TRUE(kept.isArray());
+    ASSERT_EQ(kept.asArray().dense.size(), 2u);
+    EXPECT_EQ(kept.asArray().dense[0].asInt(), 5);
+    EXPECT_EQ(kept.asArray().dense[1].asInt(), 3);
+    sdk::HttpServerList::list_login.reset();
+    sdk::HttpServerList::list_server.clear();
 }
