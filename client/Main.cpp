@@ -5,6 +5,7 @@
 #include "client/Game.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
+#include "client/com/mobileLib/Gesture.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/Clickable.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -13,6 +14,7 @@
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Val.h"
+#include "client/game/dialog/CommonDialogs.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
@@ -81,6 +83,9 @@ void Main::attachPlatform(engine::Application& app) {
 void Main::wireServices() {
     attachPlatform(app_);
     game::net::message::GlobalMessage::install(&app_.ioLoop(), &app_.timers());
+    // The common dialogs take over the connection's message, notice-code and confirm hooks.
+    game::dialog::CommonDialogs::install();
+    if (app_.device().dpi() > 0) com::mobileLib::Gesture::screenDpi = app_.device().dpi();
     if (!hooks.ping) hooks.ping = [] { game::net::message::ConnectMessage::ping(); };
     if (!hooks.takeBuyDiamondSuccess)
         hooks.takeBuyDiamondSuccess = [] {
