@@ -4,6 +4,7 @@
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
 #include "client/com/singleton/Singleton.h"
+#include "client/com/webchat/WebChat.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/AccountManager.h"
 #include "client/sdk/DGoogleENDevice.h"
@@ -199,4 +200,24 @@ TEST_F(Startup, FailedPushRegistrationsUseUpTheTwoSends) {
     std::lock_guard lock(mutex);
     EXPECT_EQ(requests, 2);
     com::singleton::Singleton::remove<sdk::PushNotifications>();
+}
+
+TEST(ShareExtension, OneInstanceCallsOutAndPassesOnTheShareResult) {
+    std::vector<std::string> calls;
+    com::webchat::WebChat::nativeCall = [&](const std::string& f, const std::vector<std::string>& args) {
+        calls.push_back(f + ":" + args.back());
+    };
+    auto& share = com::webchat::WebChat::manager();
+    EXPECT_EQ(share, com::webchat::WebChat::manager());
+    share->registerApp("wx123");
+    share->shareWeChat("text", "title", "http://x", "/img.png", 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"registerApp:wx123", "shareWeChat:2"}));
+    std::string result;
+    auto c = share->addEventListener(com::webchat::WebChat::ON_RESP_RESULT, [&](engine::Event& e) {
+        result = *std::any_cast<std::string>(&e.data());
+    });
+    share->onStatus("other", "x");
+    share->onStatus("onRespResult", "0");
+    EXPECT_EQ(result, "0");
+    com::webchat::WebChat::nativeCall = nullptr;
 }
