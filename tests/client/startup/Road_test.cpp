@@ -21,6 +21,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/TownStandInScene.h"
 #include "client/game/view/login/SelectServerDlg.h"
+#include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/sdk/AccountManager.h"
@@ -28,6 +29,8 @@
 #include "devserver/DevServer.h"
 #include "engine/app/Application.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/List.h"
+#include "engine/ui/ListCollection.h"
 #include "engine/ui/TextInput.h"
 
 using namespace shelltest;
@@ -151,6 +154,17 @@ TEST_F(Road, LaunchThroughServerListRegistrationAndRetrieveAllToTheTown) {
     const auto shot = fs::path(GAME_BINARY_DIR) / "startup-login-scene.png";
     app->screenshot(shot.string());
     EXPECT_GT(fs::file_size(shot), 1000u);
+
+    // The server list dialog shows the servers and hands a pick to the panel.
+    using game::view::login::ShowServerListDlg;
+    auto list = com::dialog::DialogMgr::instance()->open<ShowServerListDlg>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil(
+        [&] { return list->list_server->dataProvider() && list->list_server->dataProvider()->size() == 1; }));
+    EXPECT_EQ(list->list_login->dataProvider()->size(), 0u);
+    list->list_server->setSelectedIndex(0);
+    EXPECT_FALSE(com::dialog::DialogMgr::instance()->isShow<ShowServerListDlg>());
+    EXPECT_EQ(select->cur_server->sid, 1);
 
     // Automatic login without a stored account stays armed.
     game::common::Config::isAutoLogin = true;
