@@ -91,7 +91,7 @@ void login(Exchange& ex, c::CQOTALogin& req) {
 
 void retrieveAll(Exchange& ex, c::CRetrieveAllData&) {
     Player& p = Services::player(ex);
-    ex.send(Records::baseValues(p));
+    ex.send(Records::baseValues(ex.tables, p));
     s::SGet_all_hero heroes;
     for (const auto& h : p.heroes) {
         auto vo = std::make_shared<vo::HeroVO>();

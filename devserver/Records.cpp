@@ -10,6 +10,7 @@
 #include "client/game/net/data/s/SNewhero.h"
 #include "client/game/net/data/vo/MagicBallVO.h"
 #include "devserver/Exchange.h"
+#include "devserver/Tables.h"
 
 namespace devserver {
 
@@ -76,7 +77,7 @@ engine::Ptr<ns::vo::GoodsVO> Records::goods(const OwnedItem& i) {
     return g;
 }
 
-ns::s::SGet_game_data Records::baseValues(const Player& p) {
+ns::s::SGet_game_data Records::baseValues(const Tables& t, const Player& p) {
     ns::s::SGet_game_data m;
     m.diamond = p.diamond;
     m.coin = p.coin;
@@ -89,7 +90,8 @@ ns::s::SGet_game_data Records::baseValues(const Player& p) {
     m.picture = p.picture;
     m.lucknum = p.luck;
     m.horn = p.horn;
-    m.chattime = 10;  // the VIP state sent after retrieve-all sets the real cool-down
+    const nlohmann::json* vip = t.find("vip", "id", p.vip + 1);  // rows from VIP 0
+    m.chattime = vip ? Tables::num(*vip, "chat") : 30;
     m.tollgateprize = p.tollgateprize;
     m.verify = 0;
     m.level = p.rankLevel;

@@ -9,6 +9,7 @@
 namespace devserver {
 
 class Exchange;
+class Tables;
 
 // The server's records in their wire forms, and the pushes that follow a change of them.
 class Records {
@@ -16,7 +17,7 @@ public:
     static void fill(game::net::data::vo::HeroFields& out, const OwnedHero& hero);
     static engine::Ptr<game::net::data::vo::EquipVO> equip(const OwnedItem& item);
     static engine::Ptr<game::net::data::vo::GoodsVO> goods(const OwnedItem& item);
-    static game::net::data::s::SGet_game_data baseValues(const Player& p);
+    static game::net::data::s::SGet_game_data baseValues(const Tables& t, const Player& p);
 
     // Pushes of one value each: 11005 coins, 11006 diamonds, 11004 honour, 11008 lucky stars, 11009 horns.
     static void pushCoin(Exchange& ex, const Player& p);

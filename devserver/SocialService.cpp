@@ -122,7 +122,7 @@ void gm(Exchange& ex, Player& p, const std::string& line) {
     else if (cmd == "push") {
         if (auto m = AddCmd::create(a)) ex.send(*m);
     }
-    if (cmd == "tired" || cmd == "vip" || cmd == "stage") ex.send(Records::baseValues(p));
+    if (cmd == "tired" || cmd == "vip" || cmd == "stage") ex.send(Records::baseValues(ex.tables, p));
 }
 
 void chat(Exchange& ex, c::CChatSend& req) {
