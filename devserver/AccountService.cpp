@@ -80,7 +80,7 @@ void login(Exchange& ex, c::CQOTALogin& req) {
         answer(21, nullptr);
         return;
     }
-    if (p->password != req.password) {
+    if (!p->checkPassword(req.password)) {
         answer(22, nullptr);
         return;
     }

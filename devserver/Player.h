@@ -16,7 +16,7 @@ namespace devserver {
 struct Player {
     int uid = 0;
     std::string account;
-    std::string password;
+    std::string passwordHash;  // libsodium password-hash string; the password itself is never kept
     int progress = 1;  // 1 = no role yet; then the guide's server step + 1
 
     int diamond = 0, coin = 0, tired = 0, honor = 0, luck = 0, horn = 0;
@@ -60,9 +60,11 @@ struct Player {
     // Stack of props of `type`, or nullptr.
     OwnedItem* stack(int type);
     int countOf(int type) const;
+    void setPassword(const std::string& password);
+    bool checkPassword(const std::string& password) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, password, progress, diamond, coin,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
                                                 tired, honor, luck, horn, tollgateid, tollgateprize, vip,
                                                 herotab, picture, firstpay, rankLevel, bagequ, bagprop,
                                                 bagmat, tiredBuys, arenaname, arenaRank, arenaChances,

@@ -45,7 +45,7 @@ Player* World::create(const std::string& account, const std::string& password) {
     Player& p = players_[account];
     p.uid = nextUid_++;
     p.account = account;
-    p.password = password;
+    p.setPassword(password);
     return &p;
 }
 

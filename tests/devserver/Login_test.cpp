@@ -88,7 +88,10 @@ TEST_F(ServerFixture, WrongSignatureIsRefusedAndTheKeyIsNotLogged) {
     // The signature covers the server id as sent.
     c->key = "5a1f0c3b9e7d2468";
     EXPECT_EQ(c->login(1, "mallory", "pw", std::nullopt, 7).status, 10);
-    EXPECT_EQ(server->world().find("mallory")->password, "pw");
+    const Player* mallory = server->world().find("mallory");
+    EXPECT_TRUE(mallory->checkPassword("pw"));
+    EXPECT_FALSE(mallory->checkPassword("pW"));
+    EXPECT_EQ(mallory->passwordHash.find("pw"), std::string::npos);
     for (const auto& l : logLines) EXPECT_EQ(l.find("5a1f0c3b9e7d2468"), std::string::npos) << l;
 }
 
