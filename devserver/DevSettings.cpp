@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "client/com/net/SettingsFile.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Error.h"
 
@@ -31,22 +32,12 @@ void DevSettings::loadFile(const std::string& path) {
     if (!in) throw engine::Error("devserver settings '" + path + "': cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    // The shared keys are read and checked exactly as the client reads them.
+    shared = com::net::SettingsFile::parse(text.str(), path);
     auto j = engine::Json::parse(text.str(), path);
-    if (!j.is_object()) throw engine::Error("devserver settings '" + path + "': not a JSON object");
     auto str = [&](const char* key, std::string& out) {
         if (j.contains(key) && j[key].is_string()) out = j[key].get<std::string>();
     };
-    auto num = [&](const char* key, int& out) {
-        if (j.contains(key) && j[key].is_number_integer()) out = j[key].get<int>();
-    };
-    str("identity", shared.identity);
-    str("signing_key", shared.signing_key);
-    str("ios_device_password", shared.ios_device_password);
-    str("web_base", shared.web_base);
-    str("push_base", shared.push_base);
-    str("account_base", shared.account_base);
-    num("game_port", shared.game_port);
-    num("http_port", shared.http_port);
     str("content", content);
     str("tables", tables);
 }
