@@ -2,11 +2,18 @@
 
 #include <chrono>
 
+#include "client/com/dialog/DialogMgr.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/com/utils/RollTips.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Constants.h"
+#include "client/game/data/DiamondShopData.h"
 #include "client/game/utils/LoaderManger.h"
 #include "client/game/utils/LocalShareManager.h"
+#include "client/sdk/AccountManager.h"
+#include "client/sdk/HttpClient.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -84,6 +91,121 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
         com::utils::RollTips::add(error);
     else
         engine::log::error("account service: no session: " + error);
+}
+
+void DAndroidHttpServer::call(const std::string& file, const Params& params,
+                              std::function<void(const std::string& error, const std::string& url)> onReply) {
+    const bool ui = com::view::ViewRuntime::hasJuggler();
+    if (ui) com::utils::ShowLoader::add();
+    HttpClient::send(
+        baseUrl + file, params,
+        [ui, onReply = std::move(onReply)](const std::string& text) {
+            if (ui) com::utils::ShowLoader::remove();
+            nlohmann::json j;
+            try {
+                j = engine::Json::parse(text, "account service reply");
+            } catch (const std::exception& e) {
+                engine::log::warn(std::string("account service: ") + e.what());
+                return;
+            }
+            auto field = [&](const char* k) {
+                return j.is_object() && j.contains(k) && j[k].is_string() ? j[k].get<std::string>()
+                                                                          : std::string();
+            };
+            onReply(field("error"), field("url"));
+        },
+        [ui](const std::optional<std::string>& data) {
+            if (ui && data) com::utils::RollTips::addLangue("connect_out");
+            if (ui) com::utils::ShowLoader::remove();
+        });
+}
+
+void DAndroidHttpServer::registerAccount(const std::string& email, const std::string& pwd,
+                                         std::function<void()> onReturnHandler) {
+    account(true, email, pwd, std::move(onReturnHandler));
+}
+
+void DAndroidHttpServer::login(const std::string& email, const std::string& pwd,
+                               std::function<void()> onReturnHandler) {
+    account(false, email, pwd, std::move(onReturnHandler));
+}
+
+void DAndroidHttpServer::account(bool isRegister, const std::string& email, const std::string& pwd,
+                                 std::function<void()> onReturnHandler) {
+    int& counter = isRegister ? register_count : login_count;
+    ++counter;
+    std::weak_ptr<DAndroidHttpServer> weak = weak_from_this();
+    call(isRegister ? "reg.php" : "login.php",
+         {{"session_id", sessionId_}, {"email", email}, {"password", pwd}},
+         [weak, isRegister, email, pwd, handler = std::move(onReturnHandler)](const std::string& error,
+                                                                              const std::string&) {
+             auto self = weak.lock();
+             if (!self) return;
+             const int count = isRegister ? self->register_count : self->login_count;
+             if (error.empty()) {
+                 if (isRegister) self->login(email, pwd, nullptr);
+                 if (handler) handler();
+             } else if (error == "Could not connect to host" && count <= CONNECT_MAX) {
+                 self->account(isRegister, email, pwd, handler);
+             } else if (error.find("Session expired") != std::string::npos && count <= CONNECT_MAX) {
+                 using game::utils::LocalShareManager;
+                 LocalShareManager::getInstance()->clear(LocalShareManager::SESSION);
+                 self->requests_ = 0;
+                 self->getSession();
+                 self->account(isRegister, email, pwd, handler);
+             } else if (com::view::ViewRuntime::hasJuggler()) {
+                 com::utils::RollTips::add(error);
+             }
+         });
+}
+
+void DAndroidHttpServer::pay(const std::string& file, const std::string& productId, bool opensPage) {
+    using game::common::Constants;
+    call(file,
+         {{"session_id", sessionId_},
+          {"email", Constants::username},
+          {"password", Constants::password},
+          {"order_id", AccountManager::createTag(productId)}},
+         [opensPage](const std::string& error, const std::string& url) {
+             if (!error.empty()) {
+                 if (com::view::ViewRuntime::hasJuggler()) com::utils::RollTips::add(error);
+                 return;
+             }
+             if (opensPage) com::view::ViewDispatcher::dispatch("5", url);
+         });
+}
+
+void DAndroidHttpServer::pay_qoz(const game::data::DiamondShopData& diamond) {
+    pay("pay_qoz_point.php", std::to_string(diamond.shopid), false);
+}
+
+void DAndroidHttpServer::pay_MyCard(const game::data::DiamondShopData& diamond) {
+    pay("pay_mycard_payment.php", std::to_string(diamond.shopid), true);
+}
+
+void DAndroidHttpServer::pay_paypal(const game::data::DiamondShopData& diamond) {
+    pay("pay_banktransfer.php", std::to_string(diamond.shopid), true);
+}
+
+void DAndroidHttpServer::pay_MyCard1(const std::string& cardId, const std::string& cardPwd) {
+    using game::common::Constants;
+    call("pay_mycard_ingame.php",
+         {{"session_id", sessionId_},
+          {"email", Constants::username},
+          {"cardno", cardId},
+          {"cardpwd", cardPwd},
+          {"password", Constants::password},
+          {"order_id", AccountManager::createTag("0")}},
+         [](const std::string& error, const std::string&) {
+             if (!com::view::ViewRuntime::hasJuggler()) return;
+             if (!error.empty()) {
+                 com::utils::RollTips::add(error);
+                 return;
+             }
+             com::dialog::DialogMgr::instance()->deleteDlg(
+                 com::dialog::DialogMgr::classByName("MyCardPayView"));
+             com::utils::RollTips::addLangue("buySuccess");
+         });
 }
 
 }  // namespace sdk

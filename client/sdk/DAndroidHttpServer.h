@@ -3,6 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace game::data {
+class DiamondShopData;
+}
 
 namespace sdk {
 
@@ -24,9 +30,31 @@ public:
     const std::string& sessionId() const { return sessionId_; }
     int requests() const { return requests_; }
 
+    // Account registration ("register" in the service's terms) and login with an e-mail address; the
+    // handler runs on success. Each repeats on "Could not connect to host" and, after a new session, on
+    // "Session expired", while its counter is at most CONNECT_MAX.
+    static constexpr int CONNECT_MAX = 3;
+    void registerAccount(const std::string& email, const std::string& pwd,
+                         std::function<void()> onReturnHandler);
+    void login(const std::string& email, const std::string& pwd, std::function<void()> onReturnHandler);
+    // Payments outside the store (not reached in this edition); one request each, no retries.
+    void pay_qoz(const game::data::DiamondShopData& diamond);
+    void pay_MyCard(const game::data::DiamondShopData& diamond);
+    void pay_paypal(const game::data::DiamondShopData& diamond);
+    void pay_MyCard1(const std::string& cardId, const std::string& cardPwd);
+    int register_count = 0;
+    int login_count = 0;
+
 private:
+    using Params = std::vector<std::pair<std::string, std::string>>;
     void request();
     void onReply(const std::string& text, bool transferOk, const std::string& why);
+    void account(bool isRegister, const std::string& email, const std::string& pwd,
+                 std::function<void()> onReturnHandler);
+    // One request with the busy indicator: the JSON reply (none when it is not JSON) or a failure.
+    void call(const std::string& file, const Params& params,
+              std::function<void(const std::string& error, const std::string& url)> onReply);
+    void pay(const std::string& file, const std::string& productId, bool opensPage);
 
     std::string sessionId_;
     int requests_ = 0;

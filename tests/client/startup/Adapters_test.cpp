@@ -7,6 +7,7 @@
 #include "client/com/webchat/WebChat.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/AccountManager.h"
+#include "client/sdk/DAndroidHttpServer.h"
 #include "client/sdk/DGoogleENDevice.h"
 #include "client/sdk/PushNotifications.h"
 
@@ -220,4 +221,48 @@ TEST(ShareExtension, OneInstanceCallsOutAndPassesOnTheShareResult) {
     share->onStatus("onRespResult", "0");
     EXPECT_EQ(result, "0");
     com::webchat::WebChat::nativeCall = nullptr;
+}
+
+TEST_F(Startup, AccountServiceRegistrationLogsInAndSessionExpiryRepeatsAtMostThreeTimes) {
+    shelltest::TempDir dir;
+    game::utils::LocalShareManager::storeFolder = dir / "store";
+    com::singleton::Singleton::remove<game::utils::LocalShareManager>();
+    com::singleton::Singleton::remove<sdk::DAndroidHttpServer>();
+    sdk::DAndroidHttpServer::baseUrl = web.base() + "7lorlor/";
+    std::mutex mutex;
+    std::vector<std::string> hits;
+    std::string regReply = "{}";
+    web.server().Get("/7lorlor/(.*)", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        const std::string file = req.matches[1];
+        hits.push_back(file + "?" + req.get_param_value("session_id") + "," + req.get_param_value("email"));
+        if (file == "get_session_id.php")
+            res.set_content("{\"session_id\":\"s" + std::to_string(hits.size()) + "\"}", "application/json");
+        else if (file == "reg.php")
+            res.set_content(regReply, "application/json");
+        else
+            res.set_content("{}", "application/json");
+    });
+    auto account = sdk::DAndroidHttpServer::getInstance();
+    int handled = 0;
+    account->registerAccount("me@mail.com", "pw", [&] { ++handled; });
+    auto& http = *game::utils::LoaderManger::http();
+    ASSERT_TRUE(waitFor([&] { return handled == 1 && http.openRequests() == 0; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(hits, (std::vector<std::string>{"reg.php?,me@mail.com", "login.php?,me@mail.com"}));
+        hits.clear();
+        regReply = "{\"error\":\"Session expired, log in again\"}";
+    }
+    account->registerAccount("me@mail.com", "pw", [&] { ++handled; });
+    ASSERT_TRUE(waitFor([&] { return account->register_count == 4 && http.openRequests() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return tipText() == "Session expired, log in again"; }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(std::count_if(hits.begin(), hits.end(),
+                            [](const std::string& h) { return h.rfind("reg.php", 0) == 0; }),
+              3);
+    EXPECT_EQ(handled, 1);
+    com::singleton::Singleton::remove<sdk::DAndroidHttpServer>();
+    com::singleton::Singleton::remove<game::utils::LocalShareManager>();
+    game::utils::LocalShareManager::storeFolder.clear();
 }
