@@ -16,6 +16,7 @@
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/sdk/AccountManager.h"
 #include "client/sdk/HttpServerList.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -197,12 +198,44 @@ void SelectServerDlg::connectFor(bool login) {
     if (login) net::message::ConnectMessage::isDeviceLogin = false;
     net::message::ConnectMessage::connect([login] {
         com::utils::ShowLoader::remove();
+        if (!login && utils::DeviceType::isIOS()) {
+            platformLogin();
+            return;
+        }
         auto mgr = com::dialog::DialogMgr::instance();
         if (login)
             mgr->open<UserLoginDlg>({}, {}, {}, com::dialog::Dialog::OPEN_MODE_TRANSLUCENCE, 0, 0);
         else
             mgr->open<UserRegisterDlg>({}, {}, {}, com::dialog::Dialog::OPEN_MODE_TRANSLUCENCE, 0, 0);
     });
+}
+
+void SelectServerDlg::platformLogin() {
+    using net::message::ConnectMessage;
+    sdk::AccountManager::login(
+        [] {
+            ConnectMessage::isDeviceLogin = true;
+            std::string account = sdk::AccountManager::accountId();
+            if (const auto colon = account.find(':'); colon != std::string::npos) account.erase(colon, 1);
+            ConnectMessage::sendRegisterHandler(account, account);
+        },
+        [] {
+            const engine::Value saved = LocalShareManager::getInstance()->get(LocalShareManager::USER_PWD);
+            const std::string text = saved.isString() ? saved.asString() : std::string();
+            if (!text.empty() && text.find(common::Config::device) != std::string::npos) {
+                const auto colon = text.find(':');
+                ConnectMessage::isDeviceLogin = true;
+                ConnectMessage::sendRegisterHandler(text.substr(0, colon), colon == std::string::npos
+                                                                               ? std::string()
+                                                                               : text.substr(colon + 1));
+                return;
+            }
+            com::utils::ShowLoader::remove();
+            if (common::Constants::ANDROID) return;
+            ConnectMessage::isDeviceLogin = false;
+            com::dialog::DialogMgr::instance()->open<UserRegisterDlg>({}, {}, {}, OPEN_MODE_TRANSLUCENCE, 0,
+                                                                      0);
+        });
 }
 
 }  // namespace game::view::login

@@ -42,6 +42,9 @@ public:
     void onRegisterButton();
     // The automatic-login attempt.
     void autoLogin();
+    // iOS after the register button: the platform account, else saved device credentials, else the
+    // registration dialog.
+    static void platformLogin();
 
 private:
     void onListResult(engine::Event& e);
