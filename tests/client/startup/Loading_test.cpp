@@ -11,8 +11,11 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/LocalShareManager.h"
+#include "client/game/view/login/UserRegisterDlg.h"
 #include "client/sdk/AccountManager.h"
 #include "engine/codec/Md5.h"
+#include "engine/display/Image.h"
+#include "engine/ui/TextInput.h"
 
 using namespace startup_test;
 using game::common::Config;
@@ -204,4 +207,40 @@ TEST_F(Loading, GameLoadingRecordsRecentServersOnlyWhenTheListWasBuiltAndStartsA
     EXPECT_EQ(kept.asArray().dense[1].asInt(), 3);
     sdk::HttpServerList::list_login.reset();
     sdk::HttpServerList::list_server.clear();
+}
+
+TEST_F(Loading, RegistrationDialogChecksAsThePlayerTypes) {
+    com::langue::Langue::initFromText(kPack);
+    game::view::login::UserRegisterDlg::isDebugRuntime = [] { return false; };
+    Config::device = "a_gen";
+    auto dlg = com::dialog::DialogMgr::instance()->open<game::view::login::UserRegisterDlg>();
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->input_user->text(), "E-mail address");
+    EXPECT_FALSE(dlg->input_pwd1->displayAsPassword());
+    EXPECT_FALSE(dlg->tag0->visible());
+    EXPECT_FALSE(dlg->canRegister);
+    EXPECT_EQ(dlg->txt_error->text(), "Enter a user name    Enter a password");
+
+    dlg->input_user->setFocus();
+    EXPECT_EQ(dlg->input_user->text(), "");
+    dlg->input_user->setText("me@mail.com");
+    dlg->input_pwd1->setFocus();
+    EXPECT_EQ(dlg->input_pwd1->text(), "");
+    dlg->input_pwd1->setText("secret1");
+    EXPECT_TRUE(dlg->input_pwd1->displayAsPassword());
+    EXPECT_TRUE(dlg->tag0->visible());
+    EXPECT_EQ(dlg->txt_error->text(), "Passwords differ");
+    dlg->submit();
+    EXPECT_EQ(tipText(), "Passwords differ");
+
+    dlg->input_pwd2->setFocus();
+    dlg->input_pwd2->setText("secret1");
+    EXPECT_TRUE(dlg->canRegister);
+    EXPECT_EQ(dlg->txt_error->text(), "");
+    dlg->input_user->setFocus();
+    dlg->input_user->setText("");
+    dlg->input_user->clearFocus();
+    EXPECT_EQ(dlg->input_user->text(), "E-mail address");
+    EXPECT_FALSE(dlg->canRegister);
+    game::view::login::UserRegisterDlg::isDebugRuntime = nullptr;
 }
