@@ -218,6 +218,11 @@ void LoginLoadingScene::setRatio(int value) {
     LoadingScene::setRatio(value, builtIn("loader"));
 }
 
+void LoginLoadingScene::dispose() {
+    if (auto assets = manager::AssetMgr::existing()) assets->removeTexture(BAR);
+    LoadingScene::dispose();
+}
+
 void LoginLoadingScene::onAssetsProgress(double p) {
     setRatio(static_cast<int>(p * 100));
     if (p >= 1) finishAssets();

@@ -39,6 +39,8 @@ public:
     void onServerDownError();
     void gameAssetsLoader();
     void setRatio(int value);
+    // Also drops the texture "progressbar_home" from the asset manager.
+    void dispose() override;
 
     // The step the road stopped at, for tests and logs: "network", "download", "restart", "decode",
     // "done" or empty while it runs.
