@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Application::Options options;
-        if (cmd.headless) options.headless = true;
+        if (cmd.headless) {
+            options.headless = true;
+            // Offscreen runs play no sound: the audio engine's silent driver keeps its clock.
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+        }
         options.width = cmd.width;
         options.height = cmd.height;
         options.profile = cmd.desktop ? "desktop" : "android";

@@ -31,7 +31,7 @@
 #include "client/game/net/data/s/SGet_game_luck.h"
 #include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/net/data/s/SNewhero.h"
-#include "client/game/scene/StartupScene.h"
+#include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "engine/core/Log.h"
 #include "engine/display/EnterFrameEvent.h"
@@ -60,7 +60,7 @@ std::shared_ptr<const T> bodyOf(const com::mvc::INotification& n) {
 }  // namespace
 
 com::scene::SceneMgr::SceneClass Game::firstScene =
-    com::scene::SceneMgr::SceneClass::of<game::scene::StartupScene>();
+    com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
 
 Game::~Game() {
     if (stats_) stats_->removeFromParent(true);

@@ -23,6 +23,7 @@
 #include "client/game/net/data/s/SGet_game_diamond.h"
 #include "client/game/net/data/s/SGet_game_honor.h"
 #include "client/game/net/data/s/SMsgCode.h"
+#include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/StartupScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/KeyMap.h"
@@ -37,6 +38,8 @@ class GameStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetShell();
+        // The framework's road to a first scene, with the shell's own simple scene in place of the loading road.
+        Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::StartupScene>();
         for (const char* f : {"config.xml", "languagepack.xml"})
             fs::copy_file(
                 fs::path(GAME_SOURCE_DIR) / "content/demo/other" / f, dir / "assets/other" / f,
@@ -47,6 +50,7 @@ protected:
         app.reset();
         com::langue::Langue::reset();
         resetShell();
+        Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
     }
     void start(int w, int h, const std::string& profile = "android") {
         engine::Application::Options o;

@@ -53,12 +53,6 @@ protected:
             fs::copy_file(
                 fs::path(GAME_SOURCE_DIR) / "content/demo/other" / f, dir / "assets/other" / f,
                 (fs::create_directories(dir / "assets/other"), fs::copy_options::overwrite_existing));
-        // The texts of the start-up screens, added to the demo pack's copy.
-        std::string pack = readFile(dir / "assets/other/languagepack.xml");
-        const auto end = pack.rfind("</");
-        ASSERT_NE(end, std::string::npos);
-        pack.insert(end, readFile(fs::path(GAME_SOURCE_DIR) / "tests/client/startup/loginTexts.xml"));
-        writeFile(dir / "assets/other/languagepack.xml", pack);
         fs::create_directories(dir / "assets/data");
         if (fs::exists(demoBundle()))
             fs::copy_file(demoBundle(), dir / "assets/data/data_google_en_2_0_9.dat");
