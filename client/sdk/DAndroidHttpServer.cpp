@@ -87,7 +87,8 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
         request();
         return;
     }
-    if (com::view::ViewRuntime::hasJuggler())
+    // An error reply is shown; a request that failed at the HTTP level ends in silence.
+    if (transferOk && com::view::ViewRuntime::hasJuggler())
         com::utils::RollTips::add(error);
     else
         engine::log::error("account service: no session: " + error);

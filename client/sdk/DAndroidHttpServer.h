@@ -17,7 +17,7 @@ namespace sdk {
 class DAndroidHttpServer : public std::enable_shared_from_this<DAndroidHttpServer> {
 public:
     static constexpr double kSessionLifeMs = 5.0 * 3600 * 1000;
-    static constexpr int kMaxRequests = 3;
+    static constexpr int kMaxRequests = 4;  // the first request and three more
 
     static std::shared_ptr<DAndroidHttpServer> getInstance();
     // Base address of the service ("…/account/").

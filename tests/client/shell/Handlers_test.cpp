@@ -151,9 +151,9 @@ TEST_F(SessionTest, AnErrorReplyIsAskedAgainAtMostThreeTimes) {
     fail = true;
     auto s = sdk::DAndroidHttpServer::getInstance();
     s->getSession();
-    ASSERT_TRUE(pollUntil(loop, [&] { return hits >= 3; }));
+    ASSERT_TRUE(pollUntil(loop, [&] { return hits >= 4; }));
     pollUntil(
         loop, [] { return false; }, 200);
-    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(hits, 4);  // the first request and three more
     EXPECT_TRUE(s->sessionId().empty());
 }
