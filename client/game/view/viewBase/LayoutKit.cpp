@@ -17,6 +17,10 @@ engine::Ptr<engine::Texture> LayoutKit::texture(const std::string& name, std::ui
     return engine::Texture::solid(24, 24, fallbackRgba);
 }
 
+engine::Rectangle LayoutKit::nineGrid(const engine::Texture& t) {
+    return {t.width() / 3, t.height() / 3, t.width() / 3, t.height() / 3};
+}
+
 engine::Ptr<engine::Image> LayoutKit::image(const std::string& name, float x, float y) {
     auto img = std::make_shared<engine::Image>(texture(name));
     img->setPosition(x, y);
@@ -27,8 +31,7 @@ engine::Ptr<engine::Image> LayoutKit::image(const std::string& name, float x, fl
 engine::Ptr<engine::Scale9Image> LayoutKit::scale9(const std::string& name, float x, float y, float w,
                                                    float h) {
     auto t = texture(name);
-    const float tw = t->width(), th = t->height();
-    auto img = std::make_shared<engine::Scale9Image>(t, engine::Rectangle{tw / 3, th / 3, tw / 3, th / 3});
+    auto img = std::make_shared<engine::Scale9Image>(t, nineGrid(*t));
     img->setPosition(x, y);
     img->setWidth(w);
     img->setHeight(h);
@@ -40,9 +43,7 @@ engine::Ptr<com::components::Scale9Button> LayoutKit::button(const std::string& 
                                                              float w, float h, float fontSize) {
     // The stand-ins keep the blue and green of the two button pictures apart.
     auto t = texture(name, name.find("lanse") != std::string::npos ? 0x2f5f9aff : 0x3a7a3aff);
-    const float tw = t->width(), th = t->height();
-    auto b =
-        std::make_shared<com::components::Scale9Button>(t, engine::Rectangle{tw / 3, th / 3, tw / 3, th / 3});
+    auto b = std::make_shared<com::components::Scale9Button>(t, nineGrid(*t));
     b->setPosition(x, y);
     b->setWidth(w);
     b->setHeight(h);

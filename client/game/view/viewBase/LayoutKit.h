@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ptr.h"
+#include "engine/geom/Rectangle.h"
 
 namespace engine {
 class Texture;
@@ -23,6 +24,8 @@ class LayoutKit {
 public:
     static engine::Ptr<engine::Texture> texture(const std::string& name,
                                                 std::uint32_t fallbackRgba = 0x404858ff);
+    // The nine-slice grid of the layouts: the middle third of the texture.
+    static engine::Rectangle nineGrid(const engine::Texture& texture);
     static engine::Ptr<engine::Image> image(const std::string& name, float x, float y);
     static engine::Ptr<engine::Scale9Image> scale9(const std::string& name, float x, float y, float w,
                                                    float h);

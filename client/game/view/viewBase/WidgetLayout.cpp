@@ -1,46 +1,31 @@
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 #include "client/com/view/ViewRuntime.h"
-#include "client/game/manager/AssetMgr.h"
-#include "engine/core/Error.h"
+#include "client/game/view/viewBase/LayoutKit.h"
 
 namespace game::view::viewBase {
 
 engine::Ptr<engine::Texture> WidgetLayout::texture(const std::string& name) {
-    auto t = manager::AssetMgr::instance()->getTexture(name);
-    if (!t) throw engine::Error("texture '" + name + "' is missing");
-    return t;
+    return LayoutKit::texture(name);
 }
 
 engine::Ptr<engine::Image> WidgetLayout::image(const std::string& name, float x, float y, float w, float h) {
-    auto img = std::make_shared<engine::Image>(texture(name));
-    img->setPosition(x, y);
+    auto img = LayoutKit::image(name, x, y);
     if (w > 0) img->setWidth(w);
     if (h > 0) img->setHeight(h);
     return img;
 }
 
-namespace {
-engine::Rectangle middleThird(const engine::Texture& t) {
-    return {t.width() / 3, t.height() / 3, t.width() / 3, t.height() / 3};
-}
-}  // namespace
-
 engine::Ptr<engine::Scale9Image> WidgetLayout::scale9(const std::string& name, float x, float y, float w,
                                                       float h) {
-    auto t = texture(name);
-    auto img = std::make_shared<engine::Scale9Image>(t, middleThird(*t));
-    img->setPosition(x, y);
-    img->setWidth(w);
-    img->setHeight(h);
-    return img;
+    return LayoutKit::scale9(name, x, y, w, h);
 }
 
 engine::Ptr<com::components::Scale9Button> WidgetLayout::button9(const std::string& name, float x, float y,
                                                                  float w, float h, float captionSize,
                                                                  std::uint32_t color) {
     auto t = texture(name);
-    auto b = std::make_shared<com::components::Scale9Button>(t, middleThird(*t));
+    auto b = std::make_shared<com::components::Scale9Button>(t, LayoutKit::nineGrid(*t));
     b->setWidth(w);
     b->setHeight(h);
     b->setTextBounds({0, 0, w, h});

@@ -10,13 +10,12 @@
 
 namespace game::view::viewBase {
 
-// Builders of the controls that the common dialogs' layouts are made of; textures come from the main
-// asset manager by name.
+// Builders of the controls that the common dialogs' layouts are made of, on top of LayoutKit (textures from
+// the main asset manager by name, a plain stand-in with a warning when the atlas lacks one).
 class WidgetLayout {
 public:
     WidgetLayout() = delete;
 
-    // Throws engine::Error naming the texture when the asset manager has none of that name.
     static engine::Ptr<engine::Texture> texture(const std::string& name);
     // Natural size when w or h is 0.
     static engine::Ptr<engine::Image> image(const std::string& name, float x, float y, float w = 0,
