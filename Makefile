@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 HEADLESS ?=
 ARGS ?=
 
-.PHONY: all deps build run test bench fuzz-smoke format clean
+.PHONY: all deps build run test test-plain bench fuzz-smoke format clean
 
 all: build
 
@@ -27,6 +27,11 @@ test: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The same tests without sanitizers: the sanitizers' allocator never hands a freed address out again at
+# once, which hides faults that keep raw addresses as identities.
+test-plain: build
+	ctest --test-dir build --output-on-failure -j 8 --timeout 300
 
 bench: deps
 	cmake --preset release >/dev/null

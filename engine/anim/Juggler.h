@@ -8,7 +8,7 @@
 #include "engine/anim/DelayedCall.h"
 #include "engine/anim/IAnimatable.h"
 #include "engine/anim/Tween.h"
-#include "engine/anim/TweenSpec.h"
+#include "engine/anim/TweenOptions.h"
 #include "engine/core/Ptr.h"
 
 namespace engine {
@@ -53,7 +53,7 @@ public:
     }
     // Makes, fills and adds a tween of the named properties.
     template <class T>
-    Ptr<Tween> tween(const Ptr<T>& target, double time, const TweenSpec& spec) {
+    Ptr<Tween> tween(const Ptr<T>& target, double time, const TweenOptions& spec) {
         auto t = std::make_shared<Tween>(target, time, spec.transition);
         for (const auto& [name, value] : spec.properties) t->animate(name, value);
         t->setDelay(spec.delay)

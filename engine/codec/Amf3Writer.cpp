@@ -15,11 +15,15 @@ std::vector<std::uint8_t> Amf3Writer::encode(const Value& v) {
     out_.clear();
     strings_.clear();
     objects_.clear();
+    keptValues_.clear();
+    keptRecords_.clear();
     traits_.clear();
     objectCount_ = 0;
     depth_ = 0;
     value(v);
     objects_.clear();
+    keptValues_.clear();
+    keptRecords_.clear();
     return std::move(out_);
 }
 
@@ -94,6 +98,18 @@ bool Amf3Writer::reference(const void* node) {
     return false;
 }
 
+bool Amf3Writer::reference(const Value& v) {
+    if (reference(v.node())) return true;
+    keptValues_.push_back(v);
+    return false;
+}
+
+bool Amf3Writer::reference(const std::shared_ptr<void>& record) {
+    if (reference(record.get())) return true;
+    keptRecords_.push_back(record);
+    return false;
+}
+
 void Amf3Writer::traits(const std::string& className, const Value::Members& members, std::size_t sealed,
                         bool dynamic) {
     // Length-prefixed parts, so that no choice of names makes two different traits collide.
@@ -114,7 +130,7 @@ void Amf3Writer::traits(const std::string& className, const Value::Members& memb
 
 void Amf3Writer::object(const Value& v) {
     const Value::Object& o = v.asObject();
-    if (reference(v.node())) return;
+    if (reference(v)) return;
     // A sealed class has only sealed members; a dynamic one lists its sealed members first.
     std::size_t sealed = o.dynamic ? std::min(o.sealedCount, o.members.size()) : o.members.size();
     traits(o.className, o.members, sealed, o.dynamic);
@@ -136,7 +152,7 @@ void Amf3Writer::typed(const Value& v) {
     if (!info->list) throw Error("Amf3Writer: class '" + t.alias + "' has no member lister");
     if (info->type != t.type)
         throw Error("Amf3Writer: record under alias '" + t.alias + "' is of another type");
-    if (reference(t.record.get())) return;
+    if (reference(t.record)) return;
     Value::Members members;
     info->list(t.record.get(), members);
     traits(t.alias, members, members.size(), false);
@@ -196,7 +212,7 @@ void Amf3Writer::value(const Value& v) {
         }
         case K::Bytes: {
             u8(amf3::ByteArray);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const auto& b = v.asBytes();
             length(b.size(), "byte array");
             out_.insert(out_.end(), b.begin(), b.end());
@@ -204,7 +220,7 @@ void Amf3Writer::value(const Value& v) {
         }
         case K::Array: {
             u8(amf3::Array);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const Value::Array& a = v.asArray();
             length(a.dense.size(), "array");
             for (const auto& [key, item] : a.associative) {
@@ -222,7 +238,7 @@ void Amf3Writer::value(const Value& v) {
             break;
         case K::VectorInt: {
             u8(amf3::VectorInt);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const auto& vec = v.asVectorInt();
             length(vec.items.size(), "vector");
             u8(vec.fixed ? 1 : 0);
@@ -231,7 +247,7 @@ void Amf3Writer::value(const Value& v) {
         }
         case K::VectorUInt: {
             u8(amf3::VectorUInt);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const auto& vec = v.asVectorUInt();
             length(vec.items.size(), "vector");
             u8(vec.fixed ? 1 : 0);
@@ -240,7 +256,7 @@ void Amf3Writer::value(const Value& v) {
         }
         case K::VectorDouble: {
             u8(amf3::VectorDouble);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const auto& vec = v.asVectorDouble();
             length(vec.items.size(), "vector");
             u8(vec.fixed ? 1 : 0);
@@ -249,7 +265,7 @@ void Amf3Writer::value(const Value& v) {
         }
         case K::VectorObject: {
             u8(amf3::VectorObject);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const auto& vec = v.asVectorObject();
             length(vec.items.size(), "vector");
             u8(vec.fixed ? 1 : 0);
@@ -259,7 +275,7 @@ void Amf3Writer::value(const Value& v) {
         }
         case K::Dictionary: {
             u8(amf3::Dictionary);
-            if (reference(v.node())) break;
+            if (reference(v)) break;
             const auto& d = v.asDictionary();
             length(d.entries.size(), "dictionary");
             u8(d.weakKeys ? 1 : 0);

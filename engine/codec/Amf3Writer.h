@@ -36,6 +36,10 @@ private:
     void raw(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
     // Writes the reference and returns true when the node was written before; registers it otherwise.
     bool reference(const void* node);
+    // The same for a value or record, which stays alive until the encoding ends: a node made for the
+    // encoding (a member lister's list) must not free its address for another node to be taken for it.
+    bool reference(const Value& v);
+    bool reference(const std::shared_ptr<void>& record);
     void newSlot() { ++objectCount_; }
     // Writes a traits reference or inline traits.
     void traits(const std::string& className, const Value::Members& members, std::size_t sealed,
@@ -52,6 +56,8 @@ private:
     };
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> strings_;
     std::unordered_map<const void*, std::uint32_t> objects_;
+    std::vector<Value> keptValues_;
+    std::vector<std::shared_ptr<void>> keptRecords_;
     std::unordered_map<std::string, std::uint32_t> traits_;
     std::uint32_t objectCount_ = 0;
     std::size_t depth_ = 0;

@@ -106,7 +106,7 @@ void PageList::flip(bool toLeft) {
     std::weak_ptr<PageList> weak = std::static_pointer_cast<PageList>(shared_from_this());
     auto& juggler = com::view::ViewRuntime::juggler();
 
-    engine::TweenSpec out;
+    engine::TweenOptions out;
     out.properties = {{"x", toLeft ? -OFFSET : OFFSET}};
     std::weak_ptr<engine::DisplayObject> weakCurrent = current;
     out.onComplete = [weakCurrent] {
@@ -116,7 +116,7 @@ void PageList::flip(bool toLeft) {
 
     if (incoming->parent() != this) addChild(incoming);
     addPage(incoming);
-    engine::TweenSpec in;
+    engine::TweenOptions in;
     in.properties = {{"x", incoming->pivotX()}};
     in.onComplete = [weak] {
         auto self = weak.lock();

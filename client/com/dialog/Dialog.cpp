@@ -80,7 +80,7 @@ void Dialog::easingOut() {
     setTouchable(false);
     isViewTweening = true;
     auto self = std::static_pointer_cast<Dialog>(shared_from_this());
-    engine::TweenSpec spec;
+    engine::TweenOptions spec;
     spec.properties = {{"alpha", 0.0f}, {"width", w * 1.5f}, {"height", h * 1.5f}};
     spec.transition = "easeOut";
     spec.onUpdate = [this] { setToCenter(); };

@@ -100,7 +100,7 @@ engine::Ptr<Dialog> DialogMgr::open(const DialogClass& dialogClass, const std::a
         bg->setAlpha(0);
         backgrounds_[dialogClass.name] = bg;
         if (layer_) layer_->addChild(bg);
-        engine::TweenSpec fade;
+        engine::TweenOptions fade;
         fade.properties = {{"alpha", static_cast<float>(alpha)}};
         com::view::ViewRuntime::juggler().tween(bg, 0.5, fade);
     }

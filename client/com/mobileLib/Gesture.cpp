@@ -64,7 +64,7 @@ void Gesture::release(const engine::Touch& touch, bool inside) {
     if (inside) currentMove = false;
     if (kind == "back") {
         if (auto target = target_.lock(); target && com::view::ViewRuntime::hasJuggler()) {
-            engine::TweenSpec spec;
+            engine::TweenOptions spec;
             spec.properties = {{"x", target->pivotX()}};
             com::view::ViewRuntime::juggler().tween(target, BACK_TIME, spec);
         }

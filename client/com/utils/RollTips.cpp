@@ -85,10 +85,10 @@ void RollTips::showTip(const std::string& info, std::uint32_t color) {
     auto& juggler = com::view::ViewRuntime::juggler();
     juggler.removeTweens(this);
     auto self = std::static_pointer_cast<RollTips>(shared_from_this());
-    engine::TweenSpec rise;
+    engine::TweenOptions rise;
     rise.properties = {{"y", y() - distance}, {"alpha", 1.0f}};
     rise.onComplete = [this] {
-        engine::TweenSpec fade;
+        engine::TweenOptions fade;
         fade.properties = {{"alpha", 0.0f}};
         fade.delay = delayTime;
         fade.onComplete = [this] { removeFromParent(); };

@@ -56,7 +56,7 @@ void ShowLoader::add(const std::string& text) {
         self.move(stage->stageWidth() / 2, stage->stageHeight() / 2);
         stage->addChild(_instance);
     }
-    engine::TweenSpec spin;
+    engine::TweenOptions spin;
     spin.properties = {{"rotation", self.spinner_->rotation() + 2 * std::numbers::pi_v<float>}};
     spin.repeatCount = 99999;
     com::view::ViewRuntime::juggler().tween(self.spinner_, 1.5, spin);

@@ -75,7 +75,7 @@ void View::easingIn() {
     setTouchable(false);
     isViewTweening = true;
     auto self = std::static_pointer_cast<View>(shared_from_this());
-    engine::TweenSpec spec;
+    engine::TweenOptions spec;
     spec.properties = {{"width", w}, {"height", h}};
     spec.transition = transition;
     // The tween holds the view weakly and stops silently once it is disposed, so `this` stays valid here.
@@ -96,7 +96,7 @@ void View::easingOut() {
     setTouchable(false);
     isViewTweening = true;
     auto self = std::static_pointer_cast<View>(shared_from_this());
-    engine::TweenSpec spec;
+    engine::TweenOptions spec;
     spec.properties = {{"width", w * 0.2f}, {"height", h * 0.2f}};
     spec.onUpdate = [this] { setToCenter(); };
     spec.onComplete = [this, w, h] {
@@ -111,7 +111,7 @@ void View::easingOut() {
 }
 
 engine::Ptr<engine::Tween> View::tween(const engine::Ptr<engine::DisplayObject>& target, double seconds,
-                                       const engine::TweenSpec& properties) {
+                                       const engine::TweenOptions& properties) {
     return ViewRuntime::juggler().tween(target, seconds, properties);
 }
 

@@ -6,7 +6,7 @@
 #include "client/com/view/Clickable.h"
 #include "engine/anim/IAnimatable.h"
 #include "engine/anim/Tween.h"
-#include "engine/anim/TweenSpec.h"
+#include "engine/anim/TweenOptions.h"
 
 namespace com::view {
 
@@ -46,7 +46,7 @@ public:
     virtual void closeTweenComplete() {}
     // A tween of any display object on the frame clock.
     engine::Ptr<engine::Tween> tween(const engine::Ptr<engine::DisplayObject>& target, double seconds,
-                                     const engine::TweenSpec& properties);
+                                     const engine::TweenOptions& properties);
 };
 
 }  // namespace com::view

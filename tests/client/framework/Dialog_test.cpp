@@ -127,6 +127,12 @@ TEST_F(Framework, CloseAllDialogRemovesEveryDialogAndResumesTheTown) {
     game::manager::ZRFunctionManager::registerFunction(
         game::manager::ZRGlobalDef::PLAY_CITY_ANIMATABLE,
         game::manager::ZRFunctionManager::Callback::of([&](const auto&) { ++resumed; }));
+    // The fixture's tear-down closes dialogs again: the callback must not outlive `resumed`.
+    struct Unregister {
+        ~Unregister() {
+            game::manager::ZRFunctionManager::removeFunction(game::manager::ZRGlobalDef::PLAY_CITY_ANIMATABLE);
+        }
+    } unregister;
     auto mgr = DialogMgr::instance();
     mgr->closeAllDialog();
     EXPECT_EQ(resumed, 1);

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Everything a tween() call can set in one go.
-struct TweenSpec {
+struct TweenOptions {
     std::vector<std::pair<std::string, float>> properties;
     std::string transition = "linear";
     double delay = 0;
