@@ -221,7 +221,7 @@ TEST_F(Framework, DisposedViewWithPendingTweensAndCallsIsLeftAlone) {
         view->enableTween = true;
         view->easingIn();
         view->delayCall([&calls] { ++calls; }, 0.1);
-        view->tween(view, 1, engine::TweenSpec{{{"x", 300}}});
+        view->tween(view, 1, engine::TweenOptions{{{"x", 300}}});
         view->addContextListener(
             "23", engine::EventDispatcher::Listener::of([&calls](engine::Event&) { ++calls; }));
         view->dispose();
