@@ -8,6 +8,7 @@
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
 #include "client/com/net/DataBase.h"
+#include "client/com/net/FrameReader.h"
 #include "client/com/net/IData.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -37,7 +38,7 @@ public:
     int _port = 0;
     std::shared_ptr<engine::TcpSocket> _socket;
     bool isSelf = false;
-    std::vector<std::uint8_t> _recvBuffer;
+    FrameReader _recvBuffer;
     engine::Ptr<engine::DelayedCall> delayCall;
 
     ~TcpSocket() override {
@@ -189,28 +190,16 @@ private:
         if (!_socket) return;
         auto keep = shared_from_this();
         const auto generation = generation_;
-        std::vector<std::uint8_t> work = std::move(_recvBuffer);
-        _recvBuffer.clear();
         engine::ByteArray& in = _socket->input();
-        auto fresh = in.remaining();
-        work.insert(work.end(), fresh.begin(), fresh.end());
+        _recvBuffer.append(in.remaining());
         in.setPosition(in.length());
         _socket->compactInput();
-
-        std::size_t pos = 0;
-        while (pos < work.size()) {
-            const std::size_t left = work.size() - pos;
-            if (left < 4) break;
-            const std::size_t length = (std::size_t(work[pos]) << 8) | work[pos + 1];
-            if (left - 2 < length + 2) break;
-            const int cmd = (int(work[pos + 2]) << 8) | work[pos + 3];
-            engine::ByteArray payload(work.data() + pos + 4, length);
-            pos += 4 + length;
-            deliverFrame(cmd, payload);
+        while (auto frame = _recvBuffer.next()) {
+            engine::ByteArray payload(frame->payload.data(), frame->payload.size());
+            deliverFrame(frame->cmd, payload);
             // A handler started a new connection: the old stream and its remainder are gone.
             if (generation != generation_) return;
         }
-        _recvBuffer.assign(work.begin() + static_cast<std::ptrdiff_t>(pos), work.end());
     }
 
     // One frame: decode, then both channels; an error in one message never reaches the stream.
