@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 HEADLESS ?=
 ARGS ?=
 
-.PHONY: all deps build run test test-plain bench fuzz-smoke format clean
+.PHONY: all deps build run test test-plain bench fuzz fuzz-smoke format clean
 
 all: build
 
@@ -40,6 +40,11 @@ bench: deps
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), with a table of executions at the end.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz-smoke
 
 format:
 	@find engine client app devserver tools tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i

@@ -1,5 +1,7 @@
 #include "client/GameStartLoader.h"
 
+#include "client/UpdateList.h"
+
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -24,34 +26,6 @@ using game::utils::LoaderManger;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string trim(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n' || s.back() == '\t'))
-        s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && (s[b] == ' ' || s[b] == '\t' || s[b] == '\n' || s[b] == '\r')) ++b;
-    return s.substr(b);
-}
-
-std::string pathOf(const std::string& fileLine) {
-    return fileLine.substr(0, fileLine.find(' '));
-}
-
-std::string md5Of(const std::string& fileLine) {
-    const auto blank = fileLine.find(' ');
-    return blank == std::string::npos ? std::string() : trim(fileLine.substr(blank + 1));
-}
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -109,28 +83,15 @@ void GameStartLoader::readLocalList() {
 
 std::optional<GameStartLoader::List> GameStartLoader::parse(const std::string& text,
                                                             const std::string& source) {
-    const auto lines = splitLines(text);
     List list;
-    list.text = text;
     try {
-        std::size_t used = 0;
-        list.version = lines.empty() ? 0 : std::stoi(lines[0], &used);
-        if (lines.empty() || trim(lines[0]).size() != used) throw std::invalid_argument("version");
-    } catch (const std::exception&) {
-        fail("update list " + source + ": the first line is not a version number");
+        list = UpdateList::parse(text);
+    } catch (const engine::Error& e) {
+        fail("update list " + source + ": " + e.what());
         return std::nullopt;
     }
-    if (lines.size() > 1) list.checkAddress = trim(lines[1]);
     if (game::utils::DeviceType::getType() == game::utils::DeviceType::DESKTOP)
         list.checkAddress = desktopCheckAddress;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        if (trim(lines[i]).empty()) continue;
-        if (!ConverURL::isSafeRelativePath(pathOf(lines[i]))) {
-            fail("update list " + source + ": file '" + pathOf(lines[i]) + "' is refused");
-            return std::nullopt;
-        }
-        list.files.push_back(lines[i]);
-    }
     return list;
 }
 
@@ -145,14 +106,14 @@ bool GameStartLoader::cleanStorageFor(const List& list) {
     }
     // Only the files that a list names go: the storage folder also holds the local store.
     std::set<std::string> names{"update.txt"};
-    for (const auto& l : list.files) names.insert(pathOf(l));
+    for (const auto& l : list.files) names.insert(UpdateList::pathOf(l));
     if (const auto text = readFile(stored))
-        for (const auto& line : splitLines(*text)) {
-            const std::string p = pathOf(line);
-            if (ConverURL::isSafeRelativePath(p)) names.insert(p);
+        for (const auto& line : UpdateList::splitLines(*text)) {
+            const std::string p = UpdateList::pathOf(line);
+            if (UpdateList::isSafeRelativePath(p)) names.insert(p);
         }
     for (const auto& name : names) {
-        if (!ConverURL::isSafeRelativePath(name)) continue;
+        if (!UpdateList::isSafeRelativePath(name)) continue;
         fs::remove(ConverURL::storageFolder / name, ec);
         if (ec) engine::log::warn("launcher: cannot delete " + name + ": " + ec.message());
     }
@@ -197,10 +158,10 @@ void GameStartLoader::sendAssetCheck() {
 }
 
 void GameStartLoader::onAssetCheck(const std::string& replyText) {
-    const std::string reply = trim(replyText);
+    const std::string reply = UpdateList::trim(replyText);
     if (reply == "ok") {
         for (const auto& line : local_.files) {
-            const std::string path = pathOf(line);
+            const std::string path = UpdateList::pathOf(line);
             ConverURL::addUpdate(fs::path(path).filename().string(), ConverURL::storageFile(path));
         }
         loadModule();
@@ -239,7 +200,7 @@ void GameStartLoader::onDownloadedList(const std::string& text) {
 void GameStartLoader::downloadChanged() {
     std::vector<LoaderManger::Item> items;
     for (const auto& line : downloaded_.files) {
-        const std::string path = pathOf(line), md5 = md5Of(line);
+        const std::string path = UpdateList::pathOf(line), md5 = UpdateList::md5Of(line);
         std::error_code ec;
         fs::path inUse = ConverURL::storageFolder / path;
         if (!fs::is_regular_file(inUse, ec)) inUse = ConverURL::conver(path);
@@ -261,7 +222,7 @@ void GameStartLoader::downloadChanged() {
                 return;
             }
             for (const auto& line : self->downloaded_.files) {
-                const std::string path = pathOf(line);
+                const std::string path = UpdateList::pathOf(line);
                 ConverURL::addUpdate(fs::path(path).filename().string(), ConverURL::storageFile(path));
             }
             self->loadModule();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "client/UpdateList.h"
 
 #include "engine/core/Ptr.h"
 #include "engine/display/Sprite.h"
@@ -51,12 +52,7 @@ public:
     int version() const { return version_; }
 
 private:
-    struct List {
-        int version = 0;
-        std::string checkAddress;
-        std::vector<std::string> files;  // "path md5"
-        std::string text;
-    };
+    using List = UpdateList;
     void readLocalList();
     // Parses and checks a list; on failure shows the error and returns nothing.
     std::optional<List> parse(const std::string& text, const std::string& source);

@@ -75,3 +75,51 @@ put("atlas_xml", "namespaced", b"""<a:TextureAtlas xmlns:a="urn:atlas" xmlns="ur
 put("json", "session", b'{"code":0,"session_id":"a1b2c3","time":1735200000000,"data":{"list":[1,2.5,"x",null,true]}}')
 put("json", "numbers", b"[0,-1,2147483647,2147483648,-2147483649,1e308,-0.0,18446744073709551615]")
 put("json", "unicode", b'{"name":"\\u00e9\\ud83d\\ude00","":"empty key"}')
+
+# Server frames: u16 length, u16 command, payload; the first byte of a seed chooses the arrival cuts.
+def frame(cmd, payload):
+    return struct.pack(">HH", len(payload), cmd) + payload
+
+
+put("frames", "login_and_pushes", b"\x05" + frame(11000, b"\x00\x00\x00\x01") + frame(11104, b"\x00")
+    + frame(13001, bytes(12)) + frame(0, b""))
+put("frames", "lists", b"\x01" + frame(13010, b"\x00\x02" + bytes(40)) + frame(34001, b"\x00\x03" + b"\x00\x02ab" * 3))
+put("frames", "texts", b"\x20" + frame(16001, b"\x00\x05hello\x00\x00\x00\x07") + frame(17001, b"\x80\x00"))
+
+# Web replies and the update list.
+put("server_replies", "list", b"Alpha|1|127.0.0.1|8100|2|hot\nBeta|2|127.0.0.1|8101|4|\nbad line\n")
+put("server_replies", "check", b"update_game|https://example.invalid/app")
+put("server_replies", "update", b"3\nhttp://127.0.0.1:8180/check\nother/config.xml 0123456789abcdef0123456789abcdef\n\n"
+    b"data/x.dat d41d8cd98f00b204e9800998ecf8427e\r\n")
+
+# BMFont descriptors.
+put("bmfont", "tiny", b"""<font><info face="Tiny" size="10"/><common lineHeight="12" base="9"/>
+<pages><page id="0" file="tiny.png"/></pages><chars count="3">
+<char id="65" x="0" y="0" width="7" height="9" xoffset="1" yoffset="2" xadvance="8" page="0"/>
+<char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4" page="0"/>
+<char id="128512" x="250" y="250" width="6" height="6" xoffset="0" yoffset="0" xadvance="7" page="0"/>
+</chars><kernings count="1"><kerning first="65" second="65" amount="-1"/></kernings></font>""")
+
+# Store items: a version byte, a nonce and a sealed box the key does not open.
+put("store_item", "sealed_elsewhere", b"\x01" + bytes(range(24)) + bytes(40))
+put("store_item", "short", b"\x01\x02")
+
+# Spriter: an SCML document (first byte even); the pre-parsed form (odd) is an AMF3 object of records.
+put("spriter", "scml", b"\x00" + b"""<?xml version="1.0" encoding="UTF-8"?>
+<spriter_data scml_version="1.0"><folder id="0"><file id="0" name="body.png" width="32" height="48" pivot_x="0.5" pivot_y="0"/></folder>
+<entity id="0" name="unit"><animation id="0" name="idle" length="1000" looping="true">
+<mainline><key id="0"><bone_ref id="0" timeline="1" key="0"/><object_ref id="0" parent="0" timeline="0" key="0" z_index="0"/></key>
+<key id="1" time="500"><object_ref id="0" timeline="0" key="1" z_index="0"/></key></mainline>
+<timeline id="0" name="body"><key id="0" spin="1"><object folder="0" file="0" x="1" y="2" angle="350" scale_x="1.5"/></key>
+<key id="1" time="500" spin="-1"><object folder="0" file="0" x="3" angle="10" a="0.5"/></key></timeline>
+<timeline id="1" name="bone" object_type="bone"><key id="0"><bone x="0" y="0" angle="90"/></key></timeline>
+</animation></entity></spriter_data>""")
+put("spriter", "preparsed", b"\x01" + b"\x0a\x0b\x01" + s("idle") + b"\x0a\x13" + s("spriter.core.Animation")
+    + s("name") + s("length") + s("idle") + b"\x04\x87\x68" + b"\x01")
+
+# The demo data bundle, when the demo assets are built: as it is (first byte even) and inflated (odd).
+bundle = os.path.join(HERE, "..", "build", "assets", "data", "data_google_en_2_0_9.dat")
+if os.path.exists(bundle):
+    raw = open(bundle, "rb").read()
+    put("bundle", "demo", b"\x00" + raw)
+    put("bundle", "demo_inflated", b"\x01" + zlib.decompress(raw))

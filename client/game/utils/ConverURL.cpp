@@ -1,5 +1,7 @@
 #include "client/game/utils/ConverURL.h"
 
+#include "client/UpdateList.h"
+
 #include <cstdio>
 
 #include "client/game/manager/AssetMgr.h"
@@ -37,18 +39,7 @@ void ConverURL::clearUpdates() {
 }
 
 bool ConverURL::isSafeRelativePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = path.find('/', start);
-        const std::string_view seg =
-            path.substr(start, end == std::string_view::npos ? path.npos : end - start);
-        if (seg.empty() || seg == "." || seg == "..") return false;
-        for (char c : seg)
-            if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-        if (end == std::string_view::npos) return true;
-        start = end + 1;
-    }
+    return UpdateList::isSafeRelativePath(path);
 }
 
 std::filesystem::path ConverURL::storageFile(std::string_view path) {

@@ -1,0 +1,57 @@
+// Server frames cut at arbitrary points through the framing and the message catalogue: every input
+// either decodes or throws; a message that decodes re-encodes, and re-encoding is stable.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iterator>
+
+#include "client/com/net/FrameReader.h"
+#include "client/game/net/data/AddCmd.h"
+
+namespace {
+
+using game::net::data::AddCmd;
+
+// Frames of an unregistered number are decoded as one of the registered classes, so that random
+// inputs reach every class of the catalogue, not only the numbers the fuzzer guesses.
+const com::net::CommandTable::Entry& entryFor(int cmd) {
+    if (const auto* e = AddCmd::getClassByModule(cmd)) return *e;
+    const auto& all = AddCmd::cmdData().entries();
+    return std::next(all.begin(), static_cast<std::ptrdiff_t>(cmd % all.size()))->second;
+}
+
+void decode(const com::net::FrameReader::Frame& frame) {
+    const auto& entry = entryFor(frame.cmd);
+    auto message = entry.create();
+    engine::ByteArray in(frame.payload.data(), frame.payload.size());
+    try {
+        message->deSerialize(in);
+    } catch (const std::exception&) {
+        return;
+    }
+    const auto once = message->serialize();
+    auto again = entry.create();
+    engine::ByteArray back(once.data());
+    again->deSerialize(back);
+    if (again->serialize().data() != once.data()) {
+        std::fprintf(stderr, "%s: re-encoding is not stable\n", std::string(entry.name).c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = (AddCmd::init(), true);
+    (void)ready;
+    if (size == 0) return 0;
+    // The first byte chooses how the stream is cut into arrivals.
+    const std::size_t step = 1 + data[0] % 97;
+    com::net::FrameReader reader;
+    for (std::size_t pos = 1; pos < size; pos += step) {
+        reader.append({data + pos, std::min(step, size - pos)});
+        while (auto frame = reader.next()) decode(*frame);
+    }
+    return 0;
+}
