@@ -31,26 +31,13 @@ void RawClient::pump(double seconds) {
 void RawClient::onData() {
     auto& in = socket_->input();
     arrivals.push_back(in.bytesAvailable());
-    in_.setPosition(in_.length());
-    in_.writeBytes(in.remaining());
+    in_.append(in.remaining());
     in.setPosition(in.length());
     socket_->compactInput();
-    in_.setPosition(0);
-    while (in_.bytesAvailable() >= 4) {
-        std::size_t start = in_.position();
-        int length = in_.readU16();
-        if (in_.bytesAvailable() < 2u + length) {
-            in_.setPosition(start);
-            break;
-        }
-        Frame f;
-        f.cmd = in_.readU16();
-        f.payload = in_.readBytes(static_cast<std::size_t>(length));
-        frames.push_back(f);
-        all.push_back(f);
+    while (auto f = in_.next()) {
+        frames.push_back({f->cmd, std::vector<std::uint8_t>(f->payload.begin(), f->payload.end())});
+        all.push_back(frames.back());
     }
-    std::vector<std::uint8_t> rest(in_.remaining().begin(), in_.remaining().end());
-    in_ = engine::ByteArray(std::move(rest));
 }
 
 void RawClient::sendFrame(int cmd, const engine::ByteArray& payload) {

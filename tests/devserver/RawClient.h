@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/com/net/DataBase.h"
+#include "client/com/net/FrameReader.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/core/IoLoop.h"
 #include "engine/net/TcpSocket.h"
@@ -62,7 +63,7 @@ private:
     void onData();
     engine::IoLoop& loop_;
     std::shared_ptr<engine::TcpSocket> socket_;
-    engine::ByteArray in_;
+    com::net::FrameReader in_;
     std::string identity_;
     int sequence_ = 0;
     bool closed_ = false;
