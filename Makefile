@@ -36,7 +36,10 @@ test-plain: build
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	@for b in build-release/bin/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@rm -f build-release/bench-*.json
+	@for b in build-release/bin/bench_*; do echo "== $$b"; \
+	  $$b --benchmark_out=build-release/bench-$${b##*/bench_}.json --benchmark_out_format=json || exit 1; done
+	@python3 scripts/bench-summary build-release/bench-*.json
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke

@@ -1,0 +1,140 @@
+// Server frames of realistic mixes cut into arrivals, through the client's framing and the message
+// catalogue into messages, against memcpy of the same bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "FieldFiller.h"
+#include "client/com/net/FrameReader.h"
+#include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SChat.h"
+#include "client/game/net/data/s/SGet_all_hero.h"
+#include "client/game/net/data/s/SGet_game_coin.h"
+#include "client/game/net/data/s/SGet_game_diamond.h"
+#include "client/game/net/data/s/SMailList.h"
+
+namespace {
+
+namespace s = game::net::data::s;
+using Bytes = std::vector<std::uint8_t>;
+
+template <class M>
+void appendFrame(Bytes& out, std::uint32_t seed, std::size_t topCount = 0) {
+    M m;
+    catalogue_support::FieldFiller fill(seed, topCount);
+    m.visitFields(fill);
+    const auto bytes = m.serialize();
+    const auto& payload = bytes.data();
+    if (payload.size() > 65535) throw std::runtime_error("bench message too large for a frame");
+    out.push_back(static_cast<std::uint8_t>(payload.size() >> 8));
+    out.push_back(static_cast<std::uint8_t>(payload.size()));
+    out.push_back(static_cast<std::uint8_t>(M::CMD >> 8));
+    out.push_back(static_cast<std::uint8_t>(M::CMD & 0xff));
+    out.insert(out.end(), payload.begin(), payload.end());
+}
+
+struct Stream {
+    Bytes bytes;
+    std::size_t messages = 0;
+};
+
+// Small pushes only: money changes and chat lines.
+Stream smallPushes() {
+    Stream st;
+    for (std::uint32_t i = 0; i < 2000; ++i) {
+        switch (i % 3) {
+            case 0:
+                appendFrame<s::SGet_game_coin>(st.bytes, i);
+                break;
+            case 1:
+                appendFrame<s::SGet_game_diamond>(st.bytes, i);
+                break;
+            default:
+                appendFrame<s::SChat>(st.bytes, i);
+        }
+        ++st.messages;
+    }
+    return st;
+}
+
+// Large messages: a hero list, a mail list of 100 and a battle record, repeated.
+Stream largeMessages() {
+    Stream st;
+    for (std::uint32_t i = 0; i < 20; ++i) {
+        appendFrame<s::SGet_all_hero>(st.bytes, i, 40);
+        appendFrame<s::SMailList>(st.bytes, i, 100);
+        appendFrame<s::SBattle>(st.bytes, i, 60);
+        st.messages += 3;
+    }
+    return st;
+}
+
+// The arrivals a socket would see: cuts of at most one TCP segment.
+constexpr std::size_t kArrival = 1448;
+
+void decodeStream(benchmark::State& state, const Stream& st) {
+    game::net::data::AddCmd::init();
+    std::size_t decoded = 0;
+    for (auto _ : state) {
+        com::net::FrameReader reader;
+        for (std::size_t pos = 0; pos < st.bytes.size(); pos += kArrival) {
+            reader.append({st.bytes.data() + pos, std::min(kArrival, st.bytes.size() - pos)});
+            while (auto f = reader.next()) {
+                auto m = game::net::data::AddCmd::create(f->cmd);
+                engine::ByteArray payload(f->payload.data(), f->payload.size());
+                m->deSerialize(payload);
+                benchmark::DoNotOptimize(m);
+                ++decoded;
+            }
+        }
+    }
+    if (decoded != st.messages * static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("a message was lost");
+    state.SetBytesProcessed(static_cast<std::int64_t>(st.bytes.size()) * state.iterations());
+    state.SetItemsProcessed(static_cast<std::int64_t>(st.messages) * state.iterations());
+}
+
+void copyStream(benchmark::State& state, const Stream& st) {
+    Bytes target(st.bytes.size());
+    for (auto _ : state) {
+        for (std::size_t pos = 0; pos < st.bytes.size(); pos += kArrival)
+            std::memcpy(target.data() + pos, st.bytes.data() + pos,
+                        std::min(kArrival, st.bytes.size() - pos));
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(st.bytes.size()) * state.iterations());
+}
+
+const Stream& small() {
+    static const Stream st = smallPushes();
+    return st;
+}
+const Stream& large() {
+    static const Stream st = largeMessages();
+    return st;
+}
+
+void BM_FramesSmallPushes(benchmark::State& state) {
+    decodeStream(state, small());
+}
+void BM_FramesLargeMessages(benchmark::State& state) {
+    decodeStream(state, large());
+}
+void BM_MemcpySmallPushes(benchmark::State& state) {
+    copyStream(state, small());
+}
+void BM_MemcpyLargeMessages(benchmark::State& state) {
+    copyStream(state, large());
+}
+BENCHMARK(BM_FramesSmallPushes);
+BENCHMARK(BM_MemcpySmallPushes);
+BENCHMARK(BM_FramesLargeMessages);
+BENCHMARK(BM_MemcpyLargeMessages);
+
+}  // namespace
+
+BENCHMARK_MAIN();
