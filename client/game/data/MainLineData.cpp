@@ -59,8 +59,14 @@ void MainLineData::init(const engine::ByteArray& bytes) {
                                 c->chapterScopeId[0] + "," + c->chapterScopeId[1] + " is too large");
         c->startIndex = first;
         c->chapterScope.clear();
-        for (std::int64_t i = first; i <= last; ++i)
-            c->chapterScope.push_back(points().getValue(static_cast<std::int32_t>(i)));
+        for (std::int64_t i = first; i <= last; ++i) {
+            auto point = points().getValue(static_cast<std::int32_t>(i));
+            // A chapter among the points of a chapter would hold itself through its pages.
+            if (point && point->isChapter())
+                throw engine::Error("mainline chapter " + std::to_string(c->id) + ": point " +
+                                    std::to_string(i) + " of its range is a chapter");
+            c->chapterScope.push_back(std::move(point));
+        }
         (c->chapterID > 100 ? fbList : mainList).push_back(c);
     }
 }

@@ -149,6 +149,13 @@ TEST(StageTables, ChaptersPagesAndRanges) {
         engine::Error);
     EXPECT_THROW(decode(bundle({{"mainline", R"([{"id": 1, "chapterScope": "1", "points_point": ""}])"}})),
                  engine::Error);
+    // A chapter in its own range, or two chapters in each other's: refused, and nothing is kept alive
+    // by a cycle (the leak check at exit would report it).
+    EXPECT_THROW(decode(bundle({{"mainline", R"([{"id": 3, "chapterScope": "1,5", "chapterID": 1}])"}})),
+                 engine::Error);
+    EXPECT_THROW(decode(bundle({{"mainline", R"([{"id": 5001, "chapterScope": "5002,5002", "chapterID": 1},
+                                                 {"id": 5002, "chapterScope": "5001,5001", "chapterID": 2}])"}})),
+                 engine::Error);
 }
 
 TEST(StageTables, RewardsNightmareGoodsAndGifts) {
