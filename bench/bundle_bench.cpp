@@ -1,10 +1,17 @@
-// Decoding the demo data bundle, scaled up to a few megabytes, against raw inflate of the same file.
+// Decoding data bundles of 1, 4 and 16 MB of distinct rows (grown from the demo tables' shapes) against
+// stock zlib's inflate of the same file in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <random>
 #include <vector>
+
+#include <zlib.h>
 
 #include "client/game/data/BundleWriter.h"
 #include "client/game/data/DataDecompress.h"
@@ -18,32 +25,90 @@ std::filesystem::path demoBundlePath() {
     return exe.parent_path().parent_path() / "assets/data/data_google_en_2_0_9.dat";
 }
 
-// Fresh row objects (not references to the same node), so the encoded size grows with the copies.
-engine::Value repeatRows(const engine::Value& rows, int copies) {
+// Words in several scripts for the text cells, so that names and texts vary like real ones.
+const char* const kWords[] = {"Ember",
+                              "Vale",
+                              "stone",
+                              "of",
+                              "the",
+                              "Nordhaven",
+                              "Kettle",
+                              "wyrm",
+                              "Sable",
+                              "\xD0\x92\xD0\xBE\xD0\xBB\xD0\xBA",
+                              "\xD0\xA1\xD1\x82\xD1\x80\xD0\xB0\xD0\xB6",
+                              "\xE7\x81\xAB\xE7\x84\xB0",
+                              "\xE5\xAE\x88\xE6\x8A\xA4\xE8\x80\x85",
+                              "\xE5\x89\x91",
+                              "\xCE\xA6\xCF\x89\xCF\x82",
+                              "Mira",
+                              "Ost",
+                              "gale",
+                              "Thorn"};
+
+// Free text (a name, a description): letters and blanks, no list or range syntax the readers parse.
+bool isFreeText(const std::string& t) {
+    bool letter = false;
+    for (unsigned char ch : t) {
+        if (ch == '{' || ch == '}' || ch == ',' || ch == '|' || ch == ':' || ch == '_' || ch == '.' ||
+            ch == '/')
+            return false;
+        if (std::isalpha(ch) || ch >= 0x80) letter = true;
+    }
+    return letter;
+}
+
+// A copy of each row with its own values: a third of the numbers other than the id moved a little,
+// half of the free texts made of other words (a later copy replaces the earlier row of its key, as a repeated
+// row would). Lists and ranges in text cells stay as they are, so every table still reads.
+engine::Value variedRows(const engine::Value& rows, int copies, std::mt19937& rng) {
     std::vector<engine::Value> dense;
     for (int c = 0; c < copies; ++c)
         for (const auto& row : rows.asArray().dense) {
             engine::Value copy = engine::Value::object();
-            for (const auto& [name, cell] : row.asObject().members) copy.asObject().set(name, cell);
+            for (const auto& [name, cell] : row.asObject().members) {
+                engine::Value v = cell;
+                if (c > 0 && cell.isInt() && rng() % 3 == 0) {
+                    const std::int32_t n = cell.asInt();
+                    if (name != "id") v = engine::Value(n + static_cast<std::int32_t>(rng() % 97));
+                } else if (c > 0 && cell.isDouble() && rng() % 3 == 0) {
+                    v = engine::Value(cell.asDouble() * (1 + (rng() % 1000) / 10000.0));
+                } else if (c > 0 && cell.isString() && isFreeText(cell.asString()) && rng() % 2 == 0) {
+                    std::string text;
+                    const std::size_t words = 1 + cell.asString().size() / 6;
+                    for (std::size_t w = 0; w < words; ++w)
+                        text += (w ? " " : "") + std::string(kWords[rng() % std::size(kWords)]);
+                    v = engine::Value(text);
+                }
+                copy.asObject().set(name, v);
+            }
             dense.push_back(copy);
         }
     return engine::Value::array(std::move(dense));
 }
 
-const std::vector<std::uint8_t>& scaledBundle() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::ifstream in(demoBundlePath(), std::ios::binary);
-        std::vector<std::uint8_t> demo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (demo.empty()) return demo;
-        auto entries = game::data::BundleWriter::read(demo);
-        for (auto& e : entries) e.rows = repeatRows(e.rows, 150);
-        return game::data::BundleWriter::write(entries);
-    }();
+// The demo bundle grown to about `megabytes` of inflated data with distinct rows. The settings
+// table keeps its one copy (its keys are fixed names).
+const std::vector<std::uint8_t>& scaledBundle(int megabytes) {
+    static std::map<int, std::vector<std::uint8_t>> made;
+    auto& bytes = made[megabytes];
+    if (!bytes.empty()) return bytes;
+    std::ifstream in(demoBundlePath(), std::ios::binary);
+    std::vector<std::uint8_t> demo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (demo.empty()) return bytes;
+    const std::size_t demoInflated = game::data::DataDecompress::inflate(demo).size();
+    const int copies =
+        std::max<int>(1, static_cast<int>((std::size_t(megabytes) << 20) * 5 / 4 / demoInflated));
+    std::mt19937 rng(static_cast<std::uint32_t>(megabytes));
+    auto entries = game::data::BundleWriter::read(demo);
+    for (auto& e : entries)
+        if (game::data::DataDecompress::keyOf(e.name) != "config") e.rows = variedRows(e.rows, copies, rng);
+    bytes = game::data::BundleWriter::write(entries);
     return bytes;
 }
 
 void BM_DecodeScaledBundle(benchmark::State& state) {
-    const auto& bytes = scaledBundle();
+    const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
         state.SkipWithError("demo bundle not built (build/assets/data)");
         return;
@@ -62,13 +127,14 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
     inflated = game::data::DataDecompress::inflate(bytes).size();
     state.counters["bundle_bytes"] = static_cast<double>(bytes.size());
     state.counters["inflated_bytes"] = static_cast<double>(inflated);
+    state.counters["compression"] = static_cast<double>(inflated) / static_cast<double>(bytes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
-BENCHMARK(BM_DecodeScaledBundle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeScaledBundle)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // Inflate and AMF3 decode only, without building rows: the share of the decode that is the codec's.
 void BM_InflateAndAmf3Only(benchmark::State& state) {
-    const auto& bytes = scaledBundle();
+    const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
         state.SkipWithError("demo bundle not built (build/assets/data)");
         return;
@@ -78,10 +144,10 @@ void BM_InflateAndAmf3Only(benchmark::State& state) {
         benchmark::DoNotOptimize(entries.data());
     }
 }
-BENCHMARK(BM_InflateAndAmf3Only)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateAndAmf3Only)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_InflateScaledBundle(benchmark::State& state) {
-    const auto& bytes = scaledBundle();
+    const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
         state.SkipWithError("demo bundle not built (build/assets/data)");
         return;
@@ -94,7 +160,28 @@ void BM_InflateScaledBundle(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
-BENCHMARK(BM_InflateScaledBundle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateScaledBundle)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The reference: stock zlib inflating the same file into a buffer of the known size.
+void BM_StockZlibInflate(benchmark::State& state) {
+    const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
+    if (bytes.empty()) {
+        state.SkipWithError("demo bundle not built (build/assets/data)");
+        return;
+    }
+    const std::size_t inflated = game::data::DataDecompress::inflate(bytes).size();
+    std::vector<std::uint8_t> out(inflated);
+    for (auto _ : state) {
+        uLongf size = static_cast<uLongf>(out.size());
+        if (::uncompress(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size())) != Z_OK) {
+            state.SkipWithError("zlib refused the bundle");
+            return;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
+}
+BENCHMARK(BM_StockZlibInflate)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
