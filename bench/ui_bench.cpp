@@ -44,9 +44,10 @@ struct Scene {
     explicit Scene(List::RendererFactory factory) {
         list->setSize(900, 600);
         list->setPosition(30, 20);
-        auto& l = list->layout();
+        ListLayout l;
         l.type = LayoutType::TiledRows;
         l.setGap(4);
+        list->setLayout(l);
         list->setItemRendererFactory(std::move(factory));
         std::vector<int> items(10000);
         for (int i = 0; i < 10000; ++i) items[static_cast<std::size_t>(i)] = i;

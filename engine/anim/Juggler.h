@@ -71,6 +71,8 @@ public:
     // Seconds advanced so far.
     double elapsedTime() const { return elapsed_; }
     std::size_t size() const;
+    // Slots held, finished ones included until the advance that finished them ends.
+    std::size_t slotCount() const { return entries_.size(); }
     void advanceTime(double seconds) override;
 
 private:

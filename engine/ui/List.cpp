@@ -50,7 +50,16 @@ void List::setItemRendererFactory(RendererFactory factory) {
     invalidate();
 }
 
+void List::setLayout(const ListLayout& layout) {
+    if (layout_.sameSettings(layout)) return;
+    layout_ = layout;
+    setPaging(layout_.paging);
+    invalidate();
+}
+
 void List::setItemSize(float width, float height) {
+    if (width == itemWidth_ && height == itemHeight_ && explicitItemSize_ == (width > 0 && height > 0))
+        return;
     itemWidth_ = width;
     itemHeight_ = height;
     explicitItemSize_ = width > 0 && height > 0;
@@ -59,7 +68,9 @@ void List::setItemSize(float width, float height) {
 }
 
 void List::setBottomAligned(bool on) {
-    layout_.verticalAlign = on ? VerticalAlign::Bottom : VerticalAlign::Top;
+    VerticalAlign align = on ? VerticalAlign::Bottom : VerticalAlign::Top;
+    if (layout_.verticalAlign == align && stickToBottom() == on) return;
+    layout_.verticalAlign = align;
     setStickToBottom(on);
     invalidate();
 }
@@ -180,7 +191,6 @@ void List::measureTypicalItem() {
 void List::measureContent(float& width, float& height) {
     measureTypicalItem();
     layout_.update(data_->size(), viewWidth(), viewHeight(), itemWidth_, itemHeight_);
-    setPaging(layout_.paging);
     width = layout_.contentWidth();
     height = layout_.contentHeight();
 }
