@@ -185,6 +185,8 @@ void Scroller::onTouch(TouchEvent& e) {
     switch (t->phase()) {
         case TouchPhase::Began:
             validate();
+            // A finger on moving content catches it: a throw, a bounce or an eased move stops here, and
+            // this press is then no tap.
             pressStoppedMotion_ = h_.isAnimating() || v_.isAnimating();
             if (pressStoppedMotion_) {
                 h_.stop();
@@ -224,6 +226,9 @@ void Scroller::onTouch(TouchEvent& e) {
             bool wasDragging = dragging_;
             dragging_ = false;
             if (wasDragging) {
+                // The release hands the motion to the axes: a turn to the nearest (or thrown-to) page, a
+                // bounce back inside the edges, or a throw at the finger's speed that slows to a stop;
+                // each runs on the frame clock and ends in scrollComplete.
                 h_.endDrag();
                 v_.endDrag();
             } else if (!pressStoppedMotion_) {
