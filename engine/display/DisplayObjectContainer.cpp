@@ -4,22 +4,10 @@
 #include <string>
 
 #include "engine/core/Error.h"
-#include "engine/display/ClassName.h"
+#include "engine/display/Describe.h"
 #include "engine/display/Stage.h"
 
 namespace engine {
-namespace {
-
-// "Sprite 'menu'", or for an object without a name its class and place: "Sprite (child 2 of Panel 'bag')".
-std::string describe(const DisplayObject& o) {
-    std::string s = classNameOf(o);
-    if (!o.name().empty()) return s + " '" + o.name() + "'";
-    if (const DisplayObjectContainer* p = o.parent())
-        return s + " (child " + std::to_string(p->getChildIndex(&o)) + " of " + describe(*p) + ")";
-    return s;
-}
-
-}  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children_) c->parent_ = nullptr;
