@@ -44,9 +44,10 @@ struct Scene {
     explicit Scene(List::RendererFactory factory) {
         list->setSize(900, 600);
         list->setPosition(30, 20);
-        auto& l = list->layout();
+        ListLayout l;
         l.type = LayoutType::TiledRows;
         l.setGap(4);
+        list->setLayout(l);
         list->setItemRendererFactory(std::move(factory));
         std::vector<int> items(10000);
         for (int i = 0; i < 10000; ++i) items[static_cast<std::size_t>(i)] = i;
@@ -54,11 +55,15 @@ struct Scene {
         stage.addChild(list);
         stage.advanceTime(1.0 / 24);
     }
-    void frame(float& position, float speed) {
+    // The list's own work: the frame clock, recycling and placing, without drawing.
+    void step(float& position, float speed) {
         position += speed;
         if (position > list->maxVerticalScrollPosition()) position = 0;
         list->setVerticalScrollPosition(position);
         stage.advanceTime(1.0 / 24);
+    }
+    void frame(float& position, float speed) {
+        step(position, speed);
         renderer->beginFrame();
         stage.render(*renderer);
         renderer->endFrame();
@@ -75,6 +80,14 @@ void BM_ScrollTiledList(benchmark::State& state) {
 }
 // Units scrolled per frame: a slow drag, a fast throw (a new row every frame or so).
 BENCHMARK(BM_ScrollTiledList)->Arg(7)->Arg(120)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollTiledListWithoutDrawing(benchmark::State& state) {
+    Scene scene([] { return std::make_shared<Tile>(); });
+    float position = 0;
+    const auto speed = static_cast<float>(state.range(0));
+    for (auto _ : state) scene.step(position, speed);
+}
+BENCHMARK(BM_ScrollTiledListWithoutDrawing)->Arg(0)->Arg(7)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollTiledListWithLabels(benchmark::State& state) {
     auto fonts = std::make_shared<FontRegistry>();

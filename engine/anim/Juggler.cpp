@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/display/ClassName.h"
 
 namespace engine {
 
@@ -82,7 +83,19 @@ void Juggler::compact() {
 void Juggler::advanceTime(double seconds) {
     elapsed_ += seconds;
     std::weak_ptr<char> alive = alive_;
-    ++advancing_;
+    // Ends the advance however it ends, so that finished slots are always compacted afterwards.
+    struct Advancing {
+        Juggler& juggler;
+        const std::weak_ptr<char>& alive;
+        explicit Advancing(Juggler& j, const std::weak_ptr<char>& a) : juggler(j), alive(a) {
+            ++j.advancing_;
+        }
+        Advancing(const Advancing&) = delete;
+        Advancing& operator=(const Advancing&) = delete;
+        ~Advancing() {
+            if (!alive.expired() && --juggler.advancing_ == 0) juggler.compact();
+        }
+    } advancing(*this, alive);
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Ptr<IAnimatable> object = entries_[i].object;  // keeps it alive through its own removal
@@ -91,19 +104,25 @@ void Juggler::advanceTime(double seconds) {
             entries_[i].object.reset();
             continue;
         }
+        // A failing animatable stops: it is dropped with one error instead of failing every frame.
+        bool failed = true;
         try {
             object->advanceTime(seconds);
+            failed = false;
         } catch (const std::exception& ex) {
-            log::error(std::string("frame clock: ") + ex.what());
+            log::error("frame clock: dropped a " + classNameOf(*object) + " that threw: " + ex.what());
+        } catch (...) {
+            log::error("frame clock: dropped a " + classNameOf(*object) +
+                       " that threw a value that is not a std::exception");
         }
         if (alive.expired()) return;  // an animatable destroyed this juggler's owner, and the juggler
-        if (object->isComplete()) {
+        if (failed || object->isComplete()) {
             // It may have been removed or re-added meanwhile; drop this slot only if it still holds it.
             if (i < entries_.size() && entries_[i].object == object) entries_[i].object.reset();
+            if (failed) continue;
             if (auto* t = dynamic_cast<Tween*>(object.get()); t && t->nextTween()) add(t->nextTween());
         }
     }
-    if (--advancing_ == 0) compact();
 }
 
 }  // namespace engine

@@ -16,8 +16,9 @@ namespace engine {
 // The frame clock's list of animatables. It holds them strongly until they complete or are removed;
 // adding one twice is a no-op. Tweens and delayed calls hold their targets weakly (see Tween), and an
 // animatable that is also a display object is dropped once it is disposed, so nothing here calls into
-// a disposed object. Objects added during an advance are first advanced at the next one. An exception
-// from one animatable is logged and does not stop the others. Jugglers nest (a juggler is animatable).
+// a disposed object. Objects added during an advance are first advanced at the next one. An animatable
+// that throws (anything) is dropped with one logged error, and the others go on. Jugglers nest (a juggler
+// is animatable).
 class Juggler : public IAnimatable {
 public:
     void add(const Ptr<IAnimatable>& object);
@@ -71,6 +72,8 @@ public:
     // Seconds advanced so far.
     double elapsedTime() const { return elapsed_; }
     std::size_t size() const;
+    // Slots held, finished ones included until the advance that finished them ends.
+    std::size_t slotCount() const { return entries_.size(); }
     void advanceTime(double seconds) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/display/Describe.h"
 
 namespace engine {
 namespace {
@@ -20,13 +21,13 @@ MovieClip::MovieClip(const std::vector<Ptr<Texture>>& frames, float fps) : Image
 }
 
 void MovieClip::addFrame(Ptr<Texture> texture, double duration) {
-    if (!texture) throw Error("movie clip '" + name() + "': frame texture is null");
+    if (!texture) throw Error(describe(*this) + ": frame texture is null");
     frames_.push_back({std::move(texture), duration > 0 ? duration : 1.0 / fps_});
 }
 
 double MovieClip::frameDuration(int frame) const {
     if (frame < 0 || frame >= numFrames())
-        throw Error("movie clip '" + name() + "': no frame " + std::to_string(frame));
+        throw Error(describe(*this) + ": no frame " + std::to_string(frame));
     return frames_[static_cast<std::size_t>(frame)].duration;
 }
 
@@ -38,7 +39,7 @@ void MovieClip::setCurrentFrame(int frame) {
 }
 
 void MovieClip::setFps(float fps) {
-    if (!(fps > 0)) throw Error("movie clip '" + name() + "': frame rate must be positive");
+    if (!(fps > 0)) throw Error(describe(*this) + ": frame rate must be positive");
     fps_ = fps;
     for (auto& f : frames_) f.duration = 1.0 / fps;
     setCurrentFrame(current_);

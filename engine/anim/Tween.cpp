@@ -6,6 +6,13 @@ namespace engine {
 namespace {
 // Bounds the work of one advance when a short, endlessly repeating tween gets a long frame.
 constexpr int kMaxCyclesPerAdvance = 1000;
+
+// Calls a copy: a callback may replace or clear itself (a handler that runs once) while it runs.
+void call(const Tween::Callback& f) {
+    if (!f) return;
+    auto copy = f;
+    copy();
+}
 }  // namespace
 
 Tween::Tween(double time, std::string_view transition)
@@ -98,7 +105,7 @@ double Tween::step(double seconds) {
 
     if (currentCycle_ < 0 && previous <= 0 && currentTime_ > 0) {
         ++currentCycle_;
-        if (onStart_) onStart_();
+        call(onStart_);
     }
     float ratio = static_cast<float>(currentTime_ / totalTime_);
     bool reversed = reverse_ && currentCycle_ % 2 == 1;
@@ -107,17 +114,17 @@ double Tween::step(double seconds) {
         if (std::isnan(p.start)) p.start = p.access.get ? p.access.get() : 0;
         p.access.set(p.start + (p.end - p.start) * eased);
     }
-    if (onUpdate_) onUpdate_();
+    call(onUpdate_);
 
     if (previous < totalTime_ && currentTime_ >= totalTime_) {
         if (repeatCount_ == 0 || repeatCount_ > 1) {
             currentTime_ = -repeatDelay_;
             ++currentCycle_;
             if (repeatCount_ > 1) --repeatCount_;
-            if (onRepeat_) onRepeat_();
+            call(onRepeat_);
         } else {
             complete_ = true;
-            if (onComplete_) onComplete_();
+            call(onComplete_);
             return 0;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/display/ColorMatrices.h"
+#include "engine/display/Describe.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ Button::Button(Ptr<Texture> upState, Ptr<Texture> downState, Ptr<Texture> disabl
 }
 
 void Button::setUpState(Ptr<Texture> t) {
-    if (!t) throw Error("button '" + name() + "': up texture is null");
+    if (!t) throw Error(describe(*this) + ": up texture is null");
     up_ = std::move(t);
     show(state_);
 }

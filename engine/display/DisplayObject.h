@@ -70,7 +70,8 @@ public:
     void setFilter(std::optional<ColorMatrix> filter) { filter_ = std::move(filter); }
 
     DisplayObjectContainer* parent() const { return parent_; }
-    // The topmost ancestor (this when it has no parent).
+    // The topmost ancestor (this when it has no parent): what Starling calls `base`, not Starling's
+    // `root` (the stage's first child).
     DisplayObject* root();
     const DisplayObject* root() const;
     // The stage this object is connected to, or null.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/display/Describe.h"
 #include "engine/display/Stage.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::checkIndex(int index, int limit, const char* what) const {
     if (index < 0 || index > limit)
-        throw Error(std::string("container '") + name() + "': " + what + " index " + std::to_string(index) +
-                    " out of range");
+        throw Error(describe(*this) + ": " + what + " index " + std::to_string(index) + " out of range (" +
+                    std::to_string(count()) + " children)");
 }
 
 Ptr<DisplayObject> DisplayObjectContainer::addChild(const Ptr<DisplayObject>& child) {
@@ -27,11 +28,12 @@ Ptr<DisplayObject> DisplayObjectContainer::addChildAt(const Ptr<DisplayObject>& 
 }
 
 Ptr<DisplayObject> DisplayObjectContainer::insertAt(const Ptr<DisplayObject>& child, int index) {
-    if (!child) throw Error("container '" + name() + "': addChild of a null object");
+    if (!child) throw Error(describe(*this) + ": addChild of a null object");
     for (const DisplayObject* n = this; n; n = n->parent_)
-        if (n == child.get()) throw Error("container '" + name() + "': cannot add a container into itself");
+        if (n == child.get()) throw Error(describe(*this) + ": cannot add a container into itself");
     if (child->parent_ == this) {
-        moveTo(child.get(), index);
+        // Moving a child to the end, as addChild does, names the end by the count.
+        moveTo(child.get(), index == count() ? count() - 1 : index);
         return child;
     }
     checkIndex(index, count(), "addChildAt");
@@ -108,7 +110,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 
 void DisplayObjectContainer::moveTo(const DisplayObject* child, int index) {
     int old = indexOf(child);
-    if (old < 0) throw Error("container '" + name() + "': setChildIndex of an object that is not a child");
+    if (old < 0) throw Error(describe(*this) + ": setChildIndex of an object that is not a child");
     checkIndex(index, count() - 1, "setChildIndex");
     if (old == index) return;
     Ptr<DisplayObject> c = children_[static_cast<std::size_t>(old)];
@@ -118,8 +120,7 @@ void DisplayObjectContainer::moveTo(const DisplayObject* child, int index) {
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     int ia = indexOf(a), ib = indexOf(b);
-    if (ia < 0 || ib < 0)
-        throw Error("container '" + name() + "': swapChildren of an object that is not a child");
+    if (ia < 0 || ib < 0) throw Error(describe(*this) + ": swapChildren of an object that is not a child");
     std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
 }
 

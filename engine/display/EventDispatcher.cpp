@@ -9,11 +9,17 @@ EventDispatcher::~EventDispatcher() {
 }
 
 Connection EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+    // Listeners whose owner is gone go now, with what they captured, not at their list's next dispatch.
+    std::vector<std::string> pruned;
+    for (auto& [t, l] : listeners_)
+        if (t != type && l->removeExpired()) pruned.push_back(t);
     auto& list = listeners_[type];
     if (!list) list = std::make_shared<List>();
+    bool changed = list->removeExpired() > 0;
     std::size_t before = list->size();
     Connection c = list->add(std::move(listener), false);
-    if (list->size() != before) listenersChanged(type);
+    if (changed || list->size() != before) listenersChanged(type);
+    for (auto& t : pruned) listenersChanged(t);
     return c;
 }
 
@@ -82,6 +88,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+    if (!bubbles && !hasEventListener(type)) return;
     Event e(type, bubbles, std::move(data));
     dispatchEvent(e);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/display/Event.h"
+#include "engine/display/EventClasses.h"
 #include "engine/signal/Connection.h"
 #include "engine/signal/Delegate.h"
 #include "engine/signal/ListenerList.h"
@@ -17,7 +18,8 @@ namespace engine {
 // Listeners by event type.
 // Identity as in Signal: every add returns a Connection; listeners given as (object, member function)
 // compare equal by that pair, so adding the same one twice is a no-op and removeEventListener finds it.
-// A member listener may take a subclass of Event (TouchEvent&): events of another class skip it.
+// A member listener may take a subclass of Event (TouchEvent&): events of another class skip it, and
+// adding one for a type whose events are of another class (see EventClasses) throws engine::Error.
 // Listeners given with a shared_ptr object are held weakly. A listener may remove itself or others
 // while an event is dispatched; removed ones are not called, added ones first hear the next event.
 class EventDispatcher {
@@ -38,12 +40,14 @@ public:
     template <class T, class C, class E>
     requires std::is_base_of_v<C, T> Connection addEventListener(const std::string& type, T* object,
                                                                  void (C::*method)(E&)) {
+        checkListenerClass<E>(type);
         return addEventListener(type, memberListener(object, method));
     }
     template <class T, class C, class E>
     requires std::is_base_of_v<C, T> Connection addEventListener(const std::string& type,
                                                                  const std::shared_ptr<T>& object,
                                                                  void (C::*method)(E&)) {
+        checkListenerClass<E>(type);
         return addEventListener(type, memberListener(object, method));
     }
 
@@ -83,6 +87,12 @@ protected:
     virtual void listenersChanged(const std::string& /*type*/) {}
 
 private:
+    template <class E>
+    static void checkListenerClass(std::string_view type) {
+        static_assert(std::is_base_of_v<Event, E>, "an event listener takes an Event or a subclass of it");
+        if constexpr (!std::is_same_v<std::remove_cv_t<E>, Event>)
+            EventClasses::check<std::remove_cv_t<E>>(type);
+    }
     template <class T, class C, class E>
     requires std::is_base_of_v<C, T>
     static Listener memberListener(T* object, void (C::*method)(E&)) {

@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 
 #include "engine/core/Error.h"
+#include "engine/display/Describe.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ Image::Image(Ptr<Texture> texture) : Quad(texture ? texture->width() : 0, textur
 }
 
 void Image::setTexture(Ptr<Texture> texture) {
-    if (!texture) throw Error("image '" + name() + "': texture is null");
+    if (!texture) throw Error(describe(*this) + ": texture is null");
     texture_ = std::move(texture);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/display/Describe.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ SizedImage::SizedImage(Ptr<Texture> texture, float w, float h, std::string_view 
 }
 
 void SizedImage::setTexture(Ptr<Texture> texture) {
-    if (!texture) throw Error(std::string(kind_) + " '" + name() + "': texture is null");
+    if (!texture) throw Error(describe(*this) + ": texture is null");
     texture_ = std::move(texture);
 }
 

@@ -110,18 +110,28 @@ void Stage::cancelTouch() {
 void Stage::advanceTime(double seconds) {
     elapsed_ += seconds;
     if (enterFrameOrder_.empty()) return;
-    auto snapshot = enterFrameOrder_;
+    // Weak references, not addresses: a node destroyed during the frame and another made at its address
+    // is not the node this frame was meant for.
+    std::vector<std::pair<DisplayObject*, std::weak_ptr<DisplayObject>>> snapshot;
+    snapshot.reserve(enterFrameOrder_.size());
+    for (DisplayObject* n : enterFrameOrder_)
+        snapshot.emplace_back(n, n == this ? std::weak_ptr<DisplayObject>() : n->weak_from_this());
     EnterFrameEvent e(seconds);
-    for (DisplayObject* n : snapshot) {
-        if (!enterFrameSet_.contains(n)) continue;  // unregistered by an earlier listener
+    for (auto& [n, weak] : snapshot) {
         Ptr<DisplayObject> hold;
-        if (n != this) hold = n->weak_from_this().lock();
+        if (n != this) {
+            hold = weak.lock();
+            if (hold.get() != n) continue;  // destroyed by an earlier listener
+        }
+        if (!enterFrameSet_.contains(n)) continue;  // unregistered by an earlier listener
         e.resetPropagation();
         // One failing listener must not starve the others of their frames.
         try {
             n->dispatchEvent(e);
         } catch (const std::exception& ex) {
             log::error(std::string("enterFrame: ") + ex.what());
+        } catch (...) {
+            log::error("enterFrame: a listener threw a value that is not a std::exception");
         }
     }
 }

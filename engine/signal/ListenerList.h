@@ -21,7 +21,9 @@ public:
     using DelegateType = Delegate<Args...>;
 
     // A delegate equal to one already listed is not added again; the existing registration is returned.
+    // Expired listeners are dropped here too, so that what they captured does not wait for a dispatch.
     Connection add(DelegateType delegate, bool once) {
+        removeExpired();
         for (auto& e : entries_)
             if (e->delegate == delegate) return connectionFor(e->id);
         auto e = std::make_shared<Entry>();
@@ -45,6 +47,10 @@ public:
     std::size_t removeOwner(const void* owner) {
         if (!owner) return 0;
         return eraseIf([&](const Entry& e) { return e.delegate.owner() == owner; });
+    }
+    // Drops listeners whose weakly held object is gone.
+    std::size_t removeExpired() {
+        return eraseIf([](const Entry& e) { return e.delegate.expired(); });
     }
     void clear() {
         for (auto& e : entries_) e->removed = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ptr.h"
 #include "engine/display/Event.h"
+#include "engine/display/EventClasses.h"
 #include "engine/geom/Point.h"
 #include "engine/ui/DragData.h"
 
@@ -41,5 +42,10 @@ private:
     Point local_;
     DisplayObject* source_;
 };
+
+// Listeners of the drag types must take a DragDropEvent (or Event).
+inline const bool dragDropEventDeclared = EventClasses::declare<DragDropEvent>(
+    {DragDropEvent::DRAG_START, DragDropEvent::DRAG_COMPLETE, DragDropEvent::DRAG_ENTER,
+     DragDropEvent::DRAG_MOVE, DragDropEvent::DRAG_EXIT, DragDropEvent::DRAG_DROP});
 
 }  // namespace engine

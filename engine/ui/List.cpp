@@ -50,7 +50,16 @@ void List::setItemRendererFactory(RendererFactory factory) {
     invalidate();
 }
 
+void List::setLayout(const ListLayout& layout) {
+    if (layout_.sameSettings(layout)) return;
+    layout_ = layout;
+    setPaging(layout_.paging);
+    invalidate();
+}
+
 void List::setItemSize(float width, float height) {
+    if (width == itemWidth_ && height == itemHeight_ && explicitItemSize_ == (width > 0 && height > 0))
+        return;
     itemWidth_ = width;
     itemHeight_ = height;
     explicitItemSize_ = width > 0 && height > 0;
@@ -59,7 +68,9 @@ void List::setItemSize(float width, float height) {
 }
 
 void List::setBottomAligned(bool on) {
-    layout_.verticalAlign = on ? VerticalAlign::Bottom : VerticalAlign::Top;
+    VerticalAlign align = on ? VerticalAlign::Bottom : VerticalAlign::Top;
+    if (layout_.verticalAlign == align && stickToBottom() == on) return;
+    layout_.verticalAlign = align;
     setStickToBottom(on);
     invalidate();
 }
@@ -180,7 +191,6 @@ void List::measureTypicalItem() {
 void List::measureContent(float& width, float& height) {
     measureTypicalItem();
     layout_.update(data_->size(), viewWidth(), viewHeight(), itemWidth_, itemHeight_);
-    setPaging(layout_.paging);
     width = layout_.contentWidth();
     height = layout_.contentHeight();
 }
@@ -191,12 +201,16 @@ void List::layoutContent() {
         return;
     }
     Rectangle tile = layout_.itemRect(0);
+    // One row (column) of margin beyond each scrollable edge: the row a drag brings in already has its
+    // renderer and data, so it is drawn the frame it shows, not one frame late.
     float mx = horizontalScrollPolicy() != ScrollPolicy::Off && horizontalAxis().max() > 0 ? tile.width : 0;
     float my = verticalScrollPolicy() != ScrollPolicy::Off && verticalAxis().max() > 0 ? tile.height : 0;
     Rectangle area{horizontalAxis().position() - mx, verticalAxis().position() - my, viewWidth() + 2 * mx,
                    viewHeight() + 2 * my};
     layout_.itemsIn(area, scratch_);
 
+    // Renderers whose items stay in range are kept before the rest go to the pool, so an item in view keeps
+    // its renderer (and whatever it shows) instead of being handed another one.
     std::unordered_map<std::size_t, Ptr<ListItemRenderer>> next;
     next.reserve(scratch_.size());
     for (std::size_t i : scratch_) {
@@ -222,6 +236,8 @@ void List::layoutContent() {
         } else {
             r = it->second;
         }
+        // A kept renderer is stale when the content was reset, or when items inserted or removed before it
+        // moved it to another index: it gets its item's data again.
         if (fresh || stale || r->index_ != i) {
             r->index_ = i;
             r->setData(data_->at(i));

@@ -29,12 +29,10 @@ public:
     // Clears the selection.
     void setDataProvider(Ptr<ListCollection> data);
     void setItemRendererFactory(RendererFactory factory);
-    // Changes to the returned layout show at the next frame or validate().
-    ListLayout& layout() {
-        invalidate();
-        return layout_;
-    }
     const ListLayout& layout() const { return layout_; }
+    // Takes the layout's settings (type, gaps, padding, alignment, paging); they show at the next frame
+    // or validate(). The list pages as its layout does.
+    void setLayout(const ListLayout& layout);
     void setItemSize(float width, float height);
     // Content shorter than the view sits at the bottom, and new items keep the view at the end while it
     // shows the end (chat).

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+bool ListLayout::sameSettings(const ListLayout& o) const {
+    return type == o.type && horizontalGap == o.horizontalGap && verticalGap == o.verticalGap &&
+           paddingTop == o.paddingTop && paddingRight == o.paddingRight && paddingBottom == o.paddingBottom &&
+           paddingLeft == o.paddingLeft && horizontalAlign == o.horizontalAlign &&
+           verticalAlign == o.verticalAlign && paging == o.paging && useSquareTiles == o.useSquareTiles;
+}
+
 namespace {
 
 std::size_t fitCount(float available, float tile, float gap) {

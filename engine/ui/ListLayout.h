@@ -30,6 +30,9 @@ public:
     void setGap(float gap) { horizontalGap = verticalGap = gap; }
     void setPadding(float p) { paddingTop = paddingRight = paddingBottom = paddingLeft = p; }
 
+    // The settings above are equal (the computed placement is not compared).
+    bool sameSettings(const ListLayout& o) const;
+
     void update(std::size_t count, float viewWidth, float viewHeight, float itemWidth, float itemHeight);
 
     float contentWidth() const { return contentWidth_; }

@@ -32,58 +32,53 @@ void Scroller::dispose() {
 }
 
 void Scroller::setSize(float width, float height) {
-    viewWidth_ = std::max(0.f, width);
-    viewHeight_ = std::max(0.f, height);
+    width = std::max(0.f, width);
+    height = std::max(0.f, height);
+    if (width == viewWidth_ && height == viewHeight_) return;
+    viewWidth_ = width;
+    viewHeight_ = height;
     setClipRect(Rectangle{0, 0, viewWidth_, viewHeight_});
     invalidate();
 }
 
 void Scroller::setHorizontalScrollPolicy(ScrollPolicy p) {
+    if (p == hPolicy_) return;
     hPolicy_ = p;
     if (p == ScrollPolicy::Off) h_.stop();
     invalidate();
 }
 
 void Scroller::setVerticalScrollPolicy(ScrollPolicy p) {
+    if (p == vPolicy_) return;
     vPolicy_ = p;
     if (p == ScrollPolicy::Off) v_.stop();
     invalidate();
 }
 
 void Scroller::setPaging(Paging p) {
+    // List sets it on every measure: an unchanged value must not ask for another one.
+    if (p == paging_) return;
     paging_ = p;
     invalidate();
 }
 
-float Scroller::horizontalScrollPosition() {
-    validate();
-    return h_.position();
-}
-float Scroller::verticalScrollPosition() {
-    validate();
-    return v_.position();
-}
 void Scroller::setHorizontalScrollPosition(float p) {
     validate();
     float old = h_.position();
+    bool moving = h_.isScrolling();
     h_.setPosition(p);
+    if (old == h_.position() && !moving) return;
     applyPosition();
     if (old != h_.position()) dispatchEventWith(SCROLL);
 }
 void Scroller::setVerticalScrollPosition(float p) {
     validate();
     float old = v_.position();
+    bool moving = v_.isScrolling();
     v_.setPosition(p);
+    if (old == v_.position() && !moving) return;
     applyPosition();
     if (old != v_.position()) dispatchEventWith(SCROLL);
-}
-float Scroller::maxHorizontalScrollPosition() {
-    validate();
-    return h_.max();
-}
-float Scroller::maxVerticalScrollPosition() {
-    validate();
-    return v_.max();
 }
 
 void Scroller::scrollToPosition(float x, float y, float duration) {
@@ -93,23 +88,6 @@ void Scroller::scrollToPosition(float x, float y, float duration) {
     if (!std::isnan(y)) v_.scrollTo(y, duration);
     applyPosition();
     if (oldX != h_.position() || oldY != v_.position()) dispatchEventWith(SCROLL);
-}
-
-int Scroller::horizontalPageIndex() {
-    validate();
-    return h_.pageIndex();
-}
-int Scroller::verticalPageIndex() {
-    validate();
-    return v_.pageIndex();
-}
-int Scroller::horizontalPageCount() {
-    validate();
-    return h_.pageCount();
-}
-int Scroller::verticalPageCount() {
-    validate();
-    return v_.pageCount();
 }
 
 void Scroller::scrollToPage(int horizontalPage, int verticalPage, float duration) {
@@ -207,6 +185,8 @@ void Scroller::onTouch(TouchEvent& e) {
     switch (t->phase()) {
         case TouchPhase::Began:
             validate();
+            // A finger on moving content catches it: a throw, a bounce or an eased move stops here, and
+            // this press is then no tap.
             pressStoppedMotion_ = h_.isAnimating() || v_.isAnimating();
             if (pressStoppedMotion_) {
                 h_.stop();
@@ -246,6 +226,9 @@ void Scroller::onTouch(TouchEvent& e) {
             bool wasDragging = dragging_;
             dragging_ = false;
             if (wasDragging) {
+                // The release hands the motion to the axes: a turn to the nearest (or thrown-to) page, a
+                // bounce back inside the edges, or a throw at the finger's speed that slows to a stop;
+                // each runs on the frame clock and ends in scrollComplete.
                 h_.endDrag();
                 v_.endDrag();
             } else if (!pressStoppedMotion_) {

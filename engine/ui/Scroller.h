@@ -42,6 +42,7 @@ public:
     // While the view shows the end of the content, content that grows keeps it at the end (chat).
     bool stickToBottom() const { return stickToBottom_; }
     void setStickToBottom(bool on) {
+        if (stickToBottom_ == on) return;
         stickToBottom_ = on;
         invalidate();
     }
@@ -54,19 +55,20 @@ public:
     Paging paging() const { return paging_; }
     void setPaging(Paging p);
 
-    // Positions are clamped to 0..max; setting one stops the motion on that axis.
-    float horizontalScrollPosition();
-    float verticalScrollPosition();
+    // Positions are clamped to 0..max; setting one stops the motion on that axis. The getters report the
+    // state as of the last validation (each frame, a setter, or validate()); they measure nothing.
+    float horizontalScrollPosition() const { return h_.position(); }
+    float verticalScrollPosition() const { return v_.position(); }
     void setHorizontalScrollPosition(float p);
     void setVerticalScrollPosition(float p);
-    float maxHorizontalScrollPosition();
-    float maxVerticalScrollPosition();
+    float maxHorizontalScrollPosition() const { return h_.max(); }
+    float maxVerticalScrollPosition() const { return v_.max(); }
     // Eased over `duration` seconds, or at once when it is 0.
     void scrollToPosition(float x, float y, float duration = 0);
-    int horizontalPageIndex();
-    int verticalPageIndex();
-    int horizontalPageCount();
-    int verticalPageCount();
+    int horizontalPageIndex() const { return h_.pageIndex(); }
+    int verticalPageIndex() const { return v_.pageIndex(); }
+    int horizontalPageCount() const { return h_.pageCount(); }
+    int verticalPageCount() const { return v_.pageCount(); }
     void scrollToPage(int horizontalPage, int verticalPage, float duration = 0);
 
     // Dragging, throwing, bouncing or moving to a target.
@@ -74,8 +76,10 @@ public:
     void stopScrolling();
 
     const Ptr<Sprite>& viewPort() const { return viewPort_; }
-    // Measures the content and places it now (it happens each frame otherwise).
+    // Measures the content and places it now when something changed (it happens each frame otherwise).
     void validate();
+    // Something changed since the last validation.
+    bool isInvalid() const { return dirty_; }
 
     // The view catches touches anywhere inside it, over empty space too.
     DisplayObject* hitTest(Point local, bool forTouch = true) override;

@@ -238,3 +238,68 @@ TEST(Juggler, ACallbackMayDestroyTheJugglerItRunsOn) {
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(later, 0);
 }
+
+TEST(Tween, ACallbackMayReplaceItselfWhileItRuns) {
+    // Each handler clears itself (the usual "run once") and then still uses what it captured.
+    using Setter = Tween& (Tween::*)(Tween::Callback);
+    const std::pair<const char*, Setter> cases[] = {
+        {"start", &Tween::onStart},
+        {"update", &Tween::onUpdate},
+        {"repeat", &Tween::onRepeat},
+        {"complete", &Tween::onComplete},
+    };
+    for (const auto& [name, set] : cases) {
+        Tween t(1.0);
+        t.animateFromTo([](float) {}, 0, 1).setRepeatCount(2);
+        std::vector<std::string> heard;
+        auto words = std::make_shared<std::string>(std::string(64, 'x'));
+        (t.*set)([&t, &heard, set, words] {
+            (t.*set)(nullptr);
+            heard.push_back(*words);
+        });
+        t.advanceTime(1);
+        t.advanceTime(1);
+        EXPECT_EQ(heard.size(), 1u) << name;
+    }
+}
+
+TEST(Juggler, AValueThatIsNotAStdExceptionIsCaughtAndTheClockKeepsCompacting) {
+    Juggler j;
+    std::vector<std::string> logged;
+    auto previous = log::setSink([&](log::Level, std::string_view m) { logged.emplace_back(m); });
+    int later = 0;
+    j.delayCall([] { throw 42; }, 0);
+    j.delayCall([&] { ++later; }, 0);
+    EXPECT_NO_THROW(j.advanceTime(0.1));
+    EXPECT_EQ(later, 1);  // the rest of the frame ran
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("DelayedCall"), std::string::npos) << logged[0];
+    // Finished work is still let go after the advance.
+    for (int i = 0; i < 100; ++i) j.delayCall([] {}, 0);
+    j.advanceTime(0.1);
+    EXPECT_EQ(j.size(), 0u);
+    EXPECT_EQ(j.slotCount(), 0u);
+    log::setSink(previous);
+}
+
+TEST(Juggler, AnAnimatableThatThrewIsDroppedWithOneError) {
+    Juggler j;
+    std::vector<std::string> logged;
+    auto previous = log::setSink([&](log::Level, std::string_view m) { logged.emplace_back(m); });
+    auto failing = std::make_shared<Tween>(0.5);
+    failing->animateFromTo([](float) { throw Error("setter failed"); }, 0, 1);
+    auto next = std::make_shared<Tween>(0.5);
+    failing->setNextTween(next);
+    j.add(failing);
+    int ticks = 0;
+    j.delayCall([&] { ++ticks; }, 0.01)->setRepeatCount(0);
+    for (int i = 0; i < 100; ++i) j.advanceTime(1.0 / 200);
+    log::setSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("setter failed"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("Tween"), std::string::npos) << logged[0];
+    EXPECT_FALSE(j.contains(failing.get()));
+    EXPECT_FALSE(j.contains(next.get()));  // a failed tween starts no follower
+    EXPECT_EQ(j.size(), 1u);               // the repeating call stays
+    EXPECT_GT(ticks, 0);
+}

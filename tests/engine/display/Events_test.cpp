@@ -6,10 +6,12 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/display/EnterFrameEvent.h"
+#include "engine/display/EventClasses.h"
 #include "engine/display/KeyboardEvent.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TouchEvent.h"
 
 using namespace engine;
 
@@ -237,6 +239,20 @@ TEST(DisplayEvents, ContainerIndexOperations) {
     EXPECT_EQ(c->numChildren(), 1);
     EXPECT_TRUE(b->isDisposed());
     EXPECT_FALSE(a->isDisposed());
+    // A child moved to the end by index, as addChild does.
+    c->addChild(d);
+    c->addChildAt(a, c->numChildren());
+    EXPECT_EQ(c->getChildAt(1), a);
+    // Errors name an object without a name by its class and place.
+    auto inner = std::make_shared<Sprite>();
+    c->addChild(inner);
+    try {
+        inner->getChildAt(0);
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Sprite (child 2 of Sprite 'c')"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(DisplayEvents, AThrowingEnterFrameListenerDoesNotStarveTheOthers) {
@@ -285,4 +301,98 @@ TEST(DisplayEvents, OverriddenChildOperationsDoNotBreakTheEngine) {
     r->content->addChild(std::make_shared<Quad>(10, 10));
     EXPECT_NE(stage.hitTest({5, 5}), &stage);
     EXPECT_TRUE(r->isAncestorOf(inner.get()));
+}
+
+namespace {
+struct BaseEvent : Event {
+    using Event::Event;
+};
+struct LeafEvent : BaseEvent {
+    using BaseEvent::BaseEvent;
+};
+const bool leafDeclared = EventClasses::declare<LeafEvent>({"leaf"});
+}  // namespace
+
+TEST(DisplayEvents, AMemberListenerOfAnotherEventClassIsRefusedWhenAdded) {
+    struct H {
+        int calls = 0;
+        void onKey(KeyboardEvent&) { ++calls; }
+        void onTouch(TouchEvent&) { ++calls; }
+        void onAny(Event&) { ++calls; }
+        void onBase(BaseEvent&) { ++calls; }
+    } h;
+    ASSERT_TRUE(leafDeclared);
+    auto node = std::make_shared<Sprite>();
+    try {
+        node->addEventListener(Event::TOUCH, &h, &H::onKey);
+        ADD_FAILURE() << "a KeyboardEvent listener of touch was taken";
+    } catch (const Error& e) {
+        std::string m = e.what();
+        for (const char* word : {"'touch'", "KeyboardEvent", "TouchEvent"})
+            EXPECT_NE(m.find(word), std::string::npos) << m;
+    }
+    EXPECT_FALSE(node->hasEventListener(Event::TOUCH));
+    EXPECT_THROW(node->addEventListener(Event::ENTER_FRAME, &h, &H::onTouch), Error);
+    EXPECT_THROW(node->addEventListener("leaf", &h, &H::onKey), Error);
+    // The declared class, a base of it, Event itself, and types nobody declared are taken.
+    node->addEventListener(Event::TOUCH, &h, &H::onTouch);
+    node->addEventListener(Event::KEY_DOWN, &h, &H::onAny);
+    node->addEventListener("leaf", &h, &H::onBase);
+    node->addEventListener("custom", &h, &H::onKey);
+    LeafEvent leaf("leaf");
+    node->dispatchEvent(leaf);
+    EXPECT_EQ(h.calls, 1);
+}
+
+TEST(DisplayEvents, AnObjectRecreatedAtTheSameAddressDoesNotGetThatFramesEvent) {
+    Stage stage(10, 10);
+    int late = 0;
+    auto first = named("first");
+    auto second = named("second");
+    stage.addChild(first);
+    stage.addChild(second);
+    first->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        // Destroy the next listener's node and make another in its place: it joined after this frame
+        // began, so it waits for the next one.
+        second->removeFromParent();
+        second.reset();
+        second = named("again");
+        second->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++late; });
+        stage.addChild(second);
+    });
+    second->addEventListener(Event::ENTER_FRAME, [](Event&) {});
+    stage.advanceTime(0.1);
+    EXPECT_EQ(late, 0);
+}
+
+TEST(DisplayEvents, ExpiredWeakListenersLetGoOfTheirCapturesWhenAnotherIsAdded) {
+    auto node = std::make_shared<Sprite>();
+    auto owner = std::make_shared<int>(0);
+    auto payload = std::make_shared<std::string>("captured");
+    std::weak_ptr<std::string> held = payload;
+    node->addEventListener("x", Delegate<Event&>::bound(owner, [payload](Event&) {}));
+    payload.reset();
+    owner.reset();
+    EXPECT_FALSE(held.expired());  // nothing has looked at the list yet
+    node->addEventListener("y", [](Event&) {});
+    EXPECT_TRUE(held.expired());
+    EXPECT_FALSE(node->hasEventListener("x"));
+}
+
+TEST(DisplayEvents, DispatchEventWithBuildsNothingWhenNobodyListens) {
+    struct Counting : Sprite {
+        int dispatched = 0;
+        void dispatchEvent(Event& e) override {
+            ++dispatched;
+            Sprite::dispatchEvent(e);
+        }
+    };
+    auto node = std::make_shared<Counting>();
+    node->dispatchEventWith("quiet");
+    EXPECT_EQ(node->dispatched, 0);
+    node->dispatchEventWith("loud", true);  // bubbling events still travel
+    EXPECT_EQ(node->dispatched, 1);
+    node->addEventListener("quiet", [](Event&) {});
+    node->dispatchEventWith("quiet");
+    EXPECT_EQ(node->dispatched, 2);
 }

@@ -138,3 +138,14 @@ TEST_F(DragFixture, EscapeCancelsAndALostReleaseEndsTheDragNextFrame) {
     EXPECT_EQ(log.back(), "complete:not");
     EXPECT_EQ(avatar->parent(), nullptr);
 }
+
+TEST(DragDropEvents, ADropListenerMustTakeADragDropEvent) {
+    struct Target {
+        void onTouch(TouchEvent&) {}
+        void onDrop(DragDropEvent&) {}
+    } t;
+    auto node = std::make_shared<Sprite>();
+    EXPECT_THROW(node->addEventListener(DragDropEvent::DRAG_DROP, &t, &Target::onTouch), Error);
+    node->addEventListener(DragDropEvent::DRAG_DROP, &t, &Target::onDrop);
+    EXPECT_TRUE(node->hasEventListener(DragDropEvent::DRAG_DROP));
+}

@@ -152,11 +152,12 @@ TEST_F(ListFixture, PagedTilesSnapToPages) {
     // The hero list: tiled columns, one row, horizontal paging, vertical scrolling off.
     list->setSize(300, 100);
     list->setItemRendererFactory([] { return std::make_shared<Row>(90, 90); });
-    auto& l = list->layout();
+    ListLayout l;
     l.type = LayoutType::TiledColumns;
     l.paging = Paging::Horizontal;
     l.useSquareTiles = false;
     l.horizontalGap = 10;
+    list->setLayout(l);
     list->setVerticalScrollPolicy(ScrollPolicy::Off);
     list->setDataProvider(numbers(10));  // 3 per page: 4 pages
     uitest::step(stage);
@@ -242,4 +243,57 @@ TEST_F(ListFixture, ATapThatStopsAThrowSelectsNothingAndStopScrollingFreezes) {
     EXPECT_FLOAT_EQ(list->rendererAt(500)->y() - list->verticalScrollPosition(), 0);
     list->scrollToIndex(999);  // as far as the content goes
     EXPECT_FLOAT_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+}
+
+namespace {
+// Counts the measuring and placing passes.
+struct CountingList : List {
+    int measures = 0, layouts = 0;
+    void measureContent(float& w, float& h) override {
+        ++measures;
+        List::measureContent(w, h);
+    }
+    void layoutContent() override {
+        ++layouts;
+        List::layoutContent();
+    }
+};
+}  // namespace
+
+TEST(ListValidation, AnUnchangedListIsMeasuredAndPlacedOnlyOnce) {
+    for (Paging paging : {Paging::None, Paging::Vertical}) {
+        Stage stage{400, 600};
+        auto list = std::make_shared<CountingList>();
+        list->setSize(300, 400);
+        list->setItemRendererFactory([] { return std::make_shared<Row>(300, 40); });
+        ListLayout layout;
+        layout.paging = paging;
+        list->setLayout(layout);
+        list->setDataProvider(numbers(1000));
+        stage.addChild(list);
+        uitest::step(stage);
+        EXPECT_FALSE(list->isInvalid());
+        list->measures = list->layouts = 0;
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_FLOAT_EQ(list->verticalScrollPosition(), 0);
+            EXPECT_FLOAT_EQ(list->maxVerticalScrollPosition(), 1000 * 40 - 400);
+            list->validate();
+        }
+        uitest::step(stage, 10);
+        // Setters given what is already there change nothing.
+        list->setSize(300, 400);
+        list->setLayout(layout);
+        list->setVerticalScrollPosition(0);
+        list->setBottomAligned(false);
+        list->setHorizontalScrollPolicy(ScrollPolicy::Auto);
+        uitest::step(stage);
+        EXPECT_EQ(list->measures, 0);
+        EXPECT_EQ(list->layouts, 0);
+        // A real change is measured once and placed once.
+        list->setSize(300, 200);
+        uitest::step(stage, 3);
+        EXPECT_EQ(list->measures, 1);
+        EXPECT_EQ(list->layouts, 1);
+        EXPECT_FLOAT_EQ(list->maxVerticalScrollPosition(), 1000 * 40 - 200);
+    }
 }

@@ -37,7 +37,9 @@ TEST(UiScreenshot, ListTextInputAndModalPopUpDrawHeadless) {
     auto list = std::make_shared<List>();
     list->setSize(180, 280);
     list->setPosition(10, 10);
-    list->layout().verticalGap = 4;
+    ListLayout layout;
+    layout.verticalGap = 4;
+    list->setLayout(layout);
     list->setItemRendererFactory([fonts] {
         auto r = std::make_shared<DefaultListItemRenderer>(fonts, 180, 32,
                                                            TextFormat{.size = 16, .hAlign = HAlign::Left});

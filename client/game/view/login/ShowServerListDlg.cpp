@@ -17,13 +17,14 @@ void ShowServerListDlg::init() {
     txt_des1->setText(getLangue("Recently_Logged_erver"));
     txt_des2->setText(getLangue("Server_List"));
     for (const auto& list : {list_login, list_server}) {
-        auto& layout = list->layout();
+        engine::ListLayout layout = list->layout();
         layout.type = engine::LayoutType::TiledRows;
         layout.horizontalGap = 5;
         layout.verticalGap = 18;
         layout.useSquareTiles = false;
         layout.horizontalAlign = engine::HorizontalAlign::Left;
         layout.verticalAlign = engine::VerticalAlign::Top;
+        list->setLayout(layout);
         list->setItemSize(ShowServerRender::WIDTH, ShowServerRender::HEIGHT);
         list->setItemRendererFactory([] { return std::make_shared<ShowServerRender>(); });
     }
