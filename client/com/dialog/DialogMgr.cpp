@@ -57,6 +57,13 @@ DialogMgr::DialogClass DialogMgr::classByName(const std::string& name) {
     return it == classes().end() ? DialogClass{} : it->second;
 }
 
+std::vector<std::string> DialogMgr::registeredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, dialogClass] : classes())
+        if (name != dialogClass.name) names.push_back(name);
+    return names;
+}
+
 bool DialogMgr::isEmpty() {
     return instance()->openList_.empty();
 }
