@@ -110,8 +110,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
         if (v->find(':') != std::string::npos)
             throw engine::Error(std::string(v == &c.account ? "--account" : "--password") +
                                 ": ':' cannot be saved in an account");
-    if (!c.view.empty() && (c.launcher || !c.script.empty()))
-        throw engine::Error("--view opens one view alone: no --launcher or --script with it");
+    if (!c.view.empty() && c.launcher)
+        throw engine::Error("--view opens one view alone: no --launcher with it");
     if (c.assets.empty())
         c.assets = (std::filesystem::path(env.exeDir) / ".." / "assets").lexically_normal().string();
     if (c.storage.empty()) {

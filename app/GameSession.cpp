@@ -174,14 +174,19 @@ ScenarioDriver GameSession::driver() {
     return ScenarioDriver(*app_, o);
 }
 
-int GameSession::runView(ScenarioDriver& driver) {
-    // Until the assets are loaded and the view is open, then the frames asked for.
+void GameSession::waitForView(ScenarioDriver& driver) {
+    // Until the assets are loaded and the view is open.
     for (int i = 0; !viewOpen_; ++i) {
         if (!viewError_.empty()) throw engine::Error(viewError_);
         if (i > 60 * 24) throw engine::Error("view '" + cmd_.view + "' did not open within 60 s");
         driver.frame();
     }
     std::printf("game: view %s open\n", cmd_.view.c_str());
+    std::fflush(stdout);
+}
+
+int GameSession::runView(ScenarioDriver& driver) {
+    waitForView(driver);
     if (stepped_ || cmd_.frames) {
         for (int i = 0; i < cmd_.frames.value_or(2); ++i) driver.frame();
         if (stepped_) return 0;
@@ -193,9 +198,10 @@ int GameSession::runView(ScenarioDriver& driver) {
 int GameSession::run() {
     int status = 0;
     ScenarioDriver d = driver();
-    if (!cmd_.script.empty())
+    if (!cmd_.script.empty()) {
+        if (!cmd_.view.empty()) waitForView(d);
         status = d.runFile(cmd_.script);
-    else if (!cmd_.view.empty())
+    } else if (!cmd_.view.empty())
         status = runView(d);
     else
         app_->runUntil(cmd_.frames, cmd_.seconds);

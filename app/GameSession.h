@@ -42,6 +42,7 @@ private:
     void startDemoServer();
     void prepareAccount();
     void start();
+    void waitForView(ScenarioDriver& driver);
     int runView(ScenarioDriver& driver);
     void writeExitFiles();
 

@@ -50,8 +50,8 @@ public:
 
 private:
     Ptr<PixelBuffer> pixels_;
-    Rectangle region_;           // in parent points, as given
-    Rectangle rootRect_;         // storage rectangle in root pixels
+    Rectangle region_;    // in parent points, as given
+    Rectangle rootRect_;  // storage rectangle in root pixels
     std::optional<Rectangle> frame_;
     bool rotated_ = false;
     float scale_ = 1;
