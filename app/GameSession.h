@@ -31,6 +31,8 @@ public:
     engine::Application& app() { return *app_; }
     devserver::DevServer* demoServer() { return demoServer_.get(); }
     const CommandLine& commandLine() const { return cmd_; }
+    // --view: the view has opened (the start-up assets are loaded).
+    bool viewOpen() const { return viewOpen_; }
     // The scenario driver over this session (the same one --script uses).
     ScenarioDriver driver();
 

@@ -172,3 +172,39 @@ TEST_F(Driver, AFailedScriptLineExitsThreeWithItsLineAndTheFailureFiles) {
     EXPECT_EQ(first, "stage Stage x=0 y=0 w=400 h=300");
     EXPECT_EQ(driver->runText("wait 1\nfrobnicate\n", "t.txt"), app::ScenarioDriver::kBadScript);
 }
+
+TEST_F(Driver, HoldDragAndSwipeRunTheirTouchesOverFrames) {
+    struct Seen {
+        engine::TouchPhase phase;
+        float x, y;
+        double at;
+    };
+    std::vector<Seen> seen;
+    auto pad = std::make_shared<engine::Quad>(400, 300, engine::Color{0, 0, 0, 255});
+    pad->setName("pad");
+    application().stage().addChild(pad);
+    pad->addEventListener(engine::Event::TOUCH, [&](engine::Event& e) {
+        if (const auto* t = static_cast<engine::TouchEvent&>(e).getTouch(pad.get()))
+            if (t->phase() != engine::TouchPhase::Hover)
+                seen.push_back({t->phase(), t->globalX(), t->globalY(), application().stage().elapsed()});
+    });
+    driver->run("drag pad 100 -50 0.5");
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front().phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(seen.front().x, 200);
+    EXPECT_FLOAT_EQ(seen.front().y, 150);
+    EXPECT_EQ(seen.back().phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(seen.back().x, 300);
+    EXPECT_FLOAT_EQ(seen.back().y, 100);
+    EXPECT_NEAR(seen.back().at - seen.front().at, 0.5, 1.0 / 24 + 1e-9);
+
+    seen.clear();
+    driver->run("hold pad 1");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen.back().at - seen.front().at, 1.0, 1.0 / 24 + 1e-9);
+
+    seen.clear();
+    driver->run("swipe -120 0");
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen.back().x, 80);
+}
