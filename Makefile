@@ -19,8 +19,7 @@ run: build
 ifeq ($(HEADLESS),)
 	./build/bin/game --demo $(ARGS)
 else
-	./build/bin/game --demo --headless --seconds 3 --screenshot build/screenshot.png $(ARGS)
-	@echo "screenshot: build/screenshot.png"
+	./build/bin/game --demo --headless --script scripts/to-town.txt --out build $(ARGS)
 endif
 
 test: deps

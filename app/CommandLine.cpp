@@ -84,10 +84,34 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
             c.desktop = true;
         } else if (a == "--launcher") {
             c.launcher = true;
+        } else if (a == "--script") {
+            c.script = value();
+        } else if (a == "--out") {
+            c.out = value();
+        } else if (a == "--dump") {
+            c.dump = value();
+        } else if (a == "--view") {
+            c.view = value();
+        } else if (a == "--list-views") {
+            c.listViews = true;
+        } else if (a == "--account") {
+            c.account = value();
+        } else if (a == "--password") {
+            c.password = value();
+        } else if (a == "--no-demo-account") {
+            c.demoAccount = false;
         } else {
             throw engine::Error("unknown option '" + a + "'");
         }
     }
+    if (c.account.empty() != c.password.empty())
+        throw engine::Error(c.account.empty() ? "--password needs --account" : "--account needs --password");
+    for (const std::string* v : {&c.account, &c.password})
+        if (v->find(':') != std::string::npos)
+            throw engine::Error(std::string(v == &c.account ? "--account" : "--password") +
+                                ": ':' cannot be saved in an account");
+    if (!c.view.empty() && c.launcher)
+        throw engine::Error("--view opens one view alone: no --launcher with it");
     if (c.assets.empty())
         c.assets = (std::filesystem::path(env.exeDir) / ".." / "assets").lexically_normal().string();
     if (c.storage.empty()) {
@@ -115,6 +139,15 @@ std::string CommandLine::usage() {
            "  --settings FILE     settings file\n"
            "  --launcher          start through the update launcher (update.txt in the asset folder)\n"
            "  --desktop           desktop profile (developer keys, no phone behaviour)\n"
+           "  --account NAME      save this account and log in with it automatically (with --password)\n"
+           "  --password PW       the account's password (kept only in the encrypted store)\n"
+           "  --no-demo-account   with --demo, do not register a demo account on the first run\n"
+           "  --script FILE       run a scenario script, then exit (0 done, 3 a command failed, 2 a bad\n"
+           "                      script); headless runs step the frame clock at 24 fps\n"
+           "  --out DIR           folder of the script's shots, dumps and fail.png/fail.txt (default .)\n"
+           "  --dump FILE         write the display tree at exit\n"
+           "  --view NAME         open one registered view alone (demo assets, no server)\n"
+           "  --list-views        print the names of the registered views\n"
            "  --help              this text\n";
 }
 

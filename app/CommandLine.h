@@ -32,6 +32,14 @@ public:
     std::string settings;  // empty: none
     bool desktop = false;
     bool launcher = false;
+    std::string script;     // scenario file to run; empty: none
+    std::string out = ".";  // where scripts write their shots, dumps and failure files
+    std::string dump;       // display tree written here at exit; empty: none
+    std::string view;       // registered view opened on its own; empty: the normal start
+    bool listViews = false;
+    std::string account;  // saved account for automatic login (with password)
+    std::string password;
+    bool demoAccount = true;  // with --demo and no saved account, register one
 };
 
 }  // namespace app

@@ -35,6 +35,7 @@
 #include "engine/app/KeyMap.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/ui/FocusManager.h"
 
 using game::common::Config;
 using game::common::Constants;
@@ -57,6 +58,7 @@ Main::Main(engine::Application& app) : app_(app) {
 
 Main::~Main() {
     connections_.clear();
+    focus_.reset();
     if (soundClock_) app_.juggler().remove(soundClock_.get());
     if (game_) game_->removeFromParent(true);
     if (auto logo = game::common::Assets::Logo_IMAGE) logo->removeFromParent();
@@ -97,6 +99,13 @@ void Main::wireServices() {
             game::net::message::GoodsMessage::autoTest();
         };
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
+    if (!focus_) {
+        // Keys come through the stage's key events; text through the app's text-input events.
+        focus_ = std::make_unique<engine::FocusManager>(app_.stage(), app_.renderer().window());
+        connections_.emplace_back(app_.onTextInput.add([this](const std::string& text) {
+            if (focus_) focus_->onTextInput(text);
+        }));
+    }
     if (!soundClock_) {
         struct SoundClock final : engine::IAnimatable {
             void advanceTime(double seconds) override {

@@ -11,6 +11,10 @@
 
 class Game;
 
+namespace engine {
+class FocusManager;
+}
+
 // Installs the process-wide handlers (uncaught errors, activation, deactivation, exit, keys), shows the
 // edition's logo, makes the root view Game on the engine's stage, starts it and restores the sound
 // switches.
@@ -38,6 +42,7 @@ public:
     static void attachPlatform(engine::Application& app);
 
     const engine::Ptr<Game>& game() const { return game_; }
+    engine::FocusManager* focus() const { return focus_.get(); }
     engine::Application& app() { return app_; }
     // The running Main, or null.
     static Main* current() { return current_; }
@@ -58,6 +63,8 @@ private:
     std::vector<engine::ScopedConnection> connections_;
     // Advances the sound channels of the app's audio engine on the frame clock (ends finished sounds).
     engine::Ptr<engine::IAnimatable> soundClock_;
+    // The keyboard focus of the stage: typed text and keys reach the focused input field.
+    std::unique_ptr<engine::FocusManager> focus_;
     bool onStage_ = false;
     inline static Main* current_ = nullptr;
 };

@@ -175,6 +175,7 @@ void AssetManager::loadFile(const Entry& entry) {
         auto bytes = readFile(path);
         if (ext == "png" || ext == "jpg" || ext == "jpeg") {
             textures_[name] = loadTextureFromMemory(bytes, scale_, path);
+            textures_[name]->setName(name);
             note("texture '" + name + "' from " + path);
         } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
             if (!audio_) throw Error("no audio engine for sounds");
@@ -390,6 +391,7 @@ std::vector<std::string> AssetManager::getTextureAtlasNames() const {
 }
 
 void AssetManager::addTexture(const std::string& name, Ptr<Texture> texture) {
+    if (texture && texture->name().empty()) texture->setName(name);
     textures_[name] = std::move(texture);
 }
 void AssetManager::addTextureAtlas(const std::string& name, Ptr<TextureAtlas> atlas) {
@@ -499,6 +501,7 @@ Ptr<Texture> AssetManager::placeholder(const std::string& name) {
         }
     }
     auto texture = Texture::fromPixels(kSize, kSize, std::move(px), scale_);
+    texture->setName(name);
     placeholderTextures_[name] = texture;
     return texture;
 }

@@ -58,7 +58,9 @@ Ptr<TextureAtlas> TextureAtlas::fromXml(Ptr<Texture> texture, const pugi::xml_do
 
 void TextureAtlas::addRegion(const std::string& name, Rectangle region, std::optional<Rectangle> frame,
                              bool rotated) {
-    regions_[name] = Texture::fromRegion(texture_, region, frame, rotated);
+    auto texture = Texture::fromRegion(texture_, region, frame, rotated);
+    texture->setName(name);
+    regions_[name] = std::move(texture);
 }
 
 void TextureAtlas::removeRegion(const std::string& name) {

@@ -26,4 +26,16 @@ void IoLoop::pollAll() {
     std::erase_if(sources_, [](const std::weak_ptr<Pollable>& w) { return w.expired(); });
 }
 
+bool IoLoop::pollBusy() {
+    auto snapshot = sources_;
+    bool any = false;
+    for (auto& w : snapshot) {
+        auto p = w.lock();
+        if (!p || !p->busy()) continue;
+        any = true;
+        p->poll();
+    }
+    return any;
+}
+
 }  // namespace engine

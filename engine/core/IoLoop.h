@@ -9,6 +9,9 @@ class Pollable {
 public:
     virtual ~Pollable() = default;
     virtual void poll() = 0;
+    // Work in flight that a poll will move on without waiting for the frame clock: bytes to read, a
+    // connection being made, an open HTTP transfer.
+    virtual bool busy() const { return false; }
 };
 
 // The set of pollables of one main loop. Held weakly: a destroyed source drops out.
@@ -18,6 +21,8 @@ public:
     void remove(const Pollable* source);
     // Polls every live source once; a source added during the pass is polled next pass.
     void pollAll();
+    // Polls only the busy sources once; false when none was busy.
+    bool pollBusy();
     std::size_t size() const { return sources_.size(); }
 
 private:

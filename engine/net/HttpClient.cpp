@@ -339,4 +339,8 @@ void HttpClient::poll() {
     }
 }
 
+bool HttpClient::busy() const {
+    return !transfers_.empty();
+}
+
 }  // namespace engine

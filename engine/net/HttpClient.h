@@ -40,6 +40,7 @@ public:
     std::size_t openRequests() const { return transfers_.size(); }
 
     void poll() override;
+    bool busy() const override;
 
     struct Transfer;  // one request in flight; internal
 

@@ -30,6 +30,7 @@ public:
     std::function<void(std::shared_ptr<TcpSocket>)> onAccept;
 
     void poll() override;
+    bool busy() const override;
 
 private:
     IoLoop& loop_;

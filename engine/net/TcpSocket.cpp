@@ -304,4 +304,12 @@ void TcpSocket::poll() {
     }
 }
 
+bool TcpSocket::busy() const {
+    if (justConnected_ || !pendingError_.empty() || pendingClose_) return true;
+    if (fd_ < 0) return false;
+    if (state_ == State::Connecting || bytesPending() > 0) return true;
+    pollfd p{fd_, POLLIN, 0};
+    return state_ == State::Connected && ::poll(&p, 1, 0) > 0;
+}
+
 }  // namespace engine

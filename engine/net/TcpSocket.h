@@ -60,6 +60,7 @@ public:
     std::function<void()> onData;
 
     void poll() override;
+    bool busy() const override;
 
 private:
     friend class TcpListener;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ptr.h"
@@ -36,6 +37,9 @@ public:
     const std::optional<Rectangle>& frame() const { return frame_; }
     bool rotated() const { return rotated_; }
     float scale() const { return scale_; }
+    // The name it is served under (atlas region or file name); empty for made-up textures.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     const PixelBuffer& pixels() const { return *pixels_; }
     const Ptr<PixelBuffer>& sharedPixels() const { return pixels_; }
@@ -46,11 +50,12 @@ public:
 
 private:
     Ptr<PixelBuffer> pixels_;
-    Rectangle region_;           // in parent points, as given
-    Rectangle rootRect_;         // storage rectangle in root pixels
+    Rectangle region_;    // in parent points, as given
+    Rectangle rootRect_;  // storage rectangle in root pixels
     std::optional<Rectangle> frame_;
     bool rotated_ = false;
     float scale_ = 1;
+    std::string name_;
 };
 
 }  // namespace engine

@@ -65,7 +65,35 @@ TEST(CommandLine, RejectsBadInput) {
         {"--screenshot"},
         {"--settings", "/nonexistent/settings.json"},
         {"headless"},
+        {"--account", "a@b.com"},
+        {"--password", "secret1"},
+        {"--account", "a:b@c.com", "--password", "secret1"},
+        {"--account", "a@b.com", "--password", "se:cret"},
+        {"--script"},
+        {"--view", "UserLoginDlg", "--launcher"},
     };
     for (const auto& args : bad) EXPECT_THROW(CommandLine::parse(args, kEnv), engine::Error) << args[0];
     EXPECT_THROW(CommandLine::parse({}, {"/bin", std::nullopt, std::nullopt}), engine::Error);
+}
+
+TEST(CommandLine, ReadsTheDriverAndAccountOptions) {
+    auto c = CommandLine::parse({}, kEnv);
+    EXPECT_TRUE(c.script.empty());
+    EXPECT_EQ(c.out, ".");
+    EXPECT_TRUE(c.demoAccount);
+    c = CommandLine::parse(
+        {"--script", "s.txt", "--out", "o", "--dump", "d.txt", "--view", "MsgDialog", "--list-views",
+         "--account", "Me@Mail.com", "--password", "pw1234", "--no-demo-account"},
+        kEnv);
+    EXPECT_EQ(c.script, "s.txt");
+    EXPECT_EQ(c.out, "o");
+    EXPECT_EQ(c.dump, "d.txt");
+    EXPECT_EQ(c.view, "MsgDialog");
+    EXPECT_TRUE(c.listViews);
+    EXPECT_EQ(c.account, "Me@Mail.com");
+    EXPECT_EQ(c.password, "pw1234");
+    EXPECT_FALSE(c.demoAccount);
+    for (const char* option : {"--script", "--out", "--dump", "--view", "--list-views", "--account",
+                               "--password", "--no-demo-account"})
+        EXPECT_NE(CommandLine::usage().find(option), std::string::npos) << option;
 }

@@ -57,6 +57,13 @@ DialogMgr::DialogClass DialogMgr::classByName(const std::string& name) {
     return it == classes().end() ? DialogClass{} : it->second;
 }
 
+std::vector<std::string> DialogMgr::registeredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, dialogClass] : classes())
+        if (name != dialogClass.name) names.push_back(name);
+    return names;
+}
+
 bool DialogMgr::isEmpty() {
     return instance()->openList_.empty();
 }
@@ -79,6 +86,9 @@ engine::Ptr<Dialog> DialogMgr::open(const DialogClass& dialogClass, const std::a
     if (!dialog) {
         if (!dialogClass.make) return nullptr;
         dialog = dialogClass.make();
+        // Named after its class, so that paths through the display tree find it.
+        if (dialog && dialog->name().empty())
+            dialog->setName(dialogClass.name.substr(dialogClass.name.rfind(':') + 1));
         registered_[dialogClass.name] = dialog;
         registeredClasses_[dialogClass.name] = dialogClass;
     }

@@ -45,6 +45,8 @@ public:
     }
     // The class registered under that name; empty when none.
     static DialogClass classByName(const std::string& name);
+    // The short names given to registerDialog, in name order.
+    static std::vector<std::string> registeredNames();
 
     static bool isEmpty();
     void init(const engine::Ptr<engine::Sprite>& layer) { layer_ = layer; }

@@ -187,6 +187,8 @@ engine::Ptr<engine::DelayedCall> Clickable::delayCall(std::function<void()> call
 
 void Clickable::registerField(const std::string& name, const engine::Ptr<engine::DisplayObject>& object) {
     fields_[name] = object;
+    // The display object carries its field name too, so that paths through the tree find it.
+    if (object) object->setName(name);
 }
 
 engine::Ptr<engine::DisplayObject> Clickable::getField(std::string_view name) const {

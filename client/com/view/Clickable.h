@@ -112,7 +112,7 @@ public:
     // On the frame clock, held weakly: nothing runs once the view is disposed.
     engine::Ptr<engine::DelayedCall> delayCall(std::function<void()> call, double seconds);
 
-    // The layout's public fields by name, for guide paths and tests.
+    // The layout's public fields by name, for guide paths and tests; the object takes the name.
     void registerField(const std::string& name, const engine::Ptr<engine::DisplayObject>& object);
     engine::Ptr<engine::DisplayObject> getField(std::string_view name) const;
 

@@ -20,7 +20,7 @@ bool readSwitch(const pugi::xml_node& root, const std::string& ns, std::string_v
 
 void Config::parseXml(const pugi::xml_node& root) {
     const std::string ns = root ? engine::Xml::namespaceUri(root) : std::string();
-    isAutoLogin = root && readSwitch(root, ns, "isAutoLogin");
+    isAutoLogin = forceAutoLogin || (root && readSwitch(root, ns, "isAutoLogin"));
     isWarPass = root && readSwitch(root, ns, "isWarPass");
     isNewPass = root && readSwitch(root, ns, "isNewPass");
     checkUpdate = root && readSwitch(root, ns, "checkUpdate");

@@ -31,6 +31,8 @@ public:
     inline static std::string swf_type;      // empty unless the launcher gave it
     inline static bool isAccountPreName = false;
     inline static bool isAutoLogin = false;
+    // Set by the app when it saved an account to log in with: automatic login whatever the file says.
+    inline static bool forceAutoLogin = false;
     inline static bool isWarPass = false;
     inline static bool isNewPass = false;
     inline static bool checkUpdate = false;

@@ -253,6 +253,11 @@ void LoginLoadingScene::finishAssets() {
     sdk::AccountManager::init();
     if (auto config = assets->getXml("config")) Config::parseXml(*config);
     stoppedAt_ = "done";
+    if (hooks.loaded) {
+        auto loaded = hooks.loaded;
+        loaded();
+        return;
+    }
     com::scene::SceneMgr::instance()->changeScene<LoginScene>();
 }
 

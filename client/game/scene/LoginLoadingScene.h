@@ -26,6 +26,8 @@ public:
         std::function<bool()> networkAvailable;
         std::function<bool()> onWifi;
         std::function<double()> now;  // milliseconds of the app clock
+        // Runs in place of the switch to the login scene once everything is loaded (a view opened alone).
+        std::function<void()> loaded;
     };
     inline static Hooks hooks;
 

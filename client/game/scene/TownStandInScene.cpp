@@ -12,7 +12,7 @@ namespace game::scene {
 using common::Constants;
 
 void TownStandInScene::init() {
-    setName("TownStandInScene");
+    setName("CityFace");  // the name of the town scene that replaces it
     const float w =
         static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : Constants::standardWidth);
     addChild(std::make_shared<engine::Quad>(w, static_cast<float>(Constants::standardHeight),

@@ -1,0 +1,99 @@
+#include "app/DisplayDump.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "app/DisplayPath.h"
+#include "engine/core/Error.h"
+#include "engine/display/Button.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Image.h"
+#include "engine/display/SizedImage.h"
+#include "engine/display/Stage.h"
+
+namespace app {
+namespace {
+
+std::string textureOf(const engine::DisplayObject& o) {
+    const engine::Texture* t = nullptr;
+    if (const auto* image = dynamic_cast<const engine::Image*>(&o))
+        t = image->texture().get();
+    else if (const auto* sized = dynamic_cast<const engine::SizedImage*>(&o))
+        t = sized->texture().get();
+    else if (const auto* button = dynamic_cast<const engine::Button*>(&o))
+        t = button->upState().get();
+    return t ? t->name() : std::string();
+}
+
+std::string escaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void walk(const engine::DisplayObject& o, int depth, std::string& out) {
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += DisplayDump::line(o);
+    out += '\n';
+    if (const auto* container = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
+        for (const auto& child : container->children()) walk(*child, depth + 1, out);
+}
+
+}  // namespace
+
+std::string DisplayDump::number(double v) {
+    if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::string DisplayDump::line(const engine::DisplayObject& o) {
+    float w = 0, h = 0;
+    if (const auto* stage = dynamic_cast<const engine::Stage*>(&o)) {
+        w = stage->stageWidth();
+        h = stage->stageHeight();
+    } else {
+        const auto b = o.getBounds(o.parent());
+        w = b.width;
+        h = b.height;
+    }
+    std::string s = (o.name().empty() ? std::string("-") : o.name()) + " " + DisplayPath::className(o) +
+                    " x=" + number(o.x()) + " y=" + number(o.y()) + " w=" + number(w) + " h=" + number(h);
+    if (o.scaleX() != 1 || o.scaleY() != 1) s += " sx=" + number(o.scaleX()) + " sy=" + number(o.scaleY());
+    if (const std::string a = number(o.alpha()); a != "1") s += " alpha=" + a;
+    if (const std::string t = textureOf(o); !t.empty()) s += " texture=" + t;
+    if (const auto text = DisplayPath::shownText(o)) s += " text=\"" + escaped(*text) + "\"";
+    if (!o.visible()) s += " hidden";
+    return s;
+}
+
+std::string DisplayDump::tree(const engine::DisplayObject& root) {
+    std::string out;
+    walk(root, 0, out);
+    return out;
+}
+
+void DisplayDump::write(const engine::DisplayObject& root, const std::string& path) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) throw engine::Error("dump: cannot write '" + path + "'");
+    f << tree(root);
+    if (!f) throw engine::Error("dump: writing '" + path + "' failed");
+}
+
+}  // namespace app

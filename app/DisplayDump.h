@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/display/DisplayObject.h"
+
+namespace app {
+
+// The display tree as text, one line per object, depth first in child order, two blanks of indent per
+// level: `NAME CLASS x=X y=Y w=W h=H[ sx=SX sy=SY][ alpha=A][ texture=TEX][ text="TEXT"][ hidden]`.
+class DisplayDump {
+public:
+    static std::string tree(const engine::DisplayObject& root);
+    static std::string line(const engine::DisplayObject& object);
+    // At most two decimals, no trailing zeros.
+    static std::string number(double v);
+    // Writes tree(root) to the file; throws engine::Error when it cannot.
+    static void write(const engine::DisplayObject& root, const std::string& path);
+};
+
+}  // namespace app

@@ -1,0 +1,104 @@
+#include "app/RegisteredViews.h"
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/game/dialog/CommonDialogs.h"
+#include "client/game/scene/GameLoadingScene.h"
+#include "client/game/scene/LoginLoadingScene.h"
+#include "client/game/scene/LoginScene.h"
+#include "client/game/scene/StartupScene.h"
+#include "client/game/scene/TownStandInScene.h"
+#include "client/game/scene/UpdateGameScene.h"
+#include "client/game/view/component/CommGoodsView.h"
+#include "client/game/view/login/SelectServerDlg.h"
+#include "client/game/view/login/ShowServerListDlg.h"
+#include "client/game/view/login/UserLoginDlg.h"
+#include "client/game/view/login/UserRegisterDlg.h"
+#include "engine/core/Error.h"
+
+namespace app {
+namespace {
+
+template <class T>
+RegisteredViews::Opener scene() {
+    return
+        [] { return engine::Ptr<engine::DisplayObject>(com::scene::SceneMgr::instance()->changeScene<T>()); };
+}
+
+template <class T>
+RegisteredViews::Opener dialog() {
+    return [] { return engine::Ptr<engine::DisplayObject>(com::dialog::DialogMgr::instance()->open<T>()); };
+}
+
+RegisteredViews::Opener dialogByName(const std::string& name) {
+    return [name] {
+        return engine::Ptr<engine::DisplayObject>(com::dialog::DialogMgr::instance()->openByName(name));
+    };
+}
+
+// The counters of the top bar (team power, coins, diamonds, stamina) in a row on the panel layer.
+engine::Ptr<engine::DisplayObject> currencyBar() {
+    auto layer = com::dialog::DialogMgr::instance()->layer();
+    if (!layer) return nullptr;
+    auto bar = std::make_shared<engine::Sprite>();
+    bar->setName("CurrencyBar");
+    float x = 0;
+    for (int type : {0, 1, 2, 7}) {
+        auto counter = com::view::Clickable::create<game::view::component::CommGoodsView>(type);
+        counter->setName("goods_" + std::to_string(type));
+        counter->setX(x);
+        x += counter->width() + 8;
+        bar->addChild(counter);
+    }
+    bar->setPosition(20, 10);
+    layer->addChild(bar);
+    return bar;
+}
+
+}  // namespace
+
+RegisteredViews::RegisteredViews() {
+    using namespace game::scene;
+    using namespace game::view::login;
+    add("LoginLoadingScene", "scene", scene<LoginLoadingScene>());
+    add("LoginScene", "scene", scene<LoginScene>());
+    add("GameLoadingScene", "scene", scene<GameLoadingScene>());
+    add("StartupScene", "scene", scene<StartupScene>());
+    add("UpdateGameScene", "scene", scene<UpdateGameScene>());
+    add("TownStandInScene", "scene", scene<TownStandInScene>());
+    add("SelectServerDlg", "dialog", dialog<SelectServerDlg>());
+    add("ShowServerListDlg", "dialog", dialog<ShowServerListDlg>());
+    add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());
+    add("UserRegisterDlg", "dialog", dialog<UserRegisterDlg>());
+    add("CurrencyBar", "component", currencyBar);
+    // Every dialog the common dialogs register by name (registering again changes nothing).
+    game::dialog::CommonDialogs::install();
+    for (const std::string& name : com::dialog::DialogMgr::registeredNames())
+        if (!contains(name)) add(name, "dialog", dialogByName(name));
+}
+
+void RegisteredViews::add(const std::string& name, std::string kind, Opener open) {
+    entries_[name] = Entry{std::move(kind), std::move(open)};
+}
+
+std::vector<std::string> RegisteredViews::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
+const std::string& RegisteredViews::kind(const std::string& name) const {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) throw engine::Error("no registered view '" + name + "'");
+    return it->second.kind;
+}
+
+engine::Ptr<engine::DisplayObject> RegisteredViews::open(const std::string& name) const {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) throw engine::Error("no registered view '" + name + "'");
+    auto view = it->second.open();
+    if (!view) throw engine::Error("view '" + name + "' did not open");
+    return view;
+}
+
+}  // namespace app

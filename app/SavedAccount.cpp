@@ -1,0 +1,70 @@
+#include "app/SavedAccount.h"
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+#include "client/game/common/Config.h"
+#include "client/game/utils/LocalShareManager.h"
+#include "devserver/World.h"
+#include "engine/core/Error.h"
+
+namespace app {
+namespace {
+
+using game::utils::LocalShareManager;
+
+std::string lowerTrimmed(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+}  // namespace
+
+std::optional<SavedAccount> SavedAccount::load() {
+    const engine::Value v = LocalShareManager::getInstance()->get(LocalShareManager::USER_PWD);
+    if (!v.isString()) return std::nullopt;
+    const std::string& text = v.asString();
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return std::nullopt;
+    return SavedAccount{text.substr(0, colon), text.substr(colon + 1)};
+}
+
+SavedAccount SavedAccount::normalised(const std::string& name, const std::string& password) {
+    return SavedAccount{lowerTrimmed(name), lowerTrimmed(password)};
+}
+
+void SavedAccount::save() const {
+    if (name.empty() || password.empty()) throw engine::Error("an account needs a name and a password");
+    if (!LocalShareManager::getInstance()->save(LocalShareManager::USER_PWD, name + ":" + password))
+        throw engine::Error("the account could not be saved in the local store");
+    enableAutoLogin();
+}
+
+void SavedAccount::enableAutoLogin() {
+    game::common::Config::forceAutoLogin = true;
+    game::common::Config::isAutoLogin = true;
+}
+
+SavedAccount SavedAccount::newDemo(devserver::World& world) {
+    SavedAccount a;
+    a.name = kDemoName;
+    for (int n = 2; world.find(a.name); ++n) a.name = "demo" + std::to_string(n) + "@example.com";
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
+    for (int i = 0; i < 12; ++i) a.password += kChars[pick(random)];
+    return a;
+}
+
+bool SavedAccount::ensureOn(devserver::World& world) const {
+    if (world.find(name)) return false;
+    if (!world.create(name, password)) return false;
+    world.save();
+    return true;
+}
+
+}  // namespace app
