@@ -224,9 +224,10 @@ void Main::onExiting() {
 void Main::onKey(const engine::AppKeyEvent& key) {
     if (!key.down) return;
     using engine::KeyMap;
-    // Escape is the back key of a keyboard.
+    // Escape is the back key of a keyboard. The question is asked inside the app: a native message box
+    // would stop the main loop, and the embedded server with it, until answered.
     if ((key.keyCode == KeyMap::BACK || key.keyCode == KeyMap::ESCAPE) && !Constants::iOS) {
-        sdk::AccountManager::showAlert(
+        sdk::AccountManager::ask(
             builtIn("exit_msg"), [] { sdk::AccountManager::exitApp(); }, builtIn("exit"), nullptr,
             builtIn("CANCEL"));
         return;

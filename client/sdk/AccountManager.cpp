@@ -101,6 +101,12 @@ void AccountManager::showAlert(const std::string& message, std::function<void()>
                       });
 }
 
+void AccountManager::ask(const std::string& message, std::function<void()> onOk, const std::string& okLabel,
+                         std::function<void()> onCancel, const std::string& cancelLabel) {
+    if (confirm && confirm(message, onOk, okLabel, onCancel, cancelLabel)) return;
+    showAlert(message, std::move(onOk), okLabel, std::move(onCancel), cancelLabel);
+}
+
 void AccountManager::exitApp() {
     if (!game::common::Constants::ANDROID) return;
     if (Main* main = Main::current()) main->app().quit();

@@ -38,6 +38,15 @@ public:
     static void showAlert(const std::string& message, std::function<void()> onOk = nullptr,
                           const std::string& okLabel = "", std::function<void()> onCancel = nullptr,
                           const std::string& cancelLabel = "");
+    // A two-button question inside the app, which leaves the main loop running; returns false when it
+    // cannot be shown (set by the common dialogs).
+    using Confirm =
+        std::function<bool(const std::string& message, std::function<void()> onOk, const std::string& okLabel,
+                           std::function<void()> onCancel, const std::string& cancelLabel)>;
+    inline static Confirm confirm;
+    // The question through `confirm`, or the native alert when it cannot be shown in the app.
+    static void ask(const std::string& message, std::function<void()> onOk, const std::string& okLabel,
+                    std::function<void()> onCancel, const std::string& cancelLabel);
     // Quits the application on Android, nothing elsewhere.
     static void exitApp();
     static void showBar();

@@ -77,7 +77,9 @@ public:
 private:
     void start(const std::string& type, double timeoutSeconds);
     void end();
-    void fail();
+    // Ends the request with the tip of `tipKey`: "connect_out" for a time-out, "connect_fail" when the
+    // request failed (refused, unreachable, an error reply).
+    void fail(const std::string& tipKey = "connect_out");
     double now() const;
 
     std::string type_;

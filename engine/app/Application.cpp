@@ -39,6 +39,8 @@ Application::Application(Options options) : options_(std::move(options)), timers
     // One physical contact makes one touch: no finger events made from the mouse (the mouse
     // events SDL makes from fingers are skipped in handleMouse).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The click that brings the window back to the front acts like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     setFrameRate(options_.frameRate);
 
     // The probe starts and stops video on its own, before this instance holds the events.

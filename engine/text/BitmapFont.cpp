@@ -73,6 +73,14 @@ float BitmapFont::advance(char32_t codepoint, float size) const {
     return it == glyphs_.end() ? 0 : it->second.xAdvance * scaleFor(size);
 }
 
+Font::Ink BitmapFont::ink(char32_t codepoint, float size) const {
+    auto it = glyphs_.find(codepoint);
+    if (it == glyphs_.end() || !it->second.texture) return {};
+    const auto& g = it->second;
+    const float s = scaleFor(size);
+    return {g.xOffset * s, (g.xOffset + g.width) * s, g.yOffset * s, (g.yOffset + g.height) * s};
+}
+
 float BitmapFont::kerning(char32_t previous, char32_t codepoint, float size) const {
     auto it = kernings_.find({previous, codepoint});
     return it == kernings_.end() ? 0 : it->second * scaleFor(size);

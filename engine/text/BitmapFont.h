@@ -42,6 +42,7 @@ public:
     float advance(char32_t codepoint, float size) const override;
     float kerning(char32_t previous, char32_t codepoint, float size) const override;
     bool hasGlyph(char32_t codepoint) const override { return glyphs_.count(codepoint) != 0; }
+    Ink ink(char32_t codepoint, float size) const override;
     const Glyph* glyph(char32_t codepoint) const;
     // size <= 0 means the native size.
     float scaleFor(float size) const { return size > 0 && size_ > 0 ? size / size_ : 1; }

@@ -14,6 +14,14 @@ public:
     virtual float advance(char32_t codepoint, float size) const = 0;
     virtual float kerning(char32_t previous, char32_t codepoint, float size) const = 0;
     virtual bool hasGlyph(char32_t codepoint) const = 0;
+    // Where the glyph draws: left and right from the pen position (reaching past 0 and the advance for an
+    // overhang), top and bottom from the top of its line.
+    struct Ink {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    virtual Ink ink(char32_t codepoint, float size) const {
+        return {0, advance(codepoint, size), 0, lineHeight(size)};
+    }
 };
 
 }  // namespace engine

@@ -28,7 +28,9 @@ Ptr<Font> FontRegistry::font(const std::string& name, bool bold) const {
     if (auto it = fonts_.find(name); it != fonts_.end())
         return bold && it->second.bold ? it->second.bold : it->second.regular;
     auto& slot = bold ? defaultBold_ : defaultRegular_;
-    if (!slot) slot = std::make_shared<TtfFont>("DejaVu Sans", bold ? defaultBoldPath_ : defaultRegularPath_);
+    if (!slot)
+        slot =
+            std::make_shared<TtfFont>("DejaVu Sans Condensed", bold ? defaultBoldPath_ : defaultRegularPath_);
     return slot;
 }
 

@@ -8,11 +8,12 @@
 namespace engine {
 
 // Fonts by name for text fields. A name that is not registered falls back on the default TTF font (DejaVu
-// Sans, or its bold face), opened when first asked for.
+// Sans Condensed, narrow enough for the game's fields, or its bold face), opened when first asked for.
 class FontRegistry {
 public:
-    static constexpr const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+    static constexpr const char* kDefaultBold =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 
     FontRegistry() = default;
     FontRegistry(std::string defaultRegularPath, std::string defaultBoldPath);

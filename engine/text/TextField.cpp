@@ -210,14 +210,20 @@ void TextField::renderTtf() const {
             // One surface per run of one colour.
             std::size_t j = i;
             std::u32string run;
+            // SDL_ttf starts the surface at the leftmost ink when a glyph reaches left of the pen.
+            float overhang = 0;
             while (j < line.glyphs.size() && line.glyphs[j].color == line.glyphs[i].color) {
-                run += line.glyphs[j].codepoint == U'\t' ? U' ' : line.glyphs[j].codepoint;
+                const char32_t cp = line.glyphs[j].codepoint == U'\t' ? U' ' : line.glyphs[j].codepoint;
+                run += cp;
+                const auto ink = ttf->ink(cp, lay.size);
+                if (ink.right > ink.left)
+                    overhang = std::min(overhang, line.glyphs[j].x - line.glyphs[i].x + ink.left);
                 ++j;
             }
             const std::uint32_t rgb = line.glyphs[i].color;
             const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                                   static_cast<Uint8>(rgb), 255};
-            const int dx = static_cast<int>(std::lround(line.glyphs[i].x)) - x0;
+            const int dx = static_cast<int>(std::lround(line.glyphs[i].x + overhang)) - x0;
             const int dy = static_cast<int>(std::lround(line.y)) - y0;
             i = j;
             const std::string utf8 = TextLayout::encodeUtf8(run);

@@ -32,6 +32,36 @@ private:
     float size_;
 };
 
+// The ink of a line's glyphs, and the line moved inside the box when its glyphs reach past an edge and fit.
+void placeInk(TextLine& line, const Font& font, float size, float boxWidth) {
+    bool any = false;
+    for (auto& g : line.glyphs) {
+        if (isSpace(g.codepoint)) continue;
+        const auto ink = font.ink(g.codepoint, size);
+        if (ink.right <= ink.left) continue;
+        const float l = g.x + ink.left, r = g.x + ink.right, t = line.y + ink.top, b = line.y + ink.bottom;
+        line.inkLeft = any ? std::min(line.inkLeft, l) : l;
+        line.inkRight = any ? std::max(line.inkRight, r) : r;
+        line.inkTop = any ? std::min(line.inkTop, t) : t;
+        line.inkBottom = any ? std::max(line.inkBottom, b) : b;
+        any = true;
+    }
+    if (!any) {
+        line.inkLeft = line.inkRight = line.x;
+        line.inkTop = line.inkBottom = line.y;
+        return;
+    }
+    float dx = 0;
+    if (boxWidth > 0 && line.inkRight - line.inkLeft <= boxWidth) {
+        if (line.inkLeft < 0) dx = -line.inkLeft;
+        if (line.inkRight > boxWidth) dx = boxWidth - line.inkRight;
+    }
+    line.x += dx;
+    line.inkLeft += dx;
+    line.inkRight += dx;
+    for (auto& g : line.glyphs) g.x += dx;
+}
+
 TextLayoutResult layoutAt(const std::vector<Char>& chars, const Font& font, const TextFormat& format,
                           float size, float boxWidth, float boxHeight, bool breakWords = true) {
     const Measurer m(font, format, size);
@@ -105,12 +135,34 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const Font& font, cons
         if (format.hAlign == HAlign::Center) line.x = (boxWidth - line.width) / 2;
         if (format.hAlign == HAlign::Right) line.x = boxWidth - line.width;
         for (auto& g : line.glyphs) g.x += line.x;
-        const Rectangle r{line.x, line.y, line.width, out.lineHeight};
-        if (line.width > 0) {
+        placeInk(line, font, size, boxWidth);
+        out.lines.push_back(std::move(line));
+    }
+    // The block moves down or up when its glyphs reach past the top or bottom and it fits.
+    float inkTop = 0, inkBottom = 0;
+    bool any = false;
+    for (auto& l : out.lines) {
+        if (l.inkRight <= l.inkLeft) continue;
+        inkTop = any ? std::min(inkTop, l.inkTop) : l.inkTop;
+        inkBottom = any ? std::max(inkBottom, l.inkBottom) : l.inkBottom;
+        any = true;
+    }
+    float dy = 0;
+    if (any && boxHeight > 0 && inkBottom - inkTop <= boxHeight) {
+        if (inkTop < 0) dy = -inkTop;
+        if (inkBottom > boxHeight) dy = boxHeight - inkBottom;
+    }
+    for (auto& l : out.lines) {
+        l.y += dy;
+        l.inkTop += dy;
+        l.inkBottom += dy;
+        Rectangle r{l.x, l.y, l.width, out.lineHeight};
+        if (l.inkRight > l.inkLeft)
+            r = r.united({l.inkLeft, l.inkTop, l.inkRight - l.inkLeft, l.inkBottom - l.inkTop});
+        if (l.width > 0 || l.inkRight > l.inkLeft) {
             out.bounds = first ? r : out.bounds.united(r);
             first = false;
         }
-        out.lines.push_back(std::move(line));
     }
     if (first && !out.lines.empty()) out.bounds = {out.lines[0].x, top, 0, textHeight};
     return out;
@@ -126,12 +178,25 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Font
     }
     float size = std::isfinite(format.size) && format.size > 0 ? format.size : 12;
     auto result = layoutAt(chars, font, format, size, boxWidth, boxHeight);
-    if (!format.autoScale || chars.empty()) return result;
+    // A single line always shrinks to fit whole; wrapped text only with autoScale.
+    const bool shrink = format.multiline ? format.autoScale : boxWidth > 0 && boxHeight > 0;
+    if (!shrink || chars.empty()) return result;
     auto fits = [&](const TextLayoutResult& r) {
-        float w = 0;
-        for (auto& l : r.lines) w = std::max(w, l.width);
+        float left = 0, right = 0, top = 0, bottom = 0;
+        bool any = false;
+        for (auto& l : r.lines) {
+            if (l.inkRight <= l.inkLeft) continue;
+            left = any ? std::min(left, l.inkLeft) : l.inkLeft;
+            right = any ? std::max(right, l.inkRight) : l.inkRight;
+            top = any ? std::min(top, l.inkTop) : l.inkTop;
+            bottom = any ? std::max(bottom, l.inkBottom) : l.inkBottom;
+            any = true;
+        }
+        if (!any) return true;
+        if (right - left > boxWidth + 0.001f) return false;
+        if (!format.multiline) return bottom - top <= boxHeight + 0.001f;
         const float h = r.lineHeight * r.lines.size() + format.leading * (r.lines.size() - 1);
-        return w <= boxWidth + 0.001f && h <= boxHeight + 0.001f;
+        return h <= boxHeight + 0.001f;
     };
     // Shrinking is tried before breaking words; words are broken only when no size fits without.
     for (bool breakWords : {false, true}) {
@@ -141,7 +206,7 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Font
             trial = std::max(1.0f, trial - 1);
             result = layoutAt(chars, font, format, trial, boxWidth, boxHeight, breakWords);
         }
-        if (fits(result)) break;
+        if (fits(result) || !format.multiline) break;
     }
     return result;
 }

@@ -22,6 +22,8 @@ struct PlacedGlyph {
 struct TextLine {
     float x = 0, y = 0;  // top left, after alignment
     float width = 0;     // without trailing spaces
+    // What the glyphs draw, overhang included, in box coordinates.
+    float inkLeft = 0, inkRight = 0, inkTop = 0, inkBottom = 0;
     std::vector<PlacedGlyph> glyphs;
 };
 
@@ -29,12 +31,13 @@ struct TextLayoutResult {
     std::vector<TextLine> lines;
     float size = 0;  // after autoScale
     float lineHeight = 0;
-    Rectangle bounds;  // around the laid-out lines, in box coordinates
+    Rectangle bounds;  // around the drawn lines (glyph overhang included), in box coordinates
 };
 
 // Places colour runs in a box: greedy wrapping at spaces (a word longer than the box is broken), hard breaks
-// at
-// '\n', '\r' and "\r\n", alignment per line and for the block, and shrinking for autoScale.
+// at '\n', '\r' and "\r\n", alignment per line and for the block. A line whose glyphs reach past the box
+// edge is moved inside when it fits. Text too large for its box is shrunk until it fits whole: always for a
+// single line, with autoScale for wrapped text.
 class TextLayout {
 public:
     static TextLayoutResult layout(const std::vector<TextRun>& runs, const Font& font,

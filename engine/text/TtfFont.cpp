@@ -42,16 +42,30 @@ float TtfFont::lineHeight(float size) const {
     return static_cast<float>(TTF_FontLineSkip(handle(size)));
 }
 
-float TtfFont::advance(char32_t codepoint, float size) const {
+const TtfFont::Metrics& TtfFont::metrics(char32_t codepoint, float size) const {
     const auto key = std::make_pair(pointSize(size), codepoint);
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    float result = 0;
-    if (TTF_GlyphMetrics32(handle(size), static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &adv) ==
-        0)
-        result = static_cast<float>(adv);
-    advances_[key] = result;
-    return result;
+    Metrics m;
+    TTF_Font* font = handle(size);
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &adv) == 0) {
+        const int ascent = TTF_FontAscent(font);
+        m.advance = static_cast<float>(adv);
+        // Antialiasing and SDL_ttf's own pen may put a pixel or two past the outline's box.
+        m.ink = {static_cast<float>(minx - 1), static_cast<float>(maxx + 2),
+                 static_cast<float>(ascent - maxy - 1), static_cast<float>(ascent - miny + 1)};
+        // Blank glyphs draw nothing.
+        if (maxx <= minx || maxy <= miny) m.ink = {0, 0, 0, 0};
+    }
+    return metrics_[key] = m;
+}
+
+float TtfFont::advance(char32_t codepoint, float size) const {
+    return metrics(codepoint, size).advance;
+}
+
+Font::Ink TtfFont::ink(char32_t codepoint, float size) const {
+    return metrics(codepoint, size).ink;
 }
 
 float TtfFont::kerning(char32_t previous, char32_t codepoint, float size) const {

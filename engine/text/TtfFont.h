@@ -24,6 +24,7 @@ public:
     float advance(char32_t codepoint, float size) const override;
     float kerning(char32_t previous, char32_t codepoint, float size) const override;
     bool hasGlyph(char32_t codepoint) const override;
+    Ink ink(char32_t codepoint, float size) const override;
 
     // The SDL_ttf handle at the size rounded to whole points (at least 1); owned by this font.
     TTF_Font* handle(float size) const;
@@ -32,7 +33,12 @@ public:
 private:
     std::string name_, path_;
     mutable std::map<int, TTF_Font*> handles_;
-    mutable std::map<std::pair<int, char32_t>, float> advances_;
+    struct Metrics {
+        float advance = 0;
+        Ink ink;
+    };
+    const Metrics& metrics(char32_t codepoint, float size) const;
+    mutable std::map<std::pair<int, char32_t>, Metrics> metrics_;
 };
 
 }  // namespace engine

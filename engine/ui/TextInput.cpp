@@ -51,7 +51,8 @@ TextInput::TextInput(Ptr<FontRegistry> fonts, float width, float height, TextFor
     caret_ = std::make_shared<Quad>(kCaretWidth, 1, Color::fromRGB(format.color));
     caret_->setVisible(false);
     caret_->setTouchable(false);
-    clip_->addChild(caret_);
+    // Outside the clip, which may stop short of the box edge.
+    addChild(caret_);
     setSize(width, height);
     addEventListener(Event::TOUCH, this, &TextInput::onTouch);
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { applyFocus(false); });
@@ -64,7 +65,6 @@ Ptr<TextInput> TextInput::create(Ptr<FontRegistry> fonts, float width, float hei
 void TextInput::setSize(float width, float height) {
     boxW_ = std::max(0.f, width);
     boxH_ = std::max(0.f, height);
-    clip_->setClipRect(Rectangle{0, 0, boxW_, boxH_});
     field_->setBoxSize(model_.multiline() ? boxW_ : kSingleLineBox, boxH_);
     promptField_->setBoxSize(boxW_, boxH_);
     refresh();
@@ -305,6 +305,26 @@ std::size_t TextInput::indexAt(Point local) {
     return std::min(count, shown);
 }
 
+Rectangle TextInput::wholeGlyphClip() {
+    Rectangle clip{0, 0, boxW_, boxH_};
+    if (model_.multiline()) return clip;
+    const TextLayoutResult& lay = field_->layout();
+    if (lay.lines.empty()) return clip;
+    const Font& font = *field_->font();
+    // A glyph across the left or right edge is hidden whole.
+    float left = 0, right = boxW_;
+    for (const PlacedGlyph& g : lay.lines.front().glyphs) {
+        const auto ink = font.ink(g.codepoint, lay.size);
+        const float l = g.x + std::min(0.f, ink.left) - scrollX_;
+        const float r = g.x + std::max(g.advance, ink.right) - scrollX_;
+        if (l < 0 && r > 0) left = std::max(left, r);
+        if (l < boxW_ && r > boxW_) right = std::min(right, l);
+    }
+    clip.x = left;
+    clip.width = std::max(0.f, right - left);
+    return clip;
+}
+
 Rectangle TextInput::caretRect() {
     const TextLayoutResult& lay = field_->layout();
     const TextFormat& f = field_->format();
@@ -358,15 +378,17 @@ void TextInput::refresh() {
     // Keep the caret inside the box on a single line.
     Rectangle c = caretRect();
     float caretX = c.x + scrollX_;
-    if (!model_.multiline()) {
+    if (!model_.multiline() && focused_) {
         if (caretX - scrollX_ > boxW_ - kCaretWidth) scrollX_ = caretX - boxW_ + kCaretWidth;
         if (caretX - scrollX_ < 0) scrollX_ = caretX;
         float textRight = field_->layout().lines.empty() ? 0 : field_->textBounds().right();
         scrollX_ = std::clamp(scrollX_, 0.f, std::max(0.f, textRight + kCaretWidth - boxW_));
     } else {
+        // Without the focus a line shows from its start.
         scrollX_ = 0;
     }
     field_->setX(-scrollX_);
+    clip_->setClipRect(wholeGlyphClip());
     c = caretRect();
     caret_->setNaturalSize(kCaretWidth, c.height);
     caret_->setPosition(c.x, c.y);

@@ -100,6 +100,8 @@ private:
     void onEnterFrame(EnterFrameEvent& e);
     void edited(bool changed);
     void refresh();
+    // The box, narrowed on a single line so that no glyph shows cut at its edges.
+    Rectangle wholeGlyphClip();
     // The caret's x in the text field for a code point index (single line) and the index nearest x.
     std::size_t indexAt(Point local);
 

@@ -10,6 +10,7 @@
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/component/ZRFastBuyComponent.h"
+#include "client/sdk/AccountManager.h"
 
 namespace game::dialog {
 
@@ -30,6 +31,16 @@ void CommonDialogs::install() {
     if (!game.confirm)
         game.confirm = [](const std::string& text, std::function<void()> ok, std::function<void()> close) {
             ResignDlg::ask(text, std::move(ok), std::move(close));
+        };
+    if (!sdk::AccountManager::confirm)
+        sdk::AccountManager::confirm = [](const std::string& message, std::function<void()> onOk,
+                                          const std::string& okLabel, std::function<void()> onCancel,
+                                          const std::string& cancelLabel) {
+            auto dialog = ResignDlg::ask(message, std::move(onOk), std::move(onCancel));
+            if (!dialog) return false;
+            if (!okLabel.empty()) dialog->ok_Scale9Button->setText(okLabel);
+            if (!cancelLabel.empty()) dialog->close_Scale9Button->setText(cancelLabel);
+            return true;
         };
     auto& connect = net::message::ConnectMessage::hooks;
     if (!connect.showNoticeCode)

@@ -11,9 +11,13 @@ using com::langue::Langue;
 ResignDlg::ResignDlg() {
     enableTween = true;
     clickBackroundClose();
-    close_Scale9Button->setText(Langue::getLangue("signRewardResignMsgCloseText"));
-    ok_Scale9Button->setText(Langue::getLangue("signRewardResignMsgOKText"));
-    std::string info = Langue::getLangue("signRewardResignMsgInfoText");
+    // The app's own questions (the back key) may come before the language pack is loaded.
+    const auto text = [](const char* key) {
+        return Langue::isInited() ? Langue::getLangue(key) : std::string();
+    };
+    close_Scale9Button->setText(text("signRewardResignMsgCloseText"));
+    ok_Scale9Button->setText(text("signRewardResignMsgOKText"));
+    std::string info = text("signRewardResignMsgInfoText");
     if (auto at = info.find("cost"); at != std::string::npos) info.replace(at, 4, "0");
     txt_info->setText(info);
     ok_ = ok_Scale9Button->addEventListener(engine::Event::TRIGGERED, this, &ResignDlg::onOKButtonClick);

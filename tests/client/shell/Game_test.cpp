@@ -4,6 +4,7 @@
 #include "client/Game.h"
 #include "client/GameStartGoogle_En.h"
 #include "client/Main.h"
+#include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
@@ -15,6 +16,7 @@
 #include "client/game/common/ZRSession.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/dialog/ResignDlg.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
@@ -38,7 +40,8 @@ class GameStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetShell();
-        // The framework's road to a first scene, with the shell's own simple scene in place of the loading road.
+        // The framework's road to a first scene, with the shell's own simple scene in place of the loading
+        // road.
         Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::StartupScene>();
         for (const char* f : {"config.xml", "languagepack.xml"})
             fs::copy_file(
@@ -231,11 +234,27 @@ TEST_F(GameStartTest, KeysFollowTheDeviceProfile) {
     EXPECT_FALSE(Config::isWarPass);
     // The console key on a phone profile does nothing.
     main->onKey({true, 'G', true, true, false});
-    // Escape is back: the exit alert, whose first button quits on Android (headless answers it).
-    main->onKey({true, engine::KeyMap::ESCAPE, false, false, false});
-    EXPECT_FALSE(app->quitRequested());
-    app->step(1.0 / 24);
-    EXPECT_TRUE(app->quitRequested());
+    // Escape is back: the exit question opens inside the app, and the main loop goes on meanwhile; its
+    // first button quits on Android, the second only closes it.
+    auto tapCentre = [&](const engine::Ptr<engine::DisplayObject>& target) {
+        const auto b = target->getBounds(&app->stage());
+        app->stage().processTouch(engine::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+        app->stage().processTouch(engine::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+    };
+    auto mgr = com::dialog::DialogMgr::instance();
+    for (const bool exit : {false, true}) {
+        main->onKey({true, engine::KeyMap::ESCAPE, false, false, false});
+        for (int i = 0; i < 24; ++i) app->step(1.0 / 24);
+        EXPECT_FALSE(app->quitRequested());
+        auto question = mgr->getDlg<game::dialog::ResignDlg>();
+        ASSERT_TRUE(question && question->stage());
+        EXPECT_EQ(question->txt_info->text(), "Are you sure exit the game?");
+        EXPECT_EQ(question->ok_Scale9Button->text(), "Exit");
+        EXPECT_EQ(question->close_Scale9Button->text(), "Cancel");
+        tapCentre(exit ? question->ok_Scale9Button : question->close_Scale9Button);
+        app->step(1.0 / 24);
+        EXPECT_EQ(app->quitRequested(), exit);
+    }
 }
 
 TEST_F(GameStartTest, TheDesktopProfileIsNoAndroidAndKeepsRunningOnBack) {

@@ -219,11 +219,14 @@ TEST_F(Loading, RegistrationDialogChecksAsThePlayerTypes) {
     EXPECT_FALSE(dlg->input_pwd1->displayAsPassword());
     EXPECT_FALSE(dlg->tag0->visible());
     EXPECT_FALSE(dlg->canRegister);
-    EXPECT_EQ(dlg->txt_error->text(), "Enter a user name    Enter a password");
-
+    // Nothing is reported before the player has typed, not even on focusing a field.
+    EXPECT_EQ(dlg->txt_error->text(), "");
     dlg->input_user->setFocus();
     EXPECT_EQ(dlg->input_user->text(), "");
+    EXPECT_EQ(dlg->txt_error->text(), "");
+    EXPECT_FALSE(dlg->tag0->visible());
     dlg->input_user->setText("me@mail.com");
+    EXPECT_EQ(dlg->txt_error->text(), "Enter a password");
     dlg->input_pwd1->setFocus();
     EXPECT_EQ(dlg->input_pwd1->text(), "");
     dlg->input_pwd1->setText("secret1");

@@ -11,6 +11,7 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
@@ -241,10 +242,26 @@ TEST_F(Road, LoginDialogShowsAWrongPasswordAndLogsInWithCapitalsLowered) {
     EXPECT_EQ(dlg->psw1Input->text(), "secret77");
     EXPECT_TRUE(dlg->psw1Input->displayAsPassword());
 
+    // The first tap on a prefilled field empties it; the status line names the field that is empty.
+    const auto text = [](const char* key) { return com::langue::Langue::getLangue(key); };
+    dlg->userInput->setFocus();
+    EXPECT_EQ(dlg->userInput->text(), "");
+    dlg->login();
+    EXPECT_EQ(dlg->userTipTxt->text(), text("userNotNull"));
+    dlg->userInput->setText("hall@mail.com");
+    dlg->psw1Input->setFocus();
+    EXPECT_EQ(dlg->psw1Input->text(), "");
+    dlg->login();
+    EXPECT_EQ(dlg->userTipTxt->text(), text("passwordNotNull"));
+
     dlg->psw1Input->setText("wrong1");
     dlg->login();
-    ASSERT_TRUE(runUntil([&] { return !dlg->userTipTxt->text().empty(); }));
-    EXPECT_EQ(dlg->userTipTxt->text(), com::langue::Langue::getLangue("pswUserError"));
+    ASSERT_TRUE(runUntil([&] { return dlg->userTipTxt->text() == text("pswUserError"); }));
+    // The connection layer's tip is a text of the pack, not the raw key.
+    auto tip = com::utils::RollTips::tips();
+    ASSERT_TRUE(tip && tip->parent());
+    EXPECT_EQ(tip->textField()->text(), text("pwdError"));
+    EXPECT_NE(text("pwdError"), "");
     EXPECT_FALSE(com::utils::ShowLoader::isShown());
     EXPECT_TRUE(scene<game::scene::LoginScene>());
 

@@ -74,6 +74,21 @@ TEST_F(Startup, ServerListTimesOutAfterFifteenSecondsAndALateReplyChangesNothing
     EXPECT_TRUE(HttpServerList::list_server.empty());
 }
 
+TEST_F(Startup, ARefusedConnectionFailsAtOnceAndSaysSoNotATimeOut) {
+    // A port nobody listens on: bound, then closed again.
+    std::string address;
+    {
+        shelltest::HttpServer closed;
+        address = closed.base() + "ctrl/servers.php";
+    }
+    HttpServerList::ServerListAddress = address;
+    HttpServerList::getInstance()->getServerList();
+    ASSERT_TRUE(waitFor([&] { return !events.empty(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"4_2:1"});
+    EXPECT_EQ(tipText(), "Cannot connect");
+    EXPECT_FALSE(com::utils::ShowLoader::isShown());
+}
+
 TEST_F(Startup, VersionCheckRepliesMapToTheirResults) {
     struct Case {
         std::string reply;

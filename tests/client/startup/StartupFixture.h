@@ -39,6 +39,7 @@ inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="connect" value="Connecting"/>
   <item id="connect_out" value="Connection timed out"/>
+  <item id="connect_fail" value="Cannot connect"/>
   <item id="login" value="Logging in"/>
   <item id="loader" value="Loading"/>
   <item id="select_server" value="Select a server"/>

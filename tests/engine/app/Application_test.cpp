@@ -154,6 +154,10 @@ TEST(Application, MouseEventsBecomeStageTouches) {
     const std::vector<std::string> want{"hover@15,15", "began@20,20", "moved@50,40",
                                         "ended@50,40", "hover@15,15", "hover@-1,-1"};
     EXPECT_EQ(seen, want);
+    // SDL drops the click that gives a window the focus unless told to pass it on.
+    const char* clickThrough = SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
+    ASSERT_NE(clickThrough, nullptr);
+    EXPECT_STREQ(clickThrough, "1");
 }
 
 TEST(Application, KeysReachTheStageAndTheKeySignalWithModifiers) {

@@ -84,8 +84,9 @@ TEST_F(TextFieldTest, TextBoundsFollowAlignment) {
     EXPECT_FLOAT_EQ(tf->textBounds().bottom(), 100);
     tf->setHAlign(HAlign::Center);
     tf->setVAlign(VAlign::Center);
-    EXPECT_FLOAT_EQ(tf->textBounds().x, (300 - left.width) / 2);
-    EXPECT_FLOAT_EQ(tf->textBounds().y, (100 - left.height) / 2);
+    // Centred by the advances; the bounds take in the glyphs' overhang too.
+    EXPECT_NEAR(tf->textBounds().x, (300 - left.width) / 2, 1);
+    EXPECT_NEAR(tf->textBounds().y, (100 - left.height) / 2, 1);
 }
 
 TEST_F(TextFieldTest, MultilineWrapsAndAutoScaleShrinks) {
@@ -99,7 +100,10 @@ TEST_F(TextFieldTest, MultilineWrapsAndAutoScaleShrinks) {
     fit->setAutoScale(true);
     EXPECT_LT(fit->usedFontSize(), 24);
     EXPECT_LE(fit->textBounds().width, 60);
+    // A single line shrinks anyway; wrapped text keeps its size without autoScale.
     fit->setAutoScale(false);
+    EXPECT_LT(fit->usedFontSize(), 24);
+    fit->setMultiline(true);
     EXPECT_FLOAT_EQ(fit->usedFontSize(), 24);
 }
 
@@ -155,6 +159,45 @@ TEST_F(TextFieldTest, TtfTextDrawsHeadless) {
     auto ink = inkIn(*frame, 0, static_cast<int>(tf->textBounds().right()));
     EXPECT_GT(ink.g, 0);
     EXPECT_EQ(inkIn(*frame, 150, 200).g, 0);
+}
+
+// Total coverage of a TTF rendering: equal for two renderings exactly when neither cuts a glyph.
+long coverage(const Texture* t) {
+    long sum = 0;
+    if (!t) return sum;
+    for (std::size_t i = 3; i < t->pixels().rgba.size(); i += 4) sum += t->pixels().rgba[i];
+    return sum;
+}
+
+TEST_F(TextFieldTest, TextTooLargeForItsFieldIsShrunkAndDrawnWhole) {
+    struct Case {
+        const char* text;
+        float w, h, size;
+        HAlign align;
+    };
+    for (auto c : {Case{"Wrong account or password", 380, 30, 28, HAlign::Center},
+                   Case{"Please enter your account", 300, 44, 28, HAlign::Left},
+                   Case{"newbie@example.com", 200, 30, 28, HAlign::Center},
+                   Case{"Town", 50, 30, 36, HAlign::Right}, Case{"Wide", 120, 60, 28, HAlign::Center}}) {
+        TextFormat f = format(c.size);
+        f.hAlign = c.align;
+        f.vAlign = VAlign::Center;
+        auto boxed = TextField::create(fonts, c.w, c.h, c.text, f);
+        EXPECT_LE(boxed->usedFontSize(), c.size) << c.text;
+        for (const auto& line : boxed->layout().lines) {
+            EXPECT_GE(line.inkLeft, 0) << c.text;
+            EXPECT_GE(line.inkTop, 0) << c.text;
+            EXPECT_LE(line.inkRight, c.w) << c.text;
+            EXPECT_LE(line.inkBottom, c.h) << c.text;
+        }
+        // The same text at the size used, in a box that cuts nothing.
+        f.size = boxed->usedFontSize();
+        f.hAlign = HAlign::Center;
+        auto free = TextField::create(fonts, 2000, 400, c.text, f);
+        EXPECT_FLOAT_EQ(free->usedFontSize(), f.size);
+        EXPECT_GT(coverage(free->ttfTexture().get()), 0) << c.text;
+        EXPECT_EQ(coverage(boxed->ttfTexture().get()), coverage(free->ttfTexture().get())) << c.text;
+    }
 }
 
 TEST_F(TextFieldTest, FontRegisteredLaterTakesOver) {

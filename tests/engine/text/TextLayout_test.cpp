@@ -136,8 +136,16 @@ TEST(BitmapFontLayout, AutoScaleShrinksUntilItFits) {
     auto r = TextLayout::layout({{"AAAA", 0}}, *font, f, 40, 50);
     EXPECT_FLOAT_EQ(r.size, 12);  // 4 * 8 * 12/10 = 38.4 <= 40; 13 gives 41.6
     EXPECT_LE(r.lines[0].width, 40);
+    // A single line shrinks to fit whole without autoScale as well.
     f.autoScale = false;
-    EXPECT_FLOAT_EQ(TextLayout::layout({{"AAAA", 0}}, *font, f, 40, 50).size, 20);
+    EXPECT_FLOAT_EQ(TextLayout::layout({{"AAAA", 0}}, *font, f, 40, 50).size, 12);
+    // And for a box lower than its glyphs (ink 9 high at size 10), moved inside it.
+    auto low = TextLayout::layout({{"A", 0}}, *font, leftTop(20), 100, 9);
+    EXPECT_FLOAT_EQ(low.size, 10);
+    EXPECT_FLOAT_EQ(low.lines[0].inkTop, 0);
+    EXPECT_FLOAT_EQ(low.lines[0].inkBottom, 9);
+    // A box of no size leaves the size alone (it shows nothing anyway).
+    EXPECT_FLOAT_EQ(TextLayout::layout({{"AAAA", 0}}, *font, f, 0, 0).size, 20);
 
     // Multiline: a word is shrunk to fit rather than broken, as long as some size fits.
     TextFormat wrap = leftTop(10);
@@ -152,6 +160,34 @@ TEST(BitmapFontLayout, AutoScaleShrinksUntilItFits) {
     auto broken = TextLayout::layout({{"AAAA AAAA", 0}}, *font, wrap, 2, 100);
     EXPECT_EQ(broken.lines.size(), 8u);
     EXPECT_FLOAT_EQ(broken.size, 2);
+}
+
+TEST(BitmapFontLayout, GlyphOverhangStaysInsideTheBox) {
+    // 'W' draws 3 units left of its pen and 3 right of its advance.
+    const char* overhanging = R"(<font><info face="Wide" size="10"/><common lineHeight="12" base="9"/>
+      <chars><char id="87" x="0" y="0" width="14" height="9" xoffset="-3" yoffset="2" xadvance="8"/></chars>
+      </font>)";
+    auto font = BitmapFont::fromXml(Texture::solid(64, 32, 0xffffffff), overhanging, "wide.fnt");
+    struct Case {
+        HAlign align;
+        float boxWidth, inkLeft;
+    };
+    for (auto c : {Case{HAlign::Left, 40, 0}, Case{HAlign::Right, 40, 18}, Case{HAlign::Center, 40, 9}}) {
+        TextFormat f = leftTop();
+        f.hAlign = c.align;
+        auto r = TextLayout::layout({{"WW", 0}}, *font, f, c.boxWidth, 20);
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_FLOAT_EQ(r.size, 10);
+        EXPECT_FLOAT_EQ(r.lines[0].inkLeft, c.inkLeft);
+        EXPECT_FLOAT_EQ(r.lines[0].inkRight, c.inkLeft + 22);  // 8 + 14
+        EXPECT_GE(r.bounds.x, 0);
+        EXPECT_LE(r.bounds.right(), c.boxWidth);
+    }
+    // Ink 22 wide in a box of 20: shrunk until the ink fits, not merely the advances (16).
+    auto r = TextLayout::layout({{"WW", 0}}, *font, leftTop(), 20, 20);
+    EXPECT_FLOAT_EQ(r.size, 9);
+    EXPECT_GE(r.lines[0].inkLeft, 0);
+    EXPECT_LE(r.lines[0].inkRight, 20);
 }
 
 TEST(BitmapFont, MalformedDescriptorsAreErrors) {

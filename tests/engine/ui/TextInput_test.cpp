@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/display/Stage.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/FocusManager.h"
 
 using namespace engine;
@@ -140,6 +141,40 @@ TEST_F(TextInputFixture, LongSingleLineKeepsTheCaretInView) {
         (input->caretVisible() ? seenOn : seenOff) = true;
     }
     EXPECT_TRUE(seenOn && seenOff);
+}
+
+// Opaque pixels in one column of the frame, over the input's rows.
+int inkInColumn(const Texture& frame, int x, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        const auto* p = &frame.pixels().rgba[(static_cast<std::size_t>(y) * frame.pixels().width + x) * 4];
+        if (p[0] + p[1] + p[2] > 200) ++n;
+    }
+    return n;
+}
+
+TEST_F(TextInputFixture, ALongLineShowsNoGlyphCutAtTheEdges) {
+    auto renderer = SdlRenderer::createHeadless(400, 300);
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        stage.render(*renderer);
+        renderer->endFrame();
+        return renderer->lastFrame();
+    };
+    // The input spans x 10..210 and y 10..50.
+    input->setText("MMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    // Unfocused: from its start, the glyph across the right edge hidden.
+    EXPECT_EQ(inkInColumn(*frame(), 209, 10, 50), 0);
+    EXPECT_GT(inkInColumn(*frame(), 12, 10, 50), 0);
+    // Focused with the caret at the end: scrolled, the glyph across the left edge hidden.
+    tapInput();
+    focus.onKeyDown(SDLK_END);
+    EXPECT_LE(input->caretRect().right(), 200);
+    EXPECT_EQ(inkInColumn(*frame(), 10, 10, 50), 0);
+    // Leaving the field shows the start again.
+    uitest::tap(stage, 300, 250);
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_GT(inkInColumn(*frame(), 12, 10, 50), 0);
 }
 
 TEST(TextInputKeys, StageKeysReachTheFocusedInputAndTapsPlaceTheCaret) {

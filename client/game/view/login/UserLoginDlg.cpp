@@ -95,11 +95,15 @@ void UserLoginDlg::showStatus(const std::string& key) {
 }
 
 void UserLoginDlg::login() {
-    if (!userField->findText()) {
+    // A field on its placeholder or emptied by hand: the status line names the one that is missing.
+    auto missing = [](const Input& field) {
+        return !field.findText() || com::utils::StringUtil::trim(field.input->text()).empty();
+    };
+    if (missing(*userField)) {
         showStatus("userNotNull");
         return;
     }
-    if (!passwordField->findText()) {
+    if (missing(*passwordField)) {
         showStatus("passwordNotNull");
         return;
     }

@@ -41,9 +41,17 @@ UserRegisterDlg::Check UserRegisterDlg::check(std::array<Field, 3>& fields, bool
     }
     if (mailRule && !fields[0].placeholder && !Verification::isMail(fields[0].text))
         c.message = text("notinputMail");
-    if (c.message.empty() &&
-        (fields[0].placeholder || fields[1].placeholder || fields[0].text.empty() || fields[1].text.empty()))
-        c.message = text("userNotNull") + "    " + text("passwordNotNull");
+    if (c.message.empty()) {
+        // Names what is missing: the account, the password, or both.
+        const bool noUser = fields[0].placeholder || fields[0].text.empty();
+        const bool noPassword = fields[1].placeholder || fields[1].text.empty();
+        if (noUser && noPassword)
+            c.message = text("userNotNull") + "    " + text("passwordNotNull");
+        else if (noUser)
+            c.message = text("userNotNull");
+        else if (noPassword)
+            c.message = text("passwordNotNull");
+    }
     if (!c.message.empty()) c.canRegister = false;
     return c;
 }
@@ -112,16 +120,18 @@ void UserRegisterDlg::runCheck() {
     for (int i = 0; i < 3; ++i) {
         if (inputs[i]->text() != fields[i].text) inputs[i]->setText(fields[i].text);
         inputs[i]->setDisplayAsPassword(i > 0 && !fields[i].placeholder);
-        tags[i]->setVisible(c.markVisible[i]);
+        tags[i]->setVisible(typed_ && c.markVisible[i]);
         tags[i]->setTexture(viewBase::LayoutKit::texture(c.markFailed[i] ? FAILED_MARK : PASSED_MARK));
     }
     canRegister = c.canRegister;
     lastMessage_ = c.message;
-    txt_error->setText(c.message);
+    // Nothing is judged aloud before the player has typed or submitted.
+    txt_error->setText(typed_ ? c.message : std::string());
     checking_ = false;
 }
 
 void UserRegisterDlg::submit() {
+    typed_ = true;
     runCheck();
     if (!canRegister) {
         com::utils::RollTips::add(lastMessage_);
@@ -139,7 +149,10 @@ void UserRegisterDlg::onCancel(engine::Event&) {
     close();
 }
 
-void UserRegisterDlg::onFieldChange(engine::Event&) {
+void UserRegisterDlg::onFieldChange(engine::Event& e) {
+    const int i = indexOf(e.currentTarget());
+    const engine::Ptr<engine::TextInput> inputs[3] = {input_user, input_pwd1, input_pwd2};
+    if (!checking_ && i >= 0 && inputs[i]->hasFocus() && !inputs[i]->text().empty()) typed_ = true;
     runCheck();
 }
 

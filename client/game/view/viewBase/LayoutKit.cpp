@@ -1,5 +1,7 @@
 #include "client/game/view/viewBase/LayoutKit.h"
 
+#include <set>
+
 #include "client/com/components/Scale9Button.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/manager/AssetMgr.h"
@@ -13,7 +15,10 @@ namespace game::view::viewBase {
 
 engine::Ptr<engine::Texture> LayoutKit::texture(const std::string& name, std::uint32_t fallbackRgba) {
     if (auto t = manager::AssetMgr::instance()->getTexture(name)) return t;
-    engine::log::warn("layout: no texture \"" + name + "\"; a plain one stands in");
+    // Screens ask again on every change of state: one warning per name is enough.
+    static std::set<std::string> warned;
+    if (warned.insert(name).second)
+        engine::log::warn("layout: no texture \"" + name + "\"; a plain one stands in");
     return engine::Texture::solid(24, 24, fallbackRgba);
 }
 
