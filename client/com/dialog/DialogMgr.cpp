@@ -57,6 +57,14 @@ DialogMgr::DialogClass DialogMgr::classByName(const std::string& name) {
     return it == classes().end() ? DialogClass{} : it->second;
 }
 
+std::vector<DialogMgr::DialogClass> DialogMgr::registeredClasses() {
+    std::map<std::string, DialogClass> unique;
+    for (const auto& [name, c] : classes()) unique.emplace(c.name, c);
+    std::vector<DialogClass> out;
+    for (auto& [name, c] : unique) out.push_back(c);
+    return out;
+}
+
 bool DialogMgr::isEmpty() {
     return instance()->openList_.empty();
 }

@@ -45,6 +45,8 @@ public:
     }
     // The class registered under that name; empty when none.
     static DialogClass classByName(const std::string& name);
+    // Every registered class once (short names and qualified names lead to the same class).
+    static std::vector<DialogClass> registeredClasses();
 
     static bool isEmpty();
     void init(const engine::Ptr<engine::Sprite>& layer) { layer_ = layer; }
