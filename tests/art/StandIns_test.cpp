@@ -38,6 +38,9 @@ TEST_F(Art, EveryRegisteredDialogDrawsWithRealTextures) {
             tips->createVerify("Buy five fights?", {}, {});
         }
         advance(0.6);
+        // A picture of each for the eye: build/art_<class>.png.
+        app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + c.name.substr(c.name.rfind(':') + 1) +
+                         ".png");
         DialogMgr::instance()->closeAllDialog();
         advance(0.1);
     }
