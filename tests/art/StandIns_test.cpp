@@ -51,11 +51,16 @@ TEST_F(Art, EveryRegisteredDialogDrawsWithRealTextures) {
 TEST_F(Art, StartupLayoutsAndCurrencyBarDrawWithRealTextures) {
     using namespace game::view::login;
     auto mgr = DialogMgr::instance();
-    ASSERT_TRUE(mgr->open<SelectServerDlg>());
-    ASSERT_TRUE(mgr->open<ShowServerListDlg>());
-    ASSERT_TRUE(mgr->open<UserLoginDlg>());
-    ASSERT_TRUE(mgr->open<UserRegisterDlg>());
-    advance(0.6);
+    const DialogMgr::DialogClass road[] = {
+        DialogMgr::DialogClass::of<SelectServerDlg>(), DialogMgr::DialogClass::of<ShowServerListDlg>(),
+        DialogMgr::DialogClass::of<UserLoginDlg>(), DialogMgr::DialogClass::of<UserRegisterDlg>()};
+    for (const auto& c : road) {
+        ASSERT_TRUE(mgr->open(c)) << c.name;
+        advance(0.6);
+        app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + c.name.substr(c.name.rfind(':') + 1) +
+                         ".png");
+        mgr->closeAllDialog();
+    }
     game::view::viewBase::LayoutKit::texture(UserRegisterDlg::FAILED_MARK);
     auto row = std::make_shared<ShowServerRender>();
     sceneLayer->addChild(row);

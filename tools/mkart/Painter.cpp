@@ -225,7 +225,13 @@ void Painter::panel(cairo_t* cr, const json& s, double w, double h) const {
     const double r = num(s, "radius", std::min(w, h) / 6);
     const double alpha = num(s, "alpha", 1);
     rounded(cr, 1, 1, w - 2, h - 2, r);
-    vertical(cr, 0, h, lighter(fill, 0.08), darker(fill, 0.2), alpha);
+    // The shading changes only in the top and bottom thirds, so the stretched middle stays even.
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, h);
+    for (auto [at, c] :
+         {std::pair{0.0, lighter(fill, 0.12)}, {1 / 3.0, fill}, {2 / 3.0, fill}, {1.0, darker(fill, 0.25)}})
+        cairo_pattern_add_color_stop_rgba(shade, at, c.r, c.g, c.b, alpha);
+    cairo_set_source(cr, shade);
+    cairo_pattern_destroy(shade);
     cairo_fill_preserve(cr);
     source(cr, darker(rim, 0.45), alpha);
     cairo_set_line_width(cr, 2);
@@ -717,13 +723,25 @@ void Painter::background(cairo_t* cr, const json& s, double w, double h) const {
         source(cr, {1, 1, 0.9}, 0.3 + rnd.next() * 0.6);
         cairo_fill(cr);
     }
-    cairo_arc(cr, w * 0.78, h * 0.2, h * 0.07, 0, 2 * kPi);
-    source(cr, color("paper"), 0.9);
+    const double mx = w * 0.78, my = h * 0.2, mr = h * 0.06;
+    p = cairo_pattern_create_radial(mx, my, mr, mx, my, mr * 4);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.85, 0.25);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.85, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, mx, my, mr * 4, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_arc(cr, mx, my, mr, 0, 2 * kPi);
+    source(cr, color("paper"));
+    cairo_fill(cr);
+    cairo_arc(cr, mx + mr * 0.3, my - mr * 0.2, mr * 0.25, 0, 2 * kPi);
+    cairo_arc(cr, mx - mr * 0.35, my + mr * 0.3, mr * 0.15, 0, 2 * kPi);
+    source(cr, color("sand"), 0.5);
     cairo_fill(cr);
     const Rgb hills = colorOf(s, "hills", "forest");
     for (int layer = 0; layer < 3; ++layer) {
         const double base = h * (0.62 + layer * 0.12);
-        if (layer == 0 && s.value("castle", false)) castle(cr, w * 0.3, base, h * 0.03, sky);
+        if (layer == 0 && s.value("castle", false)) castle(cr, w * 0.24, base + h * 0.01, h * 0.02, sky);
         cairo_move_to(cr, 0, h);
         cairo_line_to(cr, 0, base);
         const int steps = 12;
@@ -747,21 +765,39 @@ void Painter::background(cairo_t* cr, const json& s, double w, double h) const {
     cairo_pattern_destroy(p);
 }
 
-// A castle silhouette standing on `by`, `u` its unit, lit windows in gold.
+// A castle silhouette standing on `by`, `u` its unit: a crenellated wall, three towers with spires, a keep
+// with a banner, and lit windows in gold.
 void Painter::castle(cairo_t* cr, double cx, double by, double u, const Rgb& sky) const {
-    source(cr, darker(sky, 0.55));
-    cairo_rectangle(cr, cx - 5 * u, by - 4 * u, 10 * u, 4 * u);
-    for (double tx : {-5.0, -1.0, 3.0}) cairo_rectangle(cr, cx + tx * u, by - 8 * u, 2 * u, 4 * u);
-    cairo_fill(cr);
-    for (double tx : {-4.0, 0.0, 4.0}) {
-        cairo_move_to(cr, cx + (tx - 1.3) * u, by - 8 * u);
-        cairo_line_to(cr, cx + tx * u, by - 10.5 * u);
-        cairo_line_to(cr, cx + (tx + 1.3) * u, by - 8 * u);
+    source(cr, darker(sky, 0.6));
+    cairo_rectangle(cr, cx - 7 * u, by - 5 * u, 14 * u, 5 * u);
+    for (double tx = -7; tx < 7; tx += 1.4) cairo_rectangle(cr, cx + tx * u, by - 5.8 * u, 0.8 * u, 0.8 * u);
+    struct Tower {
+        double x, width, top;
+    };
+    for (const Tower& t : {Tower{-7, 2.4, 9}, Tower{-1.6, 3.2, 12}, Tower{4.6, 2.4, 9}}) {
+        cairo_rectangle(cr, cx + t.x * u, by - t.top * u, t.width * u, t.top * u);
+        cairo_move_to(cr, cx + (t.x - 0.4) * u, by - t.top * u);
+        cairo_line_to(cr, cx + (t.x + t.width / 2) * u, by - (t.top + 3.2) * u);
+        cairo_line_to(cr, cx + (t.x + t.width + 0.4) * u, by - t.top * u);
         cairo_close_path(cr);
     }
     cairo_fill(cr);
-    source(cr, color("gold"), 0.85);
-    for (double tx : {-3.0, 1.0, -0.5})
-        cairo_rectangle(cr, cx + tx * u, by - (tx == -0.5 ? 6.5 : 2.5) * u, 0.6 * u, u);
+    cairo_move_to(cr, cx, by - 15.2 * u);
+    cairo_line_to(cr, cx, by - 17.5 * u);
+    cairo_set_line_width(cr, 0.25 * u);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx, by - 17.5 * u);
+    cairo_line_to(cr, cx + 2 * u, by - 17 * u);
+    cairo_line_to(cr, cx, by - 16.4 * u);
+    cairo_close_path(cr);
+    source(cr, color("crimson"));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, by - 1.6 * u, 1.2 * u, kPi, 2 * kPi);
+    cairo_rectangle(cr, cx - 1.2 * u, by - 1.6 * u, 2.4 * u, 1.6 * u);
+    source(cr, {0, 0, 0}, 0.6);
+    cairo_fill(cr);
+    source(cr, color("gold"), 0.9);
+    for (auto [x, y] : {std::pair{-6.2, 6.5}, {5.4, 6.5}, {-0.4, 9.0}, {-0.4, 6.0}, {-4.0, 3.0}, {3.3, 3.0}})
+        cairo_rectangle(cr, cx + x * u, by - y * u, 0.7 * u, 1.1 * u);
     cairo_fill(cr);
 }
