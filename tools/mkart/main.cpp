@@ -2,6 +2,7 @@
 // Draws every texture that the family descriptions in ART_DIR list (style.json holds the palette, the fonts
 // and the atlases), packs each atlas and writes ASSET_ROOT/<folder>/<atlas>.png and .xml.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
@@ -184,5 +185,8 @@ int main(int argc, char** argv) {
         std::cerr << "mkart: " << e.what() << "\n";
         return 1;
     }
+    // Cairo's and fontconfig's caches go, so that leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return 0;
 }
