@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/sdk/HttpServerList.h"
 #include "engine/app/Application.h"
+#include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 
 namespace art_test {
@@ -100,6 +103,30 @@ protected:
     static void advance(double seconds) {
         const double frame = 1.0 / 24;
         for (; seconds > 1e-9; seconds -= frame) app().step(seconds < frame ? seconds : frame);
+    }
+    // Pictures under `root` shown at another size than their texture's, more than a pixel and 12 % off (a
+    // layout that sizes a plain picture asks for a texture of that size), as "name WxH for wxh".
+    static std::string resized(const engine::DisplayObjectContainer& root) {
+        std::string out;
+        for (const auto& child : root.children()) {
+            if (auto image = std::dynamic_pointer_cast<engine::Image>(child);
+                image && !image->name().empty()) {
+                const auto& t = *image->texture();
+                const float w = image->width(), h = image->height();
+                auto off = [](float shown, float natural) {
+                    return std::abs(shown - natural) > std::max(1.0f, natural * 0.12f);
+                };
+                if (off(w, t.width()) || off(h, t.height()))
+                    out += (out.empty() ? "" : ", ") + image->name() + " " + std::to_string(int(t.width())) +
+                           "x" + std::to_string(int(t.height())) + " for " + std::to_string(int(w)) + "x" +
+                           std::to_string(int(h));
+            }
+            if (auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(child)) {
+                const auto inner = resized(*c);
+                if (!inner.empty()) out += (out.empty() ? "" : ", ") + inner;
+            }
+        }
+        return out;
     }
     // The names that got a stand-in, comma-separated.
     static std::string standIns() {

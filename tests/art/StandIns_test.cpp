@@ -38,6 +38,7 @@ TEST_F(Art, EveryRegisteredDialogDrawsWithRealTextures) {
             tips->createVerify("Buy five fights?", {}, {});
         }
         advance(0.6);
+        EXPECT_EQ(resized(*dialog), "");
         // A picture of each for the eye: build/art_<class>.png.
         app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + c.name.substr(c.name.rfind(':') + 1) +
                          ".png");
@@ -55,8 +56,10 @@ TEST_F(Art, StartupLayoutsAndCurrencyBarDrawWithRealTextures) {
         DialogMgr::DialogClass::of<SelectServerDlg>(), DialogMgr::DialogClass::of<ShowServerListDlg>(),
         DialogMgr::DialogClass::of<UserLoginDlg>(), DialogMgr::DialogClass::of<UserRegisterDlg>()};
     for (const auto& c : road) {
-        ASSERT_TRUE(mgr->open(c)) << c.name;
+        auto dialog = mgr->open(c);
+        ASSERT_TRUE(dialog) << c.name;
         advance(0.6);
+        EXPECT_EQ(resized(*dialog), "") << c.name;
         app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + c.name.substr(c.name.rfind(':') + 1) +
                          ".png");
         mgr->closeAllDialog();
@@ -72,6 +75,7 @@ TEST_F(Art, StartupLayoutsAndCurrencyBarDrawWithRealTextures) {
     }
     advance(0.1);
     EXPECT_EQ(standIns(), "") << "textures missing from the demo art";
+    EXPECT_EQ(resized(*sceneLayer), "");
 
     // The login background covers the stage.
     auto bg = game::manager::AssetMgr::instance()->getTexture("bg");
