@@ -18,6 +18,7 @@
 #include "client/game/view/login/ShowServerRender.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "engine/display/Button.h"
 
 namespace art_test {
 namespace {
@@ -35,7 +36,9 @@ TEST_F(Art, EveryRegisteredDialogDrawsWithRealTextures) {
         ASSERT_TRUE(dialog) << c.name;
         if (auto tips = std::dynamic_pointer_cast<game::dialog::TipPanelDlg>(dialog)) {
             tips->createRecharge();
-            tips->createVerify("Buy five fights?", {}, {});
+            auto verify = tips->createVerify("Buy five fights?", {}, {});
+            // The drawn pressed state is the button's down picture.
+            EXPECT_TRUE(verify->okButton->downState());
         }
         advance(0.6);
         EXPECT_EQ(resized(*dialog), "");
