@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/TownStandInScene.h"
+#include "client/game/view/login/SelectServerDlg.h"
 #include "client/sdk/HttpServerList.h"
 #include "engine/app/Application.h"
 #include "engine/display/Stage.h"
@@ -37,7 +40,9 @@ engine::Application& app() {
         com::view::ViewRuntime::attach(&application.juggler(), &application.stage());
         com::view::ViewRuntime::started = true;
         game::common::Constants::applyScreen(960, 640);
-        com::langue::Langue::initFromText(R"(<langue><item id="select_server" value="Server:"/></langue>)");
+        std::ifstream pack(std::string(GAME_BINARY_DIR) + "/assets/other/languagepack.xml");
+        com::langue::Langue::initFromText(
+            {std::istreambuf_iterator<char>(pack), std::istreambuf_iterator<char>()});
         game::dialog::CommonDialogs::install();
         auto assets = game::manager::AssetMgr::instance();
         for (const char* folder : {"loginUi", "ui"})
@@ -78,6 +83,9 @@ void frames(benchmark::State& state) {
 void BM_LoginScene(benchmark::State& state) {
     resetStage();
     com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
+    // The server the list reply would select, with its badge and name.
+    if (auto select = com::dialog::DialogMgr::instance()->getDlg<game::view::login::SelectServerDlg>())
+        select->selectServer(sdk::HttpServerList::list_server.at(1));
     frames(state);
 }
 BENCHMARK(BM_LoginScene)->Unit(benchmark::kMicrosecond);

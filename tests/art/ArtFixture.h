@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,12 @@ inline engine::Application& app() {
     return application;
 }
 
+// The built demo language pack, so that captions and labels show as in the game.
+inline std::string demoLanguagePack() {
+    std::ifstream in(std::string(GAME_BINARY_DIR) + "/assets/other/languagepack.xml");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The atlas folders the start-up road loads, from the built demo assets, loaded once into the main asset
 // manager (without placeholders: a missing name stays missing).
 inline void loadDemoArt() {
@@ -74,7 +82,7 @@ protected:
         com::singleton::Singleton::remove<com::dialog::DialogMgr>();
         com::singleton::Singleton::remove<com::scene::SceneMgr>();
         com::singleton::Singleton::remove<com::view::ViewDispatcher>();
-        com::langue::Langue::initFromText(R"(<langue><item id="select_server" value="Server:"/></langue>)");
+        com::langue::Langue::initFromText(demoLanguagePack());
         game::dialog::CommonDialogs::install();
         sdk::HttpServerList::list_server = sdk::HttpServerList::parseServerList(
             "Aldermoor|1|127.0.0.1|9001|1|\nBrightwater|2|127.0.0.1|9002|2|\nCinderfall|3|127.0.0.1|9003|3|");

@@ -108,6 +108,8 @@ TEST_F(Art, LoginSceneShowsItsButtonsInTheirColours) {
     advance(1.0);
     auto select = DialogMgr::instance()->getDlg<game::view::login::SelectServerDlg>();
     ASSERT_TRUE(select);
+    select->selectServer(sdk::HttpServerList::list_server.at(1));
+    advance(0.2);
     const std::string path = std::string(GAME_BINARY_DIR) + "/art_login_scene.png";
     std::filesystem::remove(path);
     app().screenshot(path);
