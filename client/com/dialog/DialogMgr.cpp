@@ -64,6 +64,14 @@ std::vector<std::string> DialogMgr::registeredNames() {
     return names;
 }
 
+std::vector<DialogMgr::DialogClass> DialogMgr::registeredClasses() {
+    std::map<std::string, DialogClass> unique;
+    for (const auto& [name, c] : classes()) unique.emplace(c.name, c);
+    std::vector<DialogClass> out;
+    for (auto& [name, c] : unique) out.push_back(c);
+    return out;
+}
+
 bool DialogMgr::isEmpty() {
     return instance()->openList_.empty();
 }

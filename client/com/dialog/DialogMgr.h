@@ -47,6 +47,8 @@ public:
     static DialogClass classByName(const std::string& name);
     // The short names given to registerDialog, in name order.
     static std::vector<std::string> registeredNames();
+    // Every registered class once (short names and qualified names lead to the same class).
+    static std::vector<DialogClass> registeredClasses();
 
     static bool isEmpty();
     void init(const engine::Ptr<engine::Sprite>& layer) { layer_ = layer; }

@@ -54,8 +54,10 @@ void ZRFastBuyComponent::show() {
                               ": " + com::utils::StringUtil::changePrice(row->count));
         priceOf(n)->setText(priceText(static_cast<double>(row->count) * row->cost));
         auto goods = data::Goods::goods.getValue(buy_type);
-        if (!goods || goods->picture.empty())
+        if (!goods || goods->picture.empty()) {
             utils::ZRLogger::error("[ZRFastBuyComponent.show]Can't Find The Type", buy_type, "Icon!");
+            if (!goods) continue;
+        }
         auto tile = std::make_shared<BuyRender>();
         tile->setData(BuyRender::Item{manager::AssetMgr::instance()->getTexture(goods->picture)});
         tile->setName("buyRender_" + std::to_string(id));

@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/LayoutKit.h"
 
+#include <algorithm>
 #include <set>
 
 #include "client/com/components/Scale9Button.h"
@@ -15,11 +16,16 @@ namespace game::view::viewBase {
 
 engine::Ptr<engine::Texture> LayoutKit::texture(const std::string& name, std::uint32_t fallbackRgba) {
     if (auto t = manager::AssetMgr::instance()->getTexture(name)) return t;
+    noteStandIn(name);
     // Screens ask again on every change of state: one warning per name is enough.
     static std::set<std::string> warned;
     if (warned.insert(name).second)
         engine::log::warn("layout: no texture \"" + name + "\"; a plain one stands in");
     return engine::Texture::solid(24, 24, fallbackRgba);
+}
+
+void LayoutKit::noteStandIn(const std::string& name) {
+    if (std::find(standIns_.begin(), standIns_.end(), name) == standIns_.end()) standIns_.push_back(name);
 }
 
 engine::Rectangle LayoutKit::nineGrid(const engine::Texture& t) {
@@ -53,6 +59,7 @@ engine::Ptr<com::components::Scale9Button> LayoutKit::button(const std::string& 
     b->setWidth(w);
     b->setHeight(h);
     b->setFontSize(fontSize);
+    b->setFontColor(0xFFFFFF);
     return b;
 }
 

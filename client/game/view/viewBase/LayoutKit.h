@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ptr.h"
 #include "engine/geom/Rectangle.h"
@@ -24,6 +25,10 @@ class LayoutKit {
 public:
     static engine::Ptr<engine::Texture> texture(const std::string& name,
                                                 std::uint32_t fallbackRgba = 0x404858ff);
+    // The names that got a stand-in, each once, in the order they were first asked for (the art check
+    // reads them).
+    static const std::vector<std::string>& standIns() { return standIns_; }
+    static void clearStandIns() { standIns_.clear(); }
     // The nine-slice grid of the layouts: the middle third of the texture.
     static engine::Rectangle nineGrid(const engine::Texture& texture);
     static engine::Ptr<engine::Image> image(const std::string& name, float x, float y);
@@ -33,6 +38,10 @@ public:
                                                              float w, float h, float fontSize = 28);
     static engine::Ptr<engine::TextField> text(float x, float y, float w, float h, float size,
                                                std::uint32_t color, bool centred = true);
+
+private:
+    static void noteStandIn(const std::string& name);
+    inline static std::vector<std::string> standIns_;
 };
 
 }  // namespace game::view::viewBase

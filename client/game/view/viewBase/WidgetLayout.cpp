@@ -1,6 +1,7 @@
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 
 namespace game::view::viewBase {
@@ -38,6 +39,11 @@ engine::Ptr<com::components::Scale9Button> WidgetLayout::button9(const std::stri
 engine::Ptr<engine::Button> WidgetLayout::button(const std::string& name, float x, float y, float w,
                                                  float h) {
     auto b = std::make_shared<engine::Button>(texture(name));
+    // The pressed picture, when the atlases have one (<name>_down).
+    auto assets = manager::AssetMgr::instance();
+    const std::string down = name + "_down";
+    for (const auto& n : assets->getTextureNames(down))
+        if (n == down) b->setDownState(assets->getTexture(n));
     b->setPosition(x, y);
     if (w > 0) b->background()->setWidth(w);
     if (h > 0) b->background()->setHeight(h);
