@@ -152,7 +152,6 @@ void MapBase::openStage(std::shared_ptr<data::MainLineData> row) {
     figthView->setVisible(true);
     bg->setTouchable(false);
     for (const auto& b : {lastBtn, nextBtn, btn_close}) b->setVisible(false);
-    container_->flatten();
     figthView->setData(std::move(row));
 }
 
@@ -160,7 +159,6 @@ void MapBase::closeStage() {
     figthView->setVisible(false);
     bg->setTouchable(true);
     for (const auto& b : {lastBtn, nextBtn, btn_close}) b->setVisible(true);
-    container_->unflatten();
 }
 
 void MapBase::onPanelClose(engine::Event&) {

@@ -141,8 +141,8 @@ void CityFace::pause() {
     if (pauseDepth_++ > 0) return;
     ++pausesDone_;
     if (icon) icon->visibleElements(false);
+    // Not flattened: a cached picture as wide as the town overruns the software renderer.
     com::utils::ObjectUtil::stopAnimation(paused_, *this);
-    flatten();
 }
 
 void CityFace::resume() {
@@ -153,7 +153,6 @@ void CityFace::resume() {
     if (pauseDepth_ > 0) return;
     ++resumesDone_;
     if (icon) icon->visibleElements(true);
-    unflatten();
     com::utils::ObjectUtil::resumeAnimation(paused_);
 }
 
