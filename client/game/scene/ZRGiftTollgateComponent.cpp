@@ -116,26 +116,22 @@ void ZRGiftTollgateComponent::onAnswer(const std::vector<std::any>& args) {
     if (!m || m->code != 0) return;
     const auto claimed = reveal_;
     std::weak_ptr<engine::DisplayObject> self = shared_from_this();
-    auto clip = spriter::AnimationCreator::instance()->create("effect_baoxiangshanguang", nullptr, true);
-    if (clip) {
+    if (auto clip =
+            spriter::AnimationCreator::instance()->create("effect_baoxiangshanguang", nullptr, true)) {
         clip->play("effect_baoxiangshanguang");
-        clip->addCallback(
-            [self, this] {
-                if (self.lock()) afterChest();
-            },
-            500);
         clip->setName("giftAminition");
         clip->setPosition(getGift_Scale9Button->x() + getGift_Scale9Button->width() / 2,
                           getGift_Scale9Button->y() + getGift_Scale9Button->height() / 2);
         addChild(clip);
         addChild(getGift_Scale9Button);
-    } else {
-        delayCall(
-            [self, this] {
-                if (self.lock()) afterChest();
-            },
-            0.5);
     }
+    // The refill follows the chest's first half second on the frame clock, whether or not the clip's
+    // animation data is there to call back.
+    delayCall(
+        [self, this] {
+            if (self.lock()) afterChest();
+        },
+        0.5);
     auto dialogs = com::dialog::DialogMgr::instance();
     dialogs->isVisibleDialogs(true);
     std::vector<std::any> vector;

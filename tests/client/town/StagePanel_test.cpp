@@ -73,8 +73,8 @@ TEST_F(StagePanel, SweepRequestsFollowTheStageKindAndTheChecks) {
         {"stamina for nine of ten", point(5, 5, 2), false, 10, 1, 59, 12, Out::BuyStamina, "", 0, 0, 0},
         {"stamina for ten", point(5, 5, 2), false, 10, 1, 60, 12, Out::Send, "", 1, 5, 10},
         {"nightmare with three stars", point(5, 5, 2), true, 1, 1, 100, 12, Out::Send, "", 5, 20005, 1},
-        {"nightmare with two stars", point(10, 10, 2), true, 1, 1, 100, 12, Out::Tip, "Three stars before sweeping",
-         0, 0, 0},
+        {"nightmare with two stars", point(10, 10, 2), true, 1, 1, 100, 12, Out::Tip,
+         "Three stars before sweeping", 0, 0, 0},
         {"dungeon", point(1001, 5, 1), false, 1, 1, 100, 12, Out::Send, "", 2, 1001, 1},
         {"dungeon hard mode", point(1001, 5, 1), true, 10, 1, 120, 12, Out::Send, "", 5, 21001, 10},
     };
