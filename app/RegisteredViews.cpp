@@ -7,7 +7,7 @@
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/StartupScene.h"
-#include "client/game/scene/TownStandInScene.h"
+#include "client/game/view/city/CityFace.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/login/SelectServerDlg.h"
@@ -65,7 +65,7 @@ RegisteredViews::RegisteredViews() {
     add("GameLoadingScene", "scene", scene<GameLoadingScene>());
     add("StartupScene", "scene", scene<StartupScene>());
     add("UpdateGameScene", "scene", scene<UpdateGameScene>());
-    add("TownStandInScene", "scene", scene<TownStandInScene>());
+    add("CityFace", "scene", scene<game::view::city::CityFace>());
     add("SelectServerDlg", "dialog", dialog<SelectServerDlg>());
     add("ShowServerListDlg", "dialog", dialog<ShowServerListDlg>());
     add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());

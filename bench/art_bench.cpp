@@ -17,7 +17,7 @@
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/scene/LoginScene.h"
-#include "client/game/scene/TownStandInScene.h"
+#include "client/game/view/city/CityFace.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/sdk/HttpServerList.h"
 #include "engine/app/Application.h"
@@ -92,7 +92,7 @@ BENCHMARK(BM_LoginScene)->Unit(benchmark::kMicrosecond);
 
 void BM_MessageDialogOverTown(benchmark::State& state) {
     resetStage();
-    com::scene::SceneMgr::instance()->changeScene<game::scene::TownStandInScene>();
+    com::scene::SceneMgr::instance()->changeScene<game::view::city::CityFace>();
     com::dialog::DialogMgr::instance()->openByName("MsgDialog", std::string("Your bag is full"));
     frames(state);
 }

@@ -153,9 +153,14 @@ void sweep(Exchange& ex, c::CSweep& req) {
     int raids = std::clamp(static_cast<int>(req.num), 1, 10);
     int cost = stage ? Tables::num(*stage, "tired") * raids : 0;
     auto stars = p.stars.find(req.gate);
+    const int won = stars == p.stars.end() ? 0 : stars->second;
+    // Dungeon stages and their hard twins sweep once won; main-line ones need all three stars.
+    const bool dungeon = (req.gate >= 1000 && req.gate <= 2000) || (req.gate > 21000 && req.gate <= 22000);
     if (!stage)
         reply.code = 127;
-    else if (stars == p.stars.end() || stars->second != 7)
+    else if (dungeon && won == 0)
+        reply.code = 4;
+    else if (!dungeon && won != 7)
         reply.code = 1;
     else if (p.tired < cost)
         reply.code = 2;

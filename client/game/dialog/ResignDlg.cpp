@@ -41,6 +41,10 @@ engine::Ptr<ResignDlg> ResignDlg::ask(const std::string& question, std::function
     auto dialog = com::dialog::DialogMgr::instance()->open<ResignDlg>();
     if (!dialog) return nullptr;
     dialog->setText(question);
+    // Asked again while open: the new question replaces the old one, handlers included, so that one
+    // OK never runs a stack of earlier answers.
+    dialog->onResign.removeAll();
+    dialog->onClose.removeAll();
     if (onOk) dialog->onResign.addOnce(std::move(onOk));
     if (onCancel) dialog->onClose.addOnce(std::move(onCancel));
     return dialog;

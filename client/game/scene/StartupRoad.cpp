@@ -7,8 +7,8 @@
 #include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
-#include "client/game/scene/TownStandInScene.h"
 #include "client/game/scene/UpdateGameScene.h"
+#include "client/game/view/city/CityFace.h"
 #include "client/sdk/HttpServerList.h"
 
 namespace game::scene {
@@ -25,8 +25,9 @@ void StartupRoad::install() {
         };
     if (!RoleInfomationMessage::hooks.gotoCity)
         RoleInfomationMessage::hooks.gotoCity = [] {
-            com::scene::SceneMgr::instance()->changeScene<TownStandInScene>();
+            com::scene::SceneMgr::instance()->changeScene<view::city::CityFace>();
         };
+    view::city::CityFace::install();
 }
 
 }  // namespace game::scene

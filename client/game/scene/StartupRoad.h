@@ -3,7 +3,7 @@
 namespace game::scene {
 
 // Ties the connection controllers and the app shell to the start-up scenes: the login scene check,
-// the game loading scene after a login, the town (a stand-in until it exists) after retrieve-all.
+// the game loading scene after a login, the town after retrieve-all.
 // Hooks that another part has set already stay as they are.
 class StartupRoad {
 public:

@@ -16,11 +16,12 @@
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/DataDecompress.h"
+#include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
-#include "client/game/scene/TownStandInScene.h"
+#include "client/game/view/city/CityFace.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
@@ -113,7 +114,7 @@ protected:
         reg->input_pwd1->setText(password);
         reg->input_pwd2->setText(password);
         reg->submit();
-        return runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; });
+        return runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; });
     }
     // What a logout does to the start-up road: no automatic re-login, the socket and dialogs closed,
     // the login scene.
@@ -180,14 +181,12 @@ TEST_F(Road, LaunchThroughServerListRegistrationAndRetrieveAllToTheTown) {
     EXPECT_TRUE(reg->canRegister);
     reg->submit();
 
-    ASSERT_TRUE(runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; }));
     EXPECT_EQ(Constants::username, "player@mail.com");
     EXPECT_TRUE(game::net::message::ConnectMessage::isAutoLogin);
     EXPECT_TRUE(com::dialog::DialogMgr::instance()->openList().empty());
-    const auto lines = scene<game::scene::TownStandInScene>()->lines();
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_NE(lines[1].find("player@mail.com"), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[4], "heroes 1");
+    EXPECT_EQ(scene<game::view::city::CityFace>()->name(), "CityFace");
+    EXPECT_EQ(game::managers::HeroDataMgr::instance()->hash.size(), 1u);
     const engine::Value stored = game::utils::LocalShareManager::getInstance()->get("server_list_data");
     ASSERT_TRUE(stored.isArray());
     ASSERT_EQ(stored.asArray().dense.size(), 1u);
@@ -208,7 +207,7 @@ TEST_F(Road, AutomaticLoginWithTheStoredAccountActsOncePerProcess) {
 
     game::common::Config::isAutoLogin = true;
     logout();
-    ASSERT_TRUE(runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; }));
     EXPECT_TRUE(SelectServerDlg::isInit);
     EXPECT_FALSE(UserLoginDlg::isAutoLogin);
     EXPECT_EQ(Constants::password, "secret99");
@@ -268,6 +267,6 @@ TEST_F(Road, LoginDialogShowsAWrongPasswordAndLogsInWithCapitalsLowered) {
     dlg->userInput->setText("Hall@Mail.COM");
     dlg->psw1Input->setText("SECRET77");
     dlg->login();
-    ASSERT_TRUE(runUntil([&] { return scene<game::scene::TownStandInScene>() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; }));
     EXPECT_EQ(Constants::username, "hall@mail.com");
 }

@@ -1,0 +1,224 @@
+#include "client/game/scene/world/MapItemRender.h"
+
+#include "client/com/langue/Langue.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/MonsterData.h"
+#include "client/game/data/TollgateData.h"
+#include "client/game/data/Val.h"
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/AnimationCreator.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/render/Texture.h"
+
+namespace game::scene::world {
+
+using data::MainLineData;
+using view::viewBase::LayoutKit;
+using L = view::viewBase::WidgetLayout;
+
+namespace {
+
+std::pair<float, float> spotOf(const MainLineData& row, std::size_t i) {
+    if (row.points_point)
+        return {static_cast<float>(row.points_point->first), static_cast<float>(row.points_point->second)};
+    return {60.f + static_cast<float>(i % 5) * 150.f, 120.f + static_cast<float>(i / 5) * 200.f};
+}
+
+engine::ColorMatrix grey() {
+    engine::ColorMatrix m{};
+    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(data::Val::filter[i]);
+    return m;
+}
+
+}  // namespace
+
+void MapItemRender::setData(std::shared_ptr<MainLineData> chapter) {
+    if (!chapter) return;
+    chapter_ = std::move(chapter);
+    if (!layout_) {
+        buildLayout();
+        if (auto bg = std::dynamic_pointer_cast<engine::Sprite>(layout_->getChildByName("bg"))) bg->flatten();
+        pointname_->setText(chapter_->chapterName);
+    }
+    repaint();
+}
+
+void MapItemRender::buildLayout() {
+    layout_ = std::make_shared<engine::Sprite>();
+    layout_->setName("Map_world_" + std::to_string(chapter_->chapterID) + "Base");
+    auto bg = std::make_shared<engine::Sprite>();
+    bg->setName("bg");
+    auto scenery =
+        manager::AssetMgr::instance()->getTexture("map_world_" + std::to_string(chapter_->chapterID));
+    auto image = std::make_shared<engine::Image>(
+        scenery ? scenery
+                : engine::Texture::solid(32, 32, chapter_->chapterID > 100 ? 0x3a3048ff : 0x4a6a3aff));
+    if (!scenery) {
+        image->setWidth(PAGE_W);
+        image->setHeight(PAGE_H);
+    }
+    bg->addChild(image);
+    layout_->addChild(bg);
+    pointname_ = LayoutKit::text(20, 12, 400, 36, 26, 0xFFE0A0, false);
+    pointname_->setName("pointname");
+    layout_->addChild(pointname_);
+    std::size_t i = 0;
+    for (const auto& row : chapter_->chapterScope) {
+        if (!row) continue;
+        const auto [x, y] = spotOf(*row, i++);
+        const std::string name = "point_" + std::to_string(row->id);
+        if (row->boss_type == 2 || row->boss_type == 3) {
+            auto p = std::make_shared<engine::Sprite>();
+            p->setName(name);
+            auto headBtn = L::button("ui_touxiangdi02_02", 0, 0, 96, 96);
+            headBtn->setName("headBtn");
+            p->addChild(headBtn);
+            auto head = L::image("head", 8, 8, 80, 80);
+            head->setName("head");
+            p->addChild(head);
+            for (int k = 0; k < 3; ++k) {
+                auto star = L::image("ui_xingyunxing02_tubiao", 14.f + k * 24.f, 92, 22, 22);
+                star->setName("star_" + std::to_string(k));
+                p->addChild(star);
+            }
+            p->setPosition(x, y);
+            layout_->addChild(p);
+        } else {
+            auto b = L::button(chapter_->chapterID > 100 ? row->points_ico : "ui_ditu_guankajiedian", x, y,
+                               chapter_->chapterID > 100 ? 90 : 56, chapter_->chapterID > 100 ? 90 : 56);
+            b->setName(name);
+            layout_->addChild(b);
+        }
+    }
+    addChild(layout_);
+}
+
+engine::Ptr<engine::DisplayObject> MapItemRender::point(std::int32_t id) const {
+    return layout_ ? layout_->getChildByName("point_" + std::to_string(id)) : nullptr;
+}
+
+void MapItemRender::repaint() {
+    if (!chapter_ || !layout_) return;
+    if (marker_) marker_->removeFromParent();
+    const auto progress = managers::GameMgr::instance()->tollgateID;
+    const bool dungeon = chapter_->chapterID > 100;
+    for (const auto& row : chapter_->chapterScope) {
+        if (!row) continue;
+        auto control = point(row->id);
+        if (!control) continue;
+        const bool locked = row->pointID > progress;
+        std::weak_ptr<engine::DisplayObject> self = shared_from_this();
+        auto wire = [&](const engine::Ptr<engine::Button>& b) {
+            if (!b || wired_.count(b.get())) return;
+            wired_.insert(b.get());
+            b->addEventListener(engine::Event::TRIGGERED, [self](engine::Event& e) {
+                auto page = std::dynamic_pointer_cast<MapItemRender>(self.lock());
+                auto* target = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
+                if (!page || !target) return;
+                page->tapPoint(target->name() == "headBtn" && target->parent() ? target->parent()->name()
+                                                                               : target->name());
+            });
+        };
+        if (row->boss_type == 2 || row->boss_type == 3) {
+            auto p = std::dynamic_pointer_cast<engine::Sprite>(control);
+            if (!p) continue;
+            auto headBtn = std::dynamic_pointer_cast<engine::Button>(p->getChildByName("headBtn"));
+            if (headBtn) {
+                std::string frame = row->boss_level > 1 ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02";
+                if (locked) frame += "_2";
+                headBtn->setUpState(LayoutKit::texture(frame));
+                if (auto head = std::dynamic_pointer_cast<engine::Image>(p->getChildByName("head"))) {
+                    head->removeFromParent();
+                    head->setPosition(8, 8);
+                    headBtn->contents()->addChildAt(head, 0);
+                    if (auto m = data::MonsterData::monster.getValue(row->boss_id))
+                        if (auto t = common::Res::instance()->getHeroIconTexture(m->show))
+                            head->setTexture(t);
+                }
+                wire(headBtn);
+            }
+            const auto tollgate = row->tollgateData();
+            const int stars = tollgate ? tollgate->nightmare_star : 0;
+            for (int k = 0; k < 3; ++k)
+                if (auto star = std::dynamic_pointer_cast<engine::Image>(
+                        p->getChildByName("star_" + std::to_string(k)))) {
+                    star->setVisible(!locked);
+                    star->setTexture(LayoutKit::texture((stars >> k) & 1 ? "ui_xingyunxing01_tubiao"
+                                                                         : "ui_xingyunxing02_tubiao"));
+                }
+        } else if (row->boss_type == 1) {
+            auto b = std::dynamic_pointer_cast<engine::Button>(control);
+            if (!b) continue;
+            if (dungeon) {
+                b->setUpState(LayoutKit::texture(row->points_ico));
+                b->setFilter(locked ? std::optional<engine::ColorMatrix>(grey()) : std::nullopt);
+            } else {
+                b->setUpState(
+                    LayoutKit::texture(locked ? "ui_ditu_guankajiedian02" : "ui_ditu_guankajiedian"));
+            }
+            wire(b);
+        }
+        if (row->pointID == progress) {
+            if (!marker_) {
+                if (auto clip = spriter::AnimationCreator::instance()->create(
+                        "effect_034", manager::AssetMgr::instance())) {
+                    clip->play("effect_034");
+                    marker_ = clip;
+                } else {
+                    marker_ = std::make_shared<engine::Image>(LayoutKit::texture("effect_034", 0xffe040ff));
+                }
+                marker_->setName("effect_034");
+                marker_->setTouchable(false);
+            }
+            auto holder = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(control);
+            if (holder && marker_->parent() != holder.get()) {
+                marker_->setX(control->width() * 0.5f - 12);
+                if (control->y() < 100) {
+                    marker_->setScaleY(-1);
+                    marker_->setY(control->height() - 15);
+                } else {
+                    marker_->setScaleY(1);
+                    marker_->setY(0);
+                }
+                holder->addChild(marker_);
+                layout_->addChild(control);
+            }
+        }
+    }
+}
+
+void MapItemRender::tapPoint(const std::string& pointName) {
+    if (!chapter_ || pointName.rfind("point_", 0) != 0) return;
+    const int id = std::atoi(pointName.c_str() + 6);
+    std::shared_ptr<MainLineData> row;
+    for (const auto& r : chapter_->chapterScope)
+        if (r && r->id == id) row = r;
+    if (!row) return;
+    const auto progress = managers::GameMgr::instance()->tollgateID;
+    if (row->pointID > progress) {
+        com::utils::RollTips::add(com::langue::Langue::getLangue("onOpen") + row->pointName);
+        return;
+    }
+    if (!row->isFb() && row->boss_type == 1 && progress > row->pointID) {
+        com::utils::RollTips::addLangue("onPass");
+        return;
+    }
+    com::view::ViewDispatcher::dispatch("8_1", row);
+}
+
+void MapItemRender::dispose() {
+    if (marker_) marker_->removeFromParent(true);
+    marker_.reset();
+    if (layout_) layout_->removeFromParent(true);
+    layout_.reset();
+    Sprite::dispose();
+}
+
+}  // namespace game::scene::world

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class MainLineData;
+}
+
+namespace game::scene::world {
+
+// One page of a chapter map: the chapter's scenery and stage points, painted from the player's progress
+// and the stage rows; a tap on a reachable point sends "8_1" with the stage row. Until a chapter has its
+// drawn layout, the page lays its points out at the rows' own positions.
+class MapItemRender : public engine::Sprite {
+public:
+    static constexpr float PAGE_W = 812, PAGE_H = 510;
+
+    void setData(std::shared_ptr<data::MainLineData> chapter);
+    const std::shared_ptr<data::MainLineData>& data() const { return chapter_; }
+    int index = 0;
+
+    const engine::Ptr<engine::Sprite>& layout() const { return layout_; }
+    engine::Ptr<engine::DisplayObject> point(std::int32_t id) const;
+    const engine::Ptr<engine::DisplayObject>& marker() const { return marker_; }
+    void repaint();
+    // The tap handler, by the tapped control's point name ("point_<id>").
+    void tapPoint(const std::string& pointName);
+    void dispose() override;
+
+private:
+    void buildLayout();
+
+    std::shared_ptr<data::MainLineData> chapter_;
+    engine::Ptr<engine::Sprite> layout_;
+    engine::Ptr<engine::TextField> pointname_;
+    engine::Ptr<engine::DisplayObject> marker_;
+    std::set<const engine::DisplayObject*> wired_;
+};
+
+}  // namespace game::scene::world

@@ -1,0 +1,21 @@
+#pragma once
+#include "client/com/components/Scale9Button.h"
+#include "client/com/dialog/Dialog.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::viewBase {
+
+// The tollgate-progress gift: title, progress row, three prize slots and the claim button.
+class ZRUIGitTollgateBase : public com::dialog::Dialog {
+public:
+    ZRUIGitTollgateBase();
+
+    engine::Ptr<engine::DisplayObject> ui_tipstanchukuangdi01_jiemian00;
+    engine::Ptr<engine::TextField> txt_cu_progress, txt_tolltage_num;
+    engine::Ptr<engine::Image> icon_0, icon_1, icon_2;
+    engine::Ptr<engine::TextField> txt_0, txt_1, txt_2;
+    engine::Ptr<com::components::Scale9Button> getGift_Scale9Button;
+};
+
+}  // namespace game::view::viewBase

@@ -1,0 +1,120 @@
+#include "TownFixture.h"
+#include "client/com/langue/Langue.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/scene/world/MapItemRender.h"
+#include "client/game/view/dispark/DisparkControl.h"
+
+using namespace towntest;
+using game::scene::world::MainMapDialog;
+using game::view::city::CityFace;
+
+TEST_F(Town, RetrieveAllLeadsToTheTownAtItsRightEnd) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    auto t = town();
+    EXPECT_EQ(t->name(), "CityFace");
+    EXPECT_FLOAT_EQ(t->offset(), t->minOffset());
+    EXPECT_LT(t->minOffset(), 0);
+    // Ten labels registered as unlock anchors, the money bar on the global layer.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(
+            game::view::dispark::DisparkControl::dicDisplay["house_label_" + std::to_string(i)].lock())
+            << i;
+    EXPECT_TRUE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar"));
+    frames(24);
+    shot("town-city.png");
+}
+
+TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto t = town();
+    auto story = t->getHouseByName("effcet_mainline_house");
+    ASSERT_TRUE(story);
+    tap(*story);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    ASSERT_TRUE(runUntil([&] { return dialogs->isShow<MainMapDialog>(); }));
+    EXPECT_TRUE(t->isPaused());
+    auto map = dialogs->getDlg<MainMapDialog>();
+    frames(12);
+    shot("town-map.png");
+    // A new player: chapter 1 only; "up" does nothing, "down" bounces and stays.
+    EXPECT_EQ(map->index(), 0);
+    tap(*map->nextBtn);
+    EXPECT_FALSE(map->isMoving());
+    EXPECT_EQ(map->index(), 0);
+
+    auto page = map->pages().at(0);
+    auto point = page->point(1);
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(page->marker() && page->marker()->parent() == point.get());
+    tap(*point);
+    ASSERT_TRUE(map->figthView->visible());
+    EXPECT_EQ(map->figthView->txt_pointName->text(), game::data::MainLineData::getPoint(1)->pointName);
+    EXPECT_FALSE(map->btn_close->visible());
+    frames(6);
+    shot("town-stage-panel.png");
+
+    // A locked point answers with the "onOpen" tip and its name.
+    tap(*map->figthView->btn_close);
+    EXPECT_FALSE(map->figthView->visible());
+    tap(*page->point(2));
+    EXPECT_FALSE(map->figthView->visible());
+    EXPECT_EQ(tipText(),
+              com::langue::Langue::getLangue("onOpen") + game::data::MainLineData::getPoint(2)->pointName);
+
+    // Closing the map resumes the town once.
+    const int resumes = t->resumesDone();
+    tap(*map->btn_close);
+    ASSERT_TRUE(runUntil([&] { return !dialogs->isShow<MainMapDialog>(); }));
+    EXPECT_FALSE(t->isPaused());
+    EXPECT_EQ(t->resumesDone(), resumes + 1);
+}
+
+TEST_F(Town, ALockedBuildingShowsItsTipAndTheGuildComesLater) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto t = town();
+    t->onHouse("effcet_hecheng");
+    auto tips = com::langue::Langue::getLans("Open_Dispark_Tips");
+    EXPECT_EQ(tipText(), "Opens after clearing stage 3");
+    EXPECT_FALSE(t->isPaused());
+    t->onHouse("effcet_society_house");
+    EXPECT_EQ(tipText(), com::langue::Langue::getLangue("functionWait"));
+    // A screen of a later part opens nothing and says so, without pausing the town.
+    t->onHouse("effcet_hero_house");
+    EXPECT_EQ(tipText(), com::langue::Langue::getLangue("functionWait"));
+    EXPECT_FALSE(t->isPaused());
+}
+
+TEST_F(Town, ASwipeGlidesAndSlowsFrameByFrame) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto t = town();
+    const float start = t->offset();
+    // 300 pixels right within one frame: speed = 300 / 2 * (100 / dt).
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    frame();
+    app->stage().processTouch(engine::TouchPhase::Moved, 600, 600);
+    app->stage().processTouch(engine::TouchPhase::Ended, 600, 600);
+    const int speed = t->glideSpeed();
+    const double dt = 1000.0 / 24;
+    EXPECT_NEAR(speed, static_cast<int>(std::trunc(300 / 2.0 * (100.0 / dt))), 1);
+    float expected = start;
+    int s = speed;
+    std::vector<float> seen, want;
+    while (std::abs(s) > 2 && expected < 0) {
+        expected = std::min(0.f, expected + static_cast<float>(s));
+        s = expected >= 0 ? 0 : static_cast<int>(std::trunc(s * 0.85));
+        frame();
+        seen.push_back(t->offset());
+        want.push_back(expected);
+    }
+    EXPECT_EQ(seen, want);
+    EXPECT_LE(t->offset(), 0.f);
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "client/com/langue/Langue.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/data/DisparkData.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/view/dispark/DisparkControl.h"
+#include "engine/app/Application.h"
+#include "engine/text/TextField.h"
+
+namespace towntest {
+
+inline engine::Application& unitApp() {
+    static engine::Application application([] {
+        engine::Application::Options o;
+        o.headless = true;
+        o.width = 960;
+        o.height = 640;
+        return o;
+    }());
+    return application;
+}
+
+inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>
+<langue>
+  <item id="Open_Dispark_Tips" value="Clear stage *|Hero level *|Clear stage * and hero level *"/>
+  <item id="functionWait" value="Coming soon"/>
+  <item id="onOpen" value="Not open: "/>
+  <item id="onPass" value="Already cleared"/>
+  <item id="upgrade_no_vip" value="Needs VIP"/>
+  <item id="star_rating_star_can_nightmareMode" value="Three stars first"/>
+  <item id="enter_nightmare_mode_raids" value="Three stars before sweeping"/>
+  <item id="chapter" value="Chapter *"/>
+</langue>)";
+
+// The frame clock and stage of a headless app, the town's language texts, and clean unlock rows,
+// progress and heroes.
+class Unit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& a = unitApp();
+        a.juggler().purge();
+        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
+        com::langue::Langue::initFromText(kTownPack);
+        game::data::DisparkData::hash.clear();
+        game::view::dispark::DisparkControl::dicDisplay.clear();
+        game::view::dispark::DisparkControl::disparkList.clear();
+        game::managers::HeroDataMgr::instance()->hash.clear();
+        game::managers::GameMgr::instance()->tollgateID = 1;
+        game::managers::GameMgr::instance()->vip = 0;
+    }
+    void TearDown() override {
+        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
+        unitApp().stage().removeChildren(0, -1, true);
+        unitApp().juggler().purge();
+        game::data::DisparkData::hash.clear();
+        game::managers::HeroDataMgr::instance()->hash.clear();
+    }
+    static std::shared_ptr<game::data::DisparkData> row(int id, unsigned point, unsigned level, int type = 0,
+                                                        unsigned statue = 0) {
+        auto r = std::make_shared<game::data::DisparkData>();
+        r->id = id;
+        r->point = point;
+        r->level = level;
+        r->type = type;
+        r->statue = statue;
+        r->tips = "function " + std::to_string(id);
+        game::data::DisparkData::hash.put(id, r);
+        return r;
+    }
+    static void heroAt(int level) {
+        auto h = std::make_shared<game::data::HeroData>();
+        h->id = static_cast<int>(game::managers::HeroDataMgr::instance()->hash.size()) + 1;
+        h->level = level;
+        game::managers::HeroDataMgr::instance()->hash.put(h->id, h);
+    }
+    static std::string tipText() {
+        auto tip = com::utils::RollTips::tips();
+        return tip && tip->parent() ? tip->textField()->text() : std::string();
+    }
+};
+
+}  // namespace towntest
