@@ -476,6 +476,7 @@ Ptr<Texture> AssetManager::placeholder(const std::string& name) {
         try {
             TextFormat format;
             format.size = 10;
+            format.bold = true;  // readable at the small size the name is shrunk to
             format.color = 0x000000;
             format.multiline = true;
             format.autoScale = true;

@@ -261,9 +261,10 @@ bool TextInput::onKeyDown(SDL_Keycode key, std::uint16_t mods) {
 void TextInput::onTouch(TouchEvent& e) {
     const Touch* t = e.getTouch(this, TouchPhase::Began);
     if (!t) return;
+    // Measured where the text was shown when touched: taking the focus may scroll it.
+    const std::size_t index = indexAt(t->getLocation(this));
     setFocus();
     if (!focused_) return;
-    std::size_t index = indexAt(t->getLocation(this));
     std::size_t offset = byteOffsetOfIndex(model_.text(), index);
     model_.setSelection(offset, offset);
     blink_ = 0;

@@ -175,6 +175,11 @@ TEST_F(TextInputFixture, ALongLineShowsNoGlyphCutAtTheEdges) {
     uitest::tap(stage, 300, 250);
     EXPECT_FALSE(input->hasFocus());
     EXPECT_GT(inkInColumn(*frame(), 12, 10, 50), 0);
+    // A tap near the start puts the caret there, where the text showed when it was tapped.
+    uitest::tap(stage, 12, 30);
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_EQ(input->selectionBeginIndex(), 0u);
+    EXPECT_NEAR(input->caretRect().x, 0, 1);
 }
 
 TEST(TextInputKeys, StageKeysReachTheFocusedInputAndTapsPlaceTheCaret) {
