@@ -9,9 +9,11 @@
 #include "ArtFixture.h"
 #include "client/com/components/Scale9Button.h"
 #include "client/com/view/Clickable.h"
+#include "client/game/base/SelectIcon.h"
 #include "client/game/common/Res.h"
 #include "client/game/dialog/TipPanelDlg.h"
 #include "client/game/scene/LoginScene.h"
+#include "client/game/view/component/BuyRender.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
@@ -68,8 +70,10 @@ TEST_F(Art, StartupLayoutsAndCurrencyBarDrawWithRealTextures) {
         mgr->closeAllDialog();
     }
     game::view::viewBase::LayoutKit::texture(UserRegisterDlg::FAILED_MARK);
-    auto row = std::make_shared<ShowServerRender>();
-    sceneLayer->addChild(row);
+    // A server row, a fast-buy tile and the selection mark of icons.
+    sceneLayer->addChild(std::make_shared<ShowServerRender>());
+    sceneLayer->addChild(std::make_shared<game::view::component::BuyRender>());
+    sceneLayer->addChild(std::make_shared<game::base::SelectIcon>());
     for (int type : {0, 1, 2, 7}) {
         SCOPED_TRACE(type);
         sceneLayer->addChild(com::view::Clickable::create<game::view::component::CommGoodsView>(type));
