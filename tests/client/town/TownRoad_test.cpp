@@ -118,3 +118,54 @@ TEST_F(Town, ASwipeGlidesAndSlowsFrameByFrame) {
     EXPECT_EQ(seen, want);
     EXPECT_LE(t->offset(), 0.f);
 }
+
+TEST_F(Town, ASwipeOfExactlyTheDistanceOrOfASecondDoesNotGlideAndADragFollowsTheFinger) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto t = town();
+    const int d = CityFace::MAX_DRAG_DIST();
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    app->stage().processTouch(engine::TouchPhase::Ended, 300.f + static_cast<float>(d), 600);
+    EXPECT_EQ(t->glideSpeed(), 0);
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    frames(25);
+    app->stage().processTouch(engine::TouchPhase::Ended, 700, 600);
+    EXPECT_EQ(t->glideSpeed(), 0);
+
+    // A slow drag moves the town by the finger's travel, never past the left end.
+    const float start = t->offset();
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    app->stage().processTouch(engine::TouchPhase::Moved, 310, 600);
+    frame();
+    app->stage().processTouch(engine::TouchPhase::Moved, 350, 600);
+    frame();
+    EXPECT_FLOAT_EQ(t->offset(), start + 40);
+    for (int x = 400; x < 2400; x += 100) {
+        app->stage().processTouch(engine::TouchPhase::Moved, static_cast<float>(x % 900 + 10), 600);
+        frame();
+    }
+    frames(30);
+    app->stage().processTouch(engine::TouchPhase::Ended, 900, 600);
+    EXPECT_LE(t->offset(), 0.f);
+    EXPECT_GE(t->offset(), t->minOffset());
+}
+
+TEST_F(Town, TheFoldButtonUnfoldsTheMenuBarInAFifthOfASecond) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    game::view::city::CityIcon::isInside = true;
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto icon = town()->icon;
+    EXPECT_FLOAT_EQ(icon->cityMenubar->y(), -icon->cityMenubar->height());
+    tap(*icon->btn_tcouh);
+    EXPECT_FALSE(icon->btn_tcouh->visible());
+    frames(6);
+    EXPECT_FLOAT_EQ(icon->cityMenubar->y(), 0.f);
+    EXPECT_TRUE(icon->btn_tcouh->visible());
+    EXPECT_FALSE(game::view::city::CityIcon::isInside);
+    // A locked hero atlas shows its tip and opens nothing.
+    tap(*icon->cityMenubar->btn_pic);
+    EXPECT_EQ(tipText(), "Opens after clearing stage 4");
+    game::view::city::CityIcon::isInside = true;
+}
