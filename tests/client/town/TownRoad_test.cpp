@@ -169,3 +169,20 @@ TEST_F(Town, TheFoldButtonUnfoldsTheMenuBarInAFifthOfASecond) {
     EXPECT_EQ(tipText(), "Opens after clearing stage 4");
     game::view::city::CityIcon::isInside = true;
 }
+
+TEST_F(Town, GuideHooksAnswerTheirControls) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    auto t = town();
+    EXPECT_EQ(t->getGuideDisplay("下拉列表"), t->icon);
+    EXPECT_EQ(t->getGuideDisplay("背包按钮"), t->icon->cityMenubar->btn_bag);
+    EXPECT_EQ(t->getGuideDisplay("英雄之家"), t->getHouseByName("effcet_hero_house"));
+    EXPECT_FALSE(t->getHouseByName("effcet_pvp_house"));  // a still building
+    EXPECT_FALSE(t->getGuideDisplay("签到按钮"));
+    EXPECT_TRUE(t->houseContainer()->touchable());
+    EXPECT_FALSE(t->getGuideDisplay("主线按钮"));
+    EXPECT_FALSE(t->houseContainer()->touchable());
+    auto tavern = t->getViewGuideDisplay("英雄酒馆");
+    ASSERT_TRUE(std::any_cast<engine::Ptr<engine::DisplayObject>>(&tavern));
+    EXPECT_FALSE(t->icon->touchable());
+}
