@@ -1,7 +1,9 @@
 #include "TownFixture.h"
 #include "client/com/langue/Langue.h"
+#include "client/com/utils/ShowLoader.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/scene/LoginScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/scene/world/MapItemRender.h"
 #include "client/game/view/dispark/DisparkControl.h"
@@ -24,7 +26,14 @@ TEST_F(Town, RetrieveAllLeadsToTheTownAtItsRightEnd) {
             << i;
     EXPECT_TRUE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar"));
     frames(24);
+    // The first-recharge status (no recharge yet) keeps its button; the busy indicator is gone.
+    EXPECT_FALSE(com::utils::ShowLoader::isShown());
+    EXPECT_TRUE(t->icon->cityAticveBar->btn_fristpay->visible());
+    EXPECT_FLOAT_EQ(t->icon->cityAticveBar->x(), std::floor((960 - t->icon->cityAticveBar->width()) / 2));
     shot("town-city.png");
+    // The money bar goes with the town.
+    com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
+    EXPECT_FALSE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar"));
 }
 
 TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
