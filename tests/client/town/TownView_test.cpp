@@ -1,5 +1,7 @@
 #include "UnitFixture.h"
 #include "client/game/common/Constants.h"
+#include "client/game/data/VipData.h"
+#include "client/game/view/city/CityIcon.h"
 #include "client/game/view/city/HouseContainer.h"
 #include "engine/display/Stage.h"
 
@@ -69,4 +71,25 @@ TEST_F(TownView, ACloudPastTheRightEdgeComesBackFromTheLeftWithinTenSeconds) {
     EXPECT_FALSE(j.contains(cloud.get()));
     for (int i = 0; i < 5 * 24 + 2; ++i) j.advanceTime(1.0 / 24);
     EXPECT_TRUE(j.contains(cloud.get()));
+}
+
+TEST(CityIconRules, VipGiftGroupsAndTheBadgeRule) {
+    using game::view::city::CityIcon;
+    const std::pair<int, int> groups[] = {{0, 0},  {1, 1},  {4, 1},  {5, 2},  {6, 2}, {7, 3},
+                                          {10, 3}, {11, 4}, {13, 4}, {14, 5}, {20, 5}};
+    for (auto [level, group] : groups) EXPECT_EQ(CityIcon::seatVipId(level), group) << level;
+    auto gm = game::managers::GameMgr::instance();
+    gm->vipData = std::make_shared<game::data::VipData>();
+    gm->vipData->baseVip = std::make_shared<game::data::VipData>();
+    struct Case {
+        int vip, taken, tableDayPrize;
+        bool badge;
+    };
+    for (auto c : {Case{0, 0, 0, false}, Case{5, 0, 2, true}, Case{5, 0, 3, false}, Case{5, 1, 2, false}}) {
+        gm->vip = c.vip;
+        gm->vipData->dayPrize = c.taken;
+        gm->vipData->baseVip->dayPrize = c.tableDayPrize;
+        EXPECT_EQ(CityIcon::vipGiftWaiting(), c.badge) << c.vip << "/" << c.taken << "/" << c.tableDayPrize;
+    }
+    gm->vip = 0;
 }
