@@ -48,6 +48,11 @@ TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
     ASSERT_TRUE(runUntil([&] { return dialogs->isShow<MainMapDialog>(); }));
     EXPECT_TRUE(t->isPaused());
     auto map = dialogs->getDlg<MainMapDialog>();
+    // The names the scenario script walks.
+    EXPECT_EQ(map->name(), "MainMapDialog");
+    EXPECT_TRUE(map->getChildByName("mapClip"));
+    EXPECT_EQ(map->pages().at(0)->layout()->name(), "Map_world_1Base");
+    EXPECT_EQ(map->pages().at(0)->name(), "page_0");
     frames(12);
     shot("town-map.png");
     // A new player: chapter 1 only; "up" does nothing, "down" bounces and stays.
