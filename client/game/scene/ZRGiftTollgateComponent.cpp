@@ -25,6 +25,7 @@ using manager::ZRGlobalDef;
 using managers::ZRTollgateInfoManager;
 
 void ZRGiftTollgateComponent::init() {
+    setName("ZRGiftTollgateComponent");
     enableTween = true;
     fill();
     setToCenter();

@@ -1,7 +1,9 @@
 #include "TownFixture.h"
 #include "client/com/langue/Langue.h"
+#include "client/com/utils/ShowLoader.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/scene/LoginScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/scene/world/MapItemRender.h"
 #include "client/game/view/dispark/DisparkControl.h"
@@ -24,7 +26,14 @@ TEST_F(Town, RetrieveAllLeadsToTheTownAtItsRightEnd) {
             << i;
     EXPECT_TRUE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar"));
     frames(24);
+    // The first-recharge status (no recharge yet) keeps its button; the busy indicator is gone.
+    EXPECT_FALSE(com::utils::ShowLoader::isShown());
+    EXPECT_TRUE(t->icon->cityAticveBar->btn_fristpay->visible());
+    EXPECT_FLOAT_EQ(t->icon->cityAticveBar->x(), std::floor((960 - t->icon->cityAticveBar->width()) / 2));
     shot("town-city.png");
+    // The money bar goes with the town.
+    com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
+    EXPECT_FALSE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar"));
 }
 
 TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
@@ -39,6 +48,11 @@ TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
     ASSERT_TRUE(runUntil([&] { return dialogs->isShow<MainMapDialog>(); }));
     EXPECT_TRUE(t->isPaused());
     auto map = dialogs->getDlg<MainMapDialog>();
+    // The names the scenario script walks.
+    EXPECT_EQ(map->name(), "MainMapDialog");
+    EXPECT_TRUE(map->getChildByName("mapClip"));
+    EXPECT_EQ(map->pages().at(0)->layout()->name(), "Map_world_1Base");
+    EXPECT_EQ(map->pages().at(0)->name(), "page_0");
     frames(12);
     shot("town-map.png");
     // A new player: chapter 1 only; "up" does nothing, "down" bounces and stays.
@@ -117,4 +131,72 @@ TEST_F(Town, ASwipeGlidesAndSlowsFrameByFrame) {
     }
     EXPECT_EQ(seen, want);
     EXPECT_LE(t->offset(), 0.f);
+}
+
+TEST_F(Town, ASwipeOfExactlyTheDistanceOrOfASecondDoesNotGlideAndADragFollowsTheFinger) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto t = town();
+    const int d = CityFace::MAX_DRAG_DIST();
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    app->stage().processTouch(engine::TouchPhase::Ended, 300.f + static_cast<float>(d), 600);
+    EXPECT_EQ(t->glideSpeed(), 0);
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    frames(25);
+    app->stage().processTouch(engine::TouchPhase::Ended, 700, 600);
+    EXPECT_EQ(t->glideSpeed(), 0);
+
+    // A slow drag moves the town by the finger's travel, never past the left end.
+    const float start = t->offset();
+    app->stage().processTouch(engine::TouchPhase::Began, 300, 600);
+    app->stage().processTouch(engine::TouchPhase::Moved, 310, 600);
+    frame();
+    app->stage().processTouch(engine::TouchPhase::Moved, 350, 600);
+    frame();
+    EXPECT_FLOAT_EQ(t->offset(), start + 40);
+    for (int x = 400; x < 2400; x += 100) {
+        app->stage().processTouch(engine::TouchPhase::Moved, static_cast<float>(x % 900 + 10), 600);
+        frame();
+    }
+    frames(30);
+    app->stage().processTouch(engine::TouchPhase::Ended, 900, 600);
+    EXPECT_LE(t->offset(), 0.f);
+    EXPECT_GE(t->offset(), t->minOffset());
+}
+
+TEST_F(Town, TheFoldButtonUnfoldsTheMenuBarInAFifthOfASecond) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    game::view::city::CityIcon::isInside = true;
+    ASSERT_TRUE(toTown());
+    frames(30);
+    auto icon = town()->icon;
+    EXPECT_FLOAT_EQ(icon->cityMenubar->y(), -icon->cityMenubar->height());
+    tap(*icon->btn_tcouh);
+    EXPECT_FALSE(icon->btn_tcouh->visible());
+    frames(6);
+    EXPECT_FLOAT_EQ(icon->cityMenubar->y(), 0.f);
+    EXPECT_TRUE(icon->btn_tcouh->visible());
+    EXPECT_FALSE(game::view::city::CityIcon::isInside);
+    // A locked hero atlas shows its tip and opens nothing.
+    tap(*icon->cityMenubar->btn_pic);
+    EXPECT_EQ(tipText(), "Opens after clearing stage 4");
+    game::view::city::CityIcon::isInside = true;
+}
+
+TEST_F(Town, GuideHooksAnswerTheirControls) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    auto t = town();
+    EXPECT_EQ(t->getGuideDisplay("下拉列表"), t->icon);
+    EXPECT_EQ(t->getGuideDisplay("背包按钮"), t->icon->cityMenubar->btn_bag);
+    EXPECT_EQ(t->getGuideDisplay("英雄之家"), t->getHouseByName("effcet_hero_house"));
+    EXPECT_FALSE(t->getHouseByName("effcet_pvp_house"));  // a still building
+    EXPECT_FALSE(t->getGuideDisplay("签到按钮"));
+    EXPECT_TRUE(t->houseContainer()->touchable());
+    EXPECT_FALSE(t->getGuideDisplay("主线按钮"));
+    EXPECT_FALSE(t->houseContainer()->touchable());
+    auto tavern = t->getViewGuideDisplay("英雄酒馆");
+    ASSERT_TRUE(std::any_cast<engine::Ptr<engine::DisplayObject>>(&tavern));
+    EXPECT_FALSE(t->icon->touchable());
 }

@@ -37,6 +37,7 @@ inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="star_rating_star_can_nightmareMode" value="Three stars first"/>
   <item id="enter_nightmare_mode_raids" value="Three stars before sweeping"/>
   <item id="chapter" value="Chapter *"/>
+  <item id="TOWN_HOUSE_NAME" value="A|B|C|D|E|F|G|H|I|J|K"/>
 </langue>)";
 
 // The frame clock and stage of a headless app, the town's language texts, and clean unlock rows,

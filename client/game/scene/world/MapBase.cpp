@@ -16,6 +16,7 @@ int MapBase::swipeDistance() {
 }
 
 void MapBase::init() {
+    setName(mapKind());
     _closeButton = btn_close;
     figthView->setVisible(false);
     maskMap->setTouchable(false);

@@ -286,7 +286,14 @@ engine::Ptr<engine::DisplayObject> CityFace::getGuideDisplay(const std::string& 
         houses_->setTouchable(false);
         return nullptr;
     }
-    if (key == "英雄之家") return getHouseByName("effcet_hero_house");
+    if (key == "英雄之家") {
+        auto hall = getHouseByName("effcet_hero_house");
+        if (hall)
+            hall->onClick.addOnce([](House&) {
+                if (com::view::ViewRuntime::guideGotoNext) com::view::ViewRuntime::guideGotoNext();
+            });
+        return hall;
+    }
     if (key == "背包按钮" && icon) return icon->cityMenubar->btn_bag;
     return nullptr;
 }
@@ -296,6 +303,23 @@ void CityFace::executeGuideDuz(const std::string& key) {
     const auto comma = key.find(',');
     if (comma == std::string::npos) return;
     net::message::GameMessage::gotoTollgateData(std::atoi(key.c_str() + comma + 1));
+}
+
+std::any CityFace::getViewGuideDisplay(const std::string& key) {
+    const char* name = key == "宝珠商店"   ? "effcet_magicball_house"
+                       : key == "英雄酒馆" ? "effcet_tavern_house"
+                       : key == "铁匠铺"   ? "effcet_hecheng"
+                       : key == "竞技场"   ? "effcet_pvp_house"
+                                           : nullptr;
+    if (!name || !houses_) return {};
+    auto building = houses_->houseByName(name);
+    if (!building) return {};
+    if (icon) icon->setTouchable(false);
+    std::weak_ptr<engine::DisplayObject> hall = houses_->houseByName("effcet_hero_house");
+    building->onClick.addOnce([hall](House&) {
+        if (auto h = hall.lock()) h->setTouchable(true);
+    });
+    return engine::Ptr<engine::DisplayObject>(building);
 }
 
 engine::Ptr<House> CityFace::getHouseByName(const std::string& name) const {

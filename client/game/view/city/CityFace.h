@@ -31,6 +31,7 @@ public:
 
     engine::Ptr<engine::DisplayObject> getGuideDisplay(const std::string& key) override;
     void executeGuideDuz(const std::string& key) override;
+    std::any getViewGuideDisplay(const std::string& key) override;
     engine::Ptr<House> getHouseByName(const std::string& name) const;
 
     // The town's tap handler (by building name).

@@ -6,6 +6,10 @@
 
 namespace game::view::dispark {
 
+void DisparkDialog::init() {
+    setName("DisparkDialog");
+}
+
 void DisparkDialog::show() {
     if (DisparkControl::disparkList.empty()) {
         close();

@@ -8,6 +8,7 @@ namespace game::view::dispark {
 class DisparkDialog : public com::dialog::Dialog {
 public:
     static constexpr double LINE_SECONDS = 1.5;
+    void init() override;
     void show() override;
     void dispose() override;
 

@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/MainMapDialogBase.h"
 
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -11,6 +12,8 @@ MainMapDialogBase::MainMapDialogBase() : Dialog(true) {
     maskMap = L::scale9("ui_ditu_zhezhaoding", 40, 40, 881, 512);
     addChild(bg);
     addChild(maskMap);
+    // The frame's picture is hollow; a plain stand-in in its place would hide the map.
+    maskMap->setVisible(manager::AssetMgr::instance()->getTexture("ui_ditu_zhezhaoding") != nullptr);
     addChild(L::scale9("ui_dicengying02_jiemian", 872, 46, 78, 504));
     addChild(L::scale9("ui_ditu_zhishibiaoshidi", 903, 100, 15, 390));
     mapItem = com::view::Clickable::create<scene::world::MapItemList>();
