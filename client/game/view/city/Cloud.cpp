@@ -17,7 +17,10 @@ Cloud::Cloud(int w, int h, const std::string& assets) : w_(w), h_(h) {
 
 double Cloud::rand01() {
     if (random) return random();
-    return std::uniform_real_distribution<double>(0, 1)(engine_);
+    // One sequence with a fixed start for every cloud of the process: each cloud drifts its own way,
+    // and a scripted run shows the same sky every time.
+    static std::minstd_rand sky{20261229u};
+    return std::uniform_real_distribution<double>(0, 1)(sky);
 }
 
 void Cloud::play() {

@@ -32,7 +32,6 @@ private:
     engine::Ptr<engine::Image> image_;
     int w_, h_;
     engine::Ptr<engine::DelayedCall> back_;
-    std::minstd_rand engine_{std::random_device{}()};
 };
 
 }  // namespace game::view::city
