@@ -151,25 +151,26 @@ engine::DisplayObject& ScenarioDriver::visibleMatch(const std::string& command, 
 void ScenarioDriver::until(const std::string& path, double s) {
     const DisplayPath p(path);
     // Found, and its place on the stage the same in two frames in a row (an opening tween has ended).
-    std::optional<engine::Rectangle> last;
+    bool seen = false;
+    engine::Rectangle last{};
     for (int i = 0, n = frames(s);; ++i) {
         if (auto* o = p.find(app_.stage(), true)) {
             const auto b = o->getBounds(nullptr);
-            if (last && last->x == b.x && last->y == b.y && last->width == b.width &&
-                last->height == b.height)
+            if (seen && last.x == b.x && last.y == b.y && last.width == b.width && last.height == b.height)
                 return;
             last = b;
+            seen = true;
         } else {
-            last.reset();
+            seen = false;
         }
         if (i >= n) break;
         frame();
     }
     std::string why = "not found";
-    if (p.find(app_.stage(), false))
-        why = "shown but something above it in the tree takes no touches";
-    else if (last)
+    if (seen)
         why = "still moving";
+    else if (p.find(app_.stage(), false))
+        why = "shown but something above it in the tree takes no touches";
     throw Failure("until " + path + ": " + why + " after " + DisplayDump::number(s) + " s");
 }
 
