@@ -11,6 +11,8 @@
 #include "client/GameStartLoader.h"
 #include "client/Main.h"
 #include "client/com/net/SettingsFile.h"
+#include "client/com/scene/BaseScene.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "devserver/DevServer.h"
@@ -137,7 +139,11 @@ void GameSession::start() {
             throw engine::Error("no registered view '" + cmd_.view + "'");
         game::scene::LoginLoadingScene::hooks.loaded = [this] {
             try {
-                RegisteredViews().open(cmd_.view);
+                const RegisteredViews views;
+                // Dialogs and components stand alone on an empty scene, not over the loading scene.
+                if (views.kind(cmd_.view) != "scene")
+                    com::scene::SceneMgr::instance()->changeScene<com::scene::BaseScene>();
+                views.open(cmd_.view);
                 viewOpen_ = true;
             } catch (const std::exception& e) {
                 viewError_ = e.what();

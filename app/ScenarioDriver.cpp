@@ -139,6 +139,7 @@ void ScenarioDriver::frame() {
 }
 
 void ScenarioDriver::wait(double s) {
+    if (checking_) return;
     for (int i = frames(s); i > 0; --i) frame();
 }
 
@@ -150,26 +151,28 @@ engine::DisplayObject& ScenarioDriver::visibleMatch(const std::string& command, 
 
 void ScenarioDriver::until(const std::string& path, double s) {
     const DisplayPath p(path);
+    if (checking_) return;
     // Found, and its place on the stage the same in two frames in a row (an opening tween has ended).
-    std::optional<engine::Rectangle> last;
+    bool seen = false;
+    engine::Rectangle last{};
     for (int i = 0, n = frames(s);; ++i) {
         if (auto* o = p.find(app_.stage(), true)) {
             const auto b = o->getBounds(nullptr);
-            if (last && last->x == b.x && last->y == b.y && last->width == b.width &&
-                last->height == b.height)
+            if (seen && last.x == b.x && last.y == b.y && last.width == b.width && last.height == b.height)
                 return;
             last = b;
+            seen = true;
         } else {
-            last.reset();
+            seen = false;
         }
         if (i >= n) break;
         frame();
     }
     std::string why = "not found";
-    if (p.find(app_.stage(), false))
-        why = "shown but something above it in the tree takes no touches";
-    else if (last)
+    if (seen)
         why = "still moving";
+    else if (p.find(app_.stage(), false))
+        why = "shown but something above it in the tree takes no touches";
     throw Failure("until " + path + ": " + why + " after " + DisplayDump::number(s) + " s");
 }
 
@@ -217,6 +220,10 @@ void ScenarioDriver::pushMouse(std::uint32_t type, engine::Point p) {
 
 void ScenarioDriver::press(const std::string& command, const std::string& path, double holdSeconds, float dx,
                            float dy) {
+    if (checking_) {
+        DisplayPath{path};
+        return;
+    }
     const engine::Point start = tapPoint(command, path);
     pushMouse(SDL_MOUSEMOTION, start);
     pushMouse(SDL_MOUSEBUTTONDOWN, start);
@@ -246,6 +253,7 @@ void ScenarioDriver::drag(const std::string& path, float dx, float dy, double s)
 }
 
 void ScenarioDriver::swipe(float dx, float dy) {
+    if (checking_) return;
     const engine::Point start{app_.stage().stageWidth() / 2, app_.stage().stageHeight() / 2};
     pushMouse(SDL_MOUSEMOTION, start);
     pushMouse(SDL_MOUSEBUTTONDOWN, start);
@@ -261,6 +269,7 @@ void ScenarioDriver::swipe(float dx, float dy) {
 }
 
 void ScenarioDriver::type(const std::string& text) {
+    if (checking_) return;
     if (options_.focus)
         if (engine::FocusManager* focus = options_.focus(); focus && !focus->focus())
             throw Failure("type: no input field has the focus");
@@ -293,6 +302,7 @@ void ScenarioDriver::key(const std::string& name) {
     }
     const SDL_Keycode code = keyCode(rest);
     if (code == SDLK_UNKNOWN) throw engine::Error("key: unknown key '" + rest + "'");
+    if (checking_) return;
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
         e.type = type;
@@ -307,6 +317,7 @@ void ScenarioDriver::key(const std::string& name) {
 }
 
 void ScenarioDriver::shot(const std::string& file) {
+    if (checking_) return;
     try {
         app_.screenshot(outPath(file));
     } catch (const std::exception& e) {
@@ -315,6 +326,7 @@ void ScenarioDriver::shot(const std::string& file) {
 }
 
 void ScenarioDriver::dump(const std::string& file) {
+    if (checking_) return;
     try {
         DisplayDump::write(app_.stage(), outPath(file));
     } catch (const std::exception& e) {
@@ -323,15 +335,22 @@ void ScenarioDriver::dump(const std::string& file) {
 }
 
 void ScenarioDriver::expect(const std::string& path) {
+    if (checking_) {
+        DisplayPath{path};
+        return;
+    }
     visibleMatch("expect", path);
 }
 
 void ScenarioDriver::expectNot(const std::string& path) {
-    if (auto* o = DisplayPath(path).find(app_.stage()))
+    const DisplayPath p(path);
+    if (checking_) return;
+    if (auto* o = p.find(app_.stage()))
         throw Failure("expect-not " + path + ": " + DisplayPath::describe(*o) + " is shown");
 }
 
 void ScenarioDriver::expectText(const std::string& text) {
+    if (checking_) return;
     bool found = false;
     std::function<void(const engine::DisplayObject&)> walk = [&](const engine::DisplayObject& o) {
         if (found || !o.hasVisibleArea()) return;
@@ -413,6 +432,7 @@ void ScenarioDriver::run(const std::string& raw) {
         need(!w.empty(), "dump FILE");
         dump(trim(rest));
     } else if (command == "log") {
+        if (checking_) return;
         std::printf("%s\n", rest.c_str());
         std::fflush(stdout);
     } else if (command == "expect") {
@@ -427,6 +447,17 @@ void ScenarioDriver::run(const std::string& raw) {
     } else {
         throw engine::Error("unknown command '" + command + "'");
     }
+}
+
+void ScenarioDriver::check(const std::string& line) {
+    checking_ = true;
+    try {
+        run(line);
+    } catch (...) {
+        checking_ = false;
+        throw;
+    }
+    checking_ = false;
 }
 
 void ScenarioDriver::writeFailureFiles() {
@@ -449,6 +480,15 @@ int ScenarioDriver::runText(const std::string& text, const std::string& scriptNa
     {
         std::istringstream in(text);
         for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    // Every line is checked before the first one runs, so that a typo does not end a long run late.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            check(lines[i]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s:%zu: %s\n", scriptName.c_str(), i + 1, e.what());
+            return kBadScript;
+        }
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string where = scriptName + ":" + std::to_string(i + 1) + ": ";

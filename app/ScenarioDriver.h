@@ -55,6 +55,8 @@ public:
     // One script line (a comment or blank does nothing); throws Failure, or engine::Error for a line that
     // is no command.
     void run(const std::string& line);
+    // Parses the line as run() would, without acting; throws engine::Error for a line that is no command.
+    void check(const std::string& line);
 
     // The commands, for tests written in C++; each throws Failure.
     void wait(double seconds);
@@ -90,6 +92,7 @@ private:
     Options options_;
     std::chrono::steady_clock::time_point lastFrame_;
     std::chrono::milliseconds settleLimit_{5000};
+    bool checking_ = false;
 };
 
 }  // namespace app

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         for (const std::string& name : app::RegisteredViews().names()) std::printf("%s\n", name.c_str());
         return 0;
     }
+    if (!cmd.view.empty() && !app::RegisteredViews().contains(cmd.view)) {
+        std::fprintf(stderr, "game: no registered view '%s' (--list-views names them)\n", cmd.view.c_str());
+        return 2;
+    }
     try {
         app::GameSession session(std::move(cmd));
         return session.run();

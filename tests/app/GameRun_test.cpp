@@ -111,3 +111,13 @@ TEST_F(GameRun, SavedAccountLogsInAutomaticallyAndItsPasswordIsWrittenNowhere) {
         for (const std::string& secret : {password, std::string("zq7secret")})
             EXPECT_EQ(text.find(secret), std::string::npos) << "the password shows in output or a file";
 }
+
+TEST_F(GameRun, ADamagedDemoWorldIsKeptAsideAndTheDemoStartsAgain) {
+    fs::create_directories(dir / "s");
+    std::ofstream(dir / "s/demo-world.json") << "{\"players\": [ {\"uid\": ";
+    const Outcome r = game(script("town.txt"), "s", "o");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("demo-world.json.damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(dir / "s/demo-world.json.damaged"), "{\"players\": [ {\"uid\": ");
+    EXPECT_NE(readFile(dir / "s/demo-world.json").find("demo@example.com"), std::string::npos);
+}

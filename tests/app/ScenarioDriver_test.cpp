@@ -170,7 +170,13 @@ TEST_F(Driver, AFailedScriptLineExitsThreeWithItsLineAndTheFailureFiles) {
     std::string first;
     std::getline(dump, first);
     EXPECT_EQ(first, "stage Stage x=0 y=0 w=400 h=300");
-    EXPECT_EQ(driver->runText("wait 1\nfrobnicate\n", "t.txt"), app::ScenarioDriver::kBadScript);
+    // A bad line is found before anything runs.
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(driver->runText("log first\nwait 1\nuntil a//b\n", "t.txt"), app::ScenarioDriver::kBadScript);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("t.txt:3: path 'a//b' has an empty segment"),
+              std::string::npos);
 }
 
 TEST_F(Driver, HoldDragAndSwipeRunTheirTouchesOverFrames) {
