@@ -87,6 +87,13 @@ TEST_F(GameRun, FirstDemoRunRegistersReachesTheTownTheSameWayTwiceAndLaterRunsLo
     EXPECT_NE(readFile(dir / "exit.txt").find("CityFace"), std::string::npos);
 }
 
+TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
+    const Outcome r = game(script("map.txt"), "m", "om");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "om/map.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "om/stage-panel.png"), 1000u);
+}
+
 TEST_F(GameRun, AFailedUntilExitsThreeWithItsLineAndTheFailureFiles) {
     const Outcome r = game(script("missing.txt"), "s", "o");
     EXPECT_EQ(r.status, 3);
