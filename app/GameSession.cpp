@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "app/DisplayDump.h"
 #include "app/RegisteredViews.h"
@@ -12,7 +13,9 @@
 #include "client/Main.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/game/manager/AssetMgr.h"
+#include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
+#include "client/game/utils/ConverURL.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevSettings.h"
 #include "engine/core/Error.h"
@@ -136,12 +139,20 @@ void GameSession::start() {
         if (!RegisteredViews().contains(cmd_.view))
             throw engine::Error("no registered view '" + cmd_.view + "'");
         game::scene::LoginLoadingScene::hooks.loaded = [this] {
-            try {
-                RegisteredViews().open(cmd_.view);
-                viewOpen_ = true;
-            } catch (const std::exception& e) {
-                viewError_ = e.what();
-            }
+            // The folders the game loading scene adds (town, icons, effects) come too, so that a view
+            // looks as it does in the game.
+            auto assets = game::manager::AssetMgr::instance();
+            for (const auto& p : game::scene::GameLoadingScene::assetPaths())
+                assets->enqueue(game::utils::ConverURL::conver(p).string());
+            assets->loadQueue([this, opened = false](double ratio) mutable {
+                if (ratio < 1 || std::exchange(opened, true)) return;
+                try {
+                    RegisteredViews().open(cmd_.view);
+                    viewOpen_ = true;
+                } catch (const std::exception& e) {
+                    viewError_ = e.what();
+                }
+            });
         };
         entry_ = std::make_unique<ViewEntry>(*app_);
         entry_->addedToStage();
