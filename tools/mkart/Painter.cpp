@@ -910,9 +910,10 @@ void Painter::building(cairo_t* cr, const json& s, double w, double h) const {
         } else {
             throw std::runtime_error("unknown roof '" + shape + "'");
         }
-        outlined(lighter(roof, 0.2), darker(roof, 0.25), top, base);
-        // Roof tiles.
+        // Roof tiles, inside the roof.
         cairo_save(cr);
+        cairo_clip_preserve(cr);
+        outlined(lighter(roof, 0.2), darker(roof, 0.25), top, base);
         for (double y = top + (base - top) * 0.3; y < base - 2; y += (base - top) * 0.22) {
             cairo_move_to(cr, x0, y);
             cairo_line_to(cr, x1, y);
