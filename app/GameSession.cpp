@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "app/DisplayDump.h"
 #include "app/RegisteredViews.h"
@@ -14,7 +15,9 @@
 #include "client/com/scene/BaseScene.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/game/manager/AssetMgr.h"
+#include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
+#include "client/game/utils/ConverURL.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevSettings.h"
 #include "engine/core/Error.h"
@@ -138,16 +141,24 @@ void GameSession::start() {
         if (!RegisteredViews().contains(cmd_.view))
             throw engine::Error("no registered view '" + cmd_.view + "'");
         game::scene::LoginLoadingScene::hooks.loaded = [this] {
-            try {
-                const RegisteredViews views;
-                // Dialogs and components stand alone on an empty scene, not over the loading scene.
-                if (views.kind(cmd_.view) != "scene")
-                    com::scene::SceneMgr::instance()->changeScene<com::scene::BaseScene>();
-                views.open(cmd_.view);
-                viewOpen_ = true;
-            } catch (const std::exception& e) {
-                viewError_ = e.what();
-            }
+            // The folders the game loading scene adds (town, icons, effects) come too, so that a view
+            // looks as it does in the game.
+            auto assets = game::manager::AssetMgr::instance();
+            for (const auto& p : game::scene::GameLoadingScene::assetPaths())
+                assets->enqueue(game::utils::ConverURL::conver(p).string());
+            assets->loadQueue([this, opened = false](double ratio) mutable {
+                if (ratio < 1 || std::exchange(opened, true)) return;
+                try {
+                    const RegisteredViews views;
+                    // Dialogs and components stand alone on an empty scene, not over the loading scene.
+                    if (views.kind(cmd_.view) != "scene")
+                        com::scene::SceneMgr::instance()->changeScene<com::scene::BaseScene>();
+                    views.open(cmd_.view);
+                    viewOpen_ = true;
+                } catch (const std::exception& e) {
+                    viewError_ = e.what();
+                }
+            });
         };
         entry_ = std::make_unique<ViewEntry>(*app_);
         entry_->addedToStage();

@@ -2,14 +2,21 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/game/data/DisparkData.h"
+#include "client/game/data/MainLineData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
+#include "client/game/scene/StartupRoad.h"
 #include "client/game/scene/StartupScene.h"
-#include "client/game/view/city/CityFace.h"
 #include "client/game/scene/UpdateGameScene.h"
+#include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/view/city/CityFace.h"
 #include "client/game/view/component/CommGoodsView.h"
+#include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/dispark/DisparkDialog.h"
+#include "client/game/view/dispark/DisparkRender.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
@@ -55,6 +62,35 @@ engine::Ptr<engine::DisplayObject> currencyBar() {
     return bar;
 }
 
+// The main-line map with the stage panel of the first boss stage open (the panel shows stars, enemies
+// and loot).
+engine::Ptr<engine::DisplayObject> stagePanel() {
+    auto map = com::dialog::DialogMgr::instance()->open<game::scene::world::MainMapDialog>();
+    if (!map) return nullptr;
+    std::shared_ptr<game::data::MainLineData> stage;
+    for (const auto& chapter : game::data::MainLineData::mainList) {
+        if (!chapter) continue;
+        for (const auto& row : chapter->chapterScope)
+            if (row && (!stage || (row->boss_type > 1 && stage->boss_type <= 1))) stage = row;
+    }
+    if (!stage) return nullptr;
+    map->openStage(stage);
+    return map->figthView;
+}
+
+// The unlock announcement with one line per unlock row (the dialog closes itself when it has none).
+engine::Ptr<engine::DisplayObject> unlockPopup() {
+    using game::view::dispark::DisparkControl;
+    DisparkControl::disparkList.clear();
+    for (const auto& key : game::data::DisparkData::hash.keys())
+        if (auto row = game::data::DisparkData::hash.getValue(key); row && row->type == 0) {
+            DisparkControl::disparkList.push_back(game::view::dispark::DisparkRender::make(row));
+            break;
+        }
+    if (DisparkControl::disparkList.empty()) return nullptr;
+    return com::dialog::DialogMgr::instance()->open<game::view::dispark::DisparkDialog>();
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -71,8 +107,11 @@ RegisteredViews::RegisteredViews() {
     add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());
     add("UserRegisterDlg", "dialog", dialog<UserRegisterDlg>());
     add("CurrencyBar", "component", currencyBar);
-    // Every dialog the common dialogs register by name (registering again changes nothing).
+    add("MainMapFigthView", "component", stagePanel);
+    add("DisparkDialog", "dialog", unlockPopup);
+    // Every dialog the common dialogs and the town register by name (registering again changes nothing).
     game::dialog::CommonDialogs::install();
+    game::scene::StartupRoad::install();
     for (const std::string& name : com::dialog::DialogMgr::registeredNames())
         if (!contains(name)) add(name, "dialog", dialogByName(name));
 }

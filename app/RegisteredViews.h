@@ -10,7 +10,8 @@
 namespace app {
 
 // The screens that can be opened on their own by name (game --view NAME): the start-up scenes, the
-// login dialogs, the common dialogs registered in DialogMgr and the shared components. A view opens on
+// town, the login dialogs, every dialog registered in DialogMgr (common and town) and the shared
+// components. A view opens on
 // the running client (framework started, demo assets, language pack and data bundle loaded); a later
 // screen adds its entry to the table in RegisteredViews.cpp.
 class RegisteredViews {

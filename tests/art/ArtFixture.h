@@ -1,126 +1,83 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/GameSession.h"
+#include "app/ScenarioDriver.h"
 #include "client/com/dialog/DialogMgr.h"
-#include "client/com/dragDrop/DragDropManager.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
-#include "client/com/scene/SceneMgr.h"
-#include "client/com/singleton/Singleton.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
-#include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
-#include "client/game/dialog/CommonDialogs.h"
 #include "client/game/manager/AssetMgr.h"
-#include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/view/viewBase/LayoutKit.h"
-#include "client/sdk/HttpServerList.h"
-#include "engine/app/Application.h"
+#include "client/spriter/SpriterClip.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 
 namespace art_test {
 
-inline engine::Application& app() {
-    static engine::Application application([] {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        return o;
-    }());
-    return application;
-}
-
-// The built demo language pack, so that captions and labels show as in the game.
-inline std::string demoLanguagePack() {
-    std::ifstream in(std::string(GAME_BINARY_DIR) + "/assets/other/languagepack.xml");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The atlas folders the start-up road loads, from the built demo assets, loaded once into the main asset
-// manager (without placeholders: a missing name stays missing).
-inline void loadDemoArt() {
-    static bool loaded = false;
-    if (loaded) return;
-    auto assets = game::manager::AssetMgr::instance();
-    assets->setPlaceholders(false);
-    for (const char* folder : {"loginUi", "ui"})
-        assets->enqueue(std::string(GAME_BINARY_DIR) + "/assets/" + folder);
-    bool done = false;
-    assets->loadQueue([&](double ratio) { done = ratio >= 1; });
-    for (int i = 0; i < 1000 && !done; ++i) assets->poll();
-    ASSERT_TRUE(done) << "the demo atlases did not load";
-    ASSERT_FALSE(assets->getTextureAtlasNames().empty()) << "no atlas under " << GAME_BINARY_DIR << "/assets";
-    loaded = true;
-}
-
-// A 960 x 640 headless stage with the scene and panel layers, the common dialogs registered, three servers
-// in the list and the demo atlases loaded; the stand-in list starts empty.
+// One client started the way `game --headless --view CurrencyBar` starts it, shared by the tests of this
+// program: the framework, every atlas folder the game loads from the built demo assets, the language pack
+// and the data bundle, and no server. Textures the atlases lack stay missing (no placeholders).
 class Art : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        namespace fs = std::filesystem;
+        const fs::path assets = fs::path(GAME_BINARY_DIR) / "assets";
+        ASSERT_TRUE(fs::exists(assets / "other/languagepack.xml")) << "demo assets not built";
+        storage_ = fs::temp_directory_path() / ("art_test_" + std::to_string(::getpid()));
+        session_ = std::make_unique<app::GameSession>(
+            app::CommandLine::parse({"--headless", "--view", "CurrencyBar", "--assets", assets.string(),
+                                     "--storage", storage_.string()},
+                                    {GAME_BINARY_DIR "/bin", std::nullopt, "/nonexistent"}));
+        driver_.emplace(session_->driver());
+        for (int i = 0; i < 24 * 60 && !session_->viewOpen(); ++i) driver_->frame();
+        ASSERT_TRUE(session_->viewOpen()) << "the client did not start";
+        game::manager::AssetMgr::instance()->setPlaceholders(false);
+        ASSERT_FALSE(game::manager::AssetMgr::instance()->getTextureAtlasNames().empty())
+            << "no atlas under " << assets;
+    }
+    static void TearDownTestSuite() {
+        driver_.reset();
+        session_.reset();
+        std::filesystem::remove_all(storage_);
+    }
     void SetUp() override {
-        auto& a = app();
-        a.juggler().purge();
-        a.stage().removeChildren();
-        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
-        com::view::ViewRuntime::started = true;
-        game::common::Constants::applyScreen(960, 640);
-        game::common::Config::Device_Lan = "en";
-        com::mvc::Facade::clearObservers();
-        game::manager::ZRFunctionManager::clear();
-        com::singleton::Singleton::remove<com::dialog::DialogMgr>();
-        com::singleton::Singleton::remove<com::scene::SceneMgr>();
-        com::singleton::Singleton::remove<com::view::ViewDispatcher>();
-        com::langue::Langue::initFromText(demoLanguagePack());
-        game::dialog::CommonDialogs::install();
-        sdk::HttpServerList::list_server = sdk::HttpServerList::parseServerList(
-            "Aldermoor|1|127.0.0.1|9001|1|\nBrightwater|2|127.0.0.1|9002|2|\nCinderfall|3|127.0.0.1|9003|3|");
-        sdk::HttpServerList::list_login.reset();
-        sceneLayer = std::make_shared<engine::Sprite>();
-        panelLayer = std::make_shared<engine::Sprite>();
-        a.stage().addChild(sceneLayer);
-        a.stage().addChild(panelLayer);
-        com::scene::SceneMgr::instance()->init(sceneLayer);
-        com::dialog::DialogMgr::instance()->init(panelLayer);
-        loadDemoArt();
+        ASSERT_TRUE(session_ && session_->viewOpen());
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+        advance(0.1);
         game::view::viewBase::LayoutKit::clearStandIns();
     }
     void TearDown() override {
-        com::dialog::DialogMgr::instance()->closeAllDialog();
-        com::utils::ShowLoader::remove();
-        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
-        com::dragDrop::DragDropManager::reset();
-        app().stage().removeChildren(0, -1, true);
-        app().juggler().purge();
-        com::mvc::Facade::clearObservers();
-        game::manager::ZRFunctionManager::clear();
-        sdk::HttpServerList::list_server.clear();
-        sdk::HttpServerList::list_login.reset();
+        if (session_) com::dialog::DialogMgr::instance()->closeAllDialog();
     }
+
+    static engine::Application& app() { return session_->app(); }
     static void advance(double seconds) {
-        const double frame = 1.0 / 24;
-        for (; seconds > 1e-9; seconds -= frame) app().step(seconds < frame ? seconds : frame);
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 24) driver_->frame();
+    }
+    static void screenshot(const std::string& name) {
+        app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + name + ".png");
     }
     // Pictures under `root` shown at another size than their texture's, more than a pixel and 12 % off (a
-    // layout that sizes a plain picture asks for a texture of that size), as "name WxH for wxh".
+    // layout that sizes a plain picture asks for a texture of that size), as "name WxH for wxh". A picture
+    // named after one texture that now shows another (a head filled in later) and the pieces of animated
+    // clips are sized by their screens.
     static std::string resized(const engine::DisplayObjectContainer& root) {
         std::string out;
+        auto assets = game::manager::AssetMgr::instance();
         for (const auto& child : root.children()) {
+            if (std::dynamic_pointer_cast<spriter::SpriterClip>(child)) continue;
             if (auto image = std::dynamic_pointer_cast<engine::Image>(child);
                 image && !image->name().empty()) {
+                const auto named = assets->getTexture(image->name());
+                if (named && named != image->texture()) continue;
                 const auto& t = *image->texture();
-                const float w = image->width(), h = image->height();
+                const float w = std::abs(image->width()), h = std::abs(image->height());
                 auto off = [](float shown, float natural) {
                     return std::abs(shown - natural) > std::max(1.0f, natural * 0.12f);
                 };
@@ -144,8 +101,9 @@ protected:
         return out;
     }
 
-    engine::Ptr<engine::Sprite> sceneLayer;
-    engine::Ptr<engine::Sprite> panelLayer;
+    inline static std::unique_ptr<app::GameSession> session_;
+    inline static std::optional<app::ScenarioDriver> driver_;
+    inline static std::filesystem::path storage_;
 };
 
 }  // namespace art_test

@@ -7,84 +7,89 @@
 #include <string>
 
 #include "ArtFixture.h"
+#include "app/RegisteredViews.h"
 #include "client/com/components/Scale9Button.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/view/Clickable.h"
 #include "client/game/base/SelectIcon.h"
 #include "client/game/common/Res.h"
 #include "client/game/dialog/TipPanelDlg.h"
-#include "client/game/scene/LoginScene.h"
 #include "client/game/view/component/BuyRender.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/login/SelectServerDlg.h"
-#include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/ShowServerRender.h"
-#include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/sdk/HttpServerList.h"
+#include "engine/core/Error.h"
 #include "engine/display/Button.h"
 
 namespace art_test {
 namespace {
 
 using com::dialog::DialogMgr;
+using game::view::viewBase::LayoutKit;
 
-// Every dialog a screen can open by name shows real textures only. Dialogs that build panels on demand
-// get those panels too.
-TEST_F(Art, EveryRegisteredDialogDrawsWithRealTextures) {
-    const auto classes = DialogMgr::registeredClasses();
-    ASSERT_FALSE(classes.empty());
-    for (const auto& c : classes) {
-        SCOPED_TRACE(c.name);
-        auto dialog = DialogMgr::instance()->open(c);
-        ASSERT_TRUE(dialog) << c.name;
-        if (auto tips = std::dynamic_pointer_cast<game::dialog::TipPanelDlg>(dialog)) {
+// Every registered view (scenes, dialogs, components: app::RegisteredViews) shows real textures only, and
+// no plain picture of it is drawn far from its texture's size. A failure names the view and the textures;
+// a new screen is checked once it is registered. Each view leaves build*/art_<view>.png for the eye.
+TEST_F(Art, EveryRegisteredViewDrawsWithRealTextures) {
+    app::RegisteredViews views;
+    ASSERT_FALSE(views.names().empty());
+    std::string missing, badSizes;
+    for (const std::string& name : views.names()) {
+        SCOPED_TRACE(name);
+        DialogMgr::instance()->closeAllDialog();
+        advance(0.1);
+        LayoutKit::clearStandIns();
+        engine::Ptr<engine::DisplayObject> view;
+        try {
+            view = views.open(name);
+        } catch (const engine::Error& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+            continue;
+        }
+        if (auto tips = std::dynamic_pointer_cast<game::dialog::TipPanelDlg>(view)) {
+            // The panels it builds on demand; the drawn pressed state is the button's down picture.
             tips->createRecharge();
             auto verify = tips->createVerify("Buy five fights?", {}, {});
-            // The drawn pressed state is the button's down picture.
             EXPECT_TRUE(verify->okButton->downState());
         }
         advance(0.6);
-        EXPECT_EQ(resized(*dialog), "");
-        // A picture of each for the eye: build/art_<class>.png.
-        app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + c.name.substr(c.name.rfind(':') + 1) +
-                         ".png");
-        DialogMgr::instance()->closeAllDialog();
-        advance(0.1);
+        if (const auto list = standIns(); !list.empty()) missing += "\n  " + name + ": " + list;
+        if (auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(view))
+            if (const auto list = resized(*c); !list.empty()) badSizes += "\n  " + name + ": " + list;
+        screenshot(name);
+        if (views.kind(name) == "component" && view->parent() == DialogMgr::instance()->layer().get())
+            view->removeFromParent(true);
     }
-    EXPECT_EQ(standIns(), "") << "textures missing from the demo art";
+    EXPECT_EQ(missing, "") << "textures missing from the demo art, by view";
+    EXPECT_EQ(badSizes, "") << "pictures drawn far from their texture's size, by view";
 }
 
-// The start-up road's dialogs, a server row, the login background and the currency bar.
-TEST_F(Art, StartupLayoutsAndCurrencyBarDrawWithRealTextures) {
+// What the views hold but do not show at once: a server row, the failed-field mark and the counter
+// pictures by kind; the login background covers the stage.
+TEST_F(Art, RowsMarksAndCountersHaveRealTextures) {
     using namespace game::view::login;
-    auto mgr = DialogMgr::instance();
-    const DialogMgr::DialogClass road[] = {
-        DialogMgr::DialogClass::of<SelectServerDlg>(), DialogMgr::DialogClass::of<ShowServerListDlg>(),
-        DialogMgr::DialogClass::of<UserLoginDlg>(), DialogMgr::DialogClass::of<UserRegisterDlg>()};
-    for (const auto& c : road) {
-        auto dialog = mgr->open(c);
-        ASSERT_TRUE(dialog) << c.name;
-        advance(0.6);
-        EXPECT_EQ(resized(*dialog), "") << c.name;
-        app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + c.name.substr(c.name.rfind(':') + 1) +
-                         ".png");
-        mgr->closeAllDialog();
-    }
-    game::view::viewBase::LayoutKit::texture(UserRegisterDlg::FAILED_MARK);
+    auto layer = DialogMgr::instance()->layer();
+    ASSERT_TRUE(layer);
+    auto holder = std::make_shared<engine::Sprite>();
+    layer->addChild(holder);
+    LayoutKit::texture(UserRegisterDlg::FAILED_MARK);
     // A server row, a fast-buy tile and the selection mark of icons.
-    sceneLayer->addChild(std::make_shared<ShowServerRender>());
-    sceneLayer->addChild(std::make_shared<game::view::component::BuyRender>());
-    sceneLayer->addChild(std::make_shared<game::base::SelectIcon>());
+    holder->addChild(std::make_shared<ShowServerRender>());
+    holder->addChild(std::make_shared<game::view::component::BuyRender>());
+    holder->addChild(std::make_shared<game::base::SelectIcon>());
     for (int type : {0, 1, 2, 7}) {
         SCOPED_TRACE(type);
-        sceneLayer->addChild(com::view::Clickable::create<game::view::component::CommGoodsView>(type));
+        holder->addChild(com::view::Clickable::create<game::view::component::CommGoodsView>(type));
         EXPECT_TRUE(game::common::Res::instance()->getCommTexture(type))
             << game::common::Res::getCommTextures(type);
     }
     advance(0.1);
     EXPECT_EQ(standIns(), "") << "textures missing from the demo art";
-    EXPECT_EQ(resized(*sceneLayer), "");
+    EXPECT_EQ(resized(*holder), "");
+    holder->removeFromParent(true);
 
-    // The login background covers the stage.
     auto bg = game::manager::AssetMgr::instance()->getTexture("bg");
     ASSERT_TRUE(bg);
     EXPECT_GE(bg->width(), 960);
@@ -107,8 +112,9 @@ Rgb pixelAt(SDL_Surface* s, float x, float y) {
 // The login scene's screenshot shows the log-in button green and the register button blue where the layout
 // puts them, each lit at the top and shaded at the bottom (a flat stand-in is not).
 TEST_F(Art, LoginSceneShowsItsButtonsInTheirColours) {
-    auto scene = com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
-    ASSERT_TRUE(scene);
+    sdk::HttpServerList::list_server = sdk::HttpServerList::parseServerList(
+        "Aldermoor|1|127.0.0.1|9001|1|\nBrightwater|2|127.0.0.1|9002|2|\nCinderfall|3|127.0.0.1|9003|3|");
+    app::RegisteredViews().open("LoginScene");
     advance(1.0);
     auto select = DialogMgr::instance()->getDlg<game::view::login::SelectServerDlg>();
     ASSERT_TRUE(select);

@@ -40,6 +40,9 @@ private:
     void digit(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void scenery(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void background(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    void building(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    void cloud(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    void townscape(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void castle(cairo_t* cr, double cx, double by, double u, const Rgb& sky) const;
 
     void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double r, const Rgb& c) const;

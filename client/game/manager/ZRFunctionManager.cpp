@@ -8,9 +8,20 @@
 
 namespace game::manager {
 
+namespace {
+
+// Set when the registry is destroyed at exit: owners that go later (singletons) remove nothing then.
+bool registryGone = false;
+
+}  // namespace
+
 std::map<std::string, std::vector<ZRFunctionManager::ZRFunctionData>>& ZRFunctionManager::registry() {
-    static std::map<std::string, std::vector<ZRFunctionData>> functions;
-    return functions;
+    struct Registry {
+        std::map<std::string, std::vector<ZRFunctionData>> functions;
+        ~Registry() { registryGone = true; }
+    };
+    static Registry r;
+    return r.functions;
 }
 
 void ZRFunctionManager::registerFunction(const std::string& key, const Callback& callBack, bool isWeak) {
@@ -46,6 +57,7 @@ void ZRFunctionManager::execute(const std::string& key, const Args& args, bool g
 }
 
 void ZRFunctionManager::removeFunction(const std::string& key, const Callback& callBack) {
+    if (registryGone) return;
     auto it = registry().find(key);
     if (it == registry().end()) return;
     auto& list = it->second;

@@ -1,5 +1,7 @@
 #include "client/game/view/city/HouseContainer.h"
 
+#include <algorithm>
+
 #include "client/com/langue/Langue.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
@@ -35,7 +37,7 @@ namespace {
 // A still picture named like the building; a labelled stand-in block when the atlas lacks it.
 engine::Ptr<engine::DisplayObject> stillOf(const std::string& name) {
     auto t = manager::AssetMgr::instance()->getTexture(name);
-    auto img = std::make_shared<engine::Image>(t ? t : engine::Texture::solid(32, 32, 0x6a5a48ff));
+    auto img = std::make_shared<engine::Image>(t ? t : LayoutKit::texture(name, 0x6a5a48ff));
     if (!t) {
         img->setWidth(200);
         img->setHeight(150);
@@ -49,13 +51,24 @@ HouseContainer::HouseContainer(std::function<void(const std::string&)> callback)
     : callback_(std::move(callback)) {}
 
 void HouseContainer::build() {
-    auto bgTex = manager::AssetMgr::instance()->getTexture("town_bg");
-    bg_ = std::make_shared<engine::Image>(bgTex ? bgTex : engine::Texture::solid(32, 32, 0x4f7a48ff));
-    if (!bgTex) {
-        bg_->setWidth(STAND_IN_W);
-        bg_->setHeight(STAND_IN_H);
-    }
+    // The picture goes on in strips: the software renderer misreads one picture far wider than the
+    // screen that hangs off its left edge.
+    bg_ = std::make_shared<engine::Sprite>();
     bg_->setName("town_bg");
+    if (auto bgTex = manager::AssetMgr::instance()->getTexture("town_bg")) {
+        const float tw = bgTex->width(), th = bgTex->height();
+        for (float x = 0; x < tw; x += BG_STRIP) {
+            auto strip = std::make_shared<engine::Image>(
+                engine::Texture::fromRegion(bgTex, engine::Rectangle{x, 0, std::min(BG_STRIP, tw - x), th}));
+            strip->setX(x);
+            bg_->addChild(strip);
+        }
+    } else {
+        auto standIn = std::make_shared<engine::Image>(LayoutKit::texture("town_bg", 0x4f7a48ff));
+        standIn->setWidth(STAND_IN_W);
+        standIn->setHeight(STAND_IN_H);
+        bg_->addChild(standIn);
+    }
     addChild(bg_);
     const int w = static_cast<int>(bg_->width()), h = static_cast<int>(bg_->height());
     for (const char* tex :

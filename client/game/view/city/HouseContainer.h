@@ -17,6 +17,8 @@ public:
     static constexpr float ARROW_Y = 577, ARROW_HOME_X = 1710;
     // The size of the town when the background picture is missing.
     static constexpr float STAND_IN_W = 1900, STAND_IN_H = 640;
+    // The widest piece of the background drawn as one picture.
+    static constexpr float BG_STRIP = 480;
     struct Spot {
         const char* name;
         bool animated;
@@ -42,7 +44,7 @@ private:
     engine::Ptr<engine::Sprite> makeLabel(const std::string& text);
 
     std::function<void(const std::string&)> callback_;
-    engine::Ptr<engine::Image> bg_;
+    engine::Ptr<engine::Sprite> bg_;
     engine::Ptr<engine::DisplayObject> arrow_;
     std::vector<engine::Ptr<House>> houses_;
     std::vector<engine::Ptr<Cloud>> clouds_;
