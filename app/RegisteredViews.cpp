@@ -7,13 +7,14 @@
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/StartupScene.h"
-#include "client/game/view/city/CityFace.h"
 #include "client/game/scene/UpdateGameScene.h"
+#include "client/game/view/city/CityFace.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/viewBase/MapWorldBase.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -55,6 +56,17 @@ engine::Ptr<engine::DisplayObject> currencyBar() {
     return bar;
 }
 
+// A chapter map layout by its class name, alone on the panel layer at the origin.
+RegisteredViews::Opener mapLayout(const std::string& className) {
+    return [className]() -> engine::Ptr<engine::DisplayObject> {
+        auto layer = com::dialog::DialogMgr::instance()->layer();
+        if (!layer) return nullptr;
+        auto layout = game::view::viewBase::MapWorldBase::create(className);
+        if (layout) layer->addChild(layout);
+        return layout;
+    };
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -71,6 +83,13 @@ RegisteredViews::RegisteredViews() {
     add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());
     add("UserRegisterDlg", "dialog", dialog<UserRegisterDlg>());
     add("CurrencyBar", "component", currencyBar);
+    // The chapter map layouts that have their layout file and art.
+    for (int id : {1, 2, 3, 4, 5, 6, 7})
+        add(std::string(game::view::viewBase::MapWorldBase::PACKAGE) + "Map_world_" + std::to_string(id) +
+                "Base",
+            "component",
+            mapLayout(std::string(game::view::viewBase::MapWorldBase::PACKAGE) + "Map_world_" +
+                      std::to_string(id) + "Base"));
     // Every dialog the common dialogs register by name (registering again changes nothing).
     game::dialog::CommonDialogs::install();
     for (const std::string& name : com::dialog::DialogMgr::registeredNames())

@@ -62,8 +62,10 @@ int MapWorldBase::chapterOf(const std::string& className) {
 engine::Ptr<MapWorldBase> MapWorldBase::create(const std::string& className) {
     const int id = chapterOf(className);
     if (id == 0) return nullptr;
-    return com::view::Clickable::create<MapWorldBase>(
+    auto layout = com::view::Clickable::create<MapWorldBase>(
         id, utils::ConverURL::conver("maps/Map_world_" + std::to_string(id) + ".txt"));
+    layout->setName("Map_world_" + std::to_string(id) + "Base");
+    return layout;
 }
 
 void MapWorldBase::build(const std::filesystem::path& file) {
