@@ -38,8 +38,9 @@ def dots_of(ch):
         # Three dots evenly between the first point and the map's edge.
         cx, cy = centre(pts[ids[0]])
         ex, ey = {"down": (cx, GROUND_H), "left": (0, cy), "up": (cx, 0), "downleft": (0, GROUND_H)}[trail]
-        for k in range(3):
-            t = (k + 1) / 4
+        n = ch.get("trail_count", 3)
+        for k in range(n):
+            t = (k + 1) / (n + 1)
             out.append(("trail", cx + (ex - cx) * t - 5, cy + (ey - cy) * t - 5))
     for a, b in zip(ids, ids[1:]):
         n = ch.get("dots_per_step", {}).get((a, b), 3)
@@ -56,7 +57,7 @@ def scenery_of(ch, rnd):
     rows = []
     mirror_left = {}
     fixed = list(ch.get("fixed", []))
-    x0, y0 = 0, ch.get("top", -5)
+    x0, y0 = 0, ch.get("top", 0 if ch["id"] > 100 else -5)
     x1, y1 = x0 + ch["bg"][0], y0 + ch["bg"][1]
     for entry in ch["scenery"]:
         tex, count = entry[0], entry[1]
@@ -122,7 +123,12 @@ def write(ch, out_dir):
              "# bg W H [Y] | image TEX X Y W H [SX [SY]] | boss ID X Y FRAME | plain ID X Y | dungeon ID X Y",
              "# | pointname X Y"]
     lines.append("bg %d %d%s" % (ch["bg"][0], ch["bg"][1], " -5" if ch["id"] > 100 else ""))
-    scenery = scenery_of(ch, rnd)
+    if "scenery_from" in ch:
+        # The chapter repeats another chapter's scenery, piece for piece.
+        base = next(c for c in CHAPTERS if c["id"] == ch["scenery_from"])
+        scenery = scenery_of(base, random.Random(base["id"] * 7919))
+    else:
+        scenery = scenery_of(ch, rnd)
     late = ch.get("late_scenery", [])
     dots = dots_of(ch)
     plain = [p for p in ch["points"] if p[0] == "plain"]

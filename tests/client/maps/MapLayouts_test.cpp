@@ -64,6 +64,9 @@ const std::vector<Chapter>& chapters() {
         {5, 61, 75, everyThird(61), 803, 511, true, 1, {}},
         {6, 76, 90, everyThird(76), 808, 510, true, -1, {}},
         {7, 91, 105, everyThird(91), 807, 516, true, -1, {}},
+        {8, 106, 120, everyThird(106), 807, 519, true, -1, {}},
+        {21, 288, 295, {289, 291, 293, 295}, 811, 521, true, 1, {{290, 5, 4}}},
+        {101, 1001, 1003, {}, 803, 506, true, 1, {}},
     };
     return rows;
 }
@@ -111,16 +114,20 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
     EXPECT_FLOAT_EQ(layout->bgWidth(), c.bgW);
     EXPECT_FLOAT_EQ(layout->bgHeight(), c.bgH);
     const auto box = bg.getBounds(&bg);
-    EXPECT_TRUE(near(box.x, 0) && near(box.width, c.bgW) && near(box.height, c.bgH)) << [&] {
-        std::string s;
-        for (int i = 0; i < bg.numChildren(); ++i) {
-            auto b = bg.getChildAt(i)->getBounds(&bg);
-            if (b.bottom() > 505 || b.right() > 803 || b.y < 0)
-                s += std::to_string(i) + ":" + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
-                     std::to_string(b.width) + "x" + std::to_string(b.height) + "\n";
-        }
-        return s;
-    }() << "bg images span (" << box.x << ", " << box.y << ") " << box.width << " x " << box.height;
+    EXPECT_TRUE(near(box.x, 0) && near(box.y, dungeon ? 0 : -5) && near(box.width, c.bgW) &&
+                near(box.height, c.bgH))
+        <<
+        [&] {
+            std::string s;
+            for (int i = 0; i < bg.numChildren(); ++i) {
+                auto b = bg.getChildAt(i)->getBounds(&bg);
+                if (b.bottom() > 505 || b.right() > 803 || b.y < 0)
+                    s += std::to_string(i) + ":" + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
+                         std::to_string(b.width) + "x" + std::to_string(b.height) + "\n";
+            }
+            return s;
+        }()
+        << "bg images span (" << box.x << ", " << box.y << ") " << box.width << " x " << box.height;
     EXPECT_FLOAT_EQ(bg.scaleX(), 1.f);
     EXPECT_FLOAT_EQ(bg.scaleY(), 1.f);
     std::vector<const engine::DisplayObject*> bases, titles;
@@ -240,6 +247,26 @@ TEST(MapLayoutRows, ChildOrderAndNamedPlaces) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    auto four = com::view::Clickable::create<MapWorldBase>(4, layoutFile(4));
+    auto again = com::view::Clickable::create<MapWorldBase>(21, layoutFile(21));
+    // The ground, the 56 scenery images and the title bar, alike in place, size and mirroring.
+    for (int i = 0; i <= 57; ++i) {
+        auto& a = *four->bg->getChildAt(i);
+        auto& b = *again->bg->getChildAt(i);
+        EXPECT_TRUE(near(a.x(), b.x()) && near(a.y(), b.y()) && near(a.width(), b.width()) &&
+                    near(a.height(), b.height()) && near(a.scaleX(), b.scaleX()))
+            << "bg child " << i;
+    }
+    bool found = false;
+    for (int i = 0; i < again->bg->numChildren(); ++i) {
+        auto& o = *again->bg->getChildAt(i);
+        if (near(o.x(), 414) && near(o.y(), 3) && near(o.width(), 225)) found = true;
+    }
+    EXPECT_TRUE(found) << "the city at (414, 3)";
 }
 
 TEST(MapLayoutRows, ClassNamesAndBadFiles) {
