@@ -130,7 +130,8 @@ CHAPTERS = [
             ("worldmap_house4", 1), ("worldmap_house2", 1), ("worldmap_farmland1", 2), ("worldmap_house6", 3),
             ("worldmap_farmland2", 5, 1),
         ],
-        "fixed": [("worldmap_mountain2", 505, 9, -0.9992523193359375), ("worldmap_mountain5", 0, 372, False)],
+        "fixed": [("worldmap_mountain2", 505, 9, -0.9992523193359375), ("worldmap_mountain5", 0, 372, False),
+                  ("worldmap_mountain3", 395, 0, True)],
         "bg_order": [("ground",), ("scenery",), ("image", "worldmap_mountain2", 416, -5, 136, 91), ("dots",),
                      ("bases", [61, 62, 64, 65, 67, 68, 70, 71, 73]), ("image", "worldmap_lake2", 383, 51, 130, 126),
                      ("bases", [74]), ("title",), ("overlay",)],
@@ -150,7 +151,9 @@ CHAPTERS = [
             ("worldmap_grave5", 1), ("worldmap_grave3", 2), ("worldmap_desert4", 4), ("worldmap_mountain5", 1),
             ("worldmap_dong", 1),
         ],
-        "fixed": [("worldmap_tree7", 300, -5, False), ("worldmap_tree7", 761, 250, False)],
+        "fixed": [("worldmap_tree7", 183, -5, False), ("worldmap_tree7", 420, -1, False),
+                  ("worldmap_tree7", 761, 250, False), ("worldmap_desert8", 704, 330, False),
+                  ("worldmap_rift1", 669, 164, True), ("worldmap_grave5", 178, 159, False)],
         "bg_order": [("ground",), ("scenery",), ("except", [(86, 87)]), ("title",), ("bases",), ("dots",),
                      ("overlay",)],
     },
@@ -188,6 +191,12 @@ CHAPTERS = [
             ("worldmap_mountain1", 9), ("worldmap_mountain2", 5), ("worldmap_mountain3", 13, 11),
             ("worldmap_mountain4", 2), ("worldmap_mountain7", 1), ("worldmap_rift2", 1), ("worldmap_tree8", 8),
         ],
+        "fixed": [("worldmap_mountain1", 65, -5, False), ("worldmap_mountain1", 194, -5, False),
+                  ("worldmap_mountain1", 518, -4, False), ("worldmap_mountain1", 687, 12, False),
+                  ("worldmap_mountain1", 430, 0, False), ("worldmap_mountain2", 146, 423, False),
+                  ("worldmap_mountain3", 527, 379, True), ("worldmap_mountain3", 482, 372, True),
+                  ("worldmap_mountain3", 108, 92, True), ("worldmap_mountain3", 799, 200, True),
+                  ("worldmap_mountain3", 0, 369, False), ("worldmap_rift2", 330, 205, False)],
         "bg_order": [("ground",), ("scenery",), ("dots",), ("bases",), ("title",), ("overlay",)],
     },
     {
@@ -219,5 +228,57 @@ CHAPTERS = [
                   ("worldmap_mountain5", 3, 11, False), ("worldmap_rift2", 0, 269, False),
                   ("worldmap_tree10", 379, 0, False), ("worldmap_tree6", 440, 453, False)],
         "bg_order": [("ground",), ("scenery",), ("dots",), ("title",), ("overlay",)],
+    },
+    {
+        # Repeats chapter 5's scenery, title bar, name field and bg size.
+        "id": 22, "bg": (803, 511), "title": (528, 418), "pointname": (527, 424), "pointname_after": None,
+        "overlay": "yanse_hong", "trail": "left", "trail_count": 5, "scenery_from": 5,
+        "dots_per_step": {(296, 297): 7, (297, 298): 15, (298, 299): 7, (299, 300): 6, (300, 301): 9,
+                          (301, 302): 7, (302, 303): 4},
+        "base_dx": {300: (4, 4), 296: (6, 5)},
+        "points": [
+            ("plain", 302, 510, 102), ("plain", 300, 433, 288), ("plain", 296, 197, 49), ("plain", 298, 129, 355),
+            ("boss", 303, 600, 30, LAST), ("boss", 297, 159, 127), ("boss", 301, 511, 235), ("boss", 299, 270, 321),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("image", "worldmap_mountain2", 416, -5, 136, 91), ("dots", 42),
+                     ("image", "worldmap_lake2", 383, 51, 130, 126), ("dots",), ("bases",), ("title",),
+                     ("overlay",)],
+    },
+    {
+        # Repeats chapter 6's scenery, title bar, name field and bg size; no overlay.
+        "id": 23, "bg": (808, 510), "title": (375, 24), "pointname": (376, 31), "pointname_after": "last",
+        "overlay": None, "trail": "down", "trail_count": 5, "scenery_from": 6,
+        "dots_per_step": {(a, a + 1): 8 for a in range(304, 311)},
+        "base_dx": {308: (4, 5), 310: (5, 6)},
+        "points": [
+            ("plain", 308, 392, 214), ("plain", 310, 615, 383), ("plain", 306, 187, 101), ("plain", 304, 46, 376),
+            ("boss", 305, 69, 196), ("boss", 311, 613, 120), ("boss", 309, 373, 358), ("boss", 307, 266, 42),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("dots",), ("bases",), ("title",)],
+    },
+    {
+        # Repeats chapter 7's scenery, title bar, name field and bg size.
+        "id": 24, "bg": (807, 516), "title": (109, 417), "pointname": (109, 423), "pointname_after": "last",
+        "overlay": "yanse_lv", "trail_dots": [(65, 433), (55, 453), (36, 470)], "scenery_from": 7,
+        "dots_per_step": {(a, a + 1): 8 for a in range(312, 319)},
+        "points": [
+            ("plain", 316, 368, 310), ("plain", 318, 661, 177), ("plain", 312, 58, 389), ("plain", 314, 184, 117),
+            ("boss", 319, 512, 33, LAST), ("boss", 313, 177, 270), ("boss", 317, 559, 351), ("boss", 315, 342, 122),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("dots",), ("bases",), ("title",), ("overlay",)],
+    },
+    {
+        # Repeats chapter 8's scenery, title bar, name field and bg size.
+        "id": 25, "bg": (807, 519), "title": (278, 422), "pointname": (278, 429), "pointname_after": "last",
+        "overlay": "yanse_lan", "trail_dots": [(123, 474), (125, 456)], "scenery_from": 8,
+        "dots_per_step": {(320, 321): 6, (321, 322): 6, (322, 323): 8, (323, 324): 7, (324, 325): 5,
+                          (325, 326): 18, (326, 327): 10},
+        "base_dx": {324: (4, 5)},
+        "points": [
+            ("plain", 326, 513, 80), ("plain", 324, 435, 323), ("plain", 320, 120, 413), ("plain", 322, 135, 75),
+            ("boss", 327, 697, 126, LAST), ("boss", 321, 62, 212), ("boss", 325, 535, 238), ("boss", 323, 221, 222),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("dots",), ("bases", [322, 320, 324, 326]), ("title",),
+                     ("overlay",)],
     },
 ]

@@ -66,6 +66,10 @@ const std::vector<Chapter>& chapters() {
         {7, 91, 105, everyThird(91), 807, 516, true, -1, {}},
         {8, 106, 120, everyThird(106), 807, 519, true, -1, {}},
         {21, 288, 295, {289, 291, 293, 295}, 811, 521, true, 1, {{290, 5, 4}}},
+        {22, 296, 303, {297, 299, 301, 303}, 803, 511, true, 1, {{300, 4, 4}, {296, 6, 5}}},
+        {23, 304, 311, {305, 307, 309, 311}, 808, 510, false, -1, {{308, 4, 5}, {310, 5, 6}}},
+        {24, 312, 319, {313, 315, 317, 319}, 807, 516, true, -1, {}},
+        {25, 320, 327, {321, 323, 325, 327}, 807, 519, true, -1, {{324, 4, 5}}},
         {101, 1001, 1003, {}, 803, 506, true, 1, {}},
     };
     return rows;
@@ -110,7 +114,11 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
     auto& bg = *layout->bg;
     ASSERT_GE(bg.numChildren(), 2);
     expectBox(*bg.getChildAt(0), 0, 0, 803, 505, "ground");
-    if (c.overlay) expectBox(*bg.getChildAt(bg.numChildren() - 1), 0, 0, 803, 505, "overlay");
+    if (c.overlay) {
+        expectBox(*bg.getChildAt(bg.numChildren() - 1), 0, 0, 803, 505, "overlay");
+    } else {
+        EXPECT_LT(bg.getChildAt(bg.numChildren() - 1)->width(), 803) << "a chapter without an overlay";
+    }
     EXPECT_FLOAT_EQ(layout->bgWidth(), c.bgW);
     EXPECT_FLOAT_EQ(layout->bgHeight(), c.bgH);
     const auto box = bg.getBounds(&bg);
