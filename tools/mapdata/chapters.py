@@ -281,4 +281,46 @@ CHAPTERS = [
         "bg_order": [("ground",), ("scenery",), ("dots",), ("bases", [322, 320, 324, 326]), ("title",),
                      ("overlay",)],
     },
+    {
+        # Repeats chapter 1's scenery, title bar, name field, overlay and bg size.
+        "id": 18, "bg": (803, 510), "title": (36, 32), "pointname": (39, 40), "pointname_after": 266,
+        "overlay": "yanse_huang", "trail": "down", "trail_count": 11, "scenery_from": 1,
+        "dots_per_step": {(265, 266): 15, (266, 267): 14, (267, 268): 4, (268, 269): 4, (269, 270): 6,
+                          (270, 271): 5},
+        "base_dx": {266: (5, 6)},
+        "points": [
+            ("boss", 271, 675, 61), ("boss", 269, 578, 259), ("boss", 265, 182, 288), ("plain", 270, 553, 122),
+            ("plain", 268, 494, 352), ("plain", 266, 205, 143), ("boss", 267, 369, 255),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("dots", 41), ("title",), ("bases", [270]), ("dots", 6),
+                     ("bases", [266]), ("dots", 8), ("bases", [268]), ("dots",), ("overlay",)],
+    },
+    {
+        # Repeats chapter 2's scenery (all 42 pieces in one run here), title bar, name field and bg size.
+        "id": 19, "bg": (803, 510), "title": (36, 32), "pointname": (36, 40), "pointname_after": "last",
+        "overlay": "yanse_lv", "trail": "down", "scenery_from": 2,
+        "dots_per_step": {(a, a + 1): 9 for a in range(272, 279)},
+        "base_dx": {272: (5, 6), 274: (5, 6)},
+        "points": [
+            ("boss", 277, 372, 320), ("plain", 274, 221, 137), ("plain", 272, 177, 417), ("plain", 278, 533, 375),
+            ("plain", 276, 439, 195), ("boss", 279, 672, 245, LAST), ("boss", 275, 373, 64), ("boss", 273, 20, 278),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("image", "worldmap_mountain3", 0, 365, 108, 135),
+                     ("image", "worldmap_mountain1", 57, 436, 120, 64), ("bases",), ("dots",), ("title",),
+                     ("overlay",)],
+    },
+    {
+        # Repeats chapter 3's scenery, title bar, name field and bg size.
+        "id": 20, "bg": (811, 511), "title": (278, 17), "pointname": (279, 24), "pointname_after": "last",
+        "overlay": "yanse_lan", "trail": "left", "trail_count": 6, "scenery_from": 3,
+        "dots_per_step": {(280, 281): 4, (281, 282): 5, (282, 283): 5, (283, 284): 6, (284, 285): 12,
+                          (285, 286): 6, (286, 287): 14},
+        "base_dx": {284: (5, 4)},
+        "points": [
+            ("plain", 284, 610, 255), ("plain", 282, 401, 139), ("plain", 280, 117, 95), ("plain", 286, 336, 372),
+            ("boss", 281, 217, 101), ("boss", 283, 536, 88), ("boss", 285, 477, 320), ("boss", 287, 133, 392),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("dots", 45), ("title",), ("bases", [280, 286, 284, 282]),
+                     ("dots",), ("overlay",)],
+    },
 ]
