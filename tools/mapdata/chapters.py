@@ -323,4 +323,47 @@ CHAPTERS = [
         "bg_order": [("ground",), ("scenery",), ("dots", 45), ("title",), ("bases", [280, 286, 284, 282]),
                      ("dots",), ("overlay",)],
     },
+    {
+        "id": 102, "bg": (803, 511), "title": (36, 32), "pointname": (36, 35), "pointname_after": None,
+        "overlay": "yanse_lv", "trail": "down", "trail_count": 7,
+        "dots_per_step": {(1004, 1005): 17, (1005, 1006): 20},
+        "points": [("dungeon", 1005, 386, 79), ("dungeon", 1006, 623, 243), ("dungeon", 1004, 93, 271)],
+        "scenery": [
+            ("worldmap_lake2", 1, 1), ("worldmap_mountain5", 4), ("worldmap_mountain1", 4), ("worldmap_rift1", 1),
+            ("worldmap_tree9", 2, 1), ("worldmap_desert7", 3), ("worldmap_rift2", 1), ("worldmap_tree10", 1),
+            ("worldmap_grave4", 1), ("worldmap_mountain9", 3), ("worldmap_tree8", 3), ("worldmap_house5", 1),
+            ("worldmap_farmland2", 2), ("worldmap_house6", 1), ("worldmap_house3", 1), ("worldmap_desert8", 2),
+            ("worldmap_desert6", 1), ("worldmap_tree6", 2), ("worldmap_mountain4", 2), ("worldmap_mountain3", 2, 1),
+        ],
+        "fixed": [("worldmap_mountain5", 0, 377, False), ("worldmap_mountain4", 531, 432, False),
+                  ("worldmap_mountain3", 787, 0, True)],
+        "bg_order": [("ground",), ("scenery",), ("dots",), ("title",), ("overlay",)],
+    },
+    {
+        "id": 103, "bg": (811, 511), "title": (378, 17), "pointname": (378, 19), "pointname_after": None,
+        "overlay": "yanse_lan", "trail": "left", "trail_count": 5,
+        "dots_per_step": {(1007, 1008): 19, (1008, 1009): 19},
+        "points": [("dungeon", 1009, 127, 331), ("dungeon", 1007, 127, 74), ("dungeon", 1008, 536, 301)],
+        "scenery": [
+            ("worldmap_mountain4", 2), ("worldmap_tree9", 9), ("worldmap_city1", 1), ("worldmap_desert6", 3),
+            ("worldmap_desert8", 2), ("worldmap_rift1", 1), ("worldmap_desert7", 4), ("worldmap_tree6", 12),
+            ("worldmap_rift2", 1), ("worldmap_mountain9", 1), ("worldmap_mountain5", 1), ("worldmap_desert3", 4),
+            ("worldmap_mountain1", 11), ("worldmap_tree8", 3), ("worldmap_mountain3", 4, 2),
+        ],
+        "fixed": [("worldmap_mountain3", 804, 236, True), ("worldmap_mountain3", 801, 90, True),
+                  ("worldmap_tree9", 713, 70, False), ("worldmap_mountain1", 686, 160, False),
+                  ("worldmap_mountain4", 300, 437, False)],
+        "bg_order": [("ground",), ("scenery",), ("dots",), ("title",), ("overlay",)],
+    },
+    {
+        # Chapter 21's (so chapter 4's) scenery without the large trees in the middle, at the same place
+        # on the page or up to 10 higher.
+        "id": 104, "bg": (811, 511), "title": (188, 17), "pointname": (187, 19), "pointname_after": None,
+        "overlay": "yanse_zi", "trail": "left", "trail_count": 11, "scenery_from": 4,
+        "scenery_drop": ["worldmap_tree10"], "scenery_dy": 5,
+        "dots_per_step": {(1010, 1011): 19, (1011, 1012): 5, (1012, 1013): 9},
+        "points": [("dungeon", 1011, 247, 311), ("dungeon", 1010, 138, 117), ("dungeon", 1012, 506, 311),
+                   ("dungeon", 1013, 613, 57)],
+        "bg_order": [("ground",), ("scenery",), ("dots",), ("title",), ("overlay",)],
+    },
 ]

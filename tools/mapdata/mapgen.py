@@ -127,6 +127,18 @@ def write(ch, out_dir):
         # The chapter repeats another chapter's scenery, piece for piece.
         base = next(c for c in CHAPTERS if c["id"] == ch["scenery_from"])
         scenery = scenery_of(base, random.Random(base["id"] * 7919))
+        drop = list(ch.get("scenery_drop", []))
+        kept = []
+        for r in scenery:
+            if r[0] in drop:
+                drop.remove(r[0])
+                continue
+            kept.append(r)
+        # A dungeon page repeating a main-line page: the same place on the page (bg 5 higher), kept inside
+        # bg's bottom.
+        dy = ch.get("scenery_dy", 0)
+        bottom = ch.get("top", 0 if ch["id"] > 100 else -5) + ch["bg"][1]
+        scenery = [(t, x, min(y + dy, bottom - h), w, h, sx, sy) for t, x, y, w, h, sx, sy in kept]
     else:
         scenery = scenery_of(ch, rnd)
     late = ch.get("late_scenery", [])
