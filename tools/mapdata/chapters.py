@@ -366,4 +366,48 @@ CHAPTERS = [
                    ("dungeon", 1013, 613, 57)],
         "bg_order": [("ground",), ("scenery",), ("dots",), ("title",), ("overlay",)],
     },
+    {
+        "id": 9, "bg": (803, 510), "title": (486, 406), "pointname": (487, 414), "pointname_after": "last",
+        "overlay": "yanse_zi", "trail": "down", "trail_count": 2,
+        "points": [
+            ("plain", 130, 306, 48), ("plain", 133, 626, 143), ("plain", 134, 659, 220), ("plain", 127, 363, 234),
+            ("plain", 125, 356, 384), ("plain", 121, 130, 423), ("plain", 128, 269, 184), ("plain", 124, 272, 341),
+            ("plain", 122, 100, 355), ("plain", 131, 390, 100), ("boss", 135, 697, 306, LAST), ("boss", 123, 158, 254),
+            ("boss", 132, 484, 82), ("boss", 126, 429, 308), ("boss", 129, 185, 58),
+        ],
+        "scenery": [
+            ("worldmap_boat", 1), ("worldmap_city2", 1), ("worldmap_desert1", 5), ("worldmap_desert2", 8),
+            ("worldmap_desert3", 7), ("worldmap_desert6", 1), ("worldmap_grave1", 8), ("worldmap_grave4", 2),
+            ("worldmap_house1", 2), ("worldmap_mountain1", 5, 1), ("worldmap_mountain3", 10, 3),
+            ("worldmap_mountain4", 7, 6), ("worldmap_tree13", 45),
+        ],
+        "bg_order": [("ground",), ("scenery",), ("dots",),
+                     ("bases", [133, 134, 131, 130, 128, 127, 125, 124, 122, 121]), ("title",), ("overlay",)],
+    },
+    {
+        "id": 10, "bg": (813, 510), "title": (22, 20), "pointname": (25, 27), "pointname_after": "last",
+        "overlay": "yanse_hong", "trail": "left", "trail_count": 2,
+        "dots_per_step": {(141, 142): 2, (142, 143): 2},
+        "extra_dots": [(540, 303), (560, 325), (580, 345)],
+        "points": [
+            ("plain", 139, 186, 118), ("plain", 148, 626, 113), ("plain", 149, 621, 210), ("plain", 145, 483, 204),
+            ("plain", 143, 446, 384), ("plain", 136, 41, 382), ("plain", 140, 257, 166), ("plain", 142, 372, 361),
+            ("plain", 137, 80, 335), ("plain", 146, 420, 118), ("boss", 150, 697, 216, LAST), ("boss", 138, 112, 209),
+            ("boss", 147, 489, 12), ("boss", 144, 519, 288), ("boss", 141, 285, 248),
+        ],
+        # Pieces 1 to 54 in drawing order; piece 55 follows the title bar.
+        "scenery": [
+            ("worldmap_tree8", 1), ("worldmap_lake2", 1), ("worldmap_desert2", 1), ("worldmap_lake1", 1),
+            ("worldmap_tree8", 2), ("worldmap_lake2", 1), ("worldmap_lake1", 1, 1), ("worldmap_desert2", 3),
+            ("worldmap_boat", 2), ("worldmap_desert2", 2), ("worldmap_mountain4", 6), ("worldmap_desert2", 1),
+            ("worldmap_dong", 2), ("worldmap_desert2", 3), ("worldmap_desert1", 2), ("worldmap_grave1", 1),
+            ("worldmap_tree9", 1), ("worldmap_tree10", 1), ("worldmap_tree9", 1), ("worldmap_tree10", 1),
+            ("worldmap_desert2", 1), ("worldmap_grave4", 1), ("worldmap_tree8", 4), ("worldmap_city1", 1),
+            ("worldmap_tree9", 3), ("worldmap_mountain4", 1), ("worldmap_tree10", 1), ("worldmap_mountain4", 3),
+            ("worldmap_tree9", 1), ("worldmap_tree10", 1), ("worldmap_tree9", 2), ("worldmap_tree10", 1),
+        ],
+        "fixed": [("worldmap_lake2", 600, 330, False), ("worldmap_lake2", 340, 250, True, 130, 126, -1)],
+        "bg_order": [("ground",), ("scenery",), ("title",), ("image", "worldmap_mountain4", 620, 420, 136, 74),
+                     ("dots",), ("bases", [143, 142, 145, 146, 148, 149, 140, 139, 137, 136]), ("overlay",)],
+    },
 ]
