@@ -83,14 +83,8 @@ RegisteredViews::RegisteredViews() {
     add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());
     add("UserRegisterDlg", "dialog", dialog<UserRegisterDlg>());
     add("CurrencyBar", "component", currencyBar);
-    // The chapter map layouts that have their layout file and art.
-    for (int id :
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 22, 23, 24, 25, 101, 102, 103, 104})
-        add(std::string(game::view::viewBase::MapWorldBase::PACKAGE) + "Map_world_" + std::to_string(id) +
-                "Base",
-            "component",
-            mapLayout(std::string(game::view::viewBase::MapWorldBase::PACKAGE) + "Map_world_" +
-                      std::to_string(id) + "Base"));
+    for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
+        add(name, "component", mapLayout(name));
     // Every dialog the common dialogs register by name (registering again changes nothing).
     game::dialog::CommonDialogs::install();
     for (const std::string& name : com::dialog::DialogMgr::registeredNames())

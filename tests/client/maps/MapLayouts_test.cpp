@@ -49,10 +49,13 @@ struct Chapter {
     bool overlay;
     int pointnameIndex;
     std::vector<Offset> baseOffsets;  // departures from (5, 5)
+    float nameLeftOfBar = 1;          // how far pointname may start left of the title bar
 };
 
-std::vector<int> everyThird(int first) {
-    return {first + 2, first + 5, first + 8, first + 11, first + 14};
+std::vector<int> everyThird(int first, int count = 15) {
+    std::vector<int> ids;
+    for (int k = 2; k < count; k += 3) ids.push_back(first + k);
+    return ids;
 }
 
 const std::vector<Chapter>& chapters() {
@@ -88,6 +91,10 @@ const std::vector<Chapter>& chapters() {
           {193, 6, 5},
           {194, 6, 5}}},
         {14, 196, 210, everyThird(196), 810, 514, true, -1, {}},
+        {15, 211, 228, everyThird(211, 18), 804, 521, true, -1, {}},
+        // Chapter 16's name field starts 2 left of its bar.
+        {16, 229, 246, everyThird(229, 18), 807, 513, true, 1, {}, 2},
+        {17, 247, 264, everyThird(247, 18), 803, 513, true, 1, {}},
         {18, 265, 271, {265, 267, 269, 271}, 803, 510, true, 7, {{266, 5, 6}}},
         {19, 272, 279, {273, 275, 277, 279}, 803, 510, true, -1, {{272, 5, 6}, {274, 5, 6}}},
         {20, 280, 287, {281, 283, 285, 287}, 811, 511, true, -1, {{284, 5, 4}}},
@@ -187,7 +194,7 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
     EXPECT_FALSE(pn.format().bold);
     EXPECT_FALSE(pn.touchable());
     const float dx = pn.x() - titles[0]->x(), dy = pn.y() - titles[0]->y();
-    EXPECT_TRUE(dx >= -1 && dx <= 3) << "pointname x - title x = " << dx;
+    EXPECT_TRUE(dx >= -c.nameLeftOfBar && dx <= 3) << "pointname x - title x = " << dx;
     EXPECT_TRUE(dungeon ? dy >= 2 && dy <= 3 : dy >= 6 && dy <= 9) << "pointname y - title y = " << dy;
 
     // Points by kind: boss points with their six children, plain points with one base each.
@@ -309,6 +316,11 @@ TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
 TEST(MapLayoutRows, ClassNamesAndBadFiles) {
     com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
     EXPECT_EQ(MapWorldBase::classNames().size(), 29u);
+    // Every class name has its chapter's row in the table above.
+    std::set<int> checked;
+    for (const auto& c : chapters()) checked.insert(c.id);
+    for (const auto& name : MapWorldBase::classNames())
+        EXPECT_TRUE(checked.count(MapWorldBase::chapterOf(name))) << name;
     EXPECT_EQ(MapWorldBase::chapterOf("game.view.viewBase::Map_world_7Base"), 7);
     EXPECT_EQ(MapWorldBase::chapterOf("game.view.viewBase::Map_world_104Base"), 104);
     for (const char* bad :
