@@ -249,6 +249,13 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
     }
     EXPECT_EQ(bases.size(), plain) << "point bases";
 
+    // Boss frames as built: "ui_touxiangdi02_03" on the last stage alone, and not at all in 18, 20 and 23.
+    const bool lastFrame = c.id != 18 && c.id != 20 && c.id != 23;
+    for (const auto& p : layout->points()) {
+        if (p.kind != MapWorldBase::Kind::Boss) continue;
+        EXPECT_EQ(p.frame, lastFrame && p.id == c.last ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02") << p.id;
+    }
+
     // A touch anywhere on the map lands on a stage button or a headBtn, or on nothing.
     for (float y = -5; y < c.bgH; y += 7)
         for (float x = 0; x < c.bgW; x += 7) {
@@ -311,6 +318,17 @@ TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
         if (near(o.x(), 414) && near(o.y(), 3) && near(o.width(), 225)) found = true;
     }
     EXPECT_TRUE(found) << "the city at (414, 3)";
+}
+
+TEST(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {
+    int mainLine = 0, dungeon = 1000;
+    for (const auto& c : chapters()) {
+        int& last = c.id > 100 ? dungeon : mainLine;
+        EXPECT_EQ(c.first, last + 1) << "chapter " << c.id;
+        last = c.last;
+    }
+    EXPECT_EQ(mainLine, 327);
+    EXPECT_EQ(dungeon, 1013);
 }
 
 TEST(MapLayoutRows, ClassNamesAndBadFiles) {

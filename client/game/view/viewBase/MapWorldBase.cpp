@@ -177,7 +177,7 @@ void MapWorldBase::addBoss(int id, float x, float y, const std::string& frame) {
         point->addChild(star);
     }
     registerField(name, point);
-    points_.push_back({id, Kind::Boss, point});
+    points_.push_back({id, Kind::Boss, point, frame});
 }
 
 void MapWorldBase::addButton(int id, Kind kind, float x, float y) {
@@ -190,7 +190,7 @@ void MapWorldBase::addButton(int id, Kind kind, float x, float y) {
     b->setHeight(plain ? 41 : 120);
     addChild(b);
     registerField(name, b);
-    points_.push_back({id, kind, b});
+    points_.push_back({id, kind, b, ""});
 }
 
 void MapWorldBase::addPointname(float x, float y) {

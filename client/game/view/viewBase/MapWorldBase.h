@@ -21,6 +21,7 @@ public:
         int id = 0;
         Kind kind = Kind::Plain;
         engine::Ptr<engine::DisplayObject> control;
+        std::string frame;  // a boss point's headBtn texture as built
     };
 
     static constexpr const char* PACKAGE = "game.view.viewBase::";
