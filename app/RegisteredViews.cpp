@@ -21,6 +21,7 @@
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/viewBase/MapWorldBase.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -91,6 +92,17 @@ engine::Ptr<engine::DisplayObject> unlockPopup() {
     return com::dialog::DialogMgr::instance()->open<game::view::dispark::DisparkDialog>();
 }
 
+// A chapter map layout by its class name, alone on the panel layer at the origin.
+RegisteredViews::Opener mapLayout(const std::string& className) {
+    return [className]() -> engine::Ptr<engine::DisplayObject> {
+        auto layer = com::dialog::DialogMgr::instance()->layer();
+        if (!layer) return nullptr;
+        auto layout = game::view::viewBase::MapWorldBase::create(className);
+        if (layout) layer->addChild(layout);
+        return layout;
+    };
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -109,6 +121,8 @@ RegisteredViews::RegisteredViews() {
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
+    for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
+        add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).
     game::dialog::CommonDialogs::install();
     game::scene::StartupRoad::install();

@@ -39,10 +39,17 @@ private:
     void star(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void digit(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void scenery(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    // The land shapes of the chapter maps (mountain, lake, dune, field, grave, boat, sheep, cave, rift,
+    // city).
+    bool landscape(cairo_t* cr, const std::string& shape, const Rgb& c, double w, double h) const;
     void background(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void building(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void cloud(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void townscape(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    // The chapter map's ground: parchment with grass patches and a worn rim.
+    void mapground(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    // One colour, translucent, over the whole texture.
+    void tint(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void castle(cairo_t* cr, double cx, double by, double u, const Rgb& sky) const;
 
     void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double r, const Rgb& c) const;

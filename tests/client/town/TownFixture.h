@@ -48,6 +48,11 @@ protected:
                 fs::path(GAME_SOURCE_DIR) / "content/demo/other" / f, dir / "assets/other" / f,
                 (fs::create_directories(dir / "assets/other"), fs::copy_options::overwrite_existing));
         fs::create_directories(dir / "assets/data");
+        // The chapter map layouts, so that the map's pages show them.
+        const fs::path maps = fs::path(GAME_BINARY_DIR) / "assets/maps";
+        if (fs::exists(maps))
+            fs::copy(maps, dir / "assets/maps",
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         if (fs::exists(demoBundle()))
             fs::copy_file(demoBundle(), dir / "assets/data/data_google_en_2_0_9.dat");
         Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();

@@ -7,6 +7,7 @@
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/scene/world/MapItemRender.h"
 #include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/viewBase/MapWorldBase.h"
 
 using namespace towntest;
 using game::scene::world::MainMapDialog;
@@ -62,6 +63,12 @@ TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
     EXPECT_EQ(map->index(), 0);
 
     auto page = map->pages().at(0);
+    // The page shows chapter 1's drawn layout, its name on the title bar.
+    auto layout = std::dynamic_pointer_cast<game::view::viewBase::MapWorldBase>(page->layout());
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->chapterId(), 1);
+    EXPECT_EQ(layout->pointname->text(), page->data()->chapterName);
+    EXPECT_TRUE(layout->bg->isFlattened());
     auto point = page->point(1);
     ASSERT_TRUE(point);
     EXPECT_TRUE(page->marker() && page->marker()->parent() == point.get());

@@ -1,5 +1,7 @@
 #include "client/game/scene/world/MapItemRender.h"
 
+#include <filesystem>
+
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -10,9 +12,13 @@
 #include "client/game/data/Val.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/utils/ConverURL.h"
 #include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/render/Texture.h"
@@ -51,6 +57,28 @@ void MapItemRender::setData(std::shared_ptr<MainLineData> chapter) {
 }
 
 void MapItemRender::buildLayout() {
+    const std::string className = std::string(view::viewBase::MapWorldBase::PACKAGE) + "Map_world_" +
+                                  std::to_string(chapter_->chapterID) + "Base";
+    const auto file =
+        utils::ConverURL::conver("maps/Map_world_" + std::to_string(chapter_->chapterID) + ".txt");
+    std::error_code ec;
+    if (view::viewBase::MapWorldBase::chapterOf(className) != 0 &&
+        std::filesystem::is_regular_file(file, ec)) {
+        try {
+            auto drawn = view::viewBase::MapWorldBase::create(className);
+            pointname_ = drawn->pointname;
+            layout_ = std::move(drawn);
+            addChild(layout_);
+            return;
+        } catch (const engine::Error& e) {
+            engine::log::error(std::string("chapter map: ") + e.what() +
+                               "; the points stand at their rows' places");
+        }
+    }
+    buildStandInLayout();
+}
+
+void MapItemRender::buildStandInLayout() {
     layout_ = std::make_shared<engine::Sprite>();
     layout_->setName("Map_world_" + std::to_string(chapter_->chapterID) + "Base");
     auto bg = std::make_shared<engine::Sprite>();
@@ -136,7 +164,8 @@ void MapItemRender::repaint() {
                 headBtn->setUpState(LayoutKit::texture(frame));
                 if (auto head = std::dynamic_pointer_cast<engine::Image>(p->getChildByName("head"))) {
                     head->removeFromParent();
-                    head->setPosition(8, 8);
+                    if (!std::dynamic_pointer_cast<view::viewBase::MapWorldBase>(layout_))
+                        head->setPosition(8, 8);
                     headBtn->contents()->addChildAt(head, 0);
                     if (auto m = data::MonsterData::monster.getValue(row->boss_id))
                         if (auto t = common::Res::instance()->getHeroIconTexture(m->show))

@@ -13,8 +13,7 @@ class MainLineData;
 namespace game::scene::world {
 
 // One page of a chapter map: the chapter's scenery and stage points, painted from the player's progress
-// and the stage rows; a tap on a reachable point sends "8_1" with the stage row. Until a chapter has its
-// drawn layout, the page lays its points out at the rows' own positions.
+// and the stage rows; a tap on a reachable point sends "8_1" with the stage row.
 class MapItemRender : public engine::Sprite {
 public:
     static constexpr float PAGE_W = 812, PAGE_H = 510;
@@ -32,7 +31,10 @@ public:
     void dispose() override;
 
 private:
+    // The chapter's drawn layout (Map_world_<id>Base) where its layout file exists, else the points at
+    // their rows' own positions.
     void buildLayout();
+    void buildStandInLayout();
 
     std::shared_ptr<data::MainLineData> chapter_;
     engine::Ptr<engine::Sprite> layout_;

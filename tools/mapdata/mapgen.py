@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Writes the chapter map layout files content/maps/Map_world_<id>.txt from the chapter tables in
+chapters.py: the stage points, the fixed images and the counts of scenery per texture are taken as the
+chapters give them; the places of the other scenery images and of the path dots are authored here (a
+seeded scatter inside the map, dots evenly along each step of the route), so that the same run writes
+the same files.
+
+usage: mapgen.py OUT_DIR"""
+import math
+import random
+import sys
+
+from chapters import CHAPTERS, SIZES
+
+GROUND_W, GROUND_H = 803, 505
+DOT = "ui_ditu_guankajiediandi"
+TITLE = ("ui_ditu_biaotilan01", 247, 61)
+
+
+def centre(p):
+    kind, pid, x, y = p[0], p[1], p[2], p[3]
+    if kind == "boss":
+        return x + 43, y + 42
+    if kind == "dungeon":
+        return x + 75, y + 60
+    return x + 20.5, y + 20.5
+
+
+def dots_of(ch):
+    pts = {p[1]: p for p in ch["points"]}
+    ids = sorted(pts)
+    out = []  # (step, x, y)
+    trail = ch.get("trail", "down")
+    fixed_trail = ch.get("trail_dots")
+    if fixed_trail:
+        out += [("trail", x, y) for x, y in fixed_trail]
+    elif trail:
+        # Three dots evenly between the first point and the map's edge.
+        cx, cy = centre(pts[ids[0]])
+        ex, ey = {"down": (cx, GROUND_H), "left": (0, cy), "up": (cx, 0), "downleft": (0, GROUND_H)}[trail]
+        n = ch.get("trail_count", 3)
+        for k in range(n):
+            t = (k + 1) / (n + 1)
+            out.append(("trail", cx + (ex - cx) * t - 5, cy + (ey - cy) * t - 5))
+    for a, b in zip(ids, ids[1:]):
+        n = ch.get("dots_per_step", {}).get((a, b), 3)
+        (ax, ay), (bx, by) = centre(pts[a]), centre(pts[b])
+        for k in range(n):
+            t = (k + 1) / (n + 1)
+            out.append(((a, b), round(ax + (bx - ax) * t - 5), round(ay + (by - ay) * t - 5)))
+    out += [("extra", x, y) for x, y in ch.get("extra_dots", [])]
+    return [(s, int(round(x)), int(round(y))) for s, x, y in out]
+
+
+def scenery_of(ch, rnd):
+    """Scenery rows (tex, x, y, w, h, sx, sy) in texture order of first use."""
+    rows = []
+    mirror_left = {}
+    fixed = list(ch.get("fixed", []))
+    x0, y0 = 0, ch.get("top", 0 if ch["id"] > 100 else -5)
+    x1, y1 = x0 + ch["bg"][0], y0 + ch["bg"][1]
+    for entry in ch["scenery"]:
+        tex, count = entry[0], entry[1]
+        mirrored = entry[2] if len(entry) > 2 else 0
+        w, h = SIZES[tex]
+        mine = [f for f in fixed if f[0] == tex]
+        mirror_left[tex] = mirrored - sum(1 for f in mine if f[3] is True or (not isinstance(f[3], bool) and f[3] < 0))
+        for k in range(count):
+            if mine:
+                f = mine.pop(0)
+                fixed.remove(f)
+                fw, fh = (f[4], f[5]) if len(f) > 4 else (w, h)
+                sx = (-1 if f[3] else 1) if isinstance(f[3], bool) else f[3]
+                rows.append((tex, f[1], f[2], fw, fh, sx, f[6] if len(f) > 6 else 1))
+                continue
+            mirror = -1 if mirror_left.get(tex, 0) > 0 else 1
+            if mirror < 0:
+                mirror_left[tex] -= 1
+            x = rnd.randint(0, max(0, GROUND_W - w))
+            y = rnd.randint(0, max(0, GROUND_H - h))
+            if mirror < 0:
+                x += w
+            rows.append((tex, x, y, w, h, mirror, 1))
+    if fixed:
+        raise SystemExit("chapter %d: fixed images of no listed texture: %r" % (ch["id"], fixed))
+    # Stretch the scatter to the declared extent: one image to each edge the fixed ones leave open.
+    def box(r):
+        tex, x, y, w, h, sx, sy = r
+        left = x - w if sx < 0 else x
+        top = y - h if sy < 0 else y
+        return left, top, left + w, top + h
+    pinned = {i for i, r in enumerate(rows) if any(f[0] == r[0] and f[1] == r[1] and f[2] == r[2] for f in ch.get("fixed", []))}
+    free = [i for i in range(len(rows)) if i not in pinned]
+    rnd.shuffle(free)
+    extras = [tuple(s[1:6]) + (tuple(s[6:]) + (1, 1))[:2] for s in ch["bg_order"] if s[0] == "image"]
+    allboxes = lambda: [box(r) for r in rows] + [box(e) for e in extras] + [(0, 0, GROUND_W, GROUND_H)]
+    def edge(get, want, move):
+        if any(get(b) == want for b in allboxes()):
+            return
+        i = free.pop()
+        rows[i] = move(rows[i])
+    edge(lambda b: b[1], y0, lambda r: (r[0], r[1], y0, r[3], r[4], r[5], r[6]))
+    edge(lambda b: b[3], y1, lambda r: (r[0], r[1], y1 - r[4], r[3], r[4], r[5], r[6]))
+    edge(lambda b: b[2], x1, lambda r: (r[0], x1 if r[5] < 0 else x1 - r[3], r[2], r[3], r[4], r[5], r[6]))
+    bb = allboxes()
+    got = (min(b[0] for b in bb), min(b[1] for b in bb), max(b[2] for b in bb), max(b[3] for b in bb))
+    if got != (x0, y0, x1, y1):
+        raise SystemExit("chapter %d: images span %r, not %r" % (ch["id"], got, (x0, y0, x1, y1)))
+    return rows
+
+
+def fmt(v):
+    return ("%g" % v) if isinstance(v, float) else str(v)
+
+
+def write(ch, out_dir):
+    rnd = random.Random(ch["id"] * 7919)
+    lines = ["# Chapter %d map layout, in creation order (the builder reads it top to bottom)." % ch["id"],
+             "# Points, fixed images, counts and order are the chapter's own; the places of the other",
+             "# scenery images and of the path dots are authored for this project (tools/mapdata/mapgen.py):",
+             "# scenery scattered inside the map with one image to each edge of bg's declared extent, three",
+             "# dots evenly along each step of the route and a short trail from the first point.",
+             "# bg W H [Y] | image TEX X Y W H [SX [SY]] | boss ID X Y FRAME | plain ID X Y | dungeon ID X Y",
+             "# | pointname X Y"]
+    lines.append("bg %d %d%s" % (ch["bg"][0], ch["bg"][1], " -5" if ch["id"] > 100 else ""))
+    if "scenery_from" in ch:
+        # The chapter repeats another chapter's scenery, piece for piece.
+        base = next(c for c in CHAPTERS if c["id"] == ch["scenery_from"])
+        scenery = scenery_of(base, random.Random(base["id"] * 7919))
+        drop = list(ch.get("scenery_drop", []))
+        kept = []
+        for r in scenery:
+            if r[0] in drop:
+                drop.remove(r[0])
+                continue
+            kept.append(r)
+        # A dungeon page repeating a main-line page: the same place on the page (bg 5 higher), kept inside
+        # bg's bottom.
+        dy = ch.get("scenery_dy", 0)
+        bottom = ch.get("top", 0 if ch["id"] > 100 else -5) + ch["bg"][1]
+        scenery = [(t, x, min(y + dy, bottom - h), w, h, sx, sy) for t, x, y, w, h, sx, sy in kept]
+    else:
+        scenery = scenery_of(ch, rnd)
+    late = ch.get("late_scenery", [])
+    dots = dots_of(ch)
+    plain = [p for p in ch["points"] if p[0] == "plain"]
+    bases = {p[1]: (p[2] + ch.get("base_dx", {}).get(p[1], (5, 5))[0], p[3] + ch.get("base_dx", {}).get(p[1], (5, 5))[1]) for p in plain}
+    base_left = [p[1] for p in plain]
+    dot_left = list(range(len(dots)))
+    title_done = False
+    def img(tex, x, y, w, h, sx=1, sy=1):
+        s = "image %s %s %s %s %s" % (tex, fmt(x), fmt(y), fmt(w), fmt(h))
+        if sx != 1 or sy != 1:
+            s += " %s" % fmt(sx)
+        if sy != 1:
+            s += " %s" % fmt(sy)
+        lines.append(s)
+    for sec in ch["bg_order"]:
+        kind = sec[0]
+        if kind == "ground":
+            img("ui_ditudi", 0, 0, GROUND_W, GROUND_H)
+        elif kind == "scenery":
+            for r in scenery:
+                img(*r)
+        elif kind == "image":
+            img(*sec[1:])
+        elif kind == "dots":
+            sel = sec[1] if len(sec) > 1 else None
+            if sel is None:
+                take = list(dot_left)
+            elif isinstance(sel, int):
+                take = dot_left[:sel]
+            else:
+                take = [i for i in dot_left if dots[i][0] in sel]
+            for i in take:
+                img(DOT, dots[i][1], dots[i][2], 10, 10)
+                dot_left.remove(i)
+        elif kind == "except":
+            sel = sec[1]
+            take = [i for i in dot_left if dots[i][0] not in sel]
+            for i in take:
+                img(DOT, dots[i][1], dots[i][2], 10, 10)
+                dot_left.remove(i)
+        elif kind == "bases":
+            order = sec[1] if len(sec) > 1 else list(base_left)
+            for pid in order:
+                img(DOT, bases[pid][0], bases[pid][1], 31, 31)
+                base_left.remove(pid)
+        elif kind == "title":
+            img(TITLE[0], ch["title"][0], ch["title"][1], TITLE[1], TITLE[2])
+        elif kind == "overlay":
+            if ch.get("overlay"):
+                img(ch["overlay"], 0, 0, GROUND_W, GROUND_H)
+        else:
+            raise SystemExit("unknown section %r" % (kind,))
+    if dot_left or base_left:
+        raise SystemExit("chapter %d: dots %r or bases %r not placed" % (ch["id"], dot_left, base_left))
+    after = ch.get("pointname_after")  # None: first after bg; "last"; or a point id
+    if after is None:
+        lines.append("pointname %d %d" % tuple(ch["pointname"]))
+    for p in ch["points"]:
+        if p[0] == "boss":
+            lines.append("boss %d %d %d %s" % (p[1], p[2], p[3], p[4] if len(p) > 4 else "ui_touxiangdi02_02"))
+        else:
+            lines.append("%s %d %d %d" % (p[0], p[1], p[2], p[3]))
+        if after is not None and after != "last" and p[1] == after:
+            lines.append("pointname %d %d" % tuple(ch["pointname"]))
+    if after == "last":
+        lines.append("pointname %d %d" % tuple(ch["pointname"]))
+    with open("%s/Map_world_%d.txt" % (out_dir, ch["id"]), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    for ch in CHAPTERS:
+        write(ch, sys.argv[1])
