@@ -53,13 +53,11 @@ public:
     // each row to `take` in table order.
     template <class Row, class Take>
     static void readRows(const engine::ByteArray& bytes, Take take) {
-        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
-        RowAssigner assigner(Row::table());
-        while (rows.next()) {
+        TableRows::forEach(bytes, Row::table(), {}, [&](const TableRows::Row& cells) {
             auto row = std::make_shared<Row>();
-            assigner.assign(*row, rows);
+            cells.assign(*row);
             take(std::move(row));
-        }
+        });
     }
 
     // The value of the named field as a map key of type K (int32_t or std::string).

@@ -1,5 +1,7 @@
 #include "client/com/data/RowAssigner.h"
 
+#include <algorithm>
+
 #include "engine/core/Error.h"
 
 namespace com::data {
@@ -21,22 +23,30 @@ Cell RowAssigner::cell(const engine::Amf3TableReader::Cell& c) {
     return Cell::structured();
 }
 
-const FieldTable::Entry& RowAssigner::column(const engine::Amf3TableReader::Member& m, std::size_t names) {
-    if (columns_.size() < names) columns_.resize(names, nullptr);
-    const FieldTable::Entry*& e = columns_[m.nameId];
-    if (!e) {
+const FieldTable::Entry* RowAssigner::column(const engine::Amf3TableReader::Member& m, std::size_t names) {
+    if (columns_.size() < names) {
+        columns_.resize(names, nullptr);
+        known_.resize(names, false);
+    }
+    if (known_[m.nameId]) return columns_[m.nameId];
+    const FieldTable::Entry* e = nullptr;
+    if (std::find(skip_.begin(), skip_.end(), m.name) == skip_.end()) {
         e = table_.find(m.name);
         if (!e)
             throw engine::Error("column '" + std::string(m.name) + "' is not a field of " +
                                 std::string(table_.className()));
     }
-    return *e;
+    known_[m.nameId] = true;
+    columns_[m.nameId] = e;
+    return e;
 }
 
 void RowAssigner::assign(Record& target, const engine::Amf3TableReader& rows) {
     using K = engine::Amf3TableReader::Cell::Kind;
     for (const auto& m : rows.members()) {
-        const FieldTable::Entry& e = column(m, rows.nameCount());
+        const FieldTable::Entry* field = column(m, rows.nameCount());
+        if (!field) continue;
+        const FieldTable::Entry& e = *field;
         const auto& c = m.cell;
         // The common pairs directly; the others through the cell conversions, which they equal.
         bool done = std::visit(

@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "client/com/data/Cell.h"
@@ -11,7 +13,9 @@ namespace com::data {
 // A column name is looked up once per table, not once per cell.
 class RowAssigner {
 public:
-    explicit RowAssigner(const FieldTable& table) : table_(table) {}
+    // Columns named in `skip` are left to the caller.
+    explicit RowAssigner(const FieldTable& table, std::initializer_list<std::string_view> skip = {})
+        : table_(table), skip_(skip) {}
 
     // The current row of the reader onto the record. A column that is not a field, or a cell the
     // field cannot take, throws engine::Error naming the column and the class.
@@ -20,10 +24,13 @@ public:
     static Cell cell(const engine::Amf3TableReader::Cell& c);
 
 private:
-    const FieldTable::Entry& column(const engine::Amf3TableReader::Member& m, std::size_t names);
+    // The field of the member's column, or null for a skipped one.
+    const FieldTable::Entry* column(const engine::Amf3TableReader::Member& m, std::size_t names);
 
     const FieldTable& table_;
-    std::vector<const FieldTable::Entry*> columns_;  // by name id; null until looked up
+    std::vector<std::string_view> skip_;
+    std::vector<const FieldTable::Entry*> columns_;  // by name id
+    std::vector<bool> known_;                        // by name id: looked up
 };
 
 }  // namespace com::data
