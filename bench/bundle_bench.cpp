@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,6 +126,26 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
         reader.decompress(input);
     }
     inflated = game::data::DataDecompress::inflate(bytes).size();
+    // Stock zlib inflating the same file in the same run: the decode's time as a multiple of it.
+    std::vector<std::uint8_t> out(inflated);
+    const int reps = 5;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < reps; ++i) {
+        uLongf size = static_cast<uLongf>(out.size());
+        ::uncompress(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    const double stockSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reps;
+    game::data::DataDecompress::resetTables();
+    game::data::DataDecompress reader;
+    reader.langue = [](std::string_view) { return std::string(); };
+    start = std::chrono::steady_clock::now();
+    reader.decompress(input);
+    const double decodeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["stock_zlib_ms"] = stockSeconds * 1000;
+    state.counters["x_stock_zlib"] = decodeSeconds / stockSeconds;
     state.counters["bundle_bytes"] = static_cast<double>(bytes.size());
     state.counters["inflated_bytes"] = static_cast<double>(inflated);
     state.counters["compression"] = static_cast<double>(inflated) / static_cast<double>(bytes.size());

@@ -35,7 +35,9 @@ std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> in, const 
     // Deflate cannot expand data more than about 1032:1, which bounds the guess.
     const std::size_t bound = std::min(o.maxOutput, in.size() * std::size_t{1032} + 64);
     std::size_t capacity =
-        o.sizeKnown ? o.knownSize : std::min(bound, std::max<std::size_t>(in.size() * 4, 4096));
+        o.sizeKnown ? o.knownSize
+                    : std::min(bound, std::max<std::size_t>(
+                                          in.size() * std::max<std::size_t>(o.ratioGuess, 1), 4096));
     std::vector<std::uint8_t> out;
     for (;;) {
         out.resize(capacity);

@@ -20,6 +20,9 @@ public:
         // that inflates to more is an error.
         std::size_t knownSize = 0;
         bool sizeKnown = false;
+        // Otherwise, the first guess of the inflated size as a multiple of the input (a stream that
+        // inflates to more is decoded again into a larger buffer).
+        std::size_t ratioGuess = 4;
     };
 
     // libdeflate in one call; with an unknown size it guesses a buffer and grows it until the stream fits.

@@ -14,6 +14,14 @@ void Data::assignRow(Record& target, const RowObject& row, std::initializer_list
     }
 }
 
+const FieldTable::Entry& Data::fieldOf(const Record& r, std::string_view field) {
+    const FieldTable::Entry* e = r.fields().find(field);
+    if (!e)
+        throw engine::Error("field '" + std::string(field) + "' is not a field of " +
+                            std::string(r.fields().className()));
+    return *e;
+}
+
 void Data::copyFields(Record& target, const Record& source) {
     const FieldTable& to = target.fields();
     for (const auto& e : source.fields().entries()) {

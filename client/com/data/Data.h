@@ -7,8 +7,10 @@
 
 #include "client/com/data/Fields.h"
 #include "client/com/data/Record.h"
+#include "client/com/data/RowAssigner.h"
 #include "client/com/data/RowObject.h"
 #include "client/com/data/TableRows.h"
+#include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/core/Error.h"
 
@@ -30,32 +32,48 @@ public:
     // (a later row with the same key replaces the earlier one; the map is not cleared).
     template <class Row, class Map>
     static void initData(const engine::ByteArray& bytes, Map& hash, std::string_view key = "id") {
-        for (const auto& obj : TableRows::read(bytes)) {
-            auto row = std::make_shared<Row>();
-            assignRow(*row, obj);
-            hash.put(keyOf<typename Map::key_type>(*row, key), row);
-        }
+        const FieldTable::Entry* keyField = nullptr;
+        readRows<Row>(bytes, [&](std::shared_ptr<Row> row) {
+            if (!keyField) keyField = &fieldOf(*row, key);
+            auto k = keyOf<typename Map::key_type>(FieldTable::get(*row, *keyField));
+            hash.put(std::move(k), std::move(row));
+        });
     }
 
     // Same, with the key built by `keyOf(row)` (composite text keys).
     template <class Row, class Map, class KeyFn>
     static void initDataBy(const engine::ByteArray& bytes, Map& hash, KeyFn keyOfRow) {
-        for (const auto& obj : TableRows::read(bytes)) {
+        readRows<Row>(bytes, [&](std::shared_ptr<Row> row) {
+            auto k = keyOfRow(*row);
+            hash.put(std::move(k), std::move(row));
+        });
+    }
+
+    // Reads one table straight into new Rows, each column onto the field of its name, and hands
+    // each row to `take` in table order.
+    template <class Row, class Take>
+    static void readRows(const engine::ByteArray& bytes, Take take) {
+        TableRows::forEach(bytes, Row::table(), {}, [&](const TableRows::Row& cells) {
             auto row = std::make_shared<Row>();
-            assignRow(*row, obj);
-            hash.put(keyOfRow(*row), row);
-        }
+            cells.assign(*row);
+            take(std::move(row));
+        });
     }
 
     // The value of the named field as a map key of type K (int32_t or std::string).
     template <class K>
     static K keyOf(const Record& r, std::string_view field) {
-        Cell c = r.fields().get(r, field);
+        return keyOf<K>(r.fields().get(r, field));
+    }
+    template <class K>
+    static K keyOf(const Cell& c) {
         if constexpr (std::is_same_v<K, std::string>)
             return c.toText();
         else
             return static_cast<K>(c.toInt());
     }
+    // The entry of the named field; throws engine::Error when the record has none.
+    static const FieldTable::Entry& fieldOf(const Record& r, std::string_view field);
 
     // Copies every scalar field of the source onto the field of the same name of this object; the
     // target must have each of them. A null source copies nothing.

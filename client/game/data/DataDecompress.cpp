@@ -226,6 +226,8 @@ std::string DataDecompress::keyOf(std::string_view name) {
 std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t>& in, std::size_t limit) {
     engine::Zlib::Options o;
     o.maxOutput = limit;
+    // Tables compress about 4:1 to 8:1; a buffer that fits the first time saves decoding twice.
+    o.ratioGuess = 8;
     try {
         return engine::Zlib::inflate(in, o);
     } catch (const std::exception& e) {

@@ -14,18 +14,18 @@ COM_DATA_FIELDS(Goods, com::data::Data, type, desc, tab, sort, seat, quality, le
                 state, phase, limitHero, maxSocket, ctl1, numberMax, sellType, goodsNum)
 
 void Goods::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"magicIndex"}, [](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<Goods>();
-        assignRow(*row, obj, {"magicIndex"});
-        if (const com::data::Cell* m = obj.find("magicIndex")) {
+        obj.assign(*row);
+        if (obj.has("magicIndex")) {
             if (row->sort == 7)
-                row->boxProps = m->toText();
+                row->boxProps = obj.get("magicIndex").toText();
             else
-                row->magicIndex = m->toInt();
+                row->magicIndex = obj.get("magicIndex").toInt();
         }
         if (row->enhance_limit == 0) row->enhance_limit = 15;
         goods.put(row->type, row);
-    }
+    });
 }
 
 std::vector<std::shared_ptr<Goods>> Goods::getExpList() {

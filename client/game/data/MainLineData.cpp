@@ -26,25 +26,26 @@ std::vector<std::string> split(const std::string& s, char sep) {
 }  // namespace
 
 void MainLineData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
-        auto row = std::make_shared<MainLineData>();
-        assignRow(*row, obj, {"chapterScope", "points_point"});
-        const com::data::Cell* scope = obj.find("chapterScope");
-        if (!scope || scope->isNull())
-            throw engine::Error("mainline row " + std::to_string(row->id) +
-                                ": column 'chapterScope' is missing");
-        row->chapterScopeId = split(scope->toText(), ',');
-        if (const com::data::Cell* pp = obj.find("points_point"); pp && !pp->isNull()) {
-            std::string text = pp->toText();
-            if (text.empty())
+    com::data::TableRows::forEach(
+        bytes, table(), {"chapterScope", "points_point"}, [](const com::data::TableRows::Row& obj) {
+            auto row = std::make_shared<MainLineData>();
+            obj.assign(*row);
+            const com::data::Cell scope = obj.get("chapterScope");
+            if (scope.isNull())
                 throw engine::Error("mainline row " + std::to_string(row->id) +
-                                    ": column 'points_point' is empty");
-            auto xy = split(text, ',');
-            row->points_point.emplace(com::data::Cell(xy[0]).toReal(),
-                                      com::data::Cell(xy.size() > 1 ? xy[1] : std::string()).toReal());
-        }
-        points().put(row->id, row);
-    }
+                                    ": column 'chapterScope' is missing");
+            row->chapterScopeId = split(scope.toText(), ',');
+            if (const com::data::Cell pp = obj.get("points_point"); !pp.isNull()) {
+                std::string text = pp.toText();
+                if (text.empty())
+                    throw engine::Error("mainline row " + std::to_string(row->id) +
+                                        ": column 'points_point' is empty");
+                auto xy = split(text, ',');
+                row->points_point.emplace(com::data::Cell(xy[0]).toReal(),
+                                          com::data::Cell(xy.size() > 1 ? xy[1] : std::string()).toReal());
+            }
+            points().put(row->id, row);
+        });
     std::vector<std::shared_ptr<MainLineData>> chapters;
     for (const auto& [k, r] : points())
         if (r->isChapter()) chapters.push_back(r);

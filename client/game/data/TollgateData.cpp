@@ -12,14 +12,15 @@ COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, pr
                 nightmare_star)
 
 void TollgateData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
-        auto row = std::make_shared<TollgateData>();
-        assignRow(*row, obj, {"monsters", "consume", "help_hero"});
-        row->monsters = TableCells::pairList(obj.get("monsters").toText());
-        row->consume = TableCells::pairList(obj.get("consume").toText());
-        row->help_hero = TableCells::pairList(obj.get("help_hero").toText());
-        hash.put(row->id, row);
-    }
+    com::data::TableRows::forEach(bytes, table(), {"monsters", "consume", "help_hero"},
+                                  [](const com::data::TableRows::Row& obj) {
+                                      auto row = std::make_shared<TollgateData>();
+                                      obj.assign(*row);
+                                      row->monsters = TableCells::pairList(obj.get("monsters").toText());
+                                      row->consume = TableCells::pairList(obj.get("consume").toText());
+                                      row->help_hero = TableCells::pairList(obj.get("help_hero").toText());
+                                      hash.put(row->id, row);
+                                  });
 }
 
 std::string TollgateData::tollgateName() const {

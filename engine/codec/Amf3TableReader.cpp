@@ -1,0 +1,478 @@
+#include "engine/codec/Amf3TableReader.h"
+
+#include <bit>
+
+#include "engine/codec/Amf3Marker.h"
+#include "engine/codec/Value.h"
+#include "engine/core/Error.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNoId = static_cast<std::uint32_t>(-1);
+}  // namespace
+
+class Amf3TableReader::Nest {
+public:
+    explicit Nest(Amf3TableReader& r) : r_(r) {
+        if (++r_.depth_ > r_.limits_.maxDepth)
+            r_.fail("nesting deeper than " + std::to_string(r_.limits_.maxDepth));
+    }
+    ~Nest() { --r_.depth_; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+private:
+    Amf3TableReader& r_;
+};
+
+Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits limits)
+    : data_(bytes), limits_(limits) {
+    if (data_.empty() || data_[0] != amf3::Array) {
+        // Not an array: the generic reader names what it is (or why it does not decode).
+        Value v = Amf3Reader::decode(bytes, nullptr, limits);
+        throw Error(std::string("table data is not an array of rows but ") + v.kindName());
+    }
+    countValue();
+    ++pos_;
+    const std::size_t header = pos_;
+    std::uint32_t h = readU29();
+    if (!(h & 1)) {
+        checkRef(h >> 1);
+    }
+    std::size_t dense = h >> 1;
+    need(dense, "array elements");
+    addSlot(amf3::Array, header, 0, 0);
+    if (++depth_ > limits_.maxDepth) fail("nesting deeper than " + std::to_string(limits_.maxDepth));
+    for (;;) {
+        if (readString().empty()) break;
+        skipValue();
+    }
+    need(dense, "array elements");
+    rows_ = dense;
+}
+
+void Amf3TableReader::fail(const std::string& what) const {
+    throw Error("AMF3: " + what + " at byte " + std::to_string(pos_));
+}
+
+void Amf3TableReader::truncated(std::uint64_t bytes, const char* what) const {
+    fail(std::string("truncated input: ") + what + " needs " + std::to_string(bytes) + " bytes, " +
+         std::to_string(data_.size() - pos_) + " left");
+}
+
+void Amf3TableReader::charge(std::size_t bytes) {
+    if (replay_) return;
+    bytes_ += bytes;
+    if (bytes_ > limits_.maxBytes)
+        fail("more than " + std::to_string(limits_.maxBytes) + " bytes of text and data");
+}
+
+void Amf3TableReader::countValue() {
+    if (replay_) return;
+    if (++elements_ > limits_.maxElements)
+        fail("more than " + std::to_string(limits_.maxElements) + " values");
+}
+
+std::uint32_t Amf3TableReader::readU29() {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::uint8_t b = readU8();
+        if (!(b & 0x80)) return (v << 7) | b;
+        v = (v << 7) | (b & 0x7F);
+    }
+    return (v << 8) | readU8();
+}
+
+std::string_view Amf3TableReader::readString(std::size_t* index) {
+    std::uint32_t h = readU29();
+    if (!(h & 1)) {
+        std::uint32_t i = h >> 1;
+        if (i >= stringCount_)
+            fail("string reference " + std::to_string(i) + " out of range of " +
+                 std::to_string(stringCount_));
+        charge(strings_[i].size());
+        if (index) *index = i;
+        return strings_[i];
+    }
+    std::size_t n = h >> 1;
+    if (index) *index = kNoIndex;
+    if (n == 0) return {};
+    need(n, "string");
+    charge(n);
+    std::string_view s(reinterpret_cast<const char*>(data_.data() + pos_), n);
+    pos_ += n;
+    if (stringCount_ == strings_.size()) strings_.push_back(s);
+    if (index) *index = stringCount_;
+    ++stringCount_;
+    return s;
+}
+
+std::size_t Amf3TableReader::addSlot(std::uint8_t marker, std::size_t pos, std::size_t strings,
+                                     std::size_t traits) {
+    if (slotCount_ == slots_.size()) slots_.push_back(Slot{marker, pos, strings, traits});
+    return slotCount_++;
+}
+
+void Amf3TableReader::checkRef(std::uint32_t index) const {
+    if (index >= slotCount_)
+        fail("object reference " + std::to_string(index) + " out of range of " + std::to_string(slotCount_));
+}
+
+std::size_t Amf3TableReader::readTraits(std::uint32_t h) {
+    if (!(h & 2)) {
+        std::uint32_t index = h >> 2;
+        if (index >= traitCount_)
+            fail("traits reference " + std::to_string(index) + " out of range of " +
+                 std::to_string(traitCount_));
+        return index;
+    }
+    const bool known = traitCount_ < traits_.size();
+    Traits t{traitNames_.size(), 0, false, false, {}};
+    if (h & 4) {
+        t.externalizable = true;
+        t.className = readString();
+    } else {
+        t.dynamic = (h & 8) != 0;
+        std::size_t count = h >> 4;
+        need(count, "sealed member names");
+        t.className = readString();
+        t.sealed = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t index = kNoIndex;
+            std::string_view name = readString(&index);
+            if (!known) {
+                traitNames_.push_back(name);
+                traitNameIds_.push_back(index);
+            }
+        }
+    }
+    if (!known) traits_.push_back(t);
+    return traitCount_++;
+}
+
+void Amf3TableReader::skipValue() {
+    countValue();
+    skipBody(readU8());
+}
+
+void Amf3TableReader::skipBody(std::uint8_t marker) {
+    switch (marker) {
+        case amf3::Undefined:
+        case amf3::Null:
+        case amf3::False:
+        case amf3::True:
+            return;
+        case amf3::Integer:
+            readU29();
+            return;
+        case amf3::Double:
+            need(8, "double");
+            pos_ += 8;
+            return;
+        case amf3::String:
+            readString();
+            return;
+        default:
+            skipContainer(marker);
+    }
+}
+
+void Amf3TableReader::skipContainer(std::uint8_t marker) {
+    const std::size_t header = pos_;
+    switch (marker) {
+        case amf3::Array:
+            skipArray();
+            return;
+        case amf3::Object:
+            skipObject();
+            return;
+        case amf3::XmlDoc:
+        case amf3::Xml:
+        case amf3::ByteArray: {
+            std::uint32_t h = readU29();
+            if (!(h & 1)) return checkRef(h >> 1);
+            std::size_t n = h >> 1;
+            const char* what = marker == amf3::ByteArray ? "byte array" : "xml";
+            need(n, what);
+            charge(n);
+            pos_ += n;
+            addSlot(marker, header, 0, 0);
+            return;
+        }
+        case amf3::Date: {
+            std::uint32_t h = readU29();
+            if (!(h & 1)) return checkRef(h >> 1);
+            need(8, "double");
+            pos_ += 8;
+            addSlot(marker, header, 0, 0);
+            return;
+        }
+        case amf3::VectorInt:
+        case amf3::VectorUInt:
+        case amf3::VectorDouble: {
+            std::uint32_t h = readU29();
+            if (!(h & 1)) return checkRef(h >> 1);
+            std::uint64_t count = h >> 1;
+            readU8();
+            const std::uint64_t size = count * (marker == amf3::VectorDouble ? 8 : 4);
+            need(size, "vector items");
+            pos_ += size;
+            addSlot(marker, header, 0, 0);
+            return;
+        }
+        case amf3::VectorObject: {
+            std::uint32_t h = readU29();
+            if (!(h & 1)) return checkRef(h >> 1);
+            std::size_t count = h >> 1;
+            readU8();
+            readString();
+            need(count, "vector items");
+            addSlot(marker, header, 0, 0);
+            Nest nest(*this);
+            for (std::size_t i = 0; i < count; ++i) skipValue();
+            return;
+        }
+        case amf3::Dictionary: {
+            std::uint32_t h = readU29();
+            if (!(h & 1)) return checkRef(h >> 1);
+            std::size_t count = h >> 1;
+            readU8();
+            need(std::uint64_t{count} * 2, "dictionary entries");
+            addSlot(marker, header, 0, 0);
+            Nest nest(*this);
+            for (std::size_t i = 0; i < count; ++i) {
+                skipValue();
+                skipValue();
+            }
+            return;
+        }
+        default:
+            --pos_;
+            fail("unknown marker " + std::to_string(marker));
+    }
+}
+
+void Amf3TableReader::skipArray() {
+    const std::size_t header = pos_;
+    std::uint32_t h = readU29();
+    if (!(h & 1)) return checkRef(h >> 1);
+    std::size_t dense = h >> 1;
+    need(dense, "array elements");
+    addSlot(amf3::Array, header, 0, 0);
+    Nest nest(*this);
+    for (;;) {
+        if (readString().empty()) break;
+        skipValue();
+    }
+    need(dense, "array elements");
+    for (std::size_t i = 0; i < dense; ++i) skipValue();
+}
+
+void Amf3TableReader::skipObject() {
+    const std::size_t header = pos_;
+    const std::size_t strings = stringCount_, traits = traitCount_;
+    std::uint32_t h = readU29();
+    if (!(h & 1)) return checkRef(h >> 1);
+    std::size_t ti = readTraits(h);
+    if (traits_[ti].externalizable)
+        fail("unknown externalizable class '" + std::string(traits_[ti].className) + "'");
+    addSlot(amf3::Object, header, strings, traits);
+    Nest nest(*this);
+    const std::size_t sealed = traits_[ti].sealed;
+    for (std::size_t i = 0; i < sealed; ++i) skipValue();
+    if (traits_[ti].dynamic)
+        for (;;) {
+            if (readString().empty()) break;
+            skipValue();
+        }
+}
+
+Amf3TableReader::Cell Amf3TableReader::readCell() {
+    countValue();
+    std::uint8_t marker = readU8();
+    Cell c;
+    switch (marker) {
+        case amf3::Undefined:
+        case amf3::Null:
+            return c;
+        case amf3::False:
+        case amf3::True:
+            c.kind = Cell::Kind::Bool;
+            c.flag = marker == amf3::True;
+            return c;
+        case amf3::Integer: {
+            std::uint32_t u = readU29();
+            c.kind = Cell::Kind::Number;
+            c.number = static_cast<std::int32_t>(u << 3) >> 3;
+            return c;
+        }
+        case amf3::Double: {
+            need(8, "double");
+            std::uint64_t bits = 0;
+            for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_ + i];
+            pos_ += 8;
+            c.kind = Cell::Kind::Number;
+            c.number = std::bit_cast<double>(bits);
+            return c;
+        }
+        case amf3::String:
+            c.kind = Cell::Kind::Text;
+            c.text = readString();
+            return c;
+        default:
+            skipContainer(marker);
+            c.kind = Cell::Kind::Structured;
+            return c;
+    }
+}
+
+const char* Amf3TableReader::kindOf(std::uint8_t marker) const {
+    using K = Value::Kind;
+    switch (marker) {
+        case amf3::Undefined:
+            return Value::kindName(K::Undefined);
+        case amf3::Null:
+            return Value::kindName(K::Null);
+        case amf3::False:
+        case amf3::True:
+            return Value::kindName(K::Bool);
+        case amf3::Integer:
+            return Value::kindName(K::Int);
+        case amf3::Double:
+            return Value::kindName(K::Double);
+        case amf3::String:
+            return Value::kindName(K::String);
+        case amf3::XmlDoc:
+        case amf3::Xml:
+            return Value::kindName(K::Xml);
+        case amf3::Date:
+            return Value::kindName(K::Date);
+        case amf3::Array:
+            return Value::kindName(K::Array);
+        case amf3::ByteArray:
+            return Value::kindName(K::Bytes);
+        case amf3::VectorInt:
+            return Value::kindName(K::VectorInt);
+        case amf3::VectorUInt:
+            return Value::kindName(K::VectorUInt);
+        case amf3::VectorDouble:
+            return Value::kindName(K::VectorDouble);
+        case amf3::VectorObject:
+            return Value::kindName(K::VectorObject);
+        case amf3::Dictionary:
+            return Value::kindName(K::Dictionary);
+        default:
+            return Value::kindName(K::Object);
+    }
+}
+
+bool Amf3TableReader::next() {
+    if (row_ >= rows_) return false;
+    const std::size_t index = row_++;
+    countValue();
+    const std::uint8_t marker = readU8();
+    if (marker >= amf3::XmlDoc && marker <= amf3::Dictionary) {
+        // Every value of these kinds may be a reference, and a reference may name an earlier row.
+        const std::size_t header = pos_;
+        std::uint32_t h = readU29();
+        if (!(h & 1)) {
+            checkRef(h >> 1);
+            const std::uint8_t kind = slots_[h >> 1].marker;
+            if (kind != amf3::Object)
+                throw Error("table row " + std::to_string(index) + " is not an object but " + kindOf(kind));
+            replayRow(h >> 1);
+            return true;
+        }
+        pos_ = header;
+        if (marker == amf3::Object) {
+            readRowObject(header);
+            return true;
+        }
+    }
+    // Decode the value first, so that a damaged one fails as such.
+    skipBody(marker);
+    throw Error("table row " + std::to_string(index) + " is not an object but " + kindOf(marker));
+}
+
+void Amf3TableReader::replayRow(std::size_t slot) {
+    const Slot s = slots_[slot];
+    const std::size_t back = pos_;
+    replay_ = true;
+    stringCount_ = s.strings;
+    traitCount_ = s.traits;
+    slotCount_ = slot;
+    struct Restore {
+        Amf3TableReader& r;
+        std::size_t back;
+        ~Restore() {
+            r.replay_ = false;
+            r.stringCount_ = r.strings_.size();
+            r.traitCount_ = r.traits_.size();
+            r.slotCount_ = r.slots_.size();
+            r.pos_ = back;
+        }
+    } restore{*this, back};
+    readRowObject(s.pos);
+}
+
+void Amf3TableReader::readRowObject(std::size_t headerPos) {
+    pos_ = headerPos;
+    const std::size_t strings = stringCount_, traits = traitCount_;
+    std::uint32_t h = readU29();
+    std::size_t ti = readTraits(h);
+    if (traits_[ti].externalizable)
+        fail("unknown externalizable class '" + std::string(traits_[ti].className) + "'");
+    addSlot(amf3::Object, headerPos, strings, traits);
+    Nest nest(*this);
+    members_.clear();
+    ++stamp_;
+    const Traits t = traits_[ti];
+    for (std::size_t i = 0; i < t.sealed; ++i) {
+        Cell c = readCell();
+        addMember(traitNames_[t.firstName + i], traitNameIds_[t.firstName + i], c, false);
+    }
+    if (t.dynamic)
+        for (;;) {
+            std::size_t index = kNoIndex;
+            std::string_view key = readString(&index);
+            if (key.empty()) break;
+            Cell c = readCell();
+            addMember(key, index, c, true);
+        }
+}
+
+std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t stringIndex) {
+    if (stringIndex != kNoIndex && stringIndex < idOfString_.size() && idOfString_[stringIndex] != kNoId)
+        return idOfString_[stringIndex];
+    auto [it, added] = idOfName_.emplace(name, static_cast<std::uint32_t>(names_.size()));
+    if (added) {
+        names_.push_back(name);
+        seenInRow_.push_back(0);
+        posInRow_.push_back(0);
+    }
+    if (stringIndex != kNoIndex) {
+        if (stringIndex >= idOfString_.size()) idOfString_.resize(stringIndex + 1, kNoId);
+        idOfString_[stringIndex] = it->second;
+    }
+    return it->second;
+}
+
+void Amf3TableReader::addMember(std::string_view name, std::size_t stringIndex, const Cell& cell,
+                                bool dynamic) {
+    const std::uint32_t id = nameIdOf(name, stringIndex);
+    if (seenInRow_[id] == stamp_) {
+        // A dynamic member replaces the first of its name; a repeated sealed name stays a member.
+        if (dynamic) {
+            members_[posInRow_[id]].cell = cell;
+            return;
+        }
+    } else {
+        seenInRow_[id] = stamp_;
+        posInRow_[id] = static_cast<std::uint32_t>(members_.size());
+    }
+    members_.push_back(Member{name, id, cell});
+}
+
+}  // namespace engine

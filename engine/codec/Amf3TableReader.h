@@ -1,0 +1,119 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/codec/Amf3Reader.h"
+
+namespace engine {
+
+// Reads one AMF3 array of anonymous objects (a table) row by row, without building values: each row's
+// members come as scalar cells whose texts are views into the input bytes. Nested values are walked
+// (so that the reference tables stay right) and reported as structured cells. The checks and limits
+// are those of Amf3Reader, and a row holds the members that Amf3Reader would give the object: sealed
+// members in order, a dynamic member replacing an earlier one of the same name.
+class Amf3TableReader {
+public:
+    struct Cell {
+        enum class Kind : std::uint8_t { Null, Bool, Number, Text, Structured };
+        Kind kind = Kind::Null;
+        bool flag = false;
+        double number = 0;
+        std::string_view text;
+    };
+    struct Member {
+        std::string_view name;
+        // The same for every member of this name in the table: a dense index below nameCount().
+        std::uint32_t nameId;
+        Cell cell;
+    };
+
+    // Reads the array header. A value that is not an array throws engine::Error.
+    explicit Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits limits = {});
+
+    std::size_t rowCount() const { return rows_; }
+    // Reads the next row; false after the last. A row that is not an object throws engine::Error.
+    bool next();
+    const std::vector<Member>& members() const { return members_; }
+    std::size_t nameCount() const { return names_.size(); }
+
+private:
+    struct Slot {
+        std::uint8_t marker;
+        std::size_t pos;  // of the value's header, after the marker
+        std::size_t strings, traits;
+    };
+    struct Traits {
+        std::size_t firstName;  // into traitNames_
+        std::size_t sealed;
+        bool dynamic;
+        bool externalizable;
+        std::string_view className;
+    };
+    class Nest;
+
+    [[noreturn]] void fail(const std::string& what) const;
+    void need(std::uint64_t bytes, const char* what) {
+        if (bytes > data_.size() - pos_) [[unlikely]]
+            truncated(bytes, what);
+    }
+    [[noreturn]] void truncated(std::uint64_t bytes, const char* what) const;
+    void charge(std::size_t bytes);
+    void countValue();
+    std::uint8_t readU8() {
+        need(1, "byte");
+        return data_[pos_++];
+    }
+    std::uint32_t readU29();
+    // Returns the text and its string table index (npos for the empty string).
+    std::string_view readString(std::size_t* index = nullptr);
+    std::size_t addSlot(std::uint8_t marker, std::size_t pos, std::size_t strings, std::size_t traits);
+    void checkRef(std::uint32_t index) const;
+    std::size_t readTraits(std::uint32_t header);
+    void skipValue();
+    void skipBody(std::uint8_t marker);
+    void skipArray();
+    void skipObject();
+    void skipContainer(std::uint8_t marker);
+    Cell readCell();
+    void readRowObject(std::size_t headerPos);
+    void replayRow(std::size_t slot);
+    void addMember(std::string_view name, std::size_t stringIndex, const Cell& cell, bool dynamic);
+    std::uint32_t nameIdOf(std::string_view name, std::size_t stringIndex);
+    const char* kindOf(std::uint8_t marker) const;
+
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+    Amf3Limits limits_;
+    std::size_t depth_ = 0;
+    std::size_t elements_ = 0;
+    std::size_t bytes_ = 0;
+    bool replay_ = false;
+
+    // Reference tables; while a referenced row is read again, the counts run behind the sizes.
+    std::vector<std::string_view> strings_;
+    std::size_t stringCount_ = 0;
+    std::vector<Traits> traits_;
+    std::vector<std::string_view> traitNames_;
+    std::vector<std::size_t> traitNameIds_;  // string table index of each sealed name
+    std::size_t traitCount_ = 0;
+    std::vector<Slot> slots_;
+    std::size_t slotCount_ = 0;
+
+    std::size_t rows_ = 0;
+    std::size_t row_ = 0;
+    std::vector<Member> members_;
+    // Member names: id by string table index, and the first id of each text.
+    std::vector<std::uint32_t> idOfString_;
+    std::vector<std::string_view> names_;
+    std::unordered_map<std::string_view, std::uint32_t> idOfName_;
+    std::vector<std::uint32_t> seenInRow_;  // by name id: row stamp
+    std::vector<std::uint32_t> posInRow_;
+    std::uint32_t stamp_ = 0;
+};
+
+}  // namespace engine

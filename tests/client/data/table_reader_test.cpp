@@ -1,0 +1,201 @@
+// The one-pass table reader against the generic AMF3 decoder: the same rows and cells, the same
+// fields, the same failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "TestBundle.h"
+#include "client/com/data/Data.h"
+#include "client/com/data/Fields.h"
+#include "client/com/data/RowAssigner.h"
+#include "client/com/data/TableRows.h"
+#include "engine/codec/Amf3Reader.h"
+#include "engine/codec/Amf3TableReader.h"
+#include "engine/codec/Amf3Writer.h"
+#include "engine/core/Error.h"
+
+using com::data::Cell;
+using com::data::RowObject;
+
+namespace {
+
+// The rows as the generic decoder gives them: the whole value first, then each member as a cell.
+std::vector<RowObject> genericRows(std::span<const std::uint8_t> bytes) {
+    engine::Value table = engine::Amf3Reader::decode(bytes);
+    if (!table.isArray()) throw engine::Error("not an array");
+    std::vector<RowObject> rows;
+    for (const auto& e : table.asArray().dense) {
+        if (!e.isObject()) throw engine::Error("row is not an object");
+        RowObject row;
+        for (const auto& [name, v] : e.asObject().members) {
+            switch (v.kind()) {
+                case engine::Value::Kind::Undefined:
+                case engine::Value::Kind::Null:
+                    row.add(name, Cell());
+                    break;
+                case engine::Value::Kind::Bool:
+                    row.add(name, Cell(v.asBool()));
+                    break;
+                case engine::Value::Kind::Int:
+                case engine::Value::Kind::Double:
+                    row.add(name, Cell(v.asDouble()));
+                    break;
+                case engine::Value::Kind::String:
+                    row.add(name, Cell(v.asString()));
+                    break;
+                default:
+                    row.add(name, Cell::structured());
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool sameCell(const Cell& a, const Cell& b) {
+    if (a.isNumber() && b.isNumber() && std::isnan(a.toReal()) && std::isnan(b.toReal())) return true;
+    return a == b;
+}
+
+// Both readers fail, or both give the same rows.
+void expectSameRows(std::span<const std::uint8_t> bytes, const std::string& what) {
+    std::vector<RowObject> generic, onePass;
+    bool genericOk = true, onePassOk = true;
+    std::string error;
+    try {
+        generic = genericRows(bytes);
+    } catch (const engine::Error& e) {
+        genericOk = false;
+        error = e.what();
+    }
+    try {
+        onePass = com::data::TableRows::read(engine::ByteArray(bytes.data(), bytes.size()));
+    } catch (const engine::Error& e) {
+        onePassOk = false;
+        error = e.what();
+    }
+    ASSERT_EQ(genericOk, onePassOk) << what << ": " << error;
+    ASSERT_EQ(generic.size(), onePass.size()) << what;
+    for (std::size_t r = 0; r < generic.size(); ++r) {
+        ASSERT_EQ(generic[r].cells.size(), onePass[r].cells.size()) << what << " row " << r;
+        for (std::size_t c = 0; c < generic[r].cells.size(); ++c) {
+            EXPECT_EQ(generic[r].cells[c].first, onePass[r].cells[c].first) << what << " row " << r;
+            EXPECT_TRUE(sameCell(generic[r].cells[c].second, onePass[r].cells[c].second))
+                << what << " row " << r << " column " << generic[r].cells[c].first;
+        }
+    }
+}
+
+std::vector<std::uint8_t> encode(const engine::Value& v) {
+    return engine::Amf3Writer().encode(v);
+}
+
+engine::Value json(const std::string& text) {
+    return engine::Json::toValue(engine::Json::parseOrdered(text, "rows"));
+}
+
+}  // namespace
+
+TEST(OnePassTableReader, DemoBundleAndDamagedCopiesReadLikeTheGenericDecoder) {
+    std::ifstream in(std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
+                     std::ios::binary);
+    std::vector<std::uint8_t> demo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (demo.empty()) GTEST_SKIP() << "demo bundle not built";
+    std::mt19937 rng(28);
+    for (const auto& e : game::data::BundleWriter::split(demo)) {
+        expectSameRows(e.data, e.name);
+        for (int v = 0; v < 40; ++v) {
+            auto bytes = e.data;
+            if (bytes.empty()) break;
+            if (v % 4 == 0) {
+                bytes.resize(rng() % bytes.size());
+            } else {
+                for (int k = 0; k < 1 + v % 3; ++k) bytes[rng() % bytes.size()] ^= 1u << (rng() % 8);
+            }
+            expectSameRows(bytes, e.name + " variant " + std::to_string(v));
+        }
+    }
+}
+
+TEST(OnePassTableReader, ReferencesSealedMembersAndNestedCellsReadLikeTheGenericDecoder) {
+    // Sealed members, a dynamic member replacing a sealed one, a repeated sealed name.
+    engine::Value sealed = engine::Value::object("", true);
+    auto& o = sealed.asObject();
+    o.members = {{"id", engine::Value(1)},
+                 {"name", engine::Value("a")},
+                 {"name", engine::Value("b")},
+                 {"id", engine::Value(7)},
+                 {"extra", engine::Value(2.5)}};
+    o.sealedCount = 3;
+    // A row that is a cell of an earlier row, and a row repeated by reference.
+    engine::Value nested = json(R"({"id": 4, "list": [1, {"deep": [2]}], "text": "x"})");
+    engine::Value outer = engine::Value::object();
+    outer.asObject().set("id", engine::Value(3));
+    outer.asObject().set("inner", nested);
+    engine::Value table = engine::Value::array({sealed, outer, nested, sealed, json(R"({"id": "9"})")});
+    expectSameRows(encode(table), "shared rows");
+
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> crafted = {
+        {"row referring to the open table", {0x09, 0x05, 0x01, 0x0A, 0x00, 0x0A, 0x00}},
+        {"scalar rows", encode(json(R"([1, "x"])"))},
+        {"not a table", encode(json(R"({"id": 1})"))},
+        {"dynamic key repeated", {0x09, 0x03, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'a',  0x04, 0x01, 0x00,
+                                  0x04, 0x02, 0x03, 'b',  0x06, 0x03, 'z',  0x00, 0x04, 0x03, 0x01}},
+        {"string reference out of range", {0x09, 0x03, 0x01, 0x0A, 0x0B, 0x01, 0x04, 0x04, 0x01, 0x01}},
+        {"claimed rows past the end", {0x09, 0x7F, 0x01, 0x0A, 0x0B, 0x01, 0x01}},
+    };
+    for (const auto& [what, bytes] : crafted) expectSameRows(bytes, what);
+
+    engine::Value deep = engine::Value::array();
+    for (int i = 0; i < 300; ++i) deep = engine::Value::array({deep});
+    engine::Value row = engine::Value::object();
+    row.asObject().set("deep", deep);
+    expectSameRows(engine::Amf3Writer(nullptr, 1000).encode(engine::Value::array({row})), "too deep");
+}
+
+namespace {
+struct Probe : com::data::Data {
+    COM_DATA_RECORD(Probe)
+public:
+    std::uint32_t count = 0;
+    double rate = 0;
+    std::string text;
+    bool flag = false;
+};
+COM_DATA_FIELDS(Probe, com::data::Data, count, rate, text, flag)
+}  // namespace
+
+TEST(OnePassTableReader, CellsGoIntoFieldsLikeTheGenericRows) {
+    const char* rows[] = {
+        R"([{"id": "12", "name": 5, "count": -1, "rate": "0x10", "text": true, "flag": "abc"}])",
+        R"([{"id": 1.9, "name": null, "count": 4294967297, "rate": 2, "text": 0.1, "flag": 0}])",
+        R"([{"id": "x", "count": " 7 ", "rate": "", "text": "plain", "flag": 2.5}])",
+        R"([{"id": 3, "flag": true, "text": null, "rate": false}])",
+        R"([{"id": [1]}])",
+        R"([{"text": {"a": 1}}])",
+        R"([{"id": 1, "bogus": 1}])",
+    };
+    for (const char* text : rows) {
+        auto bytes = encode(json(text));
+        Probe generic, onePass;
+        std::string genericError, onePassError;
+        try {
+            com::data::Data::assignRow(generic, genericRows(bytes).at(0));
+        } catch (const engine::Error& e) {
+            genericError = e.what();
+        }
+        try {
+            engine::Amf3TableReader reader(bytes);
+            ASSERT_TRUE(reader.next());
+            com::data::RowAssigner(Probe::table()).assign(onePass, reader);
+        } catch (const engine::Error& e) {
+            onePassError = e.what();
+        }
+        EXPECT_EQ(genericError, onePassError) << text;
+        EXPECT_EQ(generic.toString(), onePass.toString()) << text;
+    }
+}
