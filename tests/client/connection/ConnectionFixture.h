@@ -1,25 +1,14 @@
 #pragma once
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "client/com/dialog/DialogMgr.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
 #include "client/com/net/SettingsFile.h"
-#include "client/com/scene/SceneMgr.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/ReconnectDlg.h"
@@ -31,7 +20,6 @@
 #include "client/game/net/message/MailMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/support/ClientStage.h"
-#include "engine/app/Application.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/net/TcpListener.h"
 

@@ -1,30 +1,15 @@
 #pragma once
-#include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "client/com/dialog/DialogMgr.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
-#include "client/com/scene/SceneMgr.h"
-#include "client/com/singleton/Singleton.h"
 #include "client/com/sound/SoundManager.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
-#include "client/game/common/Constants.h"
-#include "client/game/manager/ZRFunctionManager.h"
 #include "client/support/ClientStage.h"
-#include "engine/app/Application.h"
 
 namespace framework_test {
 
 inline engine::Application& app() {
-    static engine::Application application(clienttest::headless());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>

@@ -1,33 +1,21 @@
 #pragma once
-#include <gtest/gtest.h>
 
 #include <any>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "../shell/ShellFixture.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
 #include "client/game/utils/LoaderManger.h"
 #include "client/sdk/HttpServerList.h"
 #include "client/support/ClientStage.h"
-#include "engine/app/Application.h"
 #include "engine/net/HttpClient.h"
 #include "engine/signal/ScopedConnection.h"
-#include "engine/text/TextField.h"
 
 namespace startup_test {
 
 inline engine::Application& app() {
-    static engine::Application application(clienttest::headless());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
@@ -27,6 +28,18 @@ inline engine::Application::Options headless(int width = 960, int height = 640) 
     o.width = width;
     o.height = height;
     return o;
+}
+
+// The text of the roll tip while it shows, else empty.
+inline std::string rollTipText() {
+    auto tip = com::utils::RollTips::tips();
+    return tip && tip->parent() ? tip->textField()->text() : std::string();
+}
+
+// The process's headless 960 x 640 application for the stage below.
+inline engine::Application& stageApp() {
+    static engine::Application application(headless());
+    return application;
 }
 
 // The stage every client test program shares: a headless application kept for the process, the framework
@@ -102,11 +115,7 @@ protected:
         touch(engine::TouchPhase::Began, x, y);
         touch(engine::TouchPhase::Ended, x, y);
     }
-    // The text of the roll tip while it shows, else empty.
-    static std::string tipText() {
-        auto tip = com::utils::RollTips::tips();
-        return tip && tip->parent() ? tip->textField()->text() : std::string();
-    }
+    static std::string tipText() { return rollTipText(); }
 
     engine::Ptr<engine::Sprite> sceneLayer;
     engine::Ptr<engine::Sprite> panelLayer;

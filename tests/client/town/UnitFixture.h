@@ -1,25 +1,16 @@
 #pragma once
-#include <gtest/gtest.h>
 
-#include <memory>
-
-#include "client/com/langue/Langue.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/support/ClientStage.h"
-#include "engine/app/Application.h"
-#include "engine/text/TextField.h"
 
 namespace towntest {
 
 inline engine::Application& unitApp() {
-    static engine::Application application(clienttest::headless());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>

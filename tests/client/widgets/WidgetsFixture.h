@@ -1,37 +1,22 @@
 #pragma once
-#include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "client/com/dialog/DialogMgr.h"
 #include "client/com/dragDrop/DragDropManager.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
-#include "client/com/scene/SceneMgr.h"
-#include "client/com/singleton/Singleton.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/manager/AssetMgr.h"
-#include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/support/ClientStage.h"
-#include "engine/app/Application.h"
 #include "engine/display/Stage.h"
 
 namespace widgets_test {
 
 inline engine::Application& app() {
-    static engine::Application application(clienttest::headless());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
