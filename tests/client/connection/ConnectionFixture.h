@@ -1,25 +1,14 @@
 #pragma once
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "client/com/dialog/DialogMgr.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
 #include "client/com/net/SettingsFile.h"
-#include "client/com/scene/SceneMgr.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/ReconnectDlg.h"
@@ -30,7 +19,7 @@
 #include "client/game/net/message/GoodsMessage.h"
 #include "client/game/net/message/MailMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
-#include "engine/app/Application.h"
+#include "client/support/ClientStage.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/net/TcpListener.h"
 
@@ -140,25 +129,14 @@ inline std::vector<std::uint8_t> join(std::initializer_list<std::vector<std::uin
 }
 
 // A headless app, a loopback peer, the controllers and clean connection state for every test.
-class Connection : public ::testing::Test {
+class Connection : public clienttest::ClientStage<app> {
 protected:
+    Connection() : ClientStage(kPack, Layers::Reused) {}
     void SetUp() override {
+        ClientStage::SetUp();
         auto& a = app();
-        a.juggler().purge();
-        a.stage().removeChildren();
-        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
-        com::view::ViewRuntime::started = true;
-        game::common::Constants::applyScreen(960, 640);
         game::common::Config::Device_Lan = "en";
-        com::mvc::Facade::clearObservers();
-        com::langue::Langue::initFromText(kPack);
         com::net::SettingsFile::active = com::net::ServerSettings{};
-        panelLayer = std::make_shared<engine::Sprite>();
-        sceneLayer = std::make_shared<engine::Sprite>();
-        a.stage().addChild(sceneLayer);
-        a.stage().addChild(panelLayer);
-        com::scene::SceneMgr::instance()->init(sceneLayer);
-        com::dialog::DialogMgr::instance()->init(panelLayer);
         game::net::data::AddCmd::init();
         msg::GlobalMessage::install(&a.ioLoop(), &a.timers());
         msg::GlobalMessage::getInstance();
@@ -175,12 +153,7 @@ protected:
         GameSocket::instance()->close(true);
         peer.reset();
         resetState();
-        com::dialog::DialogMgr::instance()->closeAllDialog();
-        com::utils::ShowLoader::remove();
-        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
-        app().stage().removeChildren(0, -1, true);
-        app().juggler().purge();
-        com::mvc::Facade::clearObservers();
+        ClientStage::TearDown();
     }
     static void resetState() {
         GameSocket::hooks = {};
@@ -234,21 +207,12 @@ protected:
         fakeNow() += std::chrono::milliseconds(millis);
         app().step(0);
     }
-    static void frameTime(double seconds) {
-        const double frame = 1.0 / 24;
-        while (seconds > 1e-9) {
-            const double s = seconds < frame ? seconds : frame;
-            app().step(s);
-            seconds -= s;
-        }
-    }
+    static void frameTime(double seconds) { advance(seconds); }
 
     std::unique_ptr<Peer> peer;
     std::vector<std::string> dialogs;
     std::vector<std::size_t> removed;
     bool dialogOpen = false;
-    engine::Ptr<engine::Sprite> panelLayer;
-    engine::Ptr<engine::Sprite> sceneLayer;
 };
 
 }  // namespace connection_test

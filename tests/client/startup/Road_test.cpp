@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "../shell/ShellFixture.h"
 #include "client/Game.h"
 #include "client/GameStartGoogle_En.h"
 #include "client/Main.h"
@@ -28,6 +27,7 @@
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/sdk/AccountManager.h"
 #include "client/sdk/HttpServerList.h"
+#include "client/support/EditionRun.h"
 #include "devserver/DevServer.h"
 #include "engine/app/Application.h"
 #include "engine/text/TextField.h"
@@ -36,86 +36,12 @@
 #include "engine/ui/TextInput.h"
 
 using namespace shelltest;
+using clienttest::demoBundle;
 using game::common::Constants;
 
-namespace {
-
-fs::path demoBundle() {
-    return fs::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat";
-}
-
-}  // namespace
-
 // The edition headless against the embedded stand-in server, from launch to the town.
-class Road : public ::testing::Test {
+class Road : public clienttest::EditionRun {
 protected:
-    void SetUp() override {
-        resetShell();
-        for (const char* f : {"config.xml", "languagepack.xml"})
-            fs::copy_file(
-                fs::path(GAME_SOURCE_DIR) / "content/demo/other" / f, dir / "assets/other" / f,
-                (fs::create_directories(dir / "assets/other"), fs::copy_options::overwrite_existing));
-        fs::create_directories(dir / "assets/data");
-        if (fs::exists(demoBundle()))
-            fs::copy_file(demoBundle(), dir / "assets/data/data_google_en_2_0_9.dat");
-        Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
-    }
-    void TearDown() override {
-        game::net::GameSocket::instance()->close(true);
-        entry.reset();
-        app.reset();
-        server.reset();
-        sdk::AccountManager::reset();
-        sdk::HttpServerList::list_server.clear();
-        sdk::HttpServerList::list_login.reset();
-        game::net::message::ConnectMessage::isAutoLogin = false;
-        com::langue::Langue::reset();
-        game::data::DataDecompress::resetTables();
-        resetShell();
-    }
-    void start() {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        o.profile = "android";
-        app = std::make_unique<engine::Application>(o);
-        app->device().setAssetFolder((dir / "assets").string());
-        app->device().setStorageFolder((dir / "storage").string());
-        app->device().setNetworkAvailable(true);
-        server = std::make_unique<devserver::DevServer>(app->ioLoop(), devserver::DevSettings{});
-        GameStartGoogle_En::settings = server->clientSettings().shared;
-        com::net::SettingsFile::active = server->clientSettings().shared;
-        entry = std::make_unique<GameStartGoogle_En>(*app);
-        entry->addedToStage();
-    }
-    // Steps the app frame by frame until done or a real-time deadline.
-    bool runUntil(const std::function<bool()>& done, double seconds = 15) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) return false;
-            app->step(1.0 / 24);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    // Registers an account through the registration dialog and plays on to the town.
-    bool registerToTown(const std::string& account, const std::string& password) {
-        using game::view::login::SelectServerDlg;
-        using game::view::login::UserRegisterDlg;
-        auto mgr = com::dialog::DialogMgr::instance();
-        if (!runUntil(
-                [&] { return mgr->getDlg<SelectServerDlg>() && mgr->getDlg<SelectServerDlg>()->cur_server; }))
-            return false;
-        mgr->getDlg<SelectServerDlg>()->onRegisterButton();
-        if (!runUntil([&] { return mgr->getDlg<UserRegisterDlg>() != nullptr; })) return false;
-        auto reg = mgr->getDlg<UserRegisterDlg>();
-        reg->input_user->setText(account);
-        reg->input_pwd1->setText(password);
-        reg->input_pwd2->setText(password);
-        reg->submit();
-        return runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; });
-    }
     // What a logout does to the start-up road: no automatic re-login, the socket and dialogs closed,
     // the login scene.
     void logout() {
@@ -123,10 +49,6 @@ protected:
         game::net::GameSocket::instance()->close(true);
         com::dialog::DialogMgr::instance()->closeAllDialog();
         com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
-    }
-    template <class T>
-    std::shared_ptr<T> scene() {
-        return std::dynamic_pointer_cast<T>(com::scene::SceneMgr::instance()->getCurScene());
     }
 
     TempDir dir;

@@ -1,38 +1,21 @@
 #pragma once
-#include <gtest/gtest.h>
 
 #include <any>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "../shell/ShellFixture.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
 #include "client/game/utils/LoaderManger.h"
 #include "client/sdk/HttpServerList.h"
-#include "engine/app/Application.h"
+#include "client/support/ClientStage.h"
 #include "engine/net/HttpClient.h"
 #include "engine/signal/ScopedConnection.h"
-#include "engine/text/TextField.h"
 
 namespace startup_test {
 
 inline engine::Application& app() {
-    static engine::Application application([] {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        return o;
-    }());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -57,19 +40,13 @@ inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // A headless stage with the framework attached, a real HTTP client on the app's loop, a loopback web
 // server and clean server-list state.
-class Startup : public ::testing::Test {
+class Startup : public clienttest::ClientStage<app> {
 protected:
+    Startup() : ClientStage(kPack, Layers::None) {}
     void SetUp() override {
-        auto& a = app();
-        a.juggler().purge();
-        a.stage().removeChildren();
-        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
-        com::view::ViewRuntime::started = true;
-        game::common::Constants::applyScreen(960, 640);
+        ClientStage::SetUp();
         game::common::Constants::SID = 0;
-        com::mvc::Facade::clearObservers();
-        com::langue::Langue::initFromText(kPack);
-        game::utils::LoaderManger::setHttp(engine::HttpClient::create(a.ioLoop()));
+        game::utils::LoaderManger::setHttp(engine::HttpClient::create(app().ioLoop()));
         sdk::HttpServerList::list_server.clear();
         sdk::HttpServerList::list_login.reset();
         sdk::HttpServerList::hooks = {};
@@ -88,20 +65,12 @@ protected:
     void TearDown() override {
         connections.clear();
         if (auto open = sdk::HttpServerList::openRequest()) open->onTimeout();
-        com::utils::ShowLoader::remove();
-        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
-        app().stage().removeChildren(0, -1, true);
-        app().juggler().purge();
+        ClientStage::TearDown();
         game::utils::LoaderManger::setHttp(nullptr);
-        com::mvc::Facade::clearObservers();
     }
     // Polls the sockets (the frame clock stands) until done or two seconds pass.
     bool waitFor(const std::function<bool()>& done) {
         return shelltest::pollUntil(app().ioLoop(), done, 2000);
-    }
-    std::string tipText() const {
-        auto tip = com::utils::RollTips::tips();
-        return tip && tip->parent() ? tip->textField()->text() : std::string();
     }
 
     shelltest::HttpServer web;

@@ -1,30 +1,16 @@
 #pragma once
-#include <gtest/gtest.h>
 
-#include <memory>
-
-#include "client/com/langue/Langue.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/view/dispark/DisparkControl.h"
-#include "engine/app/Application.h"
-#include "engine/text/TextField.h"
+#include "client/support/ClientStage.h"
 
 namespace towntest {
 
 inline engine::Application& unitApp() {
-    static engine::Application application([] {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        return o;
-    }());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -42,13 +28,11 @@ inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // The frame clock and stage of a headless app, the town's language texts, and clean unlock rows,
 // progress and heroes.
-class Unit : public ::testing::Test {
+class Unit : public clienttest::ClientStage<unitApp> {
 protected:
+    Unit() : ClientStage(kTownPack, Layers::None) {}
     void SetUp() override {
-        auto& a = unitApp();
-        a.juggler().purge();
-        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
-        com::langue::Langue::initFromText(kTownPack);
+        ClientStage::SetUp();
         game::data::DisparkData::hash.clear();
         game::view::dispark::DisparkControl::dicDisplay.clear();
         game::view::dispark::DisparkControl::disparkList.clear();
@@ -57,9 +41,7 @@ protected:
         game::managers::GameMgr::instance()->vip = 0;
     }
     void TearDown() override {
-        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
-        unitApp().stage().removeChildren(0, -1, true);
-        unitApp().juggler().purge();
+        ClientStage::TearDown();
         game::data::DisparkData::hash.clear();
         game::managers::HeroDataMgr::instance()->hash.clear();
     }
@@ -80,10 +62,6 @@ protected:
         h->id = static_cast<int>(game::managers::HeroDataMgr::instance()->hash.size()) + 1;
         h->level = level;
         game::managers::HeroDataMgr::instance()->hash.put(h->id, h);
-    }
-    static std::string tipText() {
-        auto tip = com::utils::RollTips::tips();
-        return tip && tip->parent() ? tip->textField()->text() : std::string();
     }
 };
 

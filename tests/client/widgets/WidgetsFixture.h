@@ -1,42 +1,22 @@
 #pragma once
-#include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "client/com/dialog/DialogMgr.h"
 #include "client/com/dragDrop/DragDropManager.h"
-#include "client/com/langue/Langue.h"
-#include "client/com/mvc/Facade.h"
-#include "client/com/scene/SceneMgr.h"
-#include "client/com/singleton/Singleton.h"
-#include "client/com/utils/RollTips.h"
-#include "client/com/utils/ShowLoader.h"
-#include "client/com/view/ViewDispatcher.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Config.h"
-#include "client/game/common/Constants.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/manager/AssetMgr.h"
-#include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GameMessage.h"
-#include "engine/app/Application.h"
+#include "client/support/ClientStage.h"
 #include "engine/display/Stage.h"
 
 namespace widgets_test {
 
 inline engine::Application& app() {
-    static engine::Application application([] {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        return o;
-    }());
-    return application;
+    return clienttest::stageApp();
 }
 
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -61,65 +41,28 @@ inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // A 960 x 640 stage with the scene and panel layers, the common dialogs installed, the test pack and
 // placeholder textures for every name.
-class Widgets : public ::testing::Test {
+class Widgets : public clienttest::ClientStage<app> {
 protected:
+    Widgets() : ClientStage(kPack) {}
     void SetUp() override {
-        auto& a = app();
-        a.juggler().purge();
-        a.stage().removeChildren();
-        com::view::ViewRuntime::attach(&a.juggler(), &a.stage());
-        com::view::ViewRuntime::started = true;
-        com::view::ViewRuntime::sendData = {};
-        game::common::Constants::applyScreen(960, 640);
-        game::common::Constants::FullScreenWidth = 960;
-        game::common::Constants::FullScreenHeight = 640;
+        ClientStage::SetUp();
         game::common::Constants::ANDROID = false;
         game::common::Config::Device_Lan = "en";
-        com::mvc::Facade::clearObservers();
-        game::manager::ZRFunctionManager::clear();
-        com::singleton::Singleton::remove<com::dialog::DialogMgr>();
-        com::singleton::Singleton::remove<com::scene::SceneMgr>();
-        com::singleton::Singleton::remove<com::view::ViewDispatcher>();
-        com::langue::Langue::initFromText(kPack);
         game::manager::AssetMgr::instance()->setPlaceholders(true);
-        game::net::GameSocket::hooks = {};
-        game::net::message::ConnectMessage::hooks = {};
-        game::net::message::GameMessage::hooks = {};
-        game::dialog::MsgDialog::hooks = {};
+        resetHooks();
         game::dialog::CommonDialogs::install();
-        sceneLayer = std::make_shared<engine::Sprite>();
-        panelLayer = std::make_shared<engine::Sprite>();
-        a.stage().addChild(sceneLayer);
-        a.stage().addChild(panelLayer);
-        com::scene::SceneMgr::instance()->init(sceneLayer);
-        com::dialog::DialogMgr::instance()->init(panelLayer);
     }
     void TearDown() override {
         com::dialog::DialogMgr::instance()->closeAllDialog();
-        com::utils::ShowLoader::remove();
-        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
         com::dragDrop::DragDropManager::reset();
-        app().stage().removeChildren(0, -1, true);
-        app().juggler().purge();
-        com::mvc::Facade::clearObservers();
-        game::manager::ZRFunctionManager::clear();
+        ClientStage::TearDown();
+        resetHooks();
+    }
+    static void resetHooks() {
         game::net::GameSocket::hooks = {};
         game::net::message::ConnectMessage::hooks = {};
         game::net::message::GameMessage::hooks = {};
         game::dialog::MsgDialog::hooks = {};
-    }
-    static void advance(double seconds) {
-        const double frame = 1.0 / 24;
-        while (seconds > 1e-9) {
-            const double s = seconds < frame ? seconds : frame;
-            app().step(s);
-            seconds -= s;
-        }
-    }
-    static void touch(engine::TouchPhase phase, float x, float y) { app().stage().processTouch(phase, x, y); }
-    static void tap(float x, float y) {
-        touch(engine::TouchPhase::Began, x, y);
-        touch(engine::TouchPhase::Ended, x, y);
     }
     // The stage centre of a display object.
     static engine::Point centreOf(const engine::DisplayObject& o) {
@@ -132,9 +75,6 @@ protected:
         const auto p = centreOf(o);
         tap(p.x, p.y);
     }
-
-    engine::Ptr<engine::Sprite> sceneLayer;
-    engine::Ptr<engine::Sprite> panelLayer;
 };
 
 }  // namespace widgets_test
