@@ -50,11 +50,6 @@ protected:
         com::dialog::DialogMgr::instance()->closeAllDialog();
         com::scene::SceneMgr::instance()->changeScene<game::scene::LoginScene>();
     }
-
-    TempDir dir;
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<GameStartGoogle_En> entry;
 };
 
 TEST_F(Road, LaunchThroughServerListRegistrationAndRetrieveAllToTheTown) {
