@@ -7,6 +7,7 @@
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/StartupScene.h"
+#include "client/game/utils/GmView.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/component/CommGoodsView.h"
@@ -70,6 +71,7 @@ RegisteredViews::RegisteredViews() {
     add("ShowServerListDlg", "dialog", dialog<ShowServerListDlg>());
     add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());
     add("UserRegisterDlg", "dialog", dialog<UserRegisterDlg>());
+    add("GmView", "dialog", dialog<game::utils::GmView>());
     add("CurrencyBar", "component", currencyBar);
     // Every dialog the common dialogs register by name (registering again changes nothing).
     game::dialog::CommonDialogs::install();
