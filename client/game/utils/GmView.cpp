@@ -104,7 +104,8 @@ void GmView::show() {
 void GmView::addListenerHandler() {
     GmViewBase::addListenerHandler();
     auto on = [this](const auto& button, std::function<std::string()> lookup) {
-        addViewListener(button, engine::Event::TRIGGERED, [this, lookup](engine::Event&) { look(lookup); });
+        addViewListener(button, engine::Event::TRIGGERED,
+                        Listener::of([this, lookup](engine::Event&) { look(lookup); }));
     };
     on(btn_lookHero, [this] { return findHeroes(_filter); });
     on(btn_lookgoods, [this] { return findGoods(_filter, 8, 1, -1, 0); });
@@ -115,7 +116,10 @@ void GmView::addListenerHandler() {
     addViewListener(btn_ok, engine::Event::TRIGGERED, delegate(&GmView::onOk));
     addViewListener(tabMenu_hero, engine::Event::CHANGE, delegate(&GmView::onTab));
     for (const auto& in : {input_type, input_num, input_quality})
-        addViewListener(in, engine::TextInput::FOCUS_IN, [in](engine::Event&) { in->setText(""); });
+        addViewListener(in, engine::TextInput::FOCUS_IN,
+                        Listener::of([weak = std::weak_ptr<engine::TextInput>(in)](engine::Event&) {
+                            if (auto input = weak.lock()) input->setText("");
+                        }));
     addViewListener(input_filter, engine::Event::CHANGE, delegate(&GmView::onFilter));
 }
 

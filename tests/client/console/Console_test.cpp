@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <string>
+
+#include "../town/TownFixture.h"
+#include "client/com/components/Scale9Button.h"
+#include "client/com/components/TabButton.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/utils/GmView.h"
+#include "devserver/Player.h"
+#include "engine/display/Sprite.h"
+
+using game::utils::GmView;
+using towntest::demoBundle;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Console : public towntest::Town {
+protected:
+    engine::Ptr<GmView> open() {
+        auto view =
+            std::dynamic_pointer_cast<GmView>(com::dialog::DialogMgr::instance()->openByName("GmView"));
+        frames(2);
+        return view;
+    }
+    static engine::Ptr<engine::TextInput> input(const engine::Ptr<engine::Sprite>& panel) {
+        return std::dynamic_pointer_cast<engine::TextInput>(panel->getChildByName("txt_input"));
+    }
+    // Chooses the tab, fills the fields as given (a null text leaves the field alone) and taps Send.
+    void send(GmView& v, com::components::TabButton& tabButton, const char* type, const char* num,
+              const char* quality) {
+        tap(tabButton);
+        if (type) input(v.view_type)->setText(type);
+        if (num) input(v.view_num)->setText(num);
+        if (quality) input(v.view_quality)->setText(quality);
+        tap(*v.btn_ok);
+    }
+    int bagPile(int type) { return game::data::WidgetData::pileByType(type); }
+};
+
+}  // namespace
+
+TEST(ConsoleText, NamesAndTypesAreWidenedOnlyWhenShort) {
+    EXPECT_EQ(GmView::changeName("Sword", 6), "Sword    ");
+    EXPECT_EQ(GmView::changeName("Iron Stone", 8), "Iron Stone");
+    EXPECT_EQ(GmView::changeName("Aldric", 8), "Aldric        ");
+    // Counted in UTF-16 units, not bytes.
+    EXPECT_EQ(GmView::changeName("\xe5\x89\x91\xe5\x89\x91", 2), "\xe5\x89\x91\xe5\x89\x91");
+    EXPECT_EQ(GmView::changeName("\xe5\x89\x91", 2), "\xe5\x89\x91    ");
+    EXPECT_EQ(GmView::changeType("100011", 8), "100011  ");
+    EXPECT_EQ(GmView::changeType("123456789", 8), "123456789");
+}
+
+TEST_F(Console, ListsHeroesAndItemsOfTheBundleByKindAndFiltersByName) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    auto v = open();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->text().empty());
+    EXPECT_FALSE(v->btn_ok->visible());
+
+    tap(*v->btn_lookHero);
+    const std::string heroes = v->text();
+    EXPECT_EQ(heroes.rfind("Aldric        30001 Brynn            30002 Corwin        30003 \n", 0), 0u)
+        << heroes;
+    EXPECT_EQ(std::count(heroes.begin(), heroes.end(), '\n'), 4);  // twelve heroes, three a line
+
+    tap(*v->btn_lookgoods);
+    const std::string mats = v->text();
+    EXPECT_NE(mats.find("Iron Stone  10001     "), std::string::npos) << mats;
+    EXPECT_NE(mats.find("Aldric Soul  30001     "), std::string::npos);
+    EXPECT_EQ(mats.find("Orb"), std::string::npos);
+    EXPECT_EQ(mats.find("Coins"), std::string::npos);
+
+    tap(*v->btn_lookGem);
+    EXPECT_NE(v->text().find("Ruby Orb  2001     "), std::string::npos) << v->text();
+    EXPECT_EQ(v->text().find("Potion"), std::string::npos);
+    tap(*v->btn_lookjingjie);
+    EXPECT_NE(v->text().find("Sweep Ticket  12     "), std::string::npos) << v->text();
+    tap(*v->btn_lookEquip);
+    EXPECT_EQ(v->text().rfind("Sword      100011       Fine Sword  100012       ", 0), 0u) << v->text();
+
+    // The filter runs the last look-up again; a name filter that nothing matches empties the area.
+    tap(*v->btn_lookgoods);
+    v->txt_filter->setText("Soul");
+    EXPECT_EQ(v->text().find("Iron Stone"), std::string::npos);
+    EXPECT_EQ(v->text().rfind("Aldric Soul  30001     ", 0), 0u) << v->text();
+    tap(*v->btn_lookHero);
+    EXPECT_TRUE(v->text().empty()) << v->text();
+}
+
+TEST_F(Console, SendChecksItsFieldsAndTablesBeforeEchoingTheCommand) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    auto v = open();
+    ASSERT_TRUE(v);
+    struct Case {
+        com::components::TabButton* tab;
+        const char *type, *num, *quality;
+        std::string tip, echo;
+    };
+    const Case cases[] = {
+        {v->tab_money.get(), nullptr, "", nullptr, "请输入数量!", ""},
+        {v->tab_money.get(), nullptr, "007", nullptr, "", "#gold 7发送成功\n"},
+        {v->tab_goods.get(), "99", "1", nullptr, "没有此物品", ""},
+        {v->tab_goods.get(), "3001", "0", nullptr, "请输入数量!", ""},
+        {v->tab_hero.get(), "30001", nullptr, "", "请输入品质!", ""},
+        {v->tab_hero.get(), "", nullptr, nullptr, "没有此英雄", ""},
+        {v->tab_hero.get(), "30002", nullptr, "3", "", "#hero 30002 3发送成功\n"},
+        {v->tab_vip.get(), nullptr, "2", nullptr, "", "#vip 2发送成功\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab->text() + " " + (c.type ? c.type : "-") + " " + (c.num ? c.num : "-"));
+        const std::string before = v->text();
+        send(*v, *c.tab, c.type, c.num, c.quality);
+        EXPECT_EQ(tipText(), c.tip);
+        EXPECT_EQ(v->text(), c.echo + before);
+        if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
+        // Leave the tab so that the next case chooses it afresh.
+        tap(c.tab == v->tab_exp.get() ? *v->tab_diamond : *v->tab_exp);
+    }
+    // Choosing Hero puts quality 1 in its field; Items empties the number.
+    tap(*v->tab_hero);
+    EXPECT_EQ(input(v->view_quality)->text(), "1");
+    EXPECT_TRUE(v->view_type->visible() && v->view_quality->visible() && !v->view_num->visible());
+    tap(*v->tab_mail);
+    EXPECT_FALSE(v->view_type->visible() || v->view_num->visible() || v->view_quality->visible());
+}
+
+TEST_F(Console, AnItemCommandReachesTheBagThroughTheServersPushes) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    serverSettings.allowGm = true;
+    ASSERT_TRUE(toTown());
+    const int before = bagPile(10001);
+    auto v = open();
+    ASSERT_TRUE(v);
+    send(*v, *v->tab_goods, "10001", "3", nullptr);
+    ASSERT_TRUE(runUntil([&] { return bagPile(10001) == before + 3; })) << bagPile(10001);
+    auto* p = server->world().find("town@mail.com");
+    ASSERT_TRUE(p);
+    const int coins = p->coin;
+    send(*v, *v->tab_money, nullptr, "250", nullptr);
+    ASSERT_TRUE(runUntil([&] { return p->coin == coins + 250; }));
+}
+
+TEST_F(Console, CommandsAreRefusedWithoutAllowGm) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    auto* p = server->world().find("town@mail.com");
+    ASSERT_TRUE(p);
+    const int before = bagPile(10001), items = static_cast<int>(p->items.size()), coins = p->coin;
+    auto v = open();
+    ASSERT_TRUE(v);
+    send(*v, *v->tab_goods, "10001", "3", nullptr);
+    send(*v, *v->tab_money, nullptr, "250", nullptr);
+    frames(48);
+    EXPECT_EQ(bagPile(10001), before);
+    EXPECT_EQ(static_cast<int>(p->items.size()), items);
+    EXPECT_EQ(p->coin, coins);
+}
