@@ -141,6 +141,29 @@ TEST_F(Console, AnItemCommandReachesTheBagThroughTheServersPushes) {
     const int coins = p->coin;
     send(*v, *v->tab_money, nullptr, "250", nullptr);
     ASSERT_TRUE(runUntil([&] { return p->coin == coins + 250; }));
+    // The other number tabs, each checked on the server's side.
+    auto lineUpExp = [&] {
+        long long sum = 0;
+        for (const auto& h : p->heroes)
+            if (h.seat >= 11 && h.seat <= 19) sum += h.level * 100000LL + h.exp;
+        return sum;
+    };
+    const long long exp = lineUpExp();
+    const int diamonds = p->diamond, heroes = static_cast<int>(p->heroes.size());
+    send(*v, *v->tab_exp, nullptr, "40", nullptr);
+    send(*v, *v->tab_diamond, nullptr, "70", nullptr);
+    send(*v, *v->tab_tired, nullptr, "33", nullptr);
+    send(*v, *v->tab_guan, nullptr, "4", nullptr);
+    send(*v, *v->tab_vip, nullptr, "5", nullptr);
+    send(*v, *v->tab_hero, "30003", nullptr, "2");
+    ASSERT_TRUE(runUntil([&] { return static_cast<int>(p->heroes.size()) == heroes + 1; }));
+    EXPECT_GT(lineUpExp(), exp);
+    EXPECT_EQ(p->diamond, diamonds + 70);
+    EXPECT_EQ(p->tired, 33);
+    EXPECT_EQ(p->tollgateid, 4);
+    EXPECT_EQ(p->vip, 5);
+    EXPECT_EQ(p->heroes.back().type, 30003);
+    EXPECT_EQ(p->heroes.back().quality, 2);
 }
 
 TEST_F(Console, CommandsAreRefusedWithoutAllowGm) {
