@@ -119,9 +119,22 @@ TEST_F(Console, SendChecksItsFieldsAndTablesBeforeEchoingTheCommand) {
         // Leave the tab so that the next case chooses it afresh.
         tap(c.tab == v->tab_exp.get() ? *v->tab_diamond : *v->tab_exp);
     }
-    // Choosing Hero puts quality 1 in its field; Items empties the number.
+    // Choosing Hero puts quality 1 in its field; focusing a field empties it; the fields take only
+    // their digits, nine at most (quality: one of 1 to 7).
     tap(*v->tab_hero);
     EXPECT_EQ(input(v->view_quality)->text(), "1");
+    tap(*input(v->view_quality));
+    EXPECT_EQ(input(v->view_quality)->text(), "");
+    input(v->view_quality)->onTextInput("089");
+    EXPECT_EQ(input(v->view_quality)->text(), "");
+    input(v->view_quality)->onTextInput("35");
+    EXPECT_EQ(input(v->view_quality)->text(), "3");
+    tap(*input(v->view_type));
+    input(v->view_type)->onTextInput("12a345678901");
+    EXPECT_EQ(input(v->view_type)->text(), "123456789");
+    v->txt_filter->setText("Sol");
+    tap(*v->txt_filter);
+    EXPECT_EQ(v->txt_filter->text(), "Sol");
     EXPECT_TRUE(v->view_type->visible() && v->view_quality->visible() && !v->view_num->visible());
     tap(*v->tab_mail);
     EXPECT_FALSE(v->view_type->visible() || v->view_num->visible() || v->view_quality->visible());
