@@ -97,15 +97,15 @@ TEST_F(Console, SendChecksItsFieldsAndTablesBeforeEchoingTheCommand) {
     struct Case {
         com::components::TabButton* tab;
         const char *type, *num, *quality;
-        std::string tip, echo;
+        std::string tip, echo;  // the tips in the demo language pack's English
     };
     const Case cases[] = {
-        {v->tab_money.get(), nullptr, "", nullptr, "请输入数量!", ""},
+        {v->tab_money.get(), nullptr, "", nullptr, "Enter a number!", ""},
         {v->tab_money.get(), nullptr, "007", nullptr, "", "#gold 7发送成功\n"},
-        {v->tab_goods.get(), "99", "1", nullptr, "没有此物品", ""},
-        {v->tab_goods.get(), "3001", "0", nullptr, "请输入数量!", ""},
-        {v->tab_hero.get(), "30001", nullptr, "", "请输入品质!", ""},
-        {v->tab_hero.get(), "", nullptr, nullptr, "没有此英雄", ""},
+        {v->tab_goods.get(), "99", "1", nullptr, "No such item", ""},
+        {v->tab_goods.get(), "3001", "0", nullptr, "Enter a number!", ""},
+        {v->tab_hero.get(), "30001", nullptr, "", "Enter a quality!", ""},
+        {v->tab_hero.get(), "", nullptr, nullptr, "No such hero", ""},
         {v->tab_hero.get(), "30002", nullptr, "3", "", "#hero 30002 3发送成功\n"},
         {v->tab_vip.get(), nullptr, "2", nullptr, "", "#vip 2发送成功\n"},
     };
