@@ -112,6 +112,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
         if (v->find(':') != std::string::npos)
             throw engine::Error(std::string(v == &c.account ? "--account" : "--password") +
                                 ": ':' cannot be saved in an account");
+    // A real server decides for itself what it obeys; only the embedded one takes the switch.
+    if (c.allowGm && !c.demo) throw engine::Error("--allow-gm needs --demo");
     if (!c.view.empty() && c.launcher)
         throw engine::Error("--view opens one view alone: no --launcher with it");
     if (c.assets.empty())
