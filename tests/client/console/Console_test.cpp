@@ -4,6 +4,7 @@
 #include "../town/TownFixture.h"
 #include "client/com/components/Scale9Button.h"
 #include "client/com/components/TabButton.h"
+#include "client/com/components/TabMenu.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/utils/GmView.h"
 #include "devserver/Player.h"
@@ -138,6 +139,16 @@ TEST_F(Console, SendChecksItsFieldsAndTablesBeforeEchoingTheCommand) {
     EXPECT_TRUE(v->view_type->visible() && v->view_quality->visible() && !v->view_num->visible());
     tap(*v->tab_mail);
     EXPECT_FALSE(v->view_type->visible() || v->view_num->visible() || v->view_quality->visible());
+
+    // A tap beside the console closes it; the next opening starts afresh.
+    tapAt(20, 400);
+    ASSERT_TRUE(runUntil([&] { return !com::dialog::DialogMgr::instance()->isShow<GmView>(); }));
+    auto again = open();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, v);
+    EXPECT_TRUE(again->text().empty());
+    EXPECT_FALSE(again->btn_ok->visible());
+    EXPECT_FALSE(again->tabMenu_hero->selectedButton());
 }
 
 TEST_F(Console, AnItemCommandReachesTheBagThroughTheServersPushes) {
