@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "../town/TownFixture.h"
@@ -188,6 +189,9 @@ TEST_F(Console, AnItemCommandReachesTheBagThroughTheServersPushes) {
     EXPECT_EQ(p->vip, 5);
     EXPECT_EQ(p->heroes.back().type, 30003);
     EXPECT_EQ(p->heroes.back().quality, 2);
+    // The largest amounts the field takes, again and again: the coins stop at the largest int.
+    for (int i = 0; i < 3; ++i) send(*v, *v->tab_money, nullptr, "999999999", nullptr);
+    ASSERT_TRUE(runUntil([&] { return p->coin == std::numeric_limits<int>::max(); })) << p->coin;
 }
 
 TEST_F(Console, CommandsAreRefusedWithoutAllowGm) {
