@@ -100,6 +100,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
             c.password = value();
         } else if (a == "--no-demo-account") {
             c.demoAccount = false;
+        } else if (a == "--allow-gm") {
+            c.allowGm = true;
         } else {
             throw engine::Error("unknown option '" + a + "'");
         }
@@ -110,6 +112,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
         if (v->find(':') != std::string::npos)
             throw engine::Error(std::string(v == &c.account ? "--account" : "--password") +
                                 ": ':' cannot be saved in an account");
+    // A real server decides for itself what it obeys; only the embedded one takes the switch.
+    if (c.allowGm && !c.demo) throw engine::Error("--allow-gm needs --demo");
     if (!c.view.empty() && c.launcher)
         throw engine::Error("--view opens one view alone: no --launcher with it");
     if (c.assets.empty())
@@ -143,6 +147,7 @@ std::string CommandLine::usage() {
            "  --account NAME      save this account and log in with it automatically (with --password)\n"
            "  --password PW       the account's password (kept only in the encrypted store)\n"
            "  --no-demo-account   with --demo, do not register a demo account on the first run\n"
+           "  --allow-gm          with --demo, the server obeys game-master chat commands (\"#gold 100\")\n"
            "  --script FILE       run a scenario script, then exit (0 done, 3 a command failed, 2 a bad\n"
            "                      script); headless runs step the frame clock at 24 fps\n"
            "  --out DIR           folder of the script's shots, dumps and fail.png/fail.txt (default .)\n"

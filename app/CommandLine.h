@@ -40,6 +40,7 @@ public:
     std::string account;  // saved account for automatic login (with password)
     std::string password;
     bool demoAccount = true;  // with --demo and no saved account, register one
+    bool allowGm = false;     // with --demo, the embedded server obeys "#..." chat commands
 };
 
 }  // namespace app

@@ -93,6 +93,7 @@ void GameSession::startDemoServer() {
     ds.shared = GameStartGoogle_En::settings;
     ds.content = cmd_.assets;
     ds.stateFile = (fs::path(cmd_.storage) / kWorldFile).string();
+    ds.allowGm = cmd_.allowGm;
     try {
         demoServer_ = std::make_unique<devserver::DevServer>(app_->ioLoop(), ds);
     } catch (const engine::Error& e) {

@@ -10,6 +10,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/StartupRoad.h"
 #include "client/game/scene/StartupScene.h"
+#include "client/game/utils/GmView.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/view/city/CityFace.h"
@@ -118,6 +119,7 @@ RegisteredViews::RegisteredViews() {
     add("ShowServerListDlg", "dialog", dialog<ShowServerListDlg>());
     add("UserLoginDlg", "dialog", dialog<UserLoginDlg>());
     add("UserRegisterDlg", "dialog", dialog<UserRegisterDlg>());
+    add("GmView", "dialog", dialog<game::utils::GmView>());
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);

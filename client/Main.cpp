@@ -25,6 +25,7 @@
 #include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/DeviceType.h"
+#include "client/game/utils/GmView.h"
 #include "client/game/utils/LoaderManger.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/AccountManager.h"
@@ -87,6 +88,7 @@ void Main::wireServices() {
     game::net::message::GlobalMessage::install(&app_.ioLoop(), &app_.timers());
     // The common dialogs take over the connection's message, notice-code and confirm hooks.
     game::dialog::CommonDialogs::install();
+    com::dialog::DialogMgr::registerDialog<game::utils::GmView>("GmView");
     if (app_.device().dpi() > 0) com::mobileLib::Gesture::screenDpi = app_.device().dpi();
     if (!hooks.ping) hooks.ping = [] { game::net::message::ConnectMessage::ping(); };
     if (!hooks.takeBuyDiamondSuccess)

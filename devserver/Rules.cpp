@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace devserver {
 
@@ -62,18 +63,23 @@ OwnedHero* Rules::addHero(const Tables& t, Player& p, int type) {
 std::vector<OwnedItem> Rules::give(const Tables& t, Player& p, int type, int count) {
     std::vector<OwnedItem> changed;
     if (count <= 0) return changed;
+    // Counters stop at the largest int rather than wrap.
+    auto add = [count](int& counter) {
+        counter = counter > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max()
+                                                                    : counter + count;
+    };
     switch (type) {
         case Coins:
-            p.coin += count;
+            add(p.coin);
             return changed;
         case Diamonds:
-            p.diamond += count;
+            add(p.diamond);
             return changed;
         case LuckyStars:
-            p.luck += count;
+            add(p.luck);
             return changed;
         case Horns:
-            p.horn += count;
+            add(p.horn);
             return changed;
         default:
             break;

@@ -88,7 +88,9 @@ void deleteMail(Exchange& ex, c::CDeleteMail& req) {
     ex.send(reply);
 }
 
-// "#coin 100", "#item 12 5", "#hero 30001", "#code 1002", "#push 26001", "#mail text", "#stage 10", ...
+// "#gold 100", "#item 12 5", "#hero 30001 2", "#exp 500", "#power 60", "#tollgate 10", "#vip 3",
+// "#code 1002", "#push 26001", "#mail text", ... ("coin", "tired" and "stage" name the same as "gold",
+// "power" and "tollgate").
 void gm(Exchange& ex, Player& p, const std::string& line) {
     std::istringstream in(line.substr(1));
     std::string cmd;
@@ -97,6 +99,9 @@ void gm(Exchange& ex, Player& p, const std::string& line) {
     in >> a;
     if (!(in >> b)) b = 1;
     ex.server.log("#" + std::to_string(ex.connection.id()) + " GM " + cmd + " " + std::to_string(a));
+    if (cmd == "gold") cmd = "coin";
+    if (cmd == "power") cmd = "tired";
+    if (cmd == "tollgate") cmd = "stage";
     if (cmd == "coin")
         Rewards::grant(ex, p, {{Rules::Coins, a, 0}});
     else if (cmd == "diamond")
@@ -109,7 +114,14 @@ void gm(Exchange& ex, Player& p, const std::string& line) {
         Rewards::grant(ex, p, {{a, b, 0}});
     else if (cmd == "hero")
         Rewards::grant(ex, p, {{5, a, std::max(1, b)}});
-    else if (cmd == "tired")
+    else if (cmd == "exp") {
+        // Every hero of the line-up, as a won battle gives it.
+        for (auto& h : p.heroes) {
+            if (h.seat < 11 || h.seat > 19) continue;
+            Rules::addExp(ex.tables, h, std::max(0, a));
+            Records::pushHero(ex, h);
+        }
+    } else if (cmd == "tired")
         p.tired = std::max(0, a);
     else if (cmd == "vip")
         p.vip = std::clamp(a, 0, 255);

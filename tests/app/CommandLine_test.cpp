@@ -43,6 +43,8 @@ TEST(CommandLine, ParsesFlagsAndDefaults) {
     EXPECT_EQ(c.settings, settings);
     EXPECT_TRUE(c.desktop);
     EXPECT_TRUE(c.launcher);
+    EXPECT_FALSE(c.allowGm);
+    EXPECT_TRUE(CommandLine::parse({"--demo", "--allow-gm"}, kEnv).allowGm);
 
     EXPECT_EQ(CommandLine::parse({}, {"/opt/game/bin/", "/xdg", "/home/u"}).storage, "/xdg/cardgame");
     EXPECT_TRUE(CommandLine::parse({"--help"}, kEnv).help);
@@ -71,6 +73,7 @@ TEST(CommandLine, RejectsBadInput) {
         {"--account", "a@b.com", "--password", "se:cret"},
         {"--script"},
         {"--view", "UserLoginDlg", "--launcher"},
+        {"--allow-gm"},
     };
     for (const auto& args : bad) EXPECT_THROW(CommandLine::parse(args, kEnv), engine::Error) << args[0];
     EXPECT_THROW(CommandLine::parse({}, {"/bin", std::nullopt, std::nullopt}), engine::Error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -127,4 +128,25 @@ TEST_F(GameRun, ADamagedDemoWorldIsKeptAsideAndTheDemoStartsAgain) {
     EXPECT_NE(r.err.find("demo-world.json.damaged"), std::string::npos) << r.err;
     EXPECT_EQ(readFile(dir / "s/demo-world.json.damaged"), "{\"players\": [ {\"uid\": ");
     EXPECT_NE(readFile(dir / "s/demo-world.json").find("demo@example.com"), std::string::npos);
+}
+
+// The pile of an item type in the saved demo world's only player (0 when it has none).
+static int savedPile(const fs::path& world, int type) {
+    const auto doc = nlohmann::json::parse(readFile(world));
+    int pile = 0;
+    for (const auto& item : doc.at("players").at(0).at("items"))
+        if (item.at("type") == type) pile += item.at("pile").get<int>();
+    return pile;
+}
+
+TEST_F(GameRun, TheConsoleOpensWithCtrlShiftGAndItsItemCommandNeedsAllowGm) {
+    const Outcome gm = game("--desktop --allow-gm " + script("console.txt"), "gm", "o1");
+    ASSERT_EQ(gm.status, 0) << gm.err;
+    EXPECT_NE(gm.err.find("GM item 10001"), std::string::npos) << gm.err;
+    EXPECT_EQ(savedPile(dir / "gm/demo-world.json", 10001), 3);
+
+    const Outcome plain = game("--desktop " + script("console.txt"), "plain", "o2");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.err.find("GM command refused"), std::string::npos) << plain.err;
+    EXPECT_EQ(savedPile(dir / "plain/demo-world.json", 10001), 0);
 }

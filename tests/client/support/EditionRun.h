@@ -77,7 +77,7 @@ protected:
         app->device().setAssetFolder((dir / "assets").string());
         app->device().setStorageFolder((dir / "storage").string());
         app->device().setNetworkAvailable(true);
-        server = std::make_unique<devserver::DevServer>(app->ioLoop(), devserver::DevSettings{});
+        server = std::make_unique<devserver::DevServer>(app->ioLoop(), serverSettings);
         GameStartGoogle_En::settings = server->clientSettings().shared;
         com::net::SettingsFile::active = server->clientSettings().shared;
         entry = std::make_unique<GameStartGoogle_En>(*app);
@@ -119,6 +119,8 @@ protected:
     }
 
     shelltest::TempDir dir;
+    // The stand-in server's settings for start() (a test may turn on game-master commands).
+    devserver::DevSettings serverSettings;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<GameStartGoogle_En> entry;
