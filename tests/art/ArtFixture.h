@@ -63,8 +63,10 @@ protected:
     static void screenshot(const std::string& name) {
         app().screenshot(std::string(GAME_BINARY_DIR) + "/art_" + name + ".png");
     }
-    // Pictures under `root` shown at another size than their texture's, more than a pixel and 12 % off (a
-    // layout that sizes a plain picture asks for a texture of that size), as "name WxH for wxh". A picture
+    // Pictures under `root` shown at another size than their texture's, more than a pixel and 15 % off (a
+    // layout that sizes a plain picture asks for a texture of that size; one texture may serve two screens
+    // at sizes a little apart, as the boss frames do at 86 x 84 on the map and 95 x 95 on the stage
+    // panel), as "name WxH for wxh". A picture
     // named after one texture that now shows another (a head filled in later) and the pieces of animated
     // clips are sized by their screens.
     static std::string resized(const engine::DisplayObjectContainer& root) {
@@ -79,7 +81,7 @@ protected:
                 const auto& t = *image->texture();
                 const float w = std::abs(image->width()), h = std::abs(image->height());
                 auto off = [](float shown, float natural) {
-                    return std::abs(shown - natural) > std::max(1.0f, natural * 0.12f);
+                    return std::abs(shown - natural) > std::max(1.0f, natural * 0.15f);
                 };
                 if (off(w, t.width()) || off(h, t.height()))
                     out += (out.empty() ? "" : ", ") + image->name() + " " + std::to_string(int(t.width())) +
