@@ -71,7 +71,7 @@ void reserveUpTo(V& v, std::size_t count) {
 
 Amf3Reader::Amf3Reader(std::span<const std::uint8_t> bytes, const Amf3ClassRegistry* registry,
                        Amf3Limits limits)
-    : data_(bytes), registry_(registry), limits_(limits) {}
+    : Amf3Input(bytes), registry_(registry), limits_(limits) {}
 
 Value Amf3Reader::decode(std::span<const std::uint8_t> bytes, const Amf3ClassRegistry* registry,
                          Amf3Limits limits) {
@@ -106,24 +106,10 @@ Value Amf3Reader::read() {
     return v;
 }
 
-void Amf3Reader::fail(const std::string& what) const {
-    throw Error("AMF3: " + what + " at byte " + std::to_string(pos_));
-}
-
-void Amf3Reader::truncated(std::uint64_t bytes, const char* what) const {
-    fail(std::string("truncated input: ") + what + " needs " + std::to_string(bytes) + " bytes, " +
-         std::to_string(data_.size() - pos_) + " left");
-}
-
 void Amf3Reader::charge(std::size_t bytes) {
     bytes_ += bytes;
     if (bytes_ > limits_.maxBytes)
         fail("more than " + std::to_string(limits_.maxBytes) + " bytes of text and data");
-}
-
-std::uint8_t Amf3Reader::readU8() {
-    need(1, "byte");
-    return data_[pos_++];
 }
 
 std::uint32_t Amf3Reader::readU32() {
@@ -140,16 +126,6 @@ double Amf3Reader::readDouble() {
     for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_ + i];
     pos_ += 8;
     return std::bit_cast<double>(bits);
-}
-
-std::uint32_t Amf3Reader::readU29() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 3; ++i) {
-        std::uint8_t b = readU8();
-        if (!(b & 0x80)) return (v << 7) | b;
-        v = (v << 7) | (b & 0x7F);
-    }
-    return (v << 8) | readU8();
 }
 
 std::string Amf3Reader::readString() {

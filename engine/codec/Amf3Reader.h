@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/codec/Amf3ClassRegistry.h"
+#include "engine/codec/Amf3Input.h"
 #include "engine/codec/Value.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ struct Amf3Limits {
 
 // Decodes AMF3. Each read() starts with empty reference tables, as every top-level value in a byte
 // stream does. Errors are engine::Error naming the byte position.
-class Amf3Reader {
+class Amf3Reader : private Amf3Input {
 public:
     explicit Amf3Reader(std::span<const std::uint8_t> bytes, const Amf3ClassRegistry* registry = nullptr,
                         Amf3Limits limits = {});
@@ -45,8 +46,8 @@ public:
     // For externalizable readers: the body's parts, sharing the current reference tables.
     Value readValue();
     std::string readString();
-    std::uint32_t readU29();
-    std::uint8_t readU8();
+    using Amf3Input::readU29;
+    using Amf3Input::readU8;
     std::uint32_t readU32();
     double readDouble();
 
@@ -60,12 +61,6 @@ private:
     };
     class Nest;
 
-    [[noreturn]] void fail(const std::string& what) const;
-    void need(std::uint64_t bytes, const char* what) {
-        if (bytes > data_.size() - pos_) [[unlikely]]
-            truncated(bytes, what);
-    }
-    [[noreturn]] void truncated(std::uint64_t bytes, const char* what) const;
     void charge(std::size_t bytes);
     std::size_t addObject(Value v);
     Value objectRef(std::uint32_t index);
@@ -84,8 +79,6 @@ private:
     Value readObjectVector();
     Value readDictionary();
 
-    std::span<const std::uint8_t> data_;
-    std::size_t pos_ = 0;
     const Amf3ClassRegistry* registry_;
     Amf3Limits limits_;
 

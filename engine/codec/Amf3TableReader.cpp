@@ -28,7 +28,7 @@ private:
 };
 
 Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits limits)
-    : data_(bytes), limits_(limits) {
+    : Amf3Input(bytes), limits_(limits) {
     if (data_.empty() || data_[0] != amf3::Array) {
         // Not an array: the generic reader names what it is (or why it does not decode).
         Value v = Amf3Reader::decode(bytes, nullptr, limits);
@@ -53,15 +53,6 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
     rows_ = dense;
 }
 
-void Amf3TableReader::fail(const std::string& what) const {
-    throw Error("AMF3: " + what + " at byte " + std::to_string(pos_));
-}
-
-void Amf3TableReader::truncated(std::uint64_t bytes, const char* what) const {
-    fail(std::string("truncated input: ") + what + " needs " + std::to_string(bytes) + " bytes, " +
-         std::to_string(data_.size() - pos_) + " left");
-}
-
 void Amf3TableReader::charge(std::size_t bytes) {
     if (replay_) return;
     bytes_ += bytes;
@@ -73,16 +64,6 @@ void Amf3TableReader::countValue() {
     if (replay_) return;
     if (++elements_ > limits_.maxElements)
         fail("more than " + std::to_string(limits_.maxElements) + " values");
-}
-
-std::uint32_t Amf3TableReader::readU29() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 3; ++i) {
-        std::uint8_t b = readU8();
-        if (!(b & 0x80)) return (v << 7) | b;
-        v = (v << 7) | (b & 0x7F);
-    }
-    return (v << 8) | readU8();
 }
 
 std::string_view Amf3TableReader::readString(std::size_t* index) {

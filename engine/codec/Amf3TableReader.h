@@ -16,7 +16,7 @@ namespace engine {
 // (so that the reference tables stay right) and reported as structured cells. The checks and limits
 // are those of Amf3Reader, and a row holds the members that Amf3Reader would give the object: sealed
 // members in order, a dynamic member replacing an earlier one of the same name.
-class Amf3TableReader {
+class Amf3TableReader : private Amf3Input {
 public:
     struct Cell {
         enum class Kind : std::uint8_t { Null, Bool, Number, Text, Structured };
@@ -56,19 +56,8 @@ private:
     };
     class Nest;
 
-    [[noreturn]] void fail(const std::string& what) const;
-    void need(std::uint64_t bytes, const char* what) {
-        if (bytes > data_.size() - pos_) [[unlikely]]
-            truncated(bytes, what);
-    }
-    [[noreturn]] void truncated(std::uint64_t bytes, const char* what) const;
     void charge(std::size_t bytes);
     void countValue();
-    std::uint8_t readU8() {
-        need(1, "byte");
-        return data_[pos_++];
-    }
-    std::uint32_t readU29();
     // Returns the text and its string table index (npos for the empty string).
     std::string_view readString(std::size_t* index = nullptr);
     std::size_t addSlot(std::uint8_t marker, std::size_t pos, std::size_t strings, std::size_t traits);
@@ -86,8 +75,6 @@ private:
     std::uint32_t nameIdOf(std::string_view name, std::size_t stringIndex);
     const char* kindOf(std::uint8_t marker) const;
 
-    std::span<const std::uint8_t> data_;
-    std::size_t pos_ = 0;
     Amf3Limits limits_;
     std::size_t depth_ = 0;
     std::size_t elements_ = 0;

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// The byte cursor under both AMF3 readers: bounds-checked reads, and errors that name the byte.
+class Amf3Input {
+public:
+    std::uint8_t readU8() {
+        need(1, "byte");
+        return data_[pos_++];
+    }
+    // A 29-bit variable-length integer.
+    std::uint32_t readU29();
+
+protected:
+    explicit Amf3Input(std::span<const std::uint8_t> bytes) : data_(bytes) {}
+
+    [[noreturn]] void fail(const std::string& what) const;
+    void need(std::uint64_t bytes, const char* what) {
+        if (bytes > data_.size() - pos_) [[unlikely]]
+            truncated(bytes, what);
+    }
+    [[noreturn]] void truncated(std::uint64_t bytes, const char* what) const;
+
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace engine
