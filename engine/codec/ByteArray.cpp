@@ -19,11 +19,10 @@ void ByteArray::setLength(std::size_t n) {
     if (pos_ > n) pos_ = n;
 }
 
-void ByteArray::need(std::size_t n, const char* what) const {
-    if (n > bytesAvailable())
-        throw Error(std::string("ByteArray: reading ") + what + " of " + std::to_string(n) +
-                    " bytes at position " + std::to_string(pos_) + " with " +
-                    std::to_string(bytesAvailable()) + " left");
+void ByteArray::overrun(std::size_t n, const char* what) const {
+    throw Error(std::string("ByteArray: reading ") + what + " of " + std::to_string(n) +
+                " bytes at position " + std::to_string(pos_) + " with " + std::to_string(bytesAvailable()) +
+                " left");
 }
 
 std::uint8_t* ByteArray::grow(std::size_t n) {
@@ -33,32 +32,6 @@ std::uint8_t* ByteArray::grow(std::size_t n) {
     return p;
 }
 
-std::uint8_t ByteArray::readU8() {
-    need(1, "u8");
-    return data_[pos_++];
-}
-std::int8_t ByteArray::readI8() {
-    return static_cast<std::int8_t>(readU8());
-}
-std::uint16_t ByteArray::readU16() {
-    need(2, "u16");
-    std::uint16_t v = static_cast<std::uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
-    pos_ += 2;
-    return v;
-}
-std::int16_t ByteArray::readI16() {
-    return static_cast<std::int16_t>(readU16());
-}
-std::uint32_t ByteArray::readU32() {
-    need(4, "u32");
-    std::uint32_t v = (std::uint32_t{data_[pos_]} << 24) | (std::uint32_t{data_[pos_ + 1]} << 16) |
-                      (std::uint32_t{data_[pos_ + 2]} << 8) | std::uint32_t{data_[pos_ + 3]};
-    pos_ += 4;
-    return v;
-}
-std::int32_t ByteArray::readI32() {
-    return static_cast<std::int32_t>(readU32());
-}
 float ByteArray::readF32() {
     need(4, "f32");
     return std::bit_cast<float>(readU32());

@@ -30,13 +30,27 @@ public:
     std::vector<std::uint8_t>& data() { return data_; }
     std::span<const std::uint8_t> remaining() const { return {data_.data() + pos_, bytesAvailable()}; }
 
-    std::uint8_t readU8();
-    std::int8_t readI8();
+    std::uint8_t readU8() {
+        need(1, "u8");
+        return data_[pos_++];
+    }
+    std::int8_t readI8() { return static_cast<std::int8_t>(readU8()); }
     bool readBool() { return readU8() != 0; }
-    std::uint16_t readU16();
-    std::int16_t readI16();
-    std::uint32_t readU32();
-    std::int32_t readI32();
+    std::uint16_t readU16() {
+        need(2, "u16");
+        const std::uint8_t* p = data_.data() + pos_;
+        pos_ += 2;
+        return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+    }
+    std::int16_t readI16() { return static_cast<std::int16_t>(readU16()); }
+    std::uint32_t readU32() {
+        need(4, "u32");
+        const std::uint8_t* p = data_.data() + pos_;
+        pos_ += 4;
+        return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+               std::uint32_t{p[3]};
+    }
+    std::int32_t readI32() { return static_cast<std::int32_t>(readU32()); }
     float readF32();
     double readF64();
     // u16 byte length, then that many UTF-8 bytes.
@@ -63,7 +77,12 @@ public:
     void writeBytes(std::span<const std::uint8_t> bytes) { writeBytes(bytes.data(), bytes.size()); }
 
 private:
-    void need(std::size_t n, const char* what) const;
+    // The check stays inline on the read paths; the message is built out of line.
+    void need(std::size_t n, const char* what) const {
+        if (n > bytesAvailable()) [[unlikely]]
+            overrun(n, what);
+    }
+    [[noreturn]] void overrun(std::size_t n, const char* what) const;
     std::uint8_t* grow(std::size_t n);
 
     std::vector<std::uint8_t> data_;
