@@ -11,6 +11,7 @@ import random
 import sys
 
 from chapters import CHAPTERS, SIZES
+from routes import ROUTES
 
 GROUND_W, GROUND_H = 803, 505
 DOT = "ui_ditu_guankajiediandi"
@@ -27,6 +28,9 @@ def centre(p):
 
 
 def dots_of(ch):
+    """Route dots as (label, x, y): label "lead", "tail", "extra" or the gap (a, b)."""
+    if ch["id"] in ROUTES:
+        return route_dots(ch, ROUTES[ch["id"]])
     pts = {p[1]: p for p in ch["points"]}
     ids = sorted(pts)
     out = []  # (step, x, y)
@@ -50,6 +54,136 @@ def dots_of(ch):
             out.append(((a, b), round(ax + (bx - ax) * t - 5), round(ay + (by - ay) * t - 5)))
     out += [("extra", x, y) for x, y in ch.get("extra_dots", [])]
     return [(s, int(round(x)), int(round(y))) for s, x, y in out]
+
+
+def route_dots(ch, route):
+    pts = {p[1]: p for p in ch["points"]}
+    ids = sorted(pts)
+    out = []
+    first = centre(pts[ids[0]])
+    if "lead" in route:
+        # Dot centres at (distance, angle in degrees, 0 = right, 90 = down) from the first point's centre,
+        # listed from the point outwards; the route runs in from the far one.
+        out += [("lead",) + polar(first, d, a) for d, a in reversed(route["lead"])]
+    if "lead_path" in route:
+        # A curve from the page's edge through the waypoints to the first point; its last dot stops
+        # the given distance short of the point's centre.
+        way, n, end = route["lead_path"]
+        curve = sample(list(way) + [first])
+        out += [("lead",) + q for q in spread(curve, n, 0, end, None, first)]
+    for a, b in zip(ids, ids[1:]):
+        g = route.get("gaps", {}).get(a, {})
+        n = g.get("n", ch.get("dots_per_step", {}).get((a, b), 3))
+        pa, pb = centre(pts[a]), centre(pts[b])
+        ends = dict(END, **route.get("end", {}))
+        d0, d1 = g.get("ends", (ends[pts[a][0]], ends[pts[b][0]]))
+        step = g.get("step", route.get("step"))
+        if "via" in g:
+            curve = sample([pa] + list(g["via"]) + [pb])
+        else:
+            side, h = g.get("bow", route.get("bow", ("left", 8)))
+            curve = bowed(pa, pb, side, h)
+            # A gap too short for its dots at the chapter's spacing bows further, up to the chapter's limit.
+            while ("bow" not in g and step and n > 1 and span(curve, d0, d1, pa, pb) / (n - 1) < step[0]
+                   and h < route.get("maxbow", 0)):
+                h += 1
+                curve = bowed(pa, pb, side, h)
+        chain = spread(curve, n, d0, d1, pa, pb, step)
+        for k, (x, y) in g.get("pin", {}).items():
+            chain[k] = (x + 5, y + 5)
+        out += [((a, b),) + q for q in chain]
+    if "tail_path" in route:
+        way, n, start = route["tail_path"]
+        last = centre(pts[ids[-1]])
+        curve = sample([last] + list(way))
+        out += [("tail",) + q for q in spread(curve, n, start, 0, last, None)]
+    # bg lies 5 higher on a dungeon page.
+    dy = 5 if ch["id"] > 100 else 0
+    dots = [(lab, int(round(x - 5)), int(round(y - 5 + dy))) for lab, x, y in out]
+    dots += [("extra", x, y) for x, y in route.get("extra", ch.get("extra_dots", []))]
+    seen = {}
+    for i, (lab, x, y) in enumerate(dots):
+        seen[lab] = seen.get(lab, 0) + 1
+        dots[i] = ((lab, seen[lab]), x, y)
+    for pos in reversed(route.get("first", [])):
+        i = next(i for i, d in enumerate(dots) if (d[1], d[2]) == pos)
+        dots.insert(0, dots.pop(i))
+    return dots
+
+
+END = {"plain": 29, "boss": 56, "dungeon": 80}
+SIDES = {"up": (0, -1), "down": (0, 1), "left": (-1, 0), "right": (1, 0), "upleft": (-1, -1),
+         "upright": (1, -1), "downleft": (-1, 1), "downright": (1, 1)}
+
+
+def polar(c, d, a):
+    return (c[0] + d * math.cos(math.radians(a)), c[1] + d * math.sin(math.radians(a)))
+
+
+def bowed(pa, pb, side, h):
+    """A quadratic curve from pa to pb whose middle lies h off the straight line, on the given side."""
+    dx, dy = pb[0] - pa[0], pb[1] - pa[1]
+    L = math.hypot(dx, dy)
+    nx, ny = -dy / L, dx / L
+    sx, sy = SIDES[side]
+    if nx * sx + ny * sy < 0:
+        nx, ny = -nx, -ny
+    cx, cy = (pa[0] + pb[0]) / 2 + 2 * h * nx, (pa[1] + pb[1]) / 2 + 2 * h * ny
+    steps = 400
+    return [((1 - t) ** 2 * pa[0] + 2 * (1 - t) * t * cx + t * t * pb[0],
+             (1 - t) ** 2 * pa[1] + 2 * (1 - t) * t * cy + t * t * pb[1]) for t in (k / steps for k in range(steps + 1))]
+
+
+def sample(way):
+    """A Catmull-Rom curve through the waypoints."""
+    pts = [way[0]] + list(way) + [way[-1]]
+    out = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        for k in range(100):
+            t = k / 100
+            out.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in range(2)))
+    out.append(tuple(way[-1]))
+    return out
+
+
+def span(curve, d0, d1, pa, pb):
+    s0, s1, _ = ends_of(curve, d0, d1, pa, pb)
+    return s1 - s0
+
+
+def ends_of(curve, d0, d1, pa, pb):
+    acc = [0.0]
+    for p, q in zip(curve, curve[1:]):
+        acc.append(acc[-1] + math.hypot(q[0] - p[0], q[1] - p[1]))
+    i0 = 0
+    if pa is not None and d0 > 0:
+        i0 = next(i for i, p in enumerate(curve) if math.hypot(p[0] - pa[0], p[1] - pa[1]) >= d0)
+    i1 = len(curve) - 1
+    if pb is not None and d1 > 0:
+        i1 = max(i for i, p in enumerate(curve) if math.hypot(p[0] - pb[0], p[1] - pb[1]) >= d1)
+    return acc[i0], acc[i1], acc
+
+
+def spread(curve, n, d0, d1, pa, pb, step=None):
+    """n dot centres evenly along the curve, from where it leaves d0 around pa to where it comes within d1
+    of pb (a missing point: the curve's own end). With a step range, a chain whose spacing falls outside
+    it is drawn in or out about its middle to the nearest allowed spacing."""
+    s0, s1, acc = ends_of(curve, d0, d1, pa, pb)
+    if step and n > 1:
+        sp = min(max((s1 - s0) / (n - 1), step[0]), step[1])
+        mid = (s0 + s1) / 2
+        s0, s1 = max(0, mid - sp * (n - 1) / 2), min(acc[-1], mid + sp * (n - 1) / 2)
+    targets = [(s0 + s1) / 2] if n == 1 else [s0 + (s1 - s0) * k / (n - 1) for k in range(n)]
+    out = []
+    j = 0
+    for s in targets:
+        while j < len(acc) - 2 and acc[j + 1] < s:
+            j += 1
+        t = 0 if acc[j + 1] == acc[j] else (s - acc[j]) / (acc[j + 1] - acc[j])
+        out.append((curve[j][0] + (curve[j + 1][0] - curve[j][0]) * t, curve[j][1] + (curve[j + 1][1] - curve[j][1]) * t))
+    return out
 
 
 def scenery_of(ch, rnd):
@@ -109,6 +243,13 @@ def scenery_of(ch, rnd):
     return rows
 
 
+def label(step):
+    if isinstance(step, tuple) and len(step) == 2 and not isinstance(step[0], int):
+        # A route stretch and the dot's place along it.
+        return "%s %d" % (label(step[0]), step[1])
+    return "%d-%d" % step if isinstance(step, tuple) else step
+
+
 def fmt(v):
     return ("%g" % v) if isinstance(v, float) else str(v)
 
@@ -118,8 +259,12 @@ def write(ch, out_dir):
     lines = ["# Chapter %d map layout, in creation order (the builder reads it top to bottom)." % ch["id"],
              "# Points, fixed images, counts and order are the chapter's own; the places of the other",
              "# scenery images and of the path dots are authored for this project (tools/mapdata/mapgen.py):",
-             "# scenery scattered inside the map with one image to each edge of bg's declared extent, three",
-             "# dots evenly along each step of the route and a short trail from the first point.",
+             "# scenery scattered inside the map with one image to each edge of bg's declared extent, three\n"
+             "# dots evenly along each step of the route and a short trail from the first point."
+             if ch["id"] not in ROUTES else
+             "# scenery scattered inside the map with one image to each edge of bg's declared extent; the\n"
+             "# dots along the route's curves as the chapter describes them (tools/mapdata/routes.py), each\n"
+             "# named by its stretch (lead, tail, extra or the gap A-B) and its place along it.",
              "# bg W H [Y] | image TEX X Y W H [SX [SY]] | boss ID X Y FRAME | plain ID X Y | dungeon ID X Y",
              "# | pointname X Y"]
     lines.append("bg %d %d%s" % (ch["bg"][0], ch["bg"][1], " -5" if ch["id"] > 100 else ""))
@@ -174,12 +319,16 @@ def write(ch, out_dir):
                 take = [i for i in dot_left if dots[i][0] in sel]
             for i in take:
                 img(DOT, dots[i][1], dots[i][2], 10, 10)
+                if ch["id"] in ROUTES:
+                    lines[-1] += "  # " + label(dots[i][0])
                 dot_left.remove(i)
         elif kind == "except":
             sel = sec[1]
             take = [i for i in dot_left if dots[i][0] not in sel]
             for i in take:
                 img(DOT, dots[i][1], dots[i][2], 10, 10)
+                if ch["id"] in ROUTES:
+                    lines[-1] += "  # " + label(dots[i][0])
                 dot_left.remove(i)
         elif kind == "bases":
             order = sec[1] if len(sec) > 1 else list(base_left)
