@@ -608,6 +608,89 @@ TEST_P(MapRoutes, DotsRunAsTheChapterDescribes) {
     }
 }
 
+// Dots that a point covers, as the chapters place them: a stretch's dots (any stretch when empty) inside a
+// point's outline or its portrait square, and the distance of the nearest of them from its centre.
+TEST(MapRouteRows, DotsUnderPointsAndNamedDots) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    const struct {
+        int chapter, point;
+        const char* stretch;
+        int count;
+        bool portrait;
+        float nearest;  // 0: unchecked
+    } under[] = {
+        {10, 144, "extra", 3, true, 3},    {13, 189, "extra", 1, false, 15},
+        {14, 201, "extra", 2, false, 35},  {101, 1003, "extra", 3, false, 0},
+        {103, 1007, "", 3, false, 0},      {103, 1008, "", 3, false, 0},
+        {104, 1013, "extra", 3, false, 0}, {104, 1010, "1010-1011", 1, false, 0},
+    };
+    for (const auto& u : under) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(u.chapter, layoutFile(u.chapter));
+        const auto points = pointsOf(*layout);
+        const Point& p = points.at(u.point);
+        int count = 0;
+        float nearest = 1e9f;
+        for (const auto& d : dotsOf(*layout, u.chapter)) {
+            if (*u.stretch && d.stretch != u.stretch) continue;
+            const float l = u.portrait ? p.pos.x + 11 : p.left, t = u.portrait ? p.pos.y + 7 : p.top;
+            const float r = u.portrait ? l + 67 : p.right, b = u.portrait ? t + 67 : p.bottom;
+            // The whole dot inside the portrait; its centre inside an outline.
+            const bool in =
+                u.portrait
+                    ? d.centre.x - 5 >= l && d.centre.x + 5 <= r && d.centre.y - 5 >= t && d.centre.y + 5 <= b
+                    : d.centre.x >= l && d.centre.x <= r && d.centre.y >= t && d.centre.y <= b;
+            if (!in) continue;
+            ++count;
+            nearest = std::min(nearest, dist(d.centre, p.centre));
+        }
+        EXPECT_EQ(count, u.count) << "chapter " << u.chapter << ", under point " << u.point;
+        if (u.nearest > 0) {
+            EXPECT_NEAR(nearest, u.nearest, 1.5f) << "chapter " << u.chapter << ", point " << u.point;
+        }
+    }
+
+    // Dots the chapters place by their corner in bg.
+    const struct {
+        int chapter;
+        float x, y;
+        const char* stretch;
+    } named[] = {{17, 18, 468, "lead"},     {23, 678, 37, "tail"},    {101, 560, 160, "extra"},
+                 {101, 565, 144, "extra"},  {101, 574, 131, "extra"}, {22, 507, 138, "301-302"},
+                 {22, 501, 153, "301-302"}, {22, 496, 171, "301-302"}};
+    for (const auto& n : named) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(n.chapter, layoutFile(n.chapter));
+        int found = 0;
+        for (const auto& d : dotsOf(*layout, n.chapter))
+            if (d.corner.x == n.x && d.corner.y == n.y && d.stretch == n.stretch) ++found;
+        EXPECT_EQ(found, 1) << "chapter " << n.chapter << ": the dot at (" << n.x << ", " << n.y << ")";
+    }
+    // Chapter 23's route runs on past its last point to that dot, its last.
+    {
+        auto layout = com::view::Clickable::create<MapWorldBase>(23, layoutFile(23));
+        const auto tail = stretch(dotsOf(*layout, 23), "tail");
+        ASSERT_FALSE(tail.empty());
+        EXPECT_TRUE(tail.back().corner.x == 678 && tail.back().corner.y == 37);
+    }
+    // Chapter 22's lake lies over the two upper dots of the climb to 302 and under the third.
+    {
+        auto layout = com::view::Clickable::create<MapWorldBase>(22, layoutFile(22));
+        int lake = -1;
+        for (int i = 0; i < layout->bg->numChildren(); ++i) {
+            auto& o = *layout->bg->getChildAt(i);
+            if (o.x() == 383 && o.y() == 51 && o.width() == 130) lake = i;
+        }
+        ASSERT_GE(lake, 0);
+        for (const auto& d : dotsOf(*layout, 22)) {
+            if ((d.corner.x == 507 && d.corner.y == 138) || (d.corner.x == 501 && d.corner.y == 153)) {
+                EXPECT_LT(d.index, lake) << d.corner.x;
+            }
+            if (d.corner.x == 496 && d.corner.y == 171) {
+                EXPECT_GT(d.index, lake);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, MapRoutes, ::testing::ValuesIn(routes()),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
 
