@@ -12,6 +12,7 @@ import sys
 
 from chapters import CHAPTERS, SIZES
 from routes import ROUTES
+from scenery import ZONES
 
 GROUND_W, GROUND_H = 803, 505
 DOT = "ui_ditu_guankajiediandi"
@@ -186,9 +187,22 @@ def spread(curve, n, d0, d1, pa, pb, step=None):
     return out
 
 
+def zone_of(chapter, tex, used):
+    """The next zone of the first rule of the chapter that names the texture (rules cycle through their
+    zones), or None."""
+    for k, (prefixes, rects) in enumerate(ZONES.get(chapter, [])):
+        if any(tex.startswith(p) for p in prefixes):
+            n = used.get(k, 0)
+            used[k] = n + 1
+            return rects[n % len(rects)]
+    return None
+
+
 def scenery_of(ch, rnd):
     """Scenery rows (tex, x, y, w, h, sx, sy) in texture order of first use."""
     rows = []
+    zones = {}  # row index: the zone the piece was placed in
+    used = {}
     mirror_left = {}
     fixed = list(ch.get("fixed", []))
     x0, y0 = 0, ch.get("top", 0 if ch["id"] > 100 else -5)
@@ -210,10 +224,17 @@ def scenery_of(ch, rnd):
             mirror = -1 if mirror_left.get(tex, 0) > 0 else 1
             if mirror < 0:
                 mirror_left[tex] -= 1
-            x = rnd.randint(0, max(0, GROUND_W - w))
-            y = rnd.randint(0, max(0, GROUND_H - h))
+            zone = zone_of(ch["id"], tex, used)
+            if zone:
+                # The piece's centre somewhere in its zone, the piece kept on the ground.
+                x = min(max(int(round(rnd.uniform(zone[0], zone[2]) - w / 2)), 0), max(0, GROUND_W - w))
+                y = min(max(int(round(rnd.uniform(zone[1], zone[3]) - h / 2)), 0), max(0, GROUND_H - h))
+            else:
+                x = rnd.randint(0, max(0, GROUND_W - w))
+                y = rnd.randint(0, max(0, GROUND_H - h))
             if mirror < 0:
                 x += w
+            zones[len(rows)] = zone
             rows.append((tex, x, y, w, h, mirror, 1))
     if fixed:
         raise SystemExit("chapter %d: fixed images of no listed texture: %r" % (ch["id"], fixed))
@@ -228,14 +249,18 @@ def scenery_of(ch, rnd):
     rnd.shuffle(free)
     extras = [tuple(s[1:6]) + (tuple(s[6:]) + (1, 1))[:2] for s in ch["bg_order"] if s[0] == "image"]
     allboxes = lambda: [box(r) for r in rows] + [box(e) for e in extras] + [(0, 0, GROUND_W, GROUND_H)]
-    def edge(get, want, move):
+    def edge(get, want, move, near):
         if any(get(b) == want for b in allboxes()):
             return
-        i = free.pop()
+        # A piece whose zone reaches that edge, else any free piece.
+        fits = [i for i in free if zones.get(i) is None or near(zones[i])]
+        i = fits[-1] if fits else free[-1]
+        free.remove(i)
         rows[i] = move(rows[i])
-    edge(lambda b: b[1], y0, lambda r: (r[0], r[1], y0, r[3], r[4], r[5], r[6]))
-    edge(lambda b: b[3], y1, lambda r: (r[0], r[1], y1 - r[4], r[3], r[4], r[5], r[6]))
-    edge(lambda b: b[2], x1, lambda r: (r[0], x1 if r[5] < 0 else x1 - r[3], r[2], r[3], r[4], r[5], r[6]))
+    edge(lambda b: b[1], y0, lambda r: (r[0], r[1], y0, r[3], r[4], r[5], r[6]), lambda z: z[1] <= 70)
+    edge(lambda b: b[3], y1, lambda r: (r[0], r[1], y1 - r[4], r[3], r[4], r[5], r[6]), lambda z: z[3] >= 435)
+    edge(lambda b: b[2], x1, lambda r: (r[0], x1 if r[5] < 0 else x1 - r[3], r[2], r[3], r[4], r[5], r[6]),
+         lambda z: z[2] >= 733)
     bb = allboxes()
     got = (min(b[0] for b in bb), min(b[1] for b in bb), max(b[2] for b in bb), max(b[3] for b in bb))
     if got != (x0, y0, x1, y1):

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,99 @@ TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
         if (near(o.x(), 414) && near(o.y(), 3) && near(o.width(), 225)) found = true;
     }
     EXPECT_TRUE(found) << "the city at (414, 3)";
+}
+
+// Where the chapters say their scenery lies: at least `count` pieces of the textures beginning with one
+// of the prefixes have their centres (mirrored pieces counted where drawn) in one of the areas.
+TEST(MapLayoutRows, SceneryLiesWhereTheChapterSaysItDoes) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    struct Area {
+        float x0, y0, x1, y1;
+    };
+    const struct {
+        int chapter;
+        std::vector<std::string> prefixes;
+        std::vector<Area> areas;
+        int count;
+        const char* what;
+    } rows[] = {
+        {9,
+         {"worldmap_mountain"},
+         {{0, 0, 130, 505}, {0, -5, 803, 90}, {680, 0, 803, 280}},
+         22,
+         "the mountains line the left edge, the top edge and the upper right edge"},
+        {9, {"worldmap_tree"}, {{401, 0, 803, 505}}, 45, "all 45 trees stand in the right half"},
+        {9,
+         {"worldmap_city", "worldmap_boat"},
+         {{401, 0, 803, 505}},
+         2,
+         "the wood surrounds the city and the boat"},
+        {17,
+         {"worldmap_mountain1", "worldmap_mountain5"},
+         {{0, -5, 803, 90}},
+         8,
+         "mountains along the top edge"},
+        {17, {"worldmap_tree7"}, {{650, 0, 803, 120}}, 2, "two trees near the top-right corner"},
+        {17,
+         {"worldmap_lake", "worldmap_boat"},
+         {{560, 330, 803, 505}},
+         2,
+         "the lake and boat in the lower right"},
+        {17, {"worldmap_dong"}, {{0, 380, 300, 505}}, 1, "the cave in the lower left"},
+        {101, {"worldmap_mountain3"}, {{0, 0, 130, 505}}, 3, "mountains down the left edge"},
+        {101,
+         {"worldmap_tree6"},
+         {{100, 400, 401, 505}},
+         10,
+         "small trees along the bottom, left of the middle"},
+        {101,
+         {"worldmap_house", "worldmap_farmland"},
+         {{401, 300, 803, 505}},
+         6,
+         "the village in the lower right"},
+        {102,
+         {"worldmap_lake", "worldmap_tree10"},
+         {{0, 0, 300, 250}},
+         2,
+         "the lake and the large tree upper left"},
+        {102,
+         {"worldmap_rift"},
+         {{150, 150, 401, 350}, {401, 150, 700, 350}},
+         2,
+         "two rifts across the middle"},
+        {103, {"worldmap_mountain1"}, {{0, -5, 803, 80}}, 10, "mountains along the whole top edge"},
+        {103,
+         {"worldmap_tree6", "worldmap_city"},
+         {{200, 130, 600, 380}},
+         13,
+         "the forest with the city in the centre"},
+        {103, {"worldmap_desert"}, {{0, 0, 300, 505}}, 13, "the left part is desert"},
+    };
+    for (const auto& r : rows) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(r.chapter, layoutFile(r.chapter));
+        std::ifstream in(layoutFile(r.chapter));
+        // Textures in bg's order, from the file (the headless atlas names no textures).
+        std::vector<std::string> textures;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string record, texture;
+            if (words >> record >> texture && record == "image") textures.push_back(texture);
+        }
+        ASSERT_EQ(static_cast<int>(textures.size()), layout->bg->numChildren());
+        int inside = 0;
+        for (int i = 0; i < layout->bg->numChildren(); ++i) {
+            if (std::none_of(r.prefixes.begin(), r.prefixes.end(),
+                             [&](const std::string& p) { return textures[i].rfind(p, 0) == 0; }))
+                continue;
+            const auto b = layout->bg->getChildAt(i)->getBounds(layout->bg.get());
+            const float cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+            if (std::any_of(r.areas.begin(), r.areas.end(), [&](const Area& a) {
+                    return cx >= a.x0 && cx <= a.x1 && cy >= a.y0 && cy <= a.y1;
+                }))
+                ++inside;
+        }
+        EXPECT_GE(inside, r.count) << "chapter " << r.chapter << ": " << r.what;
+    }
 }
 
 TEST(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {
