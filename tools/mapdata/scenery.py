@@ -5,6 +5,70 @@ first rule naming a texture holds; pieces no rule names, and pieces the chapter 
 plain scatter or their own place."""
 
 ZONES = {
+    # Chapter 2's scenery, as chapter 19 repeats and describes it.
+    2: [
+        (("worldmap_lake", "worldmap_tree10", "worldmap_tree9"), [(70, 70, 200, 160)]),
+        (("worldmap_mountain5",), [(300, 20, 480, 40), (700, 60, 760, 110)]),
+        (("worldmap_rift1",), [(240, 250, 260, 260)]),
+        (("worldmap_rift2",), [(570, 240, 590, 260)]),
+        (("worldmap_tree6",), [(100, 240, 120, 260), (600, 330, 640, 360)]),
+        (("worldmap_farmland", "worldmap_house5", "worldmap_house6", "worldmap_tree8"), [(130, 330, 330, 400)]),
+        (("worldmap_desert", "worldmap_mountain9", "worldmap_grave", "worldmap_house3"), [(450, 150, 760, 380)]),
+        (("worldmap_mountain1", "worldmap_mountain4"), [(250, 460, 560, 480)]),
+        (("worldmap_mountain3",), [(740, 440, 760, 460)]),
+    ],
+    # Chapter 4's scenery, as chapters 21 and 104 repeat and describe it.
+    4: [
+        (("worldmap_tree13", "worldmap_tree12"),
+         [(380, 20, 660, 140), (380, 20, 660, 140), (80, 450, 720, 480), (20, 250, 60, 420)]),
+        (("worldmap_mountain5",), [(270, 40, 300, 60), (300, 200, 460, 300), (300, 200, 460, 300),
+                                   (700, 200, 720, 220), (120, 450, 600, 470), (300, 200, 460, 300)]),
+        (("worldmap_mountain1", "worldmap_mountain2"), [(300, 200, 460, 300), (120, 450, 600, 470)]),
+        (("worldmap_mountain3",), [(30, 300, 50, 420)]),
+        (("worldmap_tree10", "worldmap_tree9"), [(360, 220, 430, 270)]),
+        (("worldmap_tree8", "worldmap_house4"), [(25, 240, 50, 430)]),
+        (("worldmap_house2",), [(760, 180, 780, 200)]),
+        (("worldmap_desert",), [(500, 470, 560, 480)]),
+    ],
+    # Chapter 5's scenery, as chapter 22 repeats and describes it.
+    5: [
+        (("worldmap_mountain3",), [(380, 70, 420, 330)]),
+        (("worldmap_farmland", "worldmap_house6", "worldmap_house2"), [(70, 130, 330, 330)]),
+        (("worldmap_tree7",), [(25, 60, 80, 330)]),
+        (("worldmap_tree13",), [(600, 100, 760, 250)]),
+        (("worldmap_grave", "worldmap_house1", "worldmap_house4"), [(470, 150, 760, 380)]),
+        (("worldmap_city",), [(640, 380, 700, 420)]),
+        (("worldmap_desert",), [(470, 80, 780, 380), (100, 470, 700, 490)]),
+    ],
+    # Chapter 6's scenery, as chapter 23 repeats and describes it.
+    6: [
+        (("worldmap_tree7",), [(20, 20, 200, 160)] * 7 + [(775, 40, 790, 480)] * 2 + [(390, 95, 480, 125)]),
+        (("worldmap_mountain5",), [(620, 280, 680, 300)]),
+        (("worldmap_mountain7",), [(280, 380, 320, 400)]),
+        (("worldmap_dong",), [(300, 440, 320, 450)]),
+    ],
+    # Chapter 7's scenery, as chapter 24 repeats and describes it.
+    7: [
+        (("worldmap_desert",), [(20, 60, 90, 460)]),
+        (("worldmap_mountain1",), [(60, 30, 70, 40)]),
+        (("worldmap_mountain5", "worldmap_mountain7"), [(300, 170, 500, 300), (100, 450, 700, 470)]),
+        (("worldmap_mountain4",), [(100, 450, 700, 470)]),
+        (("worldmap_dong",), [(330, 260, 480, 300)]),
+        (("worldmap_tree9",), [(420, 460, 440, 470)]),
+        (("worldmap_mountain3",), [(740, 30, 760, 40)]),
+        (("worldmap_house", "worldmap_tree8"), [(680, 100, 770, 160)]),
+        (("worldmap_grave",), [(110, 150, 250, 400), (780, 250, 790, 300)]),
+    ],
+    # Chapter 8's scenery, as chapter 25 repeats and describes it.
+    8: [
+        (("worldmap_mountain1",), [(60, 10, 760, 40)]),
+        (("worldmap_mountain3",), [(60, 450, 760, 470), (60, 450, 760, 470), (30, 120, 50, 330)]),
+        (("worldmap_mountain2",), [(200, 100, 460, 150)]),
+        (("worldmap_tree8",), [(20, 230, 50, 420)] * 3 + [(140, 40, 200, 55)]),
+        (("worldmap_dong",), [(150, 40, 170, 50)]),
+        (("worldmap_grave",), [(320, 280, 330, 300), (600, 200, 780, 340)]),
+        (("worldmap_desert", "worldmap_mountain4", "worldmap_mountain7"), [(600, 200, 780, 360)]),
+    ],
     9: [
         # Mountains along the left edge, the top edge and the upper part of the right edge.
         (("worldmap_mountain",), [(10, 60, 70, 470), (100, 0, 700, 40), (740, 40, 800, 240)]),
