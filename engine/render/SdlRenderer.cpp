@@ -239,6 +239,10 @@ void SdlRenderer::applyBlend(SDL_Texture* texture, BlendMode blend) {
 void SdlRenderer::flush() {
     if (indices_.empty()) return;
     applyBlend(batchTexture_, batchKey_.blend);
+    // Copies of a texture are shared by every batch that draws it, so each batch sets its own sampling.
+    if (batchTexture_)
+        SDL_SetTextureScaleMode(batchTexture_, batchKey_.smoothing == Smoothing::None ? SDL_ScaleModeNearest
+                                                                                      : SDL_ScaleModeLinear);
     if (software_ && batchTexture_) {
         for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) copyQuad(&vertices_[q]);
     } else if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
@@ -296,6 +300,11 @@ void SdlRenderer::copyQuad(const SDL_Vertex* q) {
 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                            const ColorMatrix* filter) {
+    drawQuad(texture, corners, blend, filter, Smoothing::Bilinear);
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
+                           const ColorMatrix* filter, Smoothing smoothing) {
     if (!clips_.empty() && clips_.back().empty) return;
     if (filter && *filter == ColorMatrix::identity()) filter = nullptr;
     BatchKey key;
@@ -304,6 +313,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     // A filter on an untextured quad only changes its vertex colours, so it does not split the batch.
     key.filtered = texture && filter;
     if (key.filtered) key.filter = *filter;
+    if (texture) key.smoothing = smoothing;
     if (!indices_.empty() && !(key == batchKey_)) flush();
     if (indices_.empty()) {
         batchKey_ = key;

@@ -36,6 +36,8 @@ public:
 
     void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                   const ColorMatrix* filter) override;
+    void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
+                  const ColorMatrix* filter, Smoothing smoothing) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
     Ptr<Texture> renderToTexture(int width, int height,
@@ -83,6 +85,7 @@ private:
         BlendMode blend = BlendMode::Normal;
         bool filtered = false;
         ColorMatrix filter;
+        Smoothing smoothing = Smoothing::Bilinear;
         bool operator==(const BatchKey&) const = default;
     };
     using FilterKey = std::pair<std::uint64_t, std::array<float, 20>>;

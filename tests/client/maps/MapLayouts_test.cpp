@@ -181,6 +181,7 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
         auto* img = dynamic_cast<engine::Image*>(bg.getChildAt(i).get());
         ASSERT_NE(img, nullptr) << "bg child " << i << " is no image";
         EXPECT_FALSE(img->touchable()) << "bg child " << i;
+        EXPECT_EQ(img->smoothing(), engine::Smoothing::Bilinear) << "bg child " << i;
         if (near(img->width(), 31) && near(img->height(), 31)) bases.push_back(img);
         if (near(img->width(), 247) && near(img->height(), 61)) titles.push_back(img);
     }

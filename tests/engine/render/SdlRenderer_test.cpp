@@ -306,3 +306,24 @@ TEST(SdlRenderer, MirroredAndTintedQuadsKeepTheirLook) {
     expectColor(*f, 3, 25, {128, 0, 0, 255}, 3);
     expectColor(*f, 17, 25, {0, 128, 0, 255}, 3);
 }
+
+TEST(SdlRenderer, SmoothingPicksNearestOrBlendedTexels) {
+    auto atlas = redGreenAtlas();  // 8 x 4: left red, right green
+    for (const Smoothing s : {Smoothing::None, Smoothing::Bilinear}) {
+        auto r = SdlRenderer::createHeadless(80, 20);
+        r->beginFrame({0, 0, 0, 255});
+        r->drawQuad(atlas.get(), rect(0, 0, 80, 20), BlendMode::Normal, nullptr, s);
+        // The same texture again in the default way, in a batch of its own.
+        r->drawQuad(atlas.get(), rect(0, 0, 1, 1), BlendMode::Add, nullptr);
+        r->endFrame();
+        auto f = r->lastFrame();
+        // Just left of the red-green border: pure red when sampled nearest, part green when blended.
+        const Rgba px = at(*f, 38, 10);
+        if (s == Smoothing::None) {
+            expectColor(*f, 38, 10, {255, 0, 0, 255});
+        } else {
+            EXPECT_GT(px.g, 40) << "blended";
+            EXPECT_GT(px.r, 40) << "blended";
+        }
+    }
+}
