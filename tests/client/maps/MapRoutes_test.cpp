@@ -691,6 +691,30 @@ TEST(MapRouteRows, DotsUnderPointsAndNamedDots) {
     }
 }
 
+// The chapters whose dots touch no point base and no title bar, and those whose dots only keep off the bar.
+TEST(MapRouteRows, DotsClearOfPointBasesAndTitleBar) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    const struct {
+        int chapter;
+        bool bases;
+    } rows[] = {{10, true}, {18, true}, {20, true}, {23, true}, {11, false}, {14, false}, {15, false}};
+    for (const auto& [chapter, bases] : rows) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(chapter, layoutFile(chapter));
+        std::vector<engine::Rectangle> clear;
+        for (int i = 0; i < layout->bg->numChildren(); ++i) {
+            auto& o = *layout->bg->getChildAt(i);
+            if ((bases && o.width() == 31 && o.height() == 31) || (o.width() == 247 && o.height() == 61))
+                clear.push_back({o.x(), o.y(), o.width(), o.height()});
+        }
+        for (const auto& d : dotsOf(*layout, chapter))
+            for (const auto& c : clear)
+                EXPECT_FALSE(d.corner.x < c.right() && d.corner.x + 10 > c.x && d.corner.y < c.bottom() &&
+                             d.corner.y + 10 > c.y)
+                    << "chapter " << chapter << ": " << d.stretch << " " << d.place << " touches the "
+                    << (c.width == 31 ? "point base" : "title bar") << " at (" << c.x << ", " << c.y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, MapRoutes, ::testing::ValuesIn(routes()),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
 
