@@ -187,6 +187,11 @@ def spread(curve, n, d0, d1, pa, pb, step=None):
     return out
 
 
+def meets(a, b):
+    """Whether two boxes (left, top, right, bottom) overlap."""
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 def zone_of(chapter, tex, used):
     """The next zone of the first rule of the chapter that names the texture (rules cycle through their
     zones), or None."""
@@ -201,6 +206,8 @@ def zone_of(chapter, tex, used):
 def scenery_of(ch, rnd):
     """Scenery rows (tex, x, y, w, h, sx, sy) in texture order of first use."""
     rows = []
+    under_title = set(ch.get("under_title", []))
+    title_box = (ch["title"][0], ch["title"][1], ch["title"][0] + TITLE[1], ch["title"][1] + TITLE[2])
     zones = {}  # row index: the zone the piece was placed in
     used = {}
     mirror_left = {}
@@ -225,13 +232,20 @@ def scenery_of(ch, rnd):
             if mirror < 0:
                 mirror_left[tex] -= 1
             zone = zone_of(ch["id"], tex, used)
-            if zone:
-                # The piece's centre somewhere in its zone, the piece kept on the ground.
-                x = min(max(int(round(rnd.uniform(zone[0], zone[2]) - w / 2)), 0), max(0, GROUND_W - w))
-                y = min(max(int(round(rnd.uniform(zone[1], zone[3]) - h / 2)), 0), max(0, GROUND_H - h))
-            else:
-                x = rnd.randint(0, max(0, GROUND_W - w))
-                y = rnd.randint(0, max(0, GROUND_H - h))
+            piece = len(rows) + 1
+            if piece in under_title:
+                zone = title_box
+            for _ in range(100):
+                if zone:
+                    # The piece's centre somewhere in its zone, the piece kept on the ground.
+                    x = min(max(int(round(rnd.uniform(zone[0], zone[2]) - w / 2)), 0), max(0, GROUND_W - w))
+                    y = min(max(int(round(rnd.uniform(zone[1], zone[3]) - h / 2)), 0), max(0, GROUND_H - h))
+                else:
+                    x = rnd.randint(0, max(0, GROUND_W - w))
+                    y = rnd.randint(0, max(0, GROUND_H - h))
+                # Where the chapter names the pieces that reach under its title bar, the others keep off it.
+                if "under_title" not in ch or piece in under_title or not meets(title_box, (x, y, x + w, y + h)):
+                    break
             if mirror < 0:
                 x += w
             zones[len(rows)] = zone
@@ -254,6 +268,8 @@ def scenery_of(ch, rnd):
             return
         # A piece whose zone reaches that edge, else any free piece.
         fits = [i for i in free if zones.get(i) is None or near(zones[i])]
+        if "under_title" in ch:
+            fits = [i for i in fits if i + 1 not in under_title and not meets(title_box, box(move(rows[i])))]
         i = fits[-1] if fits else free[-1]
         free.remove(i)
         rows[i] = move(rows[i])
@@ -261,6 +277,11 @@ def scenery_of(ch, rnd):
     edge(lambda b: b[3], y1, lambda r: (r[0], r[1], y1 - r[4], r[3], r[4], r[5], r[6]), lambda z: z[3] >= 435)
     edge(lambda b: b[2], x1, lambda r: (r[0], x1 if r[5] < 0 else x1 - r[3], r[2], r[3], r[4], r[5], r[6]),
          lambda z: z[2] >= 733)
+    if "under_title" in ch:
+        got_under = sorted(i + 1 for i, r in enumerate(rows) if meets(title_box, box(r)))
+        if got_under != sorted(under_title):
+            raise SystemExit("chapter %d: pieces %r reach under the title bar, not %r"
+                             % (ch["id"], got_under, sorted(under_title)))
     bb = allboxes()
     got = (min(b[0] for b in bb), min(b[1] for b in bb), max(b[2] for b in bb), max(b[3] for b in bb))
     if got != (x0, y0, x1, y1):

@@ -438,6 +438,35 @@ TEST(MapLayoutRows, SceneryLiesWhereTheChapterSaysItDoes) {
     }
 }
 
+// The scenery pieces (numbered from 1 after the ground) that reach under the title bar, and no others.
+TEST(MapLayoutRows, TheTitleBarCoversTheChaptersPieces) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    const struct {
+        int chapter;
+        std::vector<int> pieces;  // empty: any, as many as `count`
+        std::size_t count;
+    } rows[] = {{10, {31, 32, 33, 37, 39}, 5}, {14, {}, 6}, {15, {}, 6}};
+    for (const auto& r : rows) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(r.chapter, layoutFile(r.chapter));
+        auto& bg = *layout->bg;
+        int title = -1;
+        for (int i = 0; i < bg.numChildren(); ++i)
+            if (near(bg.getChildAt(i)->width(), 247) && near(bg.getChildAt(i)->height(), 61)) title = i;
+        ASSERT_GT(title, 0);
+        const auto bar = bg.getChildAt(title)->getBounds(&bg);
+        std::vector<int> under;
+        for (int i = 1; i < title; ++i) {
+            const auto b = bg.getChildAt(i)->getBounds(&bg);
+            if (b.x < bar.right() && bar.x < b.right() && b.y < bar.bottom() && bar.y < b.bottom())
+                under.push_back(i);
+        }
+        EXPECT_EQ(under.size(), r.count) << "chapter " << r.chapter;
+        if (!r.pieces.empty()) {
+            EXPECT_EQ(under, r.pieces) << "chapter " << r.chapter;
+        }
+    }
+}
+
 TEST(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {
     int mainLine = 0, dungeon = 1000;
     for (const auto& c : chapters()) {
