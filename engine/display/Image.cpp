@@ -28,7 +28,7 @@ void Image::render(RenderSupport& support, const RenderState& state) {
         // The stored region sits at (-frame.x, -frame.y) inside the logical frame.
         r = {-f->x * sx, -f->y * sy, t.regionWidth() * sx, t.regionHeight() * sy};
     }
-    support.drawQuad(texture_.get(), corners(r, state), state.blend, state.filterPtr());
+    support.drawQuad(texture_.get(), corners(r, state), state.blend, state.filterPtr(), smoothing_);
 }
 
 }  // namespace engine

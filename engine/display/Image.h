@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/display/Quad.h"
+#include "engine/render/RenderSupport.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,11 +18,15 @@ public:
     void setTexture(Ptr<Texture> texture);
     // Natural size = the texture's size.
     void readjustSize();
+    // Sampling when drawn at another size than the texture's pixels; bilinear unless set.
+    Smoothing smoothing() const { return smoothing_; }
+    void setSmoothing(Smoothing s) { smoothing_ = s; }
 
     void render(RenderSupport& support, const RenderState& state) override;
 
 private:
     Ptr<Texture> texture_;
+    Smoothing smoothing_ = Smoothing::Bilinear;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int pixelWidth, int pix
     if (!r->surface_) throw Error(sdlError("renderer: offscreen surface"));
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) throw Error(sdlError("renderer: software renderer"));
+    r->software_ = true;
     r->setContentScale(contentScale);
     r->targetWidth_ = pixelWidth;
     r->targetHeight_ = pixelHeight;
@@ -67,6 +68,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r->renderer_) throw Error(sdlError("renderer: window renderer"));
+    SDL_RendererInfo info;
+    r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->setContentScale(contentScale);
     r->targetWidth_ = r->pixelWidth();
     r->targetHeight_ = r->pixelHeight();
@@ -236,16 +239,72 @@ void SdlRenderer::applyBlend(SDL_Texture* texture, BlendMode blend) {
 void SdlRenderer::flush() {
     if (indices_.empty()) return;
     applyBlend(batchTexture_, batchKey_.blend);
-    if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size())) != 0)
+    // Copies of a texture are shared by every batch that draws it, so each batch sets its own sampling.
+    if (batchTexture_)
+        SDL_SetTextureScaleMode(batchTexture_, batchKey_.smoothing == Smoothing::None ? SDL_ScaleModeNearest
+                                                                                      : SDL_ScaleModeLinear);
+    if (software_ && batchTexture_) {
+        for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) copyQuad(&vertices_[q]);
+    } else if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                                  static_cast<int>(vertices_.size()), indices_.data(),
+                                  static_cast<int>(indices_.size())) != 0) {
         log::warn(sdlError("renderer: geometry"));
+    }
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
 }
 
+void SdlRenderer::copyQuad(const SDL_Vertex* q) {
+    // Corners: top-left, top-right, bottom-left, bottom-right. A quad that is an upright rectangle of one
+    // colour over an upright region (mirrored or not) goes out as a copy of that region.
+    const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+                         q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
+                         q[0].tex_coord.y == q[1].tex_coord.y && q[2].tex_coord.y == q[3].tex_coord.y &&
+                         q[0].tex_coord.x == q[2].tex_coord.x && q[1].tex_coord.x == q[3].tex_coord.x;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const bool oneColour =
+        same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+    if (!upright || !oneColour) {
+        static const int corners[] = {0, 1, 2, 1, 3, 2};
+        if (SDL_RenderGeometry(renderer_, batchTexture_, q, 4, corners, 6) != 0)
+            log::warn(sdlError("renderer: geometry"));
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(batchTexture_, nullptr, nullptr, &tw, &th);
+    const float u0 = q[0].tex_coord.x * tw, u1 = q[1].tex_coord.x * tw;
+    const float v0 = q[0].tex_coord.y * th, v1 = q[2].tex_coord.y * th;
+    const int sx = static_cast<int>(std::lround(std::min(u0, u1)));
+    const int sy = static_cast<int>(std::lround(std::min(v0, v1)));
+    const SDL_Rect src{sx, sy, static_cast<int>(std::lround(std::max(u0, u1))) - sx,
+                       static_cast<int>(std::lround(std::max(v0, v1))) - sy};
+    const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[2].position.y;
+    const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    int flip = SDL_FLIP_NONE;
+    if ((x1 - x0) * (u1 - u0) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((y1 - y0) * (v1 - v0) < 0) flip |= SDL_FLIP_VERTICAL;
+    const SDL_Color& c = q[0].color;
+    SDL_SetTextureColorMod(batchTexture_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(batchTexture_, c.a);
+    const int rc = flip == SDL_FLIP_NONE ? SDL_RenderCopyF(renderer_, batchTexture_, &src, &dst)
+                                         : SDL_RenderCopyExF(renderer_, batchTexture_, &src, &dst, 0, nullptr,
+                                                             static_cast<SDL_RendererFlip>(flip));
+    if (rc != 0) log::warn(sdlError("renderer: copy"));
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+}
+
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                            const ColorMatrix* filter) {
+    drawQuad(texture, corners, blend, filter, Smoothing::Bilinear);
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
+                           const ColorMatrix* filter, Smoothing smoothing) {
     if (!clips_.empty() && clips_.back().empty) return;
     if (filter && *filter == ColorMatrix::identity()) filter = nullptr;
     BatchKey key;
@@ -254,6 +313,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     // A filter on an untextured quad only changes its vertex colours, so it does not split the batch.
     key.filtered = texture && filter;
     if (key.filtered) key.filter = *filter;
+    if (texture) key.smoothing = smoothing;
     if (!indices_.empty() && !(key == batchKey_)) flush();
     if (indices_.empty()) {
         batchKey_ = key;

@@ -14,6 +14,8 @@ namespace engine {
 
 // RenderSupport on an SDL_Renderer. Stage points are scaled to output pixels by the content scale.
 // Consecutive quads with the same root texture, blend mode and filter go out as one SDL_RenderGeometry call.
+// On the software renderer a batch's upright textured quads go out as region copies instead: its
+// geometry path reads the wrong texels (or crashes) for regions far into a large texture.
 class SdlRenderer final : public RenderSupport {
 public:
     // Software renderer on an offscreen surface of the given pixel size; needs no display.
@@ -34,6 +36,8 @@ public:
 
     void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                   const ColorMatrix* filter) override;
+    void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
+                  const ColorMatrix* filter, Smoothing smoothing) override;
     void pushClip(const Rectangle& stageRect) override;
     void popClip() override;
     Ptr<Texture> renderToTexture(int width, int height,
@@ -81,6 +85,7 @@ private:
         BlendMode blend = BlendMode::Normal;
         bool filtered = false;
         ColorMatrix filter;
+        Smoothing smoothing = Smoothing::Bilinear;
         bool operator==(const BatchKey&) const = default;
     };
     using FilterKey = std::pair<std::uint64_t, std::array<float, 20>>;
@@ -90,6 +95,8 @@ private:
     SDL_Texture* upload(const PixelBuffer& pixels, const ColorMatrix* filter);
     void releaseUnused();
     void applyBlend(SDL_Texture* texture, BlendMode blend);
+    // Draws one quad of the pending batch (four vertices) on the software renderer.
+    void copyQuad(const SDL_Vertex* corners);
     void applyClip();
     SDL_Surface* readTarget(int w, int h);
 
@@ -99,6 +106,7 @@ private:
     SDL_Surface* kept_ = nullptr;  // window mode copy of the last frame
     bool keepLastFrame_ = false;
     bool videoInit_ = false;
+    bool software_ = false;
     float scale_ = 1;
 
     std::map<std::uint64_t, GpuTexture> textures_;

@@ -386,6 +386,8 @@ CHAPTERS = [
     },
     {
         "id": 10, "bg": (813, 510), "title": (22, 20), "pointname": (25, 27), "pointname_after": "last",
+        # Trees that reach under the title bar; no other piece does.
+        "under_title": [31, 32, 33, 37, 39],
         "overlay": "yanse_hong", "trail": "left", "trail_count": 2,
         "dots_per_step": {(141, 142): 2, (142, 143): 2},
         "extra_dots": [(540, 303), (560, 325), (580, 345)],
@@ -466,6 +468,7 @@ CHAPTERS = [
     },
     {
         "id": 14, "bg": (810, 514), "title": (104, 409), "pointname": (103, 418), "pointname_after": "last",
+        "under_title": [2, 6, 11, 15, 20, 25],
         "overlay": "yanse_zi", "trail": "downleft", "dots_per_step": {(197, 198): 2},
         "extra_dots": [(236, 312), (228, 299)],
         "points": [
@@ -484,6 +487,7 @@ CHAPTERS = [
     },
     {
         "id": 15, "bg": (804, 521), "title": (314, 419), "pointname": (315, 428), "pointname_after": "last",
+        "under_title": [3, 9, 14, 19, 26, 31],
         "overlay": "yanse_hong", "trail": "left",
         "dots_per_step": {(a, a + 1): (3 if a in (219, 220, 221, 224) else 2) for a in range(211, 228)},
         "points": [

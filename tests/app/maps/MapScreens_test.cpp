@@ -35,6 +35,7 @@ struct Shot {
     int chapter;
     int firstStage;
     int titleX, titleY;
+    int buttons;  // plain or dungeon stage buttons
 };
 
 class MapScreens : public ::testing::TestWithParam<Shot> {};
@@ -59,6 +60,22 @@ TEST_P(MapScreens, OpensAloneAndDrawsItsMap) {
     EXPECT_NE(tree.find("Map_world_" + std::to_string(s.chapter) + "Base"), std::string::npos);
     EXPECT_NE(tree.find("texture=ui_ditudi"), std::string::npos);
     EXPECT_NE(tree.find("point_" + std::to_string(s.firstStage) + " "), std::string::npos) << tree;
+    // Every stage button is built from its kind's picture at its kind's size: the dungeon button in a
+    // dungeon chapter, the plain point on the main line.
+    const bool dungeon = s.chapter > 100;
+    const std::string button =
+        dungeon ? "w=150 h=120 texture=ui_fuben_eyun" : "w=41 h=41 texture=ui_ditu_guankajiedian";
+    std::istringstream lines(tree);
+    int buttons = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find_first_not_of(' ');
+        if (at == std::string::npos || line.compare(at, 6, "point_") != 0 ||
+            line.find(" Button ") == std::string::npos)
+            continue;
+        ++buttons;
+        EXPECT_NE(line.find(button), std::string::npos) << line;
+    }
+    EXPECT_EQ(buttons, s.buttons) << tree;
 
     SDL_Surface* png = IMG_Load((dir / "shot.png").string().c_str());
     ASSERT_NE(png, nullptr);
@@ -76,11 +93,13 @@ TEST_P(MapScreens, OpensAloneAndDrawsItsMap) {
     fs::remove_all(dir);
 }
 
-// One chapter of each group of layouts and a dungeon chapter (its bg drawn 5 higher).
-INSTANTIATE_TEST_SUITE_P(Chapters, MapScreens,
-                         ::testing::Values(Shot{1, 1, 36 + 200, 32 + 50}, Shot{8, 106, 278 + 200, 422 + 50},
-                                           Shot{21, 288, 188 + 200, 17 + 50},
-                                           Shot{101, 1001, 36 + 200, 32 + 50 - 5}),
-                         [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
+// One chapter of each group of layouts and the dungeon chapters (their bg drawn 5 higher).
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, MapScreens,
+    ::testing::Values(Shot{1, 1, 36 + 200, 32 + 50, 10}, Shot{8, 106, 278 + 200, 422 + 50, 10},
+                      Shot{21, 288, 188 + 200, 17 + 50, 4}, Shot{101, 1001, 36 + 200, 32 + 50 - 5, 3},
+                      Shot{102, 1004, 36 + 200, 32 + 50 - 5, 3}, Shot{103, 1007, 378 + 200, 17 + 50 - 5, 3},
+                      Shot{104, 1010, 188 + 200, 17 + 50 - 5, 4}),
+    [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
 
 }  // namespace

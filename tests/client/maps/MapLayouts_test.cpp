@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,7 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
         auto* img = dynamic_cast<engine::Image*>(bg.getChildAt(i).get());
         ASSERT_NE(img, nullptr) << "bg child " << i << " is no image";
         EXPECT_FALSE(img->touchable()) << "bg child " << i;
+        EXPECT_EQ(img->smoothing(), engine::Smoothing::Bilinear) << "bg child " << i;
         if (near(img->width(), 31) && near(img->height(), 31)) bases.push_back(img);
         if (near(img->width(), 247) && near(img->height(), 61)) titles.push_back(img);
     }
@@ -318,6 +321,150 @@ TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
         if (near(o.x(), 414) && near(o.y(), 3) && near(o.width(), 225)) found = true;
     }
     EXPECT_TRUE(found) << "the city at (414, 3)";
+}
+
+// Where the chapters say their scenery lies: at least `count` pieces of the textures beginning with one
+// of the prefixes have their centres (mirrored pieces counted where drawn) in one of the areas.
+TEST(MapLayoutRows, SceneryLiesWhereTheChapterSaysItDoes) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    struct Area {
+        float x0, y0, x1, y1;
+    };
+    const struct {
+        int chapter;
+        std::vector<std::string> prefixes;
+        std::vector<Area> areas;
+        int count;
+        const char* what;
+    } rows[] = {
+        {9,
+         {"worldmap_mountain"},
+         {{0, 0, 130, 505}, {0, -5, 803, 90}, {680, 0, 803, 280}},
+         22,
+         "the mountains line the left edge, the top edge and the upper right edge"},
+        {9, {"worldmap_tree"}, {{401, 0, 803, 505}}, 45, "all 45 trees stand in the right half"},
+        {9,
+         {"worldmap_city", "worldmap_boat"},
+         {{401, 0, 803, 505}},
+         2,
+         "the wood surrounds the city and the boat"},
+        {17,
+         {"worldmap_mountain1", "worldmap_mountain5"},
+         {{0, -5, 803, 90}},
+         8,
+         "mountains along the top edge"},
+        {17, {"worldmap_tree7"}, {{650, 0, 803, 120}}, 2, "two trees near the top-right corner"},
+        {17,
+         {"worldmap_lake", "worldmap_boat"},
+         {{560, 330, 803, 505}},
+         2,
+         "the lake and boat in the lower right"},
+        {17, {"worldmap_dong"}, {{0, 380, 300, 505}}, 1, "the cave in the lower left"},
+        {101, {"worldmap_mountain3"}, {{0, 0, 130, 505}}, 3, "mountains down the left edge"},
+        {101,
+         {"worldmap_tree6"},
+         {{100, 400, 401, 505}},
+         10,
+         "small trees along the bottom, left of the middle"},
+        {101,
+         {"worldmap_house", "worldmap_farmland"},
+         {{401, 300, 803, 505}},
+         6,
+         "the village in the lower right"},
+        {102,
+         {"worldmap_lake", "worldmap_tree10"},
+         {{0, 0, 300, 250}},
+         2,
+         "the lake and the large tree upper left"},
+        {102,
+         {"worldmap_rift"},
+         {{150, 150, 401, 350}, {401, 150, 700, 350}},
+         2,
+         "two rifts across the middle"},
+        {103, {"worldmap_mountain1"}, {{0, -5, 803, 80}}, 10, "mountains along the whole top edge"},
+        {103,
+         {"worldmap_tree6", "worldmap_city"},
+         {{200, 130, 600, 380}},
+         13,
+         "the forest with the city in the centre"},
+        {103, {"worldmap_desert"}, {{0, 0, 300, 505}}, 13, "the left part is desert"},
+        {19,
+         {"worldmap_lake", "worldmap_tree10", "worldmap_tree9"},
+         {{0, 0, 260, 220}},
+         5,
+         "a lake and two woods in the upper-left corner"},
+        {19, {"worldmap_rift1"}, {{150, 150, 401, 350}}, 1, "a rift left of the centre"},
+        {19, {"worldmap_rift2"}, {{401, 150, 700, 350}}, 1, "a rift right of the centre"},
+        {19, {"worldmap_farmland"}, {{0, 280, 401, 450}}, 4, "farmland below the left rift"},
+        {21, {"worldmap_tree13"}, {{350, 0, 700, 170}}, 8, "the city stands among trees at the top"},
+        {21, {"worldmap_mountain3"}, {{0, 0, 100, 505}}, 4, "mountains at the left edge"},
+        {104, {"worldmap_mountain3"}, {{0, 0, 100, 505}}, 4, "mountains at the left edge"},
+        {22, {"worldmap_mountain3"}, {{330, -5, 470, 360}}, 8, "a column of mountains down the middle"},
+        {22, {"worldmap_tree7"}, {{0, 0, 120, 505}}, 15, "a wood near the left edge"},
+        {22, {"worldmap_city"}, {{560, 330, 803, 505}}, 1, "a city in the lower right"},
+        {23, {"worldmap_tree7"}, {{0, -5, 260, 200}}, 25, "a wood fills the upper-left corner"},
+        {23, {"worldmap_tree7"}, {{740, 0, 808, 505}}, 6, "a line of trees down the right edge"},
+        {24, {"worldmap_desert"}, {{0, 0, 130, 505}}, 12, "a strip of desert down the left edge"},
+        {24, {"worldmap_mountain4"}, {{0, 400, 807, 516}}, 4, "a row of mountains along the bottom edge"},
+        {24, {"worldmap_house"}, {{600, 0, 807, 220}}, 1, "a house in the upper-right corner"},
+        {25, {"worldmap_mountain1"}, {{0, -5, 807, 90}}, 9, "a band of mountains along the whole top edge"},
+        {25, {"worldmap_mountain3"}, {{0, 380, 807, 519}}, 6, "a band of mountains along the bottom edge"},
+        {25, {"worldmap_tree8"}, {{0, 180, 200, 450}}, 6, "six trees beside boss 321 and the road below it"},
+    };
+    for (const auto& r : rows) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(r.chapter, layoutFile(r.chapter));
+        std::ifstream in(layoutFile(r.chapter));
+        // Textures in bg's order, from the file (the headless atlas names no textures).
+        std::vector<std::string> textures;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string record, texture;
+            if (words >> record >> texture && record == "image") textures.push_back(texture);
+        }
+        ASSERT_EQ(static_cast<int>(textures.size()), layout->bg->numChildren());
+        int inside = 0;
+        for (int i = 0; i < layout->bg->numChildren(); ++i) {
+            if (std::none_of(r.prefixes.begin(), r.prefixes.end(),
+                             [&](const std::string& p) { return textures[i].rfind(p, 0) == 0; }))
+                continue;
+            const auto b = layout->bg->getChildAt(i)->getBounds(layout->bg.get());
+            const float cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+            if (std::any_of(r.areas.begin(), r.areas.end(), [&](const Area& a) {
+                    return cx >= a.x0 && cx <= a.x1 && cy >= a.y0 && cy <= a.y1;
+                }))
+                ++inside;
+        }
+        EXPECT_GE(inside, r.count) << "chapter " << r.chapter << ": " << r.what;
+    }
+}
+
+// The scenery pieces (numbered from 1 after the ground) that reach under the title bar, and no others.
+TEST(MapLayoutRows, TheTitleBarCoversTheChaptersPieces) {
+    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+    const struct {
+        int chapter;
+        std::vector<int> pieces;  // empty: any, as many as `count`
+        std::size_t count;
+    } rows[] = {{10, {31, 32, 33, 37, 39}, 5}, {14, {}, 6}, {15, {}, 6}};
+    for (const auto& r : rows) {
+        auto layout = com::view::Clickable::create<MapWorldBase>(r.chapter, layoutFile(r.chapter));
+        auto& bg = *layout->bg;
+        int title = -1;
+        for (int i = 0; i < bg.numChildren(); ++i)
+            if (near(bg.getChildAt(i)->width(), 247) && near(bg.getChildAt(i)->height(), 61)) title = i;
+        ASSERT_GT(title, 0);
+        const auto bar = bg.getChildAt(title)->getBounds(&bg);
+        std::vector<int> under;
+        for (int i = 1; i < title; ++i) {
+            const auto b = bg.getChildAt(i)->getBounds(&bg);
+            if (b.x < bar.right() && bar.x < b.right() && b.y < bar.bottom() && bar.y < b.bottom())
+                under.push_back(i);
+        }
+        EXPECT_EQ(under.size(), r.count) << "chapter " << r.chapter;
+        if (!r.pieces.empty()) {
+            EXPECT_EQ(under, r.pieces) << "chapter " << r.chapter;
+        }
+    }
 }
 
 TEST(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {

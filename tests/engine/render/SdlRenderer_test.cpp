@@ -244,3 +244,86 @@ TEST(SdlRenderer, InvalidateUploadsChangedPixelsAgain) {
     expectColor(*f, 1, 4, {255, 0, 0, 255});
     expectColor(*f, 6, 4, {0, 255, 0, 255});
 }
+
+// The software renderer's own geometry path misreads (or crashes on) regions that lie far into a large
+// texture once they are drawn magnified; such a region must still show its own texels only.
+TEST(SdlRenderer, RegionsFarIntoALargeAtlasDrawTheirOwnTexels) {
+    struct Case {
+        const char* name;
+        int atlasW, atlasH;
+        Rectangle region;
+        float w, h;  // drawn size
+    } cases[] = {
+        {"small tint stretched over the page", 2048, 1204, {1653, 100, 16, 16}, 803, 505},
+        {"page-sized picture low in a tall atlas", 2048, 1600, {1, 1000, 803, 505}, 803, 505},
+        {"region near the atlas corner", 4096, 300, {3000, 100, 16, 16}, 400, 300},
+    };
+    for (const auto& c : cases) {
+        // Red atlas, the region blue.
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(c.atlasW) * c.atlasH * 4);
+        for (int y = 0; y < c.atlasH; ++y)
+            for (int x = 0; x < c.atlasW; ++x) {
+                const bool in = c.region.contains({x + 0.5f, y + 0.5f});
+                auto* p = &px[(static_cast<std::size_t>(y) * c.atlasW + x) * 4];
+                p[0] = in ? 0 : 255;
+                p[1] = 0;
+                p[2] = in ? 255 : 0;
+                p[3] = 255;
+            }
+        auto atlas = Texture::fromPixels(c.atlasW, c.atlasH, std::move(px));
+        auto region = Texture::fromRegion(atlas, c.region);
+        auto r = SdlRenderer::createHeadless(820, 520);
+        r->beginFrame({0, 0, 0, 255});
+        r->drawQuad(region.get(), rect(0, 0, c.w, c.h), BlendMode::Normal, nullptr);
+        r->endFrame();
+        auto f = r->lastFrame();
+        int wrong = 0;
+        for (int y = 4; y < c.h - 4; y += 3)
+            for (int x = 4; x < c.w - 4; x += 3)
+                if (at(*f, x, y).r > 40 || at(*f, x, y).b < 200) ++wrong;
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
+TEST(SdlRenderer, MirroredAndTintedQuadsKeepTheirLook) {
+    auto r = SdlRenderer::createHeadless(40, 40);
+    auto atlas = redGreenAtlas();  // left red, right green
+    r->beginFrame({0, 0, 0, 255});
+    // Mirrored: right edge first, so green shows on the left.
+    r->drawQuad(atlas.get(),
+                {Vertex{20, 0, 0, 0}, Vertex{0, 0, 1, 0}, Vertex{20, 10, 0, 1}, Vertex{0, 10, 1, 1}},
+                BlendMode::Normal, nullptr);
+    // Upside down and half transparent over black.
+    const Color half{255, 255, 255, 128};
+    r->drawQuad(atlas.get(),
+                {Vertex{0, 30, 0, 0, half}, Vertex{20, 30, 1, 0, half}, Vertex{0, 20, 0, 1, half},
+                 Vertex{20, 20, 1, 1, half}},
+                BlendMode::Normal, nullptr);
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 3, 5, {0, 255, 0, 255});
+    expectColor(*f, 17, 5, {255, 0, 0, 255});
+    expectColor(*f, 3, 25, {128, 0, 0, 255}, 3);
+    expectColor(*f, 17, 25, {0, 128, 0, 255}, 3);
+}
+
+TEST(SdlRenderer, SmoothingPicksNearestOrBlendedTexels) {
+    auto atlas = redGreenAtlas();  // 8 x 4: left red, right green
+    for (const Smoothing s : {Smoothing::None, Smoothing::Bilinear}) {
+        auto r = SdlRenderer::createHeadless(80, 20);
+        r->beginFrame({0, 0, 0, 255});
+        r->drawQuad(atlas.get(), rect(0, 0, 80, 20), BlendMode::Normal, nullptr, s);
+        // The same texture again in the default way, in a batch of its own.
+        r->drawQuad(atlas.get(), rect(0, 0, 1, 1), BlendMode::Add, nullptr);
+        r->endFrame();
+        auto f = r->lastFrame();
+        // Just left of the red-green border: pure red when sampled nearest, part green when blended.
+        const Rgba px = at(*f, 38, 10);
+        if (s == Smoothing::None) {
+            expectColor(*f, 38, 10, {255, 0, 0, 255});
+        } else {
+            EXPECT_GT(px.g, 40) << "blended";
+            EXPECT_GT(px.r, 40) << "blended";
+        }
+    }
+}

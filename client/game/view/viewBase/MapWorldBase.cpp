@@ -26,6 +26,13 @@ engine::Ptr<engine::Image> picture(const std::string& texture, float x, float y,
     return img;
 }
 
+// The map's own pictures (bg's and a boss point's frame) are drawn with bilinear smoothing.
+engine::Ptr<engine::Image> smoothPicture(const std::string& texture, float x, float y, float w, float h) {
+    auto img = picture(texture, x, y, w, h);
+    img->setSmoothing(engine::Smoothing::Bilinear);
+    return img;
+}
+
 }  // namespace
 
 MapWorldBase::MapWorldBase(int chapterId, const std::filesystem::path& file)
@@ -145,7 +152,7 @@ void MapWorldBase::build(const std::filesystem::path& file) {
 
 void MapWorldBase::addImage(const std::string& texture, float x, float y, float w, float h, float sx,
                             float sy) {
-    auto img = picture(texture, x, y, w, h);
+    auto img = smoothPicture(texture, x, y, w, h);
     if (sx != 1) img->setScaleX(sx * img->scaleX());
     if (sy != 1) img->setScaleY(sy * img->scaleY());
     bg->addChild(img);
@@ -157,7 +164,7 @@ void MapWorldBase::addBoss(int id, float x, float y, const std::string& frame) {
     addChild(point);
     const std::string name = "point_" + std::to_string(id);
     point->setName(name);
-    point->addChild(picture("ui_touxiangdi02_01", -1, -2, 86, 84));
+    point->addChild(smoothPicture("ui_touxiangdi02_01", -1, -2, 86, 84));
     auto head = picture("photo_101", 11, 7, 67, 67);
     head->setName("head");
     point->addChild(head);
