@@ -157,8 +157,9 @@ TEST_F(Replay, MeleeAttackWalksUpStrikesAndWalksBack) {
     const int end = r.find("end");
     ASSERT_GE(end, 0);
     EXPECT_EQ(r.events[end].kv["result"], "win");
-    // Nothing more to take: the end comes one second after the hit.
-    EXPECT_EQ(r.events[end].t - r.events[hit].t, 1000);
+    // Nothing more to take: the end comes one second after the hit (to the next frame).
+    EXPECT_GE(r.events[end].t - r.events[hit].t, 1000);
+    EXPECT_LE(r.events[end].t - r.events[hit].t, 1042);
 }
 
 TEST_F(Replay, RangedAttackLandsWhenItsProjectileArrives) {
@@ -261,7 +262,8 @@ TEST_F(Replay, EmptyRecordEndsOneSecondAfterTheStart) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.events.size(), 1u) << r.out;
     EXPECT_EQ(r.events[0].name, "end");
-    EXPECT_EQ(r.events[0].t, 1000);
+    EXPECT_GE(r.events[0].t, 1000);
+    EXPECT_LE(r.events[0].t, 1042);
 }
 
 TEST_F(Replay, BadRecordReachesItsEndWithWarnings) {
