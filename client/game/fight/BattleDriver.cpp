@@ -25,6 +25,7 @@
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/scene/BattleScene.h"
+#include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Log.h"
@@ -218,6 +219,7 @@ void BattleDriver::result() {
         return;
     }
     com::view::ViewDispatcher::dispatch("battle_game_over");
+    if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
     auto dialogs = com::dialog::DialogMgr::instance();
     dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
     game::view::dispark::DisparkControl::instance()->checkBattleOpen();

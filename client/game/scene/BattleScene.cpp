@@ -24,6 +24,8 @@
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
+#include "client/game/view/gameover/WinView.h"
+#include "client/game/data/Goods.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Log.h"
@@ -41,6 +43,7 @@ engine::Ptr<BattleScene> BattleScene::current() {
 }
 
 void BattleScene::init() {
+    setName("BattleScene");
     for (auto* layer : {&bgLayer_, &roleLayer_, &powerLayer_, &uiLayer_, &effectLayer_}) {
         *layer = std::make_shared<engine::Sprite>();
         addChild(*layer);
@@ -123,6 +126,8 @@ void BattleScene::start(const Data& d) {
     isTweening = false;
     isReturnMsg = false;
     if (d.offline) return;
+    // The loader has loaded the enemy's looks.
+    makeEnemyUnits();
     // The line-up stands as the player left it; the battle request follows it.
     game::net::message::GameMessage::sendEmBattle();
     sendBattleRequest();
@@ -226,6 +231,16 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
     gm->tired = record->tried;
     if (!data_.offline) {
         heroes->battleHeros.clear();
+        // The loot list counts what the battle added, before the rewards reach the bag.
+        auto& loot = game::view::gameover::WinView::rewardData;
+        loot.clear();
+        for (const auto& p : record->props) {
+            auto row = game::data::Goods::goods.getValue(p->type);
+            const int added = p->pile - game::data::WidgetData::pileByType(p->type);
+            for (int i = 0; row && i < added; ++i) loot.push_back(row);
+        }
+        for (const auto& e : record->equip)
+            if (auto row = game::data::Goods::goods.getValue(e->type)) loot.push_back(row);
         game::data::WidgetData::createPropsFrom(record->props);
         game::data::WidgetData::createEquipFrom(record->equip);
         for (const auto& h : heroes->getOnBattleHero()) heroes->createHero(*h);
