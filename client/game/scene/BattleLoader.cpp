@@ -5,6 +5,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/utils/ShowLoader.h"
+#include "client/game/common/ZRSession.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
@@ -61,12 +62,17 @@ void BattleLoader::runStages(std::function<void()> queueUnits, std::function<voi
         std::function<void()> queue;
     };
     auto stages = std::make_shared<std::vector<Stage>>();
-    auto mainLine = game::data::MainLineData::getPoint(id_);
-    stages->push_back({"map", [mainLine, assets] {
-                           if (mainLine && !mainLine->scene.empty()) queueIfPresent(*assets, "map/", mainLine->scene);
+    std::string map = "map_013", music = "battle_bgm";
+    if (pos_ != 3)
+        if (auto mainLine = game::data::MainLineData::getPoint(id_)) {
+            map = mainLine->scene;
+            music = mainLine->bgm;
+        }
+    stages->push_back({"map", [map, assets] {
+                           if (!map.empty()) queueIfPresent(*assets, "map/", map);
                        }});
-    stages->push_back({"music", [mainLine, assets] {
-                           if (mainLine && !mainLine->bgm.empty()) queueIfPresent(*assets, "audio/", mainLine->bgm);
+    stages->push_back({"music", [music, assets] {
+                           if (!music.empty()) queueIfPresent(*assets, "audio/", music);
                        }});
     stages->push_back({"units", std::move(queueUnits)});
     stages->push_back({"effects", [assets] { AnimationCreator::queue(*assets, "skill/skill_103"); }});
@@ -102,6 +108,7 @@ void BattleLoader::start() {
     }
     auto heroes = game::managers::HeroDataMgr::instance();
     auto assets = game::manager::BattleAssets::instance();
+    game::common::ZRSession::isPvp = false;
     heroes->battleHeros.clear();
     heroes->createMonsters(*tollgate);
     game::managers::GameMgr::instance()->tollgateData = tollgate;

@@ -59,6 +59,50 @@ void BattleScene::setData(const std::any& value) {
 
 void BattleScene::addListenerHandler() {
     addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
+    addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
+}
+
+void BattleScene::onVideo(engine::Event& event) {
+    if (data_.offline) return;
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SVideoInfo>(*base) : nullptr) playVideo(m);
+}
+
+void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo>& video) {
+    if (!video || video->videoData.empty() || begun_) return;
+    auto gm = GameMgr::instance();
+    auto heroes = HeroDataMgr::instance();
+    auto registry = game::manager::BattleHeroMgr::instance();
+    heroes->battleHeros.clear();
+    game::fight::BattleDriver::sBattle = nullptr;
+    gm->sBattleSuccess.reset();
+    gm->battle_type = -1;
+    gm->isPass = true;
+    video_ = true;
+    for (int seat = 11; seat <= 19; ++seat)
+        if (auto u = registry->hash.getValue(seat)) {
+            registry->hash.remove(seat);
+            u->removeFromParent(true);
+        }
+    std::vector<std::shared_ptr<game::data::HeroData>> list;
+    for (const auto& v : video->heroes) {
+        auto row = game::data::HeroData::hero.getValue(v->type);
+        if (!row) continue;
+        auto h = row->cloneAs<game::data::HeroData>();
+        h->seat = h->id = v->seat;
+        h->level = v->level;
+        h->quality = v->quality;
+        h->hp = h->currenthp = v->hp;
+        h->seat1 = v->seat1;
+        h->team = 1;
+        heroes->battleHeros.put(h->seat, h);
+        list.push_back(h);
+    }
+    const auto& first = video->videoData.front();
+    pending_.assign(first->videoCommands.begin(), first->videoCommands.end());
+    isReturnMsg = true;
+    isTweening = false;
+    makeOwnUnits(list);
 }
 
 void BattleScene::onBattle(engine::Event& event) {
@@ -270,7 +314,8 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
             gm->tollgateID = record->currentCheckPoint + 1;
     }
     gm->battle_type = data_.pos;
-    pending_ = record;
+    pending_.assign(record->battleCommands.begin(), record->battleCommands.end());
+    video_ = false;
     isReturnMsg = true;
     tryBegin();
     game::manager::ZRFunctionManager::executeFunction("update_tollgate_notice");
@@ -279,9 +324,8 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
 void BattleScene::fillActions() {
     std::vector<std::string> warnings;
     auto registry = game::manager::BattleHeroMgr::instance();
-    std::vector<game::fight::RecordCheck::Action> raw(pending_->battleCommands.begin(), pending_->battleCommands.end());
     auto actions = game::fight::RecordCheck::clean(
-        raw, [&](int seat) { return registry->hash.getValue(seat) != nullptr; }, warnings);
+        pending_, [&](int seat) { return registry->hash.getValue(seat) != nullptr; }, warnings);
     for (const auto& w : warnings) engine::log::warn("[battle] record: " + w);
     actions.push_back(nullptr);
     game::manager::CommandSet::instance()->init(std::move(actions));
@@ -307,6 +351,7 @@ void BattleScene::tryBegin() {
         if (auto u = wu.lock()) u->freeSkill(h);
     });
     ui_->showBattleView();
+    ui_->setReplay(video_);
     com::utils::ShowLoader::remove();
     // The versus intro, then the playback.
     auto vs = spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());

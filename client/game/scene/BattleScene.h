@@ -9,6 +9,7 @@
 #include "client/com/scene/BaseScene.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SVideoInfo.h"
 #include "engine/display/Sprite.h"
 
 namespace game::fight {
@@ -51,6 +52,8 @@ public:
 
     // The record arrives (also the replay's way in).
     void receiveBattle(const std::shared_ptr<game::net::data::s::SBattle>& record);
+    // A best-clear video of the stage: its heroes in place of the line-up, its first battle's actions.
+    void playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo>& video);
     // The player's units from the line-up heroes (each with a seat); loads their resources first.
     void makeOwnUnits(const std::vector<std::shared_ptr<game::data::HeroData>>& heroes, bool load = true);
     // Both the units and the record are there: HUD, intro and playback.
@@ -83,12 +86,14 @@ private:
     void beginPlayback();
     void fillActions();
     void onBattle(engine::Event& event);
+    void onVideo(engine::Event& event);
 
     Data data_;
     std::shared_ptr<game::fight::BattleDriver> driver_;
     engine::Ptr<game::view::battle::BattleUI> ui_;
     engine::Ptr<engine::Sprite> bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_;
-    std::shared_ptr<game::net::data::s::SBattle> pending_;
+    std::vector<engine::Ptr<game::net::data::vo::BattleVo>> pending_;
+    bool video_ = false;
     std::string music_;
     bool begun_ = false;
 };
