@@ -39,7 +39,8 @@ std::map<int, int> seats(const nlohmann::json& j, const char* key, int low, int 
         if (seat < low || seat > high)
             throw engine::Error(std::string("replay: '") + key + "' seat " + k + " is outside " +
                                 std::to_string(low) + "-" + std::to_string(high));
-        if (!v.is_number_integer()) throw engine::Error(std::string("replay: '") + key + "' seat " + k + ": no id");
+        if (!v.is_number_integer())
+            throw engine::Error(std::string("replay: '") + key + "' seat " + k + ": no id");
         out[seat] = v.get<int>();
     }
     return out;
@@ -88,7 +89,8 @@ void BattleReplay::begin(bool trace) {
         else if (auto m = game::data::MonsterData::monster.getValue(id))
             row = m->cloneAs<HeroData>();
         if (!row) {
-            std::fprintf(stderr, "game: replay: no %s %d for seat %d\n", rivals_ ? "hero" : "monster", id, seat);
+            std::fprintf(stderr, "game: replay: no %s %d for seat %d\n", rivals_ ? "hero" : "monster", id,
+                         seat);
             continue;
         }
         place(row, seat, 2);

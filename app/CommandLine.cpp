@@ -119,7 +119,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
     // A real server decides for itself what it obeys; only the embedded one takes the switch.
     if (c.allowGm && !c.demo) throw engine::Error("--allow-gm needs --demo");
     if (!c.replay.empty() && (!c.view.empty() || !c.script.empty() || c.launcher))
-        throw engine::Error("--replay plays one saved battle alone: no --view, --script or --launcher with it");
+        throw engine::Error(
+            "--replay plays one saved battle alone: no --view, --script or --launcher with it");
     if (c.trace && c.replay.empty()) throw engine::Error("--trace goes with --replay");
     if (!c.view.empty() && c.launcher)
         throw engine::Error("--view opens one view alone: no --launcher with it");

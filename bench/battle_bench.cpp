@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -62,21 +62,23 @@ std::string battleFile(bool withActions) {
             }
     std::string lineup, monsters;
     for (int s = 1; s <= 9; ++s) {
-        lineup += (s > 1 ? "," : "") + std::string("\"1") + std::to_string(s) + "\":" + std::to_string(30000 + s);
-        monsters += (s > 1 ? "," : "") + std::string("\"2") + std::to_string(s) + "\":" + std::to_string(40000 + s);
+        lineup +=
+            (s > 1 ? "," : "") + std::string("\"1") + std::to_string(s) + "\":" + std::to_string(30000 + s);
+        monsters +=
+            (s > 1 ? "," : "") + std::string("\"2") + std::to_string(s) + "\":" + std::to_string(40000 + s);
     }
     const fs::path file = scratch() / (withActions ? "battle.json" : "empty.json");
-    std::ofstream(file) << "{\"record\":\"" << com::net::HexText::format(b.serialize().data()) << "\",\"lineup\":{"
-                        << lineup << "},\"monsters\":{" << monsters << "}}";
+    std::ofstream(file) << "{\"record\":\"" << com::net::HexText::format(b.serialize().data())
+                        << "\",\"lineup\":{" << lineup << "},\"monsters\":{" << monsters << "}}";
     return file.string();
 }
 
 // Wall time of one run in seconds; the frames of the battle (from the trace's end) in `frames`.
 double run(const std::string& file, int extraFrames, int* frames = nullptr) {
     const fs::path out = scratch() / "trace.txt";
-    const std::string cmd = (kBuild / "bin/game").string() + " --headless --storage " + (scratch() / "st").string() +
-                            " --replay " + file + " --trace --frames " + std::to_string(std::max(1, extraFrames)) + " >" +
-                            out.string() + " 2>/dev/null";
+    const std::string cmd = (kBuild / "bin/game").string() + " --headless --storage " +
+                            (scratch() / "st").string() + " --replay " + file + " --trace --frames " +
+                            std::to_string(std::max(1, extraFrames)) + " >" + out.string() + " 2>/dev/null";
     const auto t0 = Clock::now();
     const int status = std::system(cmd.c_str());
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -96,8 +98,8 @@ void BM_Battle18UnitsPlaybackAgainstDrawingOnly(benchmark::State& state) {
     int frames = 0;
     double play = 0, draw = 0, start = 0;
     for (auto _ : state) {
-        start = run(empty, 0);                 // start-up, the units placed, one second, the end
-        play = run(battle, 0, &frames);        // the battle to its end
+        start = run(empty, 0);                        // start-up, the units placed, one second, the end
+        play = run(battle, 0, &frames);               // the battle to its end
         draw = run(empty, std::max(0, frames - 24));  // as many frames, units drawn, nothing played
         if (start < 0 || play < 0 || draw < 0) {
             state.SkipWithError("the game did not run the replay");

@@ -76,9 +76,8 @@ void battle(Exchange& ex, c::CBattle& req) {
             own.push_back(h);
         }
     }
-    auto result =
-        BattleSimulator::run(ex.tables, own, enemy,
-                             static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles));
+    auto result = BattleSimulator::run(
+        ex.tables, own, enemy, static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles));
     p.tired -= cost;
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);

@@ -83,9 +83,8 @@ std::vector<Event> parse(const std::string& out) {
 class Replay : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("replay_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("replay_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -98,7 +97,8 @@ protected:
         // The first event of that name (and seat, when given) from index `from`; -1 when none.
         int find(const std::string& name, int seat = -1, std::size_t from = 0) const {
             for (std::size_t i = from; i < events.size(); ++i)
-                if (events[i].name == name && (seat < 0 || events[i].seat == seat)) return static_cast<int>(i);
+                if (events[i].name == name && (seat < 0 || events[i].seat == seat))
+                    return static_cast<int>(i);
             return -1;
         }
         std::vector<std::string> commands(int seat) const {
@@ -115,8 +115,8 @@ protected:
         std::ofstream(file) << json;
         const fs::path so = dir / ("out" + std::to_string(n)), se = dir / ("err" + std::to_string(n));
         const std::string cmd = kGame.string() + " --headless --storage " + (dir / "storage").string() +
-                                " --replay " + file.string() + " --trace " + extra + " >" + so.string() + " 2>" +
-                                se.string();
+                                " --replay " + file.string() + " --trace " + extra + " >" + so.string() +
+                                " 2>" + se.string();
         Run r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -131,7 +131,8 @@ protected:
     }
     static std::string battle(const std::string& lineup, const std::string& enemies, const std::string& hex,
                               const std::string& extra = "") {
-        return "{\"record\":\"" + hex + "\",\"lineup\":{" + lineup + "},\"monsters\":{" + enemies + "}" + extra + "}";
+        return "{\"record\":\"" + hex + "\",\"lineup\":{" + lineup + "},\"monsters\":{" + enemies + "}" +
+               extra + "}";
     }
 
     fs::path dir;
@@ -214,8 +215,8 @@ TEST_F(Replay, PowerSkillQueuesItsCommandsAfterTheCutIn) {
 }
 
 TEST_F(Replay, DeathAndRevival) {
-    auto r = replay(battle(kLineup, kEnemies,
-                           recordHex(kHp, {{12, 0, {{22, 0}}}, {21, 0, {{12, 730, 4}}}}, 0)));
+    auto r =
+        replay(battle(kLineup, kEnemies, recordHex(kHp, {{12, 0, {{22, 0}}}, {21, 0, {{12, 730, 4}}}}, 0)));
     ASSERT_EQ(r.status, 0) << r.err;
     const int dead = r.find("dead", 22);
     ASSERT_GE(dead, 0) << r.out;
@@ -229,7 +230,8 @@ TEST_F(Replay, DeathAndRevival) {
 }
 
 TEST_F(Replay, ConsecutiveActionsOfOneUnitWaitInItsQueue) {
-    auto r = replay(battle(kLineup, kEnemies, recordHex(kHp, {{11, 0, {{21, 560}}}, {11, 0, {{21, 470}}}}, 1)));
+    auto r =
+        replay(battle(kLineup, kEnemies, recordHex(kHp, {{11, 0, {{21, 560}}}, {11, 0, {{21, 470}}}}, 1)));
     ASSERT_EQ(r.status, 0) << r.err;
     const int firstHit = r.find("hit", 21);
     const int second = r.find("action", 11, static_cast<std::size_t>(r.find("action", 11) + 1));
@@ -247,9 +249,9 @@ TEST_F(Replay, ConsecutiveActionsOfOneUnitWaitInItsQueue) {
 
 TEST_F(Replay, AreaHitsTakeTheNextActionOnlyOnce) {
     // One skill on two targets, then one action each: the skill's second hit must not take a third.
-    auto r = replay(battle(kLineup, kEnemies,
-                           recordHex(kHp, {{11, 103, {{21, 300}, {22, 100}}}, {21, 0, {{11, 650}}}, {22, 0, {{12, 700}}}},
-                                     1)));
+    auto r = replay(battle(
+        kLineup, kEnemies,
+        recordHex(kHp, {{11, 103, {{21, 300}, {22, 100}}}, {21, 0, {{11, 650}}}, {22, 0, {{12, 700}}}}, 1)));
     ASSERT_EQ(r.status, 0) << r.err;
     const int a2 = r.find("action", 21), a3 = r.find("action", 22);
     ASSERT_GE(a2, 0);
@@ -268,8 +270,12 @@ TEST_F(Replay, EmptyRecordEndsOneSecondAfterTheStart) {
 
 TEST_F(Replay, BadRecordReachesItsEndWithWarnings) {
     auto r = replay(battle(kLineup, kEnemies,
-                           recordHex(kHp, {{25, 0, {{11, 600}}}, {11, 9999, {{21, 600}}}, {12, 0, {{28, 10}}},
-                                           {12, 0, {}}, {12, 0, {{21, 600}}}},
+                           recordHex(kHp,
+                                     {{25, 0, {{11, 600}}},
+                                      {11, 9999, {{21, 600}}},
+                                      {12, 0, {{28, 10}}},
+                                      {12, 0, {}},
+                                      {12, 0, {{21, 600}}}},
                                      1)));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("no unit on the acting seat"), std::string::npos) << r.err;
@@ -286,7 +292,9 @@ TEST_F(Replay, BadRecordReachesItsEndWithWarnings) {
 TEST_F(Replay, SameTraceEveryRunAtAnySize) {
     const std::string json = battle(
         kLineup, kEnemies,
-        recordHex(kHp, {{11, 0, {{21, 560}}}, {22, 0, {{12, 600, 1}}}, {12, 0, {{22, 300}}}, {21, 0, {{11, 500}}}}, 1));
+        recordHex(kHp,
+                  {{11, 0, {{21, 560}}}, {22, 0, {{12, 600, 1}}}, {12, 0, {{22, 300}}}, {21, 0, {{11, 500}}}},
+                  1));
     auto a = replay(json, "--size 960x640");
     auto b = replay(json, "--size 1136x640");
     ASSERT_EQ(a.status, 0) << a.err;

@@ -78,7 +78,8 @@ void BattleDriver::takeAction() {
     ++taken_;
     std::string targets;
     for (const auto& t : next->targets) targets += (targets.empty() ? "" : ",") + std::to_string(t->id);
-    BattleTrace::event("action", next->sponsor, {{"skill", std::to_string(next->skill)}, {"targets", targets}});
+    BattleTrace::event("action", next->sponsor,
+                       {{"skill", std::to_string(next->skill)}, {"targets", targets}});
     connection_.disconnect();
     if (watchdog_) watchdog_->cancel();
     std::weak_ptr<BattleDriver> weak = shared_from_this();
@@ -88,19 +89,22 @@ void BattleDriver::takeAction() {
         [weak, id, number] {
             auto d = weak.lock();
             if (!d || d->advanced_ || d->current_.get() != id) return;
-            engine::log::warn("[battle] action " + std::to_string(number) + " landed no hit in time; going on");
+            engine::log::warn("[battle] action " + std::to_string(number) +
+                              " landed no hit in time; going on");
             d->landed(id);
         },
         kWatchdogSeconds / (Constants::speed > 0 ? Constants::speed : 1));
     if (!sponsor || next->targets.empty()) {
-        engine::log::warn("[battle] action " + std::to_string(number) + " has no actor or no target; skipped");
+        engine::log::warn("[battle] action " + std::to_string(number) +
+                          " has no actor or no target; skipped");
         landed(id);
         return;
     }
     listening_ = sponsor;
-    connection_ = sponsor->onNextOne.add([weak](game::hero::Hero&, const game::net::data::vo::BattleVo* action) {
-        if (auto d = weak.lock()) d->landed(action);
-    });
+    connection_ =
+        sponsor->onNextOne.add([weak](game::hero::Hero&, const game::net::data::vo::BattleVo* action) {
+            if (auto d = weak.lock()) d->landed(action);
+        });
     auto skill = next->skill > 0 ? game::data::SkillData::getSkill(next->skill) : nullptr;
     if (skill && skill->isPowerSkill()) {
         freePowerSkill.dispatch(*sponsor->data);
@@ -232,7 +236,8 @@ void BattleDriver::resultCallback() {
     if (!row) return;
     bool back = gm->tired < row->tired;
     if (gm->game_type == 0)
-        if (auto item = row->castNightmareGoods(); item && game::data::WidgetData::pileByType(item->type) < item->pile)
+        if (auto item = row->castNightmareGoods();
+            item && game::data::WidgetData::pileByType(item->type) < item->pile)
             back = true;
     if (back)
         game::net::message::GameMessage::backToMap(gm->game_type == 1);

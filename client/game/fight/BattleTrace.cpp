@@ -13,9 +13,13 @@ double clockNow() {
 }
 }  // namespace
 
-void BattleTrace::start() { startTime_ = clockNow(); }
+void BattleTrace::start() {
+    startTime_ = clockNow();
+}
 
-long long BattleTrace::now() { return std::llround((clockNow() - startTime_) * 1000); }
+long long BattleTrace::now() {
+    return std::llround((clockNow() - startTime_) * 1000);
+}
 
 void BattleTrace::event(const std::string& name, int seat, const Fields& fields) {
     if (!sink) return;

@@ -25,7 +25,8 @@ void FloatingLabel::rise(const engine::Ptr<engine::DisplayObject>& content, bool
             [weak] {
                 auto s = weak.lock();
                 if (!s || s->isDisposed()) return;
-                engine::TweenOptions out{.properties = {{"y", -120.f}, {"alpha", 0.f}}, .transition = "easeOut"};
+                engine::TweenOptions out{.properties = {{"y", -120.f}, {"alpha", 0.f}},
+                                         .transition = "easeOut"};
                 out.onComplete = [weak] {
                     if (auto l = weak.lock()) l->removeFromParent(true);
                 };

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/RoleShow.h"
 #include "client/game/fight/ClipTimer.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/manager/BattleAssets.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/scene/BattleScene.h"
-#include "engine/anim/Juggler.h"
 #include "client/spriter/AnimationCreator.h"
+#include "engine/anim/Juggler.h"
 
 namespace game::fight {
 
@@ -35,8 +35,8 @@ void MageBall::init() {
     });
 }
 
-void MageBall::launch(const std::shared_ptr<game::hero::Hero>& sponsor, const std::shared_ptr<game::hero::Hero>& target,
-                      std::function<void()> arrived) {
+void MageBall::launch(const std::shared_ptr<game::hero::Hero>& sponsor,
+                      const std::shared_ptr<game::hero::Hero>& target, std::function<void()> arrived) {
     auto scene = game::scene::BattleScene::current();
     auto ball = std::make_shared<MageBall>(sponsor->data);
     ball->init();
@@ -54,7 +54,8 @@ void MageBall::launch(const std::shared_ptr<game::hero::Hero>& sponsor, const st
         scene->addEffect(ball, x, y);
     else
         ball->setPosition(x, y);
-    ball->moveto(target, static_cast<int>(std::trunc(dirT * target->hitWidth / 2)), static_cast<int>(std::trunc(-h2)));
+    ball->moveto(target, static_cast<int>(std::trunc(dirT * target->hitWidth / 2)),
+                 static_cast<int>(std::trunc(-h2)));
     if (!scene && com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().add(ball);
 }
 

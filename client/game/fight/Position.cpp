@@ -6,24 +6,24 @@ namespace game::fight {
 
 namespace {
 constexpr std::array<engine::Point, 9> kOwn = {{{371, 235},
-                                                 {346, 325},
-                                                 {321, 415},
+                                                {346, 325},
+                                                {321, 415},
+                                                {236, 235},
+                                                {206, 325},
+                                                {181, 415},
+                                                {96, 235},
+                                                {71, 325},
+                                                {43, 415}}};
+// The enemy's columns are the player's swapped (front takes the back column's x).
+constexpr std::array<engine::Point, 9> kBase = {{{96, 235},
+                                                 {71, 325},
+                                                 {43, 415},
                                                  {236, 235},
                                                  {206, 325},
                                                  {181, 415},
-                                                 {96, 235},
-                                                 {71, 325},
-                                                 {43, 415}}};
-// The enemy's columns are the player's swapped (front takes the back column's x).
-constexpr std::array<engine::Point, 9> kBase = {{{96, 235},
-                                                  {71, 325},
-                                                  {43, 415},
-                                                  {236, 235},
-                                                  {206, 325},
-                                                  {181, 415},
-                                                  {371, 235},
-                                                  {346, 325},
-                                                  {321, 415}}};
+                                                 {371, 235},
+                                                 {346, 325},
+                                                 {321, 415}}};
 
 std::shared_ptr<Position>& slot() {
     static std::shared_ptr<Position> p;
@@ -33,13 +33,15 @@ std::shared_ptr<Position>& slot() {
 
 std::shared_ptr<Position> Position::instance() {
     auto& p = slot();
-    if (!p) p = std::make_shared<Position>(game::common::Constants::virtualWidth > 0
-                                               ? game::common::Constants::virtualWidth
-                                               : 960);
+    if (!p)
+        p = std::make_shared<Position>(
+            game::common::Constants::virtualWidth > 0 ? game::common::Constants::virtualWidth : 960);
     return p;
 }
 
-void Position::reset(int width) { slot() = std::make_shared<Position>(width); }
+void Position::reset(int width) {
+    slot() = std::make_shared<Position>(width);
+}
 
 Position::Position(int width) : width_(width) {
     for (std::size_t i = 0; i < 9; ++i) {

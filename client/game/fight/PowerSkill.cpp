@@ -17,7 +17,8 @@ namespace game::fight {
 
 using game::common::Constants;
 
-std::shared_ptr<PowerSkill> PowerSkill::create(const std::shared_ptr<game::data::SkillData>&, Action command) {
+std::shared_ptr<PowerSkill> PowerSkill::create(const std::shared_ptr<game::data::SkillData>&,
+                                               Action command) {
     auto p = std::make_shared<PowerSkill>(std::move(command));
     p->start();
     return p;
@@ -41,7 +42,9 @@ void PowerSkill::start() {
     auto& j = com::view::ViewRuntime::juggler();
     if (scene && caster) {
         auto role = game::data::RoleShow::hash.getValue(caster->data->show);
-        auto tex = role ? FieldAssets::texture(game::manager::BattleAssets::instance().get(), role->half_photo) : nullptr;
+        auto tex = role
+                       ? FieldAssets::texture(game::manager::BattleAssets::instance().get(), role->half_photo)
+                       : nullptr;
         if (tex) {
             portrait_ = std::make_shared<engine::Image>(tex);
             portrait_->setScale(1.3f);
@@ -50,10 +53,13 @@ void PowerSkill::start() {
             if (caster->team() == 2) {
                 scene->addEffect(portrait_, W, H - ph);
                 j.tween(portrait_, T,
-                        {.properties = {{"x", W - pw}}, .transition = "easeInOutBack", .onComplete = [wp, T, D, W] {
+                        {.properties = {{"x", W - pw}},
+                         .transition = "easeInOutBack",
+                         .onComplete = [wp, T, D, W] {
                              if (auto p = wp.lock())
                                  com::view::ViewRuntime::juggler().tween(
-                                     p, T, {.properties = {{"x", W}}, .transition = "easeInOutBack", .delay = D});
+                                     p, T,
+                                     {.properties = {{"x", W}}, .transition = "easeInOutBack", .delay = D});
                          }});
             } else {
                 portrait_->setScaleX(-1.3f);
@@ -62,7 +68,8 @@ void PowerSkill::start() {
                         {.properties = {{"x", pw}}, .transition = "easeInOutBack", .onComplete = [wp, T, D] {
                              if (auto p = wp.lock())
                                  com::view::ViewRuntime::juggler().tween(
-                                     p, T, {.properties = {{"x", 0.f}}, .transition = "easeInOutBack", .delay = D});
+                                     p, T,
+                                     {.properties = {{"x", 0.f}}, .transition = "easeInOutBack", .delay = D});
                          }});
             }
         }
@@ -91,7 +98,8 @@ void PowerSkill::finish() {
     auto registry = game::manager::BattleHeroMgr::instance();
     if (scene) {
         for (const auto& t : command_->targets)
-            if (auto u = registry->hash.getValue(t->id); u && !u->isDisposed()) scene->addToRoleLayer(u, u->x(), u->y());
+            if (auto u = registry->hash.getValue(t->id); u && !u->isDisposed())
+                scene->addToRoleLayer(u, u->x(), u->y());
         if (auto c = registry->hash.getValue(command_->sponsor); c && !c->isDisposed())
             scene->addToRoleLayer(c, c->x(), c->y());
     }

@@ -14,7 +14,8 @@ class PowerSkill : public std::enable_shared_from_this<PowerSkill> {
 public:
     using Action = engine::Ptr<game::net::data::vo::BattleVo>;
 
-    static std::shared_ptr<PowerSkill> create(const std::shared_ptr<game::data::SkillData>& skillData, Action command);
+    static std::shared_ptr<PowerSkill> create(const std::shared_ptr<game::data::SkillData>& skillData,
+                                              Action command);
     explicit PowerSkill(Action command);
 
     engine::Signal<PowerSkill&> onComplete;

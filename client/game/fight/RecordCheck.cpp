@@ -12,7 +12,8 @@ std::vector<RecordCheck::Action> RecordCheck::clean(const std::vector<Action>& a
     for (const auto& a : actions) {
         ++index;
         if (!a) continue;
-        const std::string where = "action " + std::to_string(index) + " (seat " + std::to_string(a->sponsor) + ")";
+        const std::string where =
+            "action " + std::to_string(index) + " (seat " + std::to_string(a->sponsor) + ")";
         if (!hasUnit(a->sponsor)) {
             warnings.push_back(where + ": no unit on the acting seat; skipped");
             continue;

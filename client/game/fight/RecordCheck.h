@@ -17,7 +17,8 @@ public:
 
     // `hasUnit` tells whether a seat has a unit. Returns the actions to play (end marker not included)
     // and adds one line per dropped entry to `warnings`.
-    static std::vector<Action> clean(const std::vector<Action>& actions, const std::function<bool(int)>& hasUnit,
+    static std::vector<Action> clean(const std::vector<Action>& actions,
+                                     const std::function<bool(int)>& hasUnit,
                                      std::vector<std::string>& warnings);
 };
 

@@ -27,7 +27,9 @@ void playEffectSound(const std::string& effect) {
     const std::string sound = game::data::EffectSoundData::soundOf(effect);
     if (!sound.empty()) com::sound::SoundManager::instance()->playSound(sound);
 }
-float dir(std::int32_t team) { return team == 1 ? 1.f : -1.f; }
+float dir(std::int32_t team) {
+    return team == 1 ? 1.f : -1.f;
+}
 }  // namespace
 
 engine::Ptr<Hero> Hero::create(std::shared_ptr<game::data::HeroData> data,
@@ -59,7 +61,8 @@ void Hero::build() {
     emptyLayer_ = std::make_shared<engine::Sprite>();
     addChild(ringLayer_);
     addChild(emptyLayer_);
-    clip_ = spriter::AnimationCreator::instance()->create(role_->avatar, game::manager::BattleAssets::instance());
+    clip_ =
+        spriter::AnimationCreator::instance()->create(role_->avatar, game::manager::BattleAssets::instance());
     const float scale = (data->size > 0 ? data->size : 100) / 100.f;
     clip_->setScaleY(scale);
     addChild(clip_);
@@ -89,7 +92,8 @@ void Hero::build() {
     startAnimation();
     const std::string weapon = spriter::AnimationCreator::weaponAvatar(*data);
     if (!weapon.empty() && assets_)
-        if (auto tex = game::fight::FieldAssets::texture(assets_.get(), weapon)) clip_->swapPieceByTex("role_weapon", tex);
+        if (auto tex = game::fight::FieldAssets::texture(assets_.get(), weapon))
+            clip_->swapPieceByTex("role_weapon", tex);
 }
 
 void Hero::addRingEffect(const std::string& name) {
@@ -120,17 +124,23 @@ void Hero::play(const std::string& name) {
     ClipTimer::play(clip_, name);
 }
 
-void Hero::playIdleAnimation() { play("idle"); }
+void Hero::playIdleAnimation() {
+    play("idle");
+}
 void Hero::playAttackAnimation() {
     play("attack");
     if (role_->attackTime != 0) addFrameCallback([this] { playAttackSound(); });
 }
-void Hero::playSkillAnimation() { play("attack"); }
+void Hero::playSkillAnimation() {
+    play("attack");
+}
 void Hero::playDieAnimation(std::function<void()> callback) {
     play("die");
     onAnimationComplete(std::move(callback));
 }
-void Hero::playWinAnimation() { play("win"); }
+void Hero::playWinAnimation() {
+    play("win");
+}
 void Hero::playMoveAnimation() {
     if (animationName_ == "move" && clip_->isPlaying()) return;
     play("move");
@@ -141,7 +151,9 @@ void Hero::playMoveAnimation() {
             turnLeft();
     }
 }
-void Hero::playUnderAttackAnimation() { play("underattack"); }
+void Hero::playUnderAttackAnimation() {
+    play("underattack");
+}
 
 void Hero::playAttackSound() {
     const std::string s = role_->attackSound();
@@ -163,8 +175,12 @@ void Hero::onAnimationComplete(std::function<void()> onComplete) {
         endStandIn_ = ClipTimer::end(clip_, animationName_, std::move(onComplete), role_->attackTime + 100);
 }
 
-void Hero::turnLeft() { clip_->setScaleX((data->size > 0 ? data->size : 100) / 100.f); }
-void Hero::turnRight() { clip_->setScaleX(-(data->size > 0 ? data->size : 100) / 100.f); }
+void Hero::turnLeft() {
+    clip_->setScaleX((data->size > 0 ? data->size : 100) / 100.f);
+}
+void Hero::turnRight() {
+    clip_->setScaleX(-(data->size > 0 ? data->size : 100) / 100.f);
+}
 
 int Hero::getDis(const MoveableEntity& target) const {
     const double gap = target.hitWidth / 4.0 + hitWidth / 4.0;
@@ -262,7 +278,9 @@ void Hero::addEffect(const game::data::SkillData& skillData) {
 void Hero::swapPieceByTex(const std::string& piece, const engine::Ptr<engine::Texture>& tex) {
     clip_->swapPieceByTex(piece, tex);
 }
-void Hero::unswapPiece(const std::string& piece) { clip_->unswapPiece(piece); }
+void Hero::unswapPiece(const std::string& piece) {
+    clip_->unswapPiece(piece);
+}
 
 void Hero::advanceTime(double time) {
     step(time);

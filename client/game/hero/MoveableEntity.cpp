@@ -22,9 +22,8 @@ MoveableEntity::MoveableEntity() {
 }
 
 void MoveableEntity::sortByY(engine::DisplayObjectContainer& layer) {
-    layer.sortChildren([](const engine::Ptr<engine::DisplayObject>& a, const engine::Ptr<engine::DisplayObject>& b) {
-        return a->y() < b->y();
-    });
+    layer.sortChildren([](const engine::Ptr<engine::DisplayObject>& a,
+                          const engine::Ptr<engine::DisplayObject>& b) { return a->y() < b->y(); });
 }
 
 void MoveableEntity::moveto(const engine::Ptr<engine::DisplayObject>& target, int gapx, int gapy) {
@@ -36,7 +35,9 @@ void MoveableEntity::moveto(const engine::Ptr<engine::DisplayObject>& target, in
     isMove = target != nullptr;
 }
 
-void MoveableEntity::advanceTime(double time) { step(time); }
+void MoveableEntity::advanceTime(double time) {
+    step(time);
+}
 
 void MoveableEntity::step(double time) {
     if (!isMove) return;

@@ -9,7 +9,8 @@ std::shared_ptr<BattleHeroMgr> BattleHeroMgr::instance() {
     return com::singleton::Singleton::getInstance<BattleHeroMgr>();
 }
 
-BattleHeroMgr::HeroPtr BattleHeroMgr::createHero(const std::shared_ptr<game::data::HeroData>& data, bool isSave,
+BattleHeroMgr::HeroPtr BattleHeroMgr::createHero(const std::shared_ptr<game::data::HeroData>& data,
+                                                 bool isSave,
                                                  const engine::Ptr<engine::AssetManager>& assets) {
     auto unit = game::hero::Hero::create(data, assets);
     (isSave ? hash : otherHash).put(data->id, unit);

@@ -4,7 +4,9 @@
 
 namespace game::manager {
 
-std::shared_ptr<CommandSet> CommandSet::instance() { return com::singleton::Singleton::getInstance<CommandSet>(); }
+std::shared_ptr<CommandSet> CommandSet::instance() {
+    return com::singleton::Singleton::getInstance<CommandSet>();
+}
 
 void CommandSet::init(std::vector<Action> battleCommands) {
     list_ = std::move(battleCommands);
@@ -17,7 +19,9 @@ CommandSet::Action CommandSet::pop() {
     return list_[position_++];
 }
 
-CommandSet::Action CommandSet::getCommand() const { return position_ < list_.size() ? list_[position_] : nullptr; }
+CommandSet::Action CommandSet::getCommand() const {
+    return position_ < list_.size() ? list_[position_] : nullptr;
+}
 
 void CommandSet::replay() {
     list_ = copy_;

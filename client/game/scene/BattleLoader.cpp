@@ -11,10 +11,10 @@
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/ConnectMessage.h"
-#include "client/game/utils/ConverURL.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/net/message/TaskMessage.h"
 #include "client/game/scene/BattleScene.h"
+#include "client/game/utils/ConverURL.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
@@ -41,8 +41,10 @@ void queueIfPresent(engine::AssetManager& assets, const std::string& folder, con
 void BattleLoader::install() {
     net::message::GameMessage::hooks.loadBattle = [](std::int32_t id, int pos) { load(id, pos); };
     auto isBattle = [] { return BattleScene::current() != nullptr; };
-    if (!net::message::ConnectMessage::hooks.isBattleScene) net::message::ConnectMessage::hooks.isBattleScene = isBattle;
-    if (!net::message::TaskMessage::hooks.isBattleScene) net::message::TaskMessage::hooks.isBattleScene = isBattle;
+    if (!net::message::ConnectMessage::hooks.isBattleScene)
+        net::message::ConnectMessage::hooks.isBattleScene = isBattle;
+    if (!net::message::TaskMessage::hooks.isBattleScene)
+        net::message::TaskMessage::hooks.isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
     com::dialog::DialogMgr::registerDialog<view::gameover::LostView>("LostView");
 }

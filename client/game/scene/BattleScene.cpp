@@ -6,6 +6,7 @@
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
+#include "client/game/data/Goods.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/fight/BattleDriver.h"
@@ -25,7 +26,6 @@
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/gameover/WinView.h"
-#include "client/game/data/Goods.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Log.h"
@@ -51,7 +51,9 @@ void BattleScene::init() {
     for (const auto& l : {bgLayer_, roleLayer_, powerLayer_, effectLayer_}) l->setTouchable(false);
 }
 
-std::any BattleScene::data() const { return data_.tollgate; }
+std::any BattleScene::data() const {
+    return data_.tollgate;
+}
 
 void BattleScene::setData(const std::any& value) {
     if (const auto* d = std::any_cast<Data>(&value)) start(*d);
@@ -65,7 +67,8 @@ void BattleScene::addListenerHandler() {
 void BattleScene::onVideo(engine::Event& event) {
     if (data_.offline) return;
     const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
-    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SVideoInfo>(*base) : nullptr) playVideo(m);
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SVideoInfo>(*base) : nullptr)
+        playVideo(m);
 }
 
 void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo>& video) {
@@ -108,10 +111,13 @@ void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo
 void BattleScene::onBattle(engine::Event& event) {
     if (data_.offline) return;
     const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
-    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SBattle>(*base) : nullptr) receiveBattle(m);
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SBattle>(*base) : nullptr)
+        receiveBattle(m);
 }
 
-std::vector<std::string> BattleScene::listNotificationName() { return {}; }
+std::vector<std::string> BattleScene::listNotificationName() {
+    return {};
+}
 void BattleScene::handleNotification(com::mvc::INotification&) {}
 
 void BattleScene::setFieldOffset(float dx) {
@@ -140,12 +146,14 @@ void BattleScene::addEffect(const engine::Ptr<engine::DisplayObject>& obj, float
 
 void BattleScene::start(const Data& d) {
     game::manager::BattleHeroMgr::instance()->dispose();
-    for (const auto& l : {bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_}) l->removeChildren(0, -1, true);
+    for (const auto& l : {bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_})
+        l->removeChildren(0, -1, true);
     data_ = d;
     begun_ = false;
     ui_.reset();
     if (driver_) driver_->dispose();
-    driver_ = std::make_shared<game::fight::BattleDriver>(std::static_pointer_cast<BattleScene>(shared_from_this()));
+    driver_ = std::make_shared<game::fight::BattleDriver>(
+        std::static_pointer_cast<BattleScene>(shared_from_this()));
     auto gm = GameMgr::instance();
     // Where the battle came from follows the stage of this battle, never the one before it.
     if (!d.tollgate)
@@ -234,7 +242,9 @@ void BattleScene::makeOwnUnits(const std::vector<std::shared_ptr<game::data::Her
             }
         for (const auto& entry : list) {
             if (!entry || entry->seat < 11 || entry->seat > 19) continue;
-            if (entry->id > 0 && std::find(helpSeats.begin(), helpSeats.end(), entry->seat) != helpSeats.end()) continue;
+            if (entry->id > 0 &&
+                std::find(helpSeats.begin(), helpSeats.end(), entry->seat) != helpSeats.end())
+                continue;
             auto copy = entry->cloneAs<game::data::HeroData>();
             copy->id = copy->seat;
             copy->team = 1;
@@ -260,7 +270,8 @@ void BattleScene::makeOwnUnits(const std::vector<std::shared_ptr<game::data::Her
     auto creator = spriter::AnimationCreator::instance();
     creator->loadMeSelfBattleHeros(heroes, *assets);
     if (data_.tollgate)
-        for (const auto& help : data_.tollgate->helpHeroList()) creator->loadMeSelfBattleHeros({help}, *assets);
+        for (const auto& help : data_.tollgate->helpHeroList())
+            creator->loadMeSelfBattleHeros({help}, *assets);
     spriter::AnimationCreator::queue(*assets, "skill/skill_103");
     creator->loadRiv(place, *assets);
 }
@@ -310,7 +321,8 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
     }
     if (data_.tollgate) {
         gm->isPass = data_.tollgate->type == 2 || record->currentCheckPoint > data_.tollgate->id;
-        if (record->success == 1 && data_.pos == 0 && data_.tollgate->id > 0 && data_.tollgate->id == gm->tollgateID)
+        if (record->success == 1 && data_.pos == 0 && data_.tollgate->id > 0 &&
+            data_.tollgate->id == gm->tollgateID)
             gm->tollgateID = record->currentCheckPoint + 1;
     }
     gm->battle_type = data_.pos;
@@ -354,7 +366,8 @@ void BattleScene::tryBegin() {
     ui_->setReplay(video_);
     com::utils::ShowLoader::remove();
     // The versus intro, then the playback.
-    auto vs = spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());
+    auto vs =
+        spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());
     const float W = static_cast<float>(game::common::Constants::virtualWidth);
     const float H = static_cast<float>(game::common::Constants::virtualHeight);
     effectLayer_->addChild(vs);

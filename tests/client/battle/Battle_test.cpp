@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "client/data/TestBundle.h"
 #include "client/game/data/DataDecompress.h"
 #include "client/game/data/VipData.h"
 #include "client/game/fight/Position.h"
@@ -14,7 +15,6 @@
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/gameover/WinView.h"
-#include "client/data/TestBundle.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ engine::Ptr<vo::BattleVo> action(int sponsor, int skill, std::vector<int> target
 class Demo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::ifstream in(fs::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat", std::ios::binary);
+        std::ifstream in(fs::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
+                         std::ios::binary);
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_FALSE(bytes.empty()) << "demo bundle not built";
         testdata::decode(bytes);
@@ -86,8 +87,8 @@ TEST_F(Demo, RecordCheckLeavesOutWhatCannotPlay) {
     const std::set<int> units = {11, 12, 21};
     std::vector<std::string> warnings;
     auto kept = game::fight::RecordCheck::clean(
-        {action(11, 0, {21}), action(25, 0, {11}), action(11, 9999, {21}), action(12, 0, {}), action(12, 0, {28, 21}),
-         action(11, 101, {21})},
+        {action(11, 0, {21}), action(25, 0, {11}), action(11, 9999, {21}), action(12, 0, {}),
+         action(12, 0, {28, 21}), action(11, 101, {21})},
         [&](int seat) { return units.count(seat) > 0; }, warnings);
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[1]->targets.size(), 1u);  // seat 28 dropped, 21 kept
@@ -123,7 +124,8 @@ TEST(DemoContent, HasEveryClipTheBattleAsksFor) {
     for (const auto& r : read("roleshow.json")) {
         need.insert({"role", r.at("avatar").get<std::string>()});
         for (const char* k : {"attackEffect", "underAttackEffect"})
-            if (r.contains(k) && !r[k].get<std::string>().empty()) need.insert({"skill", r[k].get<std::string>()});
+            if (r.contains(k) && !r[k].get<std::string>().empty())
+                need.insert({"skill", r[k].get<std::string>()});
     }
     for (const auto& r : read("skill.json"))
         for (const char* k : {"ringEffect", "skillEffect"})
@@ -137,7 +139,8 @@ TEST(DemoContent, HasEveryClipTheBattleAsksFor) {
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (folder == "role") {
             for (const char* anim : {"idle", "attack", "move", "underattack", "die", "win"})
-                EXPECT_NE(text.find("name=\"" + std::string(anim) + "\""), std::string::npos) << name << " " << anim;
+                EXPECT_NE(text.find("name=\"" + std::string(anim) + "\""), std::string::npos)
+                    << name << " " << anim;
         } else {
             EXPECT_NE(text.find("name=\"" + name + "\""), std::string::npos) << name;
         }

@@ -1,8 +1,8 @@
 #include "client/game/hero/command/AttackCommand.h"
 
+#include "client/game/fight/MageBall.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/CommandMgr.h"
-#include "client/game/fight/MageBall.h"
 #include "client/game/hero/command/TargetHit.h"
 
 namespace game::hero::command {
@@ -19,7 +19,8 @@ void AttackCommand::execute() {
     h->addFrameCallback([self] {
         auto sponsor = self->executor();
         if (!sponsor) return;
-        sponsor->updateBuff(std::vector<std::int32_t>(self->command->buffid.begin(), self->command->buffid.end()));
+        sponsor->updateBuff(
+            std::vector<std::int32_t>(self->command->buffid.begin(), self->command->buffid.end()));
         const auto action = self->command;
         for (const auto& record : action->targets) {
             auto hit = [sponsor, action, record] {

@@ -3,7 +3,8 @@
 
 namespace game::hero::command {
 
-// A plain attack: "attack", the hits at the role's attack time (through projectiles when the role has an attack effect).
+// A plain attack: "attack", the hits at the role's attack time (through projectiles when the role has an
+// attack effect).
 class AttackCommand : public Command {
 public:
     explicit AttackCommand(engine::Ptr<Hero> executor, Action action = nullptr) {
@@ -12,7 +13,6 @@ public:
     }
     void execute() override;
     std::string name() const override { return "AttackCommand"; }
-
 };
 
 }  // namespace game::hero::command

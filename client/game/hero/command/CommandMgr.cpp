@@ -9,7 +9,9 @@ namespace game::hero::command {
 
 CommandMgr::CommandMgr(std::shared_ptr<Command> idle) : idle_(std::move(idle)) {}
 
-void CommandMgr::start() { run(); }
+void CommandMgr::start() {
+    run();
+}
 
 void CommandMgr::attach(bool on) {
     if (on == onClock_ || !com::view::ViewRuntime::hasJuggler()) return;

@@ -1,9 +1,9 @@
 #include "client/game/hero/command/DeadCommand.h"
 
-#include "client/game/hero/Hero.h"
-#include "client/game/hero/command/CommandMgr.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/fight/BattleTrace.h"
+#include "client/game/hero/Hero.h"
+#include "client/game/hero/command/CommandMgr.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::hero::command {

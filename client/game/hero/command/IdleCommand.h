@@ -12,7 +12,6 @@ public:
     }
     void execute() override;
     std::string name() const override { return "IdleCommand"; }
-
 };
 
 }  // namespace game::hero::command

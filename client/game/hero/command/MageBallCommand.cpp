@@ -1,9 +1,9 @@
 #include "client/game/hero/command/MageBallCommand.h"
 
-#include "client/game/hero/Hero.h"
-#include "client/game/hero/command/CommandMgr.h"
 #include "client/game/data/SkillData.h"
 #include "client/game/fight/MageBall.h"
+#include "client/game/hero/Hero.h"
+#include "client/game/hero/command/CommandMgr.h"
 #include "client/game/hero/command/TargetHit.h"
 
 namespace game::hero::command {

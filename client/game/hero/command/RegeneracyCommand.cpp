@@ -1,11 +1,11 @@
 #include "client/game/hero/command/RegeneracyCommand.h"
 
-#include "client/game/hero/Hero.h"
-#include "client/game/hero/command/CommandMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/game/data/EffectSoundData.h"
 #include "client/game/fight/BattleTrace.h"
 #include "client/game/fight/ClipTimer.h"
+#include "client/game/hero/Hero.h"
+#include "client/game/hero/command/CommandMgr.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/spriter/AnimationCreator.h"
@@ -36,11 +36,13 @@ void RegeneracyCommand::execute() {
                 u->data->currenthp = self->battleTarget->hp;
                 u->onHPChange.dispatch(*u);
             }
-            game::fight::BattleTrace::event("revive", u->data->seat, {{"hp", std::to_string(u->data->currenthp)}});
+            game::fight::BattleTrace::event("revive", u->data->seat,
+                                            {{"hp", std::to_string(u->data->currenthp)}});
         }
         self->done();
     });
-    game::fight::ClipTimer::end(c, fx, [c] { c->removeFromParent(true); }, 1200);
+    game::fight::ClipTimer::end(
+        c, fx, [c] { c->removeFromParent(true); }, 1200);
 }
 
 }  // namespace game::hero::command

@@ -56,7 +56,8 @@ void SkillCommand::execute() {
         game::fight::ClipTimer::at(c, fx, S->callbackFrame, [action, applyOne] {
             for (const auto& record : action->targets) applyOne(record);
         });
-        game::fight::ClipTimer::end(c, fx, [c] { c->removeFromParent(true); }, S->callbackFrame + 100);
+        game::fight::ClipTimer::end(
+            c, fx, [c] { c->removeFromParent(true); }, S->callbackFrame + 100);
         const std::string sound = game::data::EffectSoundData::soundOf(fx);
         if (!sound.empty()) com::sound::SoundManager::instance()->playSound(sound);
         const int seat = action->targets.empty() ? 0 : areaSeat(position, action->targets.front()->id);

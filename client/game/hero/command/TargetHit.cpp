@@ -16,15 +16,18 @@
 
 namespace game::hero::command {
 
-engine::Ptr<Hero> TargetHit::unit(int seat) { return game::manager::BattleHeroMgr::instance()->hash.getValue(seat); }
+engine::Ptr<Hero> TargetHit::unit(int seat) {
+    return game::manager::BattleHeroMgr::instance()->hash.getValue(seat);
+}
 
 void TargetHit::tell(const engine::Ptr<Hero>& sponsor, const Command::Action& action) {
     if (sponsor) sponsor->onNextOne.dispatch(*sponsor, action.get());
 }
 
 void TargetHit::traceHit(const Hero& target, int state) {
-    game::fight::BattleTrace::event("hit", target.data->seat,
-                                    {{"hp", std::to_string(target.data->currenthp)}, {"state", std::to_string(state)}});
+    game::fight::BattleTrace::event(
+        "hit", target.data->seat,
+        {{"hp", std::to_string(target.data->currenthp)}, {"state", std::to_string(state)}});
 }
 
 bool TargetHit::apply(const engine::Ptr<Hero>& sponsor, const Command::Action& action, const Record& record,
@@ -57,8 +60,9 @@ bool TargetHit::apply(const engine::Ptr<Hero>& sponsor, const Command::Action& a
         landed = false;
     } else if (state & 8) {
         const int change = record->hp - T->data->currenthp;
-        game::fight::DropHPNumber::show(change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change),
-                                        T->data->seat, T->x(), labelY);
+        game::fight::DropHPNumber::show(
+            change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), T->data->seat, T->x(),
+            labelY);
         T->data->currenthp = record->hp;
         T->onHPChange.dispatch(*T);
         traceHit(*T, state);

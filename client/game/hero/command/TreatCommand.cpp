@@ -1,12 +1,12 @@
 #include "client/game/hero/command/TreatCommand.h"
 
+#include "client/game/fight/ClipTimer.h"
+#include "client/game/fight/DropHPNumber.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/CommandMgr.h"
-#include "client/game/fight/DropHPNumber.h"
 #include "client/game/hero/command/TargetHit.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/spriter/AnimationCreator.h"
-#include "client/game/fight/ClipTimer.h"
 
 namespace game::hero::command {
 
@@ -27,14 +27,16 @@ void TreatCommand::execute() {
             if (!T) continue;
             const std::string fx = sponsor->role()->underAttackEffect;
             if (!fx.empty()) {
-                auto c = spriter::AnimationCreator::instance()->create(fx, game::manager::BattleAssets::instance(), true);
+                auto c = spriter::AnimationCreator::instance()->create(
+                    fx, game::manager::BattleAssets::instance(), true);
                 T->addChild(c);
                 c->setY(-sponsor->hitHeight / 2);
                 if (!game::fight::ClipTimer::play(c, fx)) c->removeFromParent(true);
             }
             const int change = record->hp - T->data->currenthp;
-            game::fight::DropHPNumber::show(change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change),
-                                            T->data->seat, T->x(), T->y() - T->height() / 2);
+            game::fight::DropHPNumber::show(
+                change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), T->data->seat,
+                T->x(), T->y() - T->height() / 2);
             T->data->currenthp = record->hp;
             T->onHPChange.dispatch(*T);
             TargetHit::traceHit(*T, record->state);

@@ -12,7 +12,6 @@ public:
     }
     void execute() override;
     std::string name() const override { return "TreatCommand"; }
-
 };
 
 }  // namespace game::hero::command

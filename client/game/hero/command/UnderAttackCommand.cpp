@@ -1,8 +1,8 @@
 #include "client/game/hero/command/UnderAttackCommand.h"
 
+#include "client/game/fight/ClipTimer.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/CommandMgr.h"
-#include "client/game/fight/ClipTimer.h"
 #include "client/game/hero/command/DeadCommand.h"
 #include "client/game/hero/command/TargetHit.h"
 #include "client/game/manager/BattleAssets.h"
@@ -20,13 +20,15 @@ void UnderAttackCommand::execute() {
     U->playUnderAttackAnimation();
     U->onAnimationComplete([self] {
         auto u = self->executor();
-        if (u && u->data->currenthp <= 0) u->command()->addCommand(std::make_shared<DeadCommand>(u, self->command));
+        if (u && u->data->currenthp <= 0)
+            u->command()->addCommand(std::make_shared<DeadCommand>(u, self->command));
         self->done();
     });
     auto sponsor = command ? TargetHit::unit(command->sponsor) : nullptr;
     const std::string fx = sponsor ? sponsor->role()->underAttackEffect : std::string();
     if (!fx.empty()) {
-        auto c = spriter::AnimationCreator::instance()->create(fx, game::manager::BattleAssets::instance(), true);
+        auto c =
+            spriter::AnimationCreator::instance()->create(fx, game::manager::BattleAssets::instance(), true);
         c->setY(-40);
         c->setScaleX(U->team() == 1 ? -1.f : 1.f);
         U->addChild(c);

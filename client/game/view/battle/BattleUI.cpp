@@ -81,14 +81,17 @@ void BattleUI::onSpeedPressed() {
             char buf[16];
             std::snprintf(buf, sizeof buf, "%g", faster->speed_values / 10.0);
             if (auto p = text.find('*'); p != std::string::npos) text.replace(p, 1, buf);
-            if (auto p = text.find('*'); p != std::string::npos) text.replace(p, 1, std::to_string(faster->id));
+            if (auto p = text.find('*'); p != std::string::npos)
+                text.replace(p, 1, std::to_string(faster->id));
             addTips(text);
         }
     game::utils::LocalShareManager::getInstance()->save(SPEED, next);
     applySpeed(next);
 }
 
-void BattleUI::setReplay(bool replay) { tag_pass->setVisible(replay); }
+void BattleUI::setReplay(bool replay) {
+    tag_pass->setVisible(replay);
+}
 
 void BattleUI::showBattleView() {
     panel->removeChildren(0, -1, true);

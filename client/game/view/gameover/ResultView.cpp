@@ -14,7 +14,8 @@ using game::view::viewBase::WidgetLayout;
 
 void ResultView::init() {
     addChild(WidgetLayout::scale9("ui_gongyong_xinxidikuang1", 0, 0, 720, 480));
-    titleTxt = WidgetLayout::text(0, 20, 720, 60, 44, 0xFFE080, engine::HAlign::Center, getLangue(titleKey()));
+    titleTxt =
+        WidgetLayout::text(0, 20, 720, 60, 44, 0xFFE080, engine::HAlign::Center, getLangue(titleKey()));
     addChild(titleTxt);
     replay_Scale9Button = WidgetLayout::button9("ui_lv03_01_anniu", 150, 392, 190, 64, 28);
     return_Scale9Button = WidgetLayout::button9("ui_lan03_01_anniu", 380, 392, 190, 64, 28);
@@ -65,6 +66,8 @@ void ResultView::returnBack() {
     game::net::message::GameMessage::backToMap(type == 1);
 }
 
-void ResultView::onReturn() { returnBack(); }
+void ResultView::onReturn() {
+    returnBack();
+}
 
 }  // namespace game::view::gameover
