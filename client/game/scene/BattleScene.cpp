@@ -364,6 +364,8 @@ void BattleScene::tryBegin() {
     });
     ui_->showBattleView();
     ui_->setReplay(video_);
+    // A saved battle plays at speed 1 whatever this device chose, so that its course is the same.
+    if (data_.offline) ui_->applySpeed(1);
     com::utils::ShowLoader::remove();
     // The versus intro, then the playback.
     auto vs =

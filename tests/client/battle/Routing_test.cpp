@@ -4,20 +4,22 @@
 #include <iterator>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/data/TestBundle.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/support/ClientStage.h"
-#include "client/data/TestBundle.h"
 
 namespace {
 
 using game::managers::GameMgr;
 using game::net::message::GameMessage;
 
-engine::Application& routingApp() { return clienttest::stageApp(); }
+engine::Application& routingApp() {
+    return clienttest::stageApp();
+}
 
 const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
