@@ -11,6 +11,7 @@
 #include "client/game/data/VipData.h"
 #include "client/game/fight/Position.h"
 #include "client/game/fight/RecordCheck.h"
+#include "client/game/hero/command/SkillCommand.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/battle/BattleUI.h"
@@ -64,6 +65,16 @@ TEST(Field, SeatsAndPointsByWidth) {
     EXPECT_EQ(narrow.getPos(11), narrow.getPos(11));
     EXPECT_EQ(narrow.getPos(11)->x(), 371);
     EXPECT_EQ(narrow.getPos(30), nullptr);
+}
+
+TEST(Field, AreaEffectsStandOnTheSideOrColumnOfTheFirstTarget) {
+    using game::hero::command::SkillCommand;
+    struct Case {
+        int position, seat, at;
+    };
+    for (const Case& c : {Case{4, 23, 22}, Case{4, 26, 25}, Case{4, 29, 28}, Case{4, 11, 12}, Case{3, 27, 25},
+                          Case{3, 13, 15}, Case{5, 24, 24}})
+        EXPECT_EQ(SkillCommand::areaSeat(c.position, c.seat), c.at) << c.position << " " << c.seat;
 }
 
 TEST(ActionList, ReadsToTheEndMarkerAndReplays) {

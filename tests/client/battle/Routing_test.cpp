@@ -5,7 +5,9 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/data/TestBundle.h"
+#include "client/game/common/Config.h"
 #include "client/game/fight/BattleDriver.h"
+#include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/gameover/ResultView.h"
@@ -75,6 +77,32 @@ TEST_F(Routing, RetryEntersTheStageAgainOrGoesBackToTheMapWhenStaminaIsShort) {
         EXPECT_EQ(toTown, c.town) << "type " << c.gameType << " stamina " << c.tired;
         EXPECT_EQ(loaded.size(), c.loads) << "type " << c.gameType << " stamina " << c.tired;
     }
+}
+
+TEST_F(Routing, WarPassEndsAtOnceWithThePoseAndNoActionPlayed) {
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->isGameover = false;
+    auto record = std::make_shared<game::net::data::s::SBattle>();
+    record->success = 1;
+    game::fight::BattleDriver::sBattle = record;
+    auto a = std::make_shared<game::net::data::vo::BattleVo>();
+    a->sponsor = 11;
+    auto set = game::manager::CommandSet::instance();
+    set->init({a, nullptr});
+    std::vector<bool> results;
+    game::fight::BattleDriver::onFinished = [&](bool won) { results.push_back(won); };
+    game::common::Config::isWarPass = true;
+    auto driver = std::make_shared<game::fight::BattleDriver>(nullptr);
+    driver->starup(1);
+    game::common::Config::isWarPass = false;
+    EXPECT_TRUE(gm->isGameover);
+    EXPECT_EQ(set->position(), 0u);  // nothing taken
+    EXPECT_TRUE(results.empty());    // the victory pose first
+    advance(0.9);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    game::fight::BattleDriver::onFinished = nullptr;
+    game::fight::BattleDriver::sBattle = nullptr;
 }
 
 TEST_F(Routing, ReturnGoesToTheRememberedPathElseByWhereTheBattleCameFrom) {

@@ -16,15 +16,12 @@
 
 namespace game::hero::command {
 
-namespace {
-// The seat whose field point an area effect stands on, from the first target's seat.
-int areaSeat(int position, int seat) {
+int SkillCommand::areaSeat(int position, int seat) {
     const int t = seat / 10, d = seat % 10;
     if (position == 3) return t * 10 + 5;
     if (position == 4) return t * 10 + 2 + 3 * ((d - 1) / 3);
     return seat;
 }
-}  // namespace
 
 void SkillCommand::execute() {
     auto h = executor();

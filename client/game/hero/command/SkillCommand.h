@@ -12,6 +12,9 @@ public:
     }
     void execute() override;
     std::string name() const override { return "SkillCommand"; }
+    // The seat on whose field point an area effect stands (positions 3: the side's centre, 4: the
+    // column's centre, 5: the seat itself), from the first target's seat.
+    static int areaSeat(int position, int seat);
 
 private:
     bool told_ = false;
