@@ -10,9 +10,12 @@ namespace game::hero {
 
 HPBar::HPBar() {
     auto assets = game::manager::AssetMgr::instance();
-    background_ = std::make_shared<engine::Image>(assets->getTexture("lifebg2x"));
-    trail_ = std::make_shared<engine::Image>(assets->getTexture("lifebar2x"));
-    bar_ = std::make_shared<engine::Image>(assets->getTexture("lifebar2x"));
+    auto back = assets->getTexture("lifebg2x"), fill = assets->getTexture("lifebar2x");
+    // Without its pictures the bar stays empty; the unit still plays.
+    if (!back || !fill) return;
+    background_ = std::make_shared<engine::Image>(back);
+    trail_ = std::make_shared<engine::Image>(fill);
+    bar_ = std::make_shared<engine::Image>(fill);
     for (const auto& i : {background_, trail_, bar_}) {
         i->setPosition(1, 17);
         addChild(i);
@@ -24,6 +27,7 @@ HPBar::HPBar() {
 void HPBar::setProgress(double value) {
     if (value < 0 || value > 1) return;
     progress_ = value;
+    if (!bar_) return;
     const float w = std::trunc(fullWidth_ * static_cast<float>(value));
     bar_->setWidth(w);
     if (!com::view::ViewRuntime::hasJuggler()) {
@@ -36,7 +40,8 @@ void HPBar::setProgress(double value) {
 }
 
 void HPBar::dispose() {
-    if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().removeTweens(trail_.get());
+    if (trail_ && com::view::ViewRuntime::hasJuggler())
+        com::view::ViewRuntime::juggler().removeTweens(trail_.get());
     Sprite::dispose();
 }
 

@@ -52,8 +52,8 @@ void Hero::build() {
     role_ = game::data::RoleShow::hash.getValue(data->show);
     if (!role_) role_ = std::make_shared<game::data::RoleShow>();
     speed = role_->moveSpeed / 100.0;
-    if (data->team == 2) {
-        shadow_ = std::make_shared<engine::Image>(game::manager::AssetMgr::instance()->getTexture("shadow"));
+    if (auto shadow = data->team == 2 ? game::manager::AssetMgr::instance()->getTexture("shadow") : nullptr) {
+        shadow_ = std::make_shared<engine::Image>(shadow);
         shadow_->setPosition(-shadow_->width() / 2, -shadow_->height() / 2);
         addChild(shadow_);
     }

@@ -7,6 +7,10 @@
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
 #include "client/game/fight/BattleDriver.h"
+#include "client/game/hero/Hero.h"
+#include "client/game/hero/command/AttackCommand.h"
+#include "client/game/hero/command/CommandMgr.h"
+#include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/GameMessage.h"
@@ -103,6 +107,37 @@ TEST_F(Routing, WarPassEndsAtOnceWithThePoseAndNoActionPlayed) {
     EXPECT_EQ(results, std::vector<bool>{true});
     game::fight::BattleDriver::onFinished = nullptr;
     game::fight::BattleDriver::sBattle = nullptr;
+}
+
+// A unit whose look has no clip (no art at all here) still strikes, lands its hit and finishes.
+TEST_F(Routing, ACommandWhoseClipIsMissingStillLandsAndEnds) {
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto unit = [&](int seat, int team) {
+        auto d = std::make_shared<game::data::HeroData>();
+        d->id = d->seat = seat;
+        d->team = team;
+        d->show = 999;  // no such look
+        d->hp = d->currenthp = 100;
+        return registry->createHero(d, true);
+    };
+    auto actor = unit(11, 1), target = unit(21, 2);
+    auto a = std::make_shared<game::net::data::vo::BattleVo>();
+    a->sponsor = 11;
+    auto t = std::make_shared<game::net::data::vo::BattleTarget>();
+    t->id = 21;
+    t->hp = 40;
+    a->targets.push_back(t);
+    std::vector<const game::net::data::vo::BattleVo*> landed;
+    actor->onNextOne.add(
+        [&](game::hero::Hero&, const game::net::data::vo::BattleVo* v) { landed.push_back(v); });
+    actor->command()->addCommand(std::make_shared<game::hero::command::AttackCommand>(actor, a));
+    advance(2);
+    EXPECT_EQ(landed, std::vector<const game::net::data::vo::BattleVo*>{a.get()});
+    EXPECT_EQ(target->data->currenthp, 40);
+    EXPECT_FALSE(actor->command()->busy());
+    EXPECT_FALSE(target->command()->busy());  // its hurt ended too
+    registry->dispose();
 }
 
 TEST_F(Routing, ReturnGoesToTheRememberedPathElseByWhereTheBattleCameFrom) {
