@@ -92,6 +92,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
             c.dump = value();
         } else if (a == "--view") {
             c.view = value();
+        } else if (a == "--replay") {
+            c.replay = value();
+        } else if (a == "--trace") {
+            c.trace = true;
         } else if (a == "--list-views") {
             c.listViews = true;
         } else if (a == "--account") {
@@ -114,6 +118,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
                                 ": ':' cannot be saved in an account");
     // A real server decides for itself what it obeys; only the embedded one takes the switch.
     if (c.allowGm && !c.demo) throw engine::Error("--allow-gm needs --demo");
+    if (!c.replay.empty() && (!c.view.empty() || !c.script.empty() || c.launcher))
+        throw engine::Error(
+            "--replay plays one saved battle alone: no --view, --script or --launcher with it");
+    if (c.trace && c.replay.empty()) throw engine::Error("--trace goes with --replay");
     if (!c.view.empty() && c.launcher)
         throw engine::Error("--view opens one view alone: no --launcher with it");
     if (c.assets.empty())
@@ -154,6 +162,9 @@ std::string CommandLine::usage() {
            "  --dump FILE         write the display tree at exit\n"
            "  --view NAME         open one registered view alone (demo assets, no server)\n"
            "  --list-views        print the names of the registered views\n"
+           "  --replay FILE       play a saved battle (JSON: record, lineup, monsters or rivals, stage)\n"
+           "                      on the demo assets without a server, to its end\n"
+           "  --trace             with --replay: one line per playback event on stdout\n"
            "  --help              this text\n";
 }
 

@@ -37,6 +37,8 @@ public:
     std::string dump;       // display tree written here at exit; empty: none
     std::string view;       // registered view opened on its own; empty: the normal start
     bool listViews = false;
+    std::string replay;   // saved battle played alone; empty: none
+    bool trace = false;   // with replay: playback events on stdout
     std::string account;  // saved account for automatic login (with password)
     std::string password;
     bool demoAccount = true;  // with --demo and no saved account, register one

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/BattleReplay.h"
 #include "app/DisplayDump.h"
 #include "app/RegisteredViews.h"
 #include "app/SavedAccount.h"
@@ -40,7 +41,8 @@ protected:
 }  // namespace
 
 GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
-    stepped_ = cmd_.headless && (!cmd_.script.empty() || !cmd_.view.empty());
+    stepped_ = cmd_.headless && (!cmd_.script.empty() || !cmd_.view.empty() || !cmd_.replay.empty());
+    if (!cmd_.replay.empty()) replay_ = std::make_unique<BattleReplay>(cmd_.replay);
     engine::Application::Options options;
     if (cmd_.headless) {
         options.headless = true;
@@ -75,7 +77,7 @@ GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
         // Asset loading by file count, not by time spent, so that it takes the same frames every run.
         game::manager::AssetMgr::instance()->setSliceBudget(std::chrono::hours(1), 16);
     }
-    if (cmd_.demo && cmd_.view.empty()) startDemoServer();
+    if (cmd_.demo && cmd_.view.empty() && cmd_.replay.empty()) startDemoServer();
     prepareAccount();
     start();
 }
@@ -112,7 +114,7 @@ void GameSession::startDemoServer() {
 }
 
 void GameSession::prepareAccount() {
-    if (!cmd_.view.empty()) return;
+    if (!cmd_.view.empty() || replay_) return;
     if (!cmd_.account.empty()) {
         const SavedAccount account = SavedAccount::normalised(cmd_.account, cmd_.password);
         account.save();
@@ -138,6 +140,25 @@ void GameSession::prepareAccount() {
 
 void GameSession::start() {
     std::fflush(stdout);
+    if (replay_) {
+        game::scene::LoginLoadingScene::hooks.loaded = [this] {
+            auto assets = game::manager::AssetMgr::instance();
+            for (const auto& p : game::scene::GameLoadingScene::assetPaths())
+                assets->enqueue(game::utils::ConverURL::conver(p).string());
+            assets->loadQueue([this, begun = false](double ratio) mutable {
+                if (ratio < 1 || std::exchange(begun, true)) return;
+                try {
+                    replay_->begin(cmd_.trace);
+                    viewOpen_ = true;
+                } catch (const std::exception& e) {
+                    viewError_ = e.what();
+                }
+            });
+        };
+        entry_ = std::make_unique<ViewEntry>(*app_);
+        entry_->addedToStage();
+        return;
+    }
     if (!cmd_.view.empty()) {
         if (!RegisteredViews().contains(cmd_.view))
             throw engine::Error("no registered view '" + cmd_.view + "'");
@@ -213,10 +234,23 @@ int GameSession::runView(ScenarioDriver& driver) {
     return 0;
 }
 
+int GameSession::runReplay(ScenarioDriver& driver) {
+    // Ten minutes of frame time at most: playback always ends well before.
+    for (int i = 0; !replay_->finished(); ++i) {
+        if (!viewError_.empty()) throw engine::Error(viewError_);
+        if (i > 10 * 60 * 24) throw engine::Error("replay did not end within 10 minutes of battle");
+        driver.frame();
+    }
+    for (int i = 0; i < cmd_.frames.value_or(2); ++i) driver.frame();
+    return 0;
+}
+
 int GameSession::run() {
     int status = 0;
     ScenarioDriver d = driver();
-    if (!cmd_.script.empty()) {
+    if (replay_) {
+        status = runReplay(d);
+    } else if (!cmd_.script.empty()) {
         if (!cmd_.view.empty()) waitForView(d);
         status = d.runFile(cmd_.script);
     } else if (!cmd_.view.empty())

@@ -19,6 +19,8 @@ namespace app {
 // folder, the embedded stand-in server with its world kept in the storage folder (--demo), the saved
 // account, and the edition's entry, or one registered view on its own (--view). Headless script and
 // view runs step the frame clock; the real-time timers then follow it, so that runs repeat exactly.
+class BattleReplay;
+
 class GameSession {
 public:
     static constexpr const char* kWorldFile = "demo-world.json";
@@ -46,6 +48,7 @@ private:
     void start();
     void waitForView(ScenarioDriver& driver);
     int runView(ScenarioDriver& driver);
+    int runReplay(ScenarioDriver& driver);
     void writeExitFiles();
 
     CommandLine cmd_;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<devserver::DevServer> demoServer_;
     std::unique_ptr<GameStartGoogle_En> entry_;
     std::shared_ptr<GameStartLoader> launcher_;
+    std::unique_ptr<BattleReplay> replay_;
     bool viewOpen_ = false;
     std::string viewError_;
 };

@@ -67,9 +67,17 @@ void battle(Exchange& ex, c::CBattle& req) {
         return;
     }
     ++p.battles;
-    auto result =
-        BattleSimulator::run(ex.tables, BattleService::lineUp(ex.tables, p), enemy,
-                             static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles));
+    std::vector<BattleUnit> own = BattleService::lineUp(ex.tables, p);
+    if (stage) {
+        // The stage's help heroes fight on the player's side; a hero placed on their seat stays out.
+        for (BattleUnit h : BattleSimulator::monsters(ex.tables, Tables::text(*stage, "help_hero"))) {
+            h.seat -= 10;
+            std::erase_if(own, [&](const BattleUnit& u) { return u.seat == h.seat; });
+            own.push_back(h);
+        }
+    }
+    auto result = BattleSimulator::run(
+        ex.tables, own, enemy, static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles));
     p.tired -= cost;
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);

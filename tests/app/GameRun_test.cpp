@@ -95,6 +95,16 @@ TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
     EXPECT_GT(fs::file_size(dir / "om/stage-panel.png"), 1000u);
 }
 
+TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) {
+    const Outcome r = game(script("battle.txt"), "f", "of");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "of/battle.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "of/win.png"), 1000u);
+    // The stand-in server's record names only seats that fight and skills it knows.
+    EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("landed no hit"), std::string::npos) << r.err;
+}
+
 TEST_F(GameRun, AFailedUntilExitsThreeWithItsLineAndTheFailureFiles) {
     const Outcome r = game(script("missing.txt"), "s", "o");
     EXPECT_EQ(r.status, 3);

@@ -110,6 +110,7 @@ TEST_F(ServerFixture, BattleRecordIsSelfConsistentAndProgressFollows) {
     }
     EXPECT_TRUE(hp.count(15));  // the starting hero's seat
     EXPECT_TRUE(hp.count(25));  // stage 1's one monster, cell 5
+    EXPECT_TRUE(hp.count(12));  // stage 1's help hero, cell 2, on the player's side
     ASSERT_FALSE(b->battleCommands.empty());
     int lastBout = 0;
     for (const auto& cmd : b->battleCommands) {

@@ -12,6 +12,7 @@
 
 #include "client/com/net/DataBase.h"
 #include "client/com/net/FieldVisitor.h"
+#include "client/com/net/HexText.h"
 #include "client/game/net/data/AddCmd.h"
 #include "client/game/net/data/RequestCatalogue.h"
 #include "engine/codec/ByteArray.h"
@@ -88,34 +89,6 @@ private:
     int depth_;
 };
 
-std::vector<std::uint8_t> parseHex(const std::string& text) {
-    std::vector<std::uint8_t> bytes;
-    int high = -1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            if (high >= 0)
-                throw engine::Error("hex: a byte is split by a blank at character " + std::to_string(i + 1));
-            continue;
-        }
-        int v = (c >= '0' && c <= '9')   ? c - '0'
-                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                         : -1;
-        if (v < 0)
-            throw engine::Error(std::string("hex: '") + c + "' at character " + std::to_string(i + 1) +
-                                " is not a hex digit");
-        if (high < 0) {
-            high = v;
-        } else {
-            bytes.push_back(static_cast<std::uint8_t>(high * 16 + v));
-            high = -1;
-        }
-    }
-    if (high >= 0) throw engine::Error("hex: odd number of digits");
-    return bytes;
-}
-
 int parseCmd(const std::string& s) {
     std::size_t used = 0;
     int cmd = -1;
@@ -151,7 +124,7 @@ int main(int argc, char** argv) {
         const int cmd = parseCmd(args[0]);
         std::string hex;
         for (std::size_t i = 1; i < args.size(); ++i) hex += (i > 1 ? " " : "") + args[i];
-        engine::ByteArray payload(parseHex(hex));
+        engine::ByteArray payload(com::net::HexText::parse(hex));
 
         using game::net::data::AddCmd;
         using game::net::data::RequestCatalogue;

@@ -5,6 +5,7 @@
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/scene/BattleLoader.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/UpdateGameScene.h"
@@ -28,6 +29,7 @@ void StartupRoad::install() {
             com::scene::SceneMgr::instance()->changeScene<view::city::CityFace>();
         };
     view::city::CityFace::install();
+    BattleLoader::install();
 }
 
 }  // namespace game::scene

@@ -67,8 +67,10 @@ public:
 
     void addListenerHandler() override;
 
-private:
+    // All dialogs close, the town opens with the main-line (or dungeon) map over it.
     static void backToMap(bool dungeon);
+
+private:
     void onVideoRank(data::s::SVideoRank& m);
     void onNightmareInfo(data::s::SFbNightmareInfo& m);
     void onNightmare(data::s::SFbNightmare& m);

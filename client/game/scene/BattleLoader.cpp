@@ -1,0 +1,138 @@
+#include "client/game/scene/BattleLoader.h"
+
+#include <filesystem>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/game/common/ZRSession.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/manager/BattleAssets.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/message/ConnectMessage.h"
+#include "client/game/net/message/GameMessage.h"
+#include "client/game/net/message/TaskMessage.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/utils/ConverURL.h"
+#include "client/game/view/gameover/LostView.h"
+#include "client/game/view/gameover/WinView.h"
+#include "client/spriter/AnimationCreator.h"
+#include "engine/core/Log.h"
+
+namespace game::scene {
+
+using spriter::AnimationCreator;
+
+namespace {
+// Queues folder/name when the asset tree has a file of that name (any extension); the demo keeps its
+// battle maps and music with the start-up assets.
+void queueIfPresent(engine::AssetManager& assets, const std::string& folder, const std::string& name) {
+    std::error_code ec;
+    const auto dir = game::utils::ConverURL::conver(folder);
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().stem() == name) {
+            AnimationCreator::queue(assets, folder + e.path().filename().string());
+            return;
+        }
+}
+}  // namespace
+
+void BattleLoader::install() {
+    net::message::GameMessage::hooks.loadBattle = [](std::int32_t id, int pos) { load(id, pos); };
+    auto isBattle = [] { return BattleScene::current() != nullptr; };
+    if (!net::message::ConnectMessage::hooks.isBattleScene)
+        net::message::ConnectMessage::hooks.isBattleScene = isBattle;
+    if (!net::message::TaskMessage::hooks.isBattleScene)
+        net::message::TaskMessage::hooks.isBattleScene = isBattle;
+    com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
+    com::dialog::DialogMgr::registerDialog<view::gameover::LostView>("LostView");
+}
+
+std::shared_ptr<BattleLoader> BattleLoader::load(std::int32_t id, int pos) {
+    auto loader = std::make_shared<BattleLoader>(id, pos);
+    loader->start();
+    return loader;
+}
+
+void BattleLoader::runStages(std::function<void()> queueUnits, std::function<void()> done) {
+    auto assets = game::manager::BattleAssets::instance();
+    auto self = shared_from_this();
+    // One queue per stage, loaded one after the other, so that the progress tells the stage.
+    struct Stage {
+        const char* name;
+        std::function<void()> queue;
+    };
+    auto stages = std::make_shared<std::vector<Stage>>();
+    std::string map = "map_013", music = "battle_bgm";
+    if (pos_ != 3)
+        if (auto mainLine = game::data::MainLineData::getPoint(id_)) {
+            map = mainLine->scene;
+            music = mainLine->bgm;
+        }
+    stages->push_back({"map", [map, assets] {
+                           if (!map.empty()) queueIfPresent(*assets, "map/", map);
+                       }});
+    stages->push_back({"music", [music, assets] {
+                           if (!music.empty()) queueIfPresent(*assets, "audio/", music);
+                       }});
+    stages->push_back({"units", std::move(queueUnits)});
+    stages->push_back({"effects", [assets] { AnimationCreator::queue(*assets, "skill/skill_103"); }});
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    *next = [self, stages, assets, next, done](std::size_t i) {
+        if (i >= stages->size()) {
+            self->stage_ = "done";
+            self->progress_ = 1;
+            if (onProgress) onProgress(self->stage_, 1);
+            done();
+            *next = nullptr;  // drops the cycle
+            return;
+        }
+        self->stage_ = (*stages)[i].name;
+        (*stages)[i].queue();
+        const double base = static_cast<double>(i) / stages->size();
+        assets->loadQueue([self, stages, next, i, base, fired = false](double ratio) mutable {
+            self->progress_ = base + ratio / static_cast<double>(stages->size());
+            if (onProgress) onProgress(self->stage_, self->progress_);
+            if (ratio < 1 || std::exchange(fired, true)) return;
+            if (*next) (*next)(i + 1);
+        });
+    };
+    (*next)(0);
+}
+
+void BattleLoader::start() {
+    auto tollgate = game::data::TollgateData::hash.getValue(id_);
+    if (!tollgate) {
+        engine::log::warn("[battle] no stage " + std::to_string(id_));
+        com::utils::ShowLoader::remove();
+        return;
+    }
+    auto heroes = game::managers::HeroDataMgr::instance();
+    auto assets = game::manager::BattleAssets::instance();
+    game::common::ZRSession::isPvp = false;
+    heroes->battleHeros.clear();
+    heroes->createMonsters(*tollgate);
+    game::managers::GameMgr::instance()->tollgateData = tollgate;
+    const int pos = pos_;
+    runStages(
+        [assets] {
+            auto creator = AnimationCreator::instance();
+            auto roster = game::managers::HeroDataMgr::instance();
+            for (const auto& enemy : roster->battleHeros.values()) {
+                creator->loadHeroRes(*enemy, *assets);
+                creator->loadHeroSkillRes(*enemy, *assets);
+            }
+            creator->loadMeSelfBattleHeros(roster->getOnBattleHero(), *assets);
+        },
+        [tollgate, pos] {
+            BattleScene::Data data;
+            data.tollgate = tollgate;
+            data.pos = pos == 2 ? 2 : 0;
+            // The map and its stage panel stay behind; the battle is fought on an empty screen.
+            com::dialog::DialogMgr::instance()->closeAllDialog();
+            com::scene::SceneMgr::instance()->changeScene<BattleScene>(data);
+        });
+}
+
+}  // namespace game::scene

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/game/data/TollgateData.h"
+
+namespace game::scene {
+
+// Loads a stage battle into the battle asset manager in stages (map, music, units, effects), builds the
+// enemy's battle copies and switches to the battle scene.
+class BattleLoader : public std::enable_shared_from_this<BattleLoader> {
+public:
+    // The stage entry's battle loading and the battle scene's hooks of other subsystems.
+    static void install();
+    static std::shared_ptr<BattleLoader> load(std::int32_t id, int pos);
+
+    BattleLoader(std::int32_t id, int pos) : id_(id), pos_(pos) {}
+    virtual ~BattleLoader() = default;
+    virtual void start();
+
+    // 0..1 over all stages; the stage now loading ("map", "music", "units", "effects", "done").
+    double progress() const { return progress_; }
+    const std::string& stage() const { return stage_; }
+    inline static std::function<void(const std::string& stage, double progress)> onProgress;
+
+protected:
+    void runStages(std::function<void()> queueUnits, std::function<void()> done);
+
+    std::int32_t id_;
+    int pos_;
+    double progress_ = 0;
+    std::string stage_;
+};
+
+}  // namespace game::scene

@@ -1,0 +1,401 @@
+#include "client/game/scene/BattleScene.h"
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/com/sound/SoundManager.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Constants.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/fight/BattleDriver.h"
+#include "client/game/fight/ClipTimer.h"
+#include "client/game/fight/FieldAssets.h"
+#include "client/game/fight/RecordCheck.h"
+#include "client/game/hero/Hero.h"
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/manager/BattleAssets.h"
+#include "client/game/manager/BattleHeroMgr.h"
+#include "client/game/manager/CommandSet.h"
+#include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/data/c/CBattle.h"
+#include "client/game/net/message/GameMessage.h"
+#include "client/game/view/battle/BattleUI.h"
+#include "client/game/view/gameover/WinView.h"
+#include "client/spriter/AnimationCreator.h"
+#include "engine/anim/Juggler.h"
+#include "engine/core/Log.h"
+#include "engine/display/Image.h"
+
+namespace game::scene {
+
+using game::managers::GameMgr;
+using game::managers::HeroDataMgr;
+
+BattleScene::BattleScene() = default;
+
+engine::Ptr<BattleScene> BattleScene::current() {
+    return std::dynamic_pointer_cast<BattleScene>(com::scene::SceneMgr::instance()->getCurScene());
+}
+
+void BattleScene::init() {
+    setName("BattleScene");
+    for (auto* layer : {&bgLayer_, &roleLayer_, &powerLayer_, &uiLayer_, &effectLayer_}) {
+        *layer = std::make_shared<engine::Sprite>();
+        addChild(*layer);
+    }
+    for (const auto& l : {bgLayer_, roleLayer_, powerLayer_, effectLayer_}) l->setTouchable(false);
+}
+
+std::any BattleScene::data() const {
+    return data_.tollgate;
+}
+
+void BattleScene::setData(const std::any& value) {
+    if (const auto* d = std::any_cast<Data>(&value)) start(*d);
+}
+
+void BattleScene::addListenerHandler() {
+    addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
+    addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
+}
+
+void BattleScene::onVideo(engine::Event& event) {
+    if (data_.offline) return;
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SVideoInfo>(*base) : nullptr)
+        playVideo(m);
+}
+
+void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo>& video) {
+    if (!video || video->videoData.empty() || begun_) return;
+    auto gm = GameMgr::instance();
+    auto heroes = HeroDataMgr::instance();
+    auto registry = game::manager::BattleHeroMgr::instance();
+    heroes->battleHeros.clear();
+    game::fight::BattleDriver::sBattle = nullptr;
+    gm->sBattleSuccess.reset();
+    gm->battle_type = -1;
+    gm->isPass = true;
+    video_ = true;
+    for (int seat = 11; seat <= 19; ++seat)
+        if (auto u = registry->hash.getValue(seat)) {
+            registry->hash.remove(seat);
+            u->removeFromParent(true);
+        }
+    std::vector<std::shared_ptr<game::data::HeroData>> list;
+    for (const auto& v : video->heroes) {
+        auto row = game::data::HeroData::hero.getValue(v->type);
+        if (!row) continue;
+        auto h = row->cloneAs<game::data::HeroData>();
+        h->seat = h->id = v->seat;
+        h->level = v->level;
+        h->quality = v->quality;
+        h->hp = h->currenthp = v->hp;
+        h->seat1 = v->seat1;
+        h->team = 1;
+        heroes->battleHeros.put(h->seat, h);
+        list.push_back(h);
+    }
+    const auto& first = video->videoData.front();
+    pending_.assign(first->videoCommands.begin(), first->videoCommands.end());
+    isReturnMsg = true;
+    isTweening = false;
+    makeOwnUnits(list);
+}
+
+void BattleScene::onBattle(engine::Event& event) {
+    if (data_.offline) return;
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SBattle>(*base) : nullptr)
+        receiveBattle(m);
+}
+
+std::vector<std::string> BattleScene::listNotificationName() {
+    return {};
+}
+void BattleScene::handleNotification(com::mvc::INotification&) {}
+
+void BattleScene::setFieldOffset(float dx) {
+    for (const auto& l : {bgLayer_, roleLayer_, powerLayer_, effectLayer_}) l->setX(dx);
+}
+
+void BattleScene::addToRoleLayer(const engine::Ptr<engine::DisplayObject>& obj, float x, float y) {
+    if (!obj) return;
+    obj->setPosition(std::trunc(x), std::trunc(y));
+    roleLayer_->addChild(obj);
+    game::hero::MoveableEntity::sortByY(*roleLayer_);
+}
+
+void BattleScene::addToPowerSkillLayer(const engine::Ptr<engine::DisplayObject>& obj, float x, float y) {
+    if (!obj) return;
+    obj->setPosition(std::trunc(x), std::trunc(y));
+    powerLayer_->addChild(obj);
+    game::hero::MoveableEntity::sortByY(*powerLayer_);
+}
+
+void BattleScene::addEffect(const engine::Ptr<engine::DisplayObject>& obj, float x, float y) {
+    if (!obj) return;
+    obj->setPosition(std::trunc(x), std::trunc(y));
+    effectLayer_->addChild(obj);
+}
+
+void BattleScene::start(const Data& d) {
+    game::manager::BattleHeroMgr::instance()->dispose();
+    for (const auto& l : {bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_})
+        l->removeChildren(0, -1, true);
+    data_ = d;
+    begun_ = false;
+    ui_.reset();
+    if (driver_) driver_->dispose();
+    driver_ = std::make_shared<game::fight::BattleDriver>(
+        std::static_pointer_cast<BattleScene>(shared_from_this()));
+    auto gm = GameMgr::instance();
+    // Where the battle came from follows the stage of this battle, never the one before it.
+    if (!d.tollgate)
+        gm->game_type = 2;
+    else
+        gm->game_type = d.tollgate->isFb() ? 1 : 0;
+    gm->tollgateData = d.tollgate;
+    std::string sceneName = "map_013";
+    music_ = "battle_bgm";
+    if (d.tollgate) {
+        if (auto row = game::data::MainLineData::getPoint(d.tollgate->id)) {
+            if (!row->scene.empty()) sceneName = row->scene;
+            if (!row->bgm.empty()) music_ = row->bgm;
+        }
+    }
+    if (!d.offline) {
+        auto sound = com::sound::SoundManager::instance();
+        sound->playSound(music_, true, 0, com::sound::SoundManager::MUSIC_REPETITIONS);
+        sound->tweenVolume(music_, 0.75, 2);
+    }
+    makeBackground(sceneName);
+    isTweening = false;
+    isReturnMsg = false;
+    if (d.offline) return;
+    // The loader has loaded the enemy's looks.
+    makeEnemyUnits();
+    // The line-up stands as the player left it; the battle request follows it.
+    game::net::message::GameMessage::sendEmBattle();
+    sendBattleRequest();
+    com::utils::ShowLoader::add();
+    std::vector<std::shared_ptr<game::data::HeroData>> own;
+    for (const auto& h : HeroDataMgr::instance()->getOnBattleHero()) own.push_back(h);
+    makeOwnUnits(own);
+}
+
+void BattleScene::makeBackground(const std::string& sceneName) {
+    std::string name = sceneName;
+    if (auto p = name.find("map"); p != std::string::npos) name.replace(p, 3, "map_1");
+    auto tex = game::fight::FieldAssets::texture(game::manager::BattleAssets::instance().get(), name);
+    if (!tex) tex = game::fight::FieldAssets::texture(game::manager::AssetMgr::instance().get(), name);
+    if (!tex) return;
+    auto image = std::make_shared<engine::Image>(tex);
+    const float W = static_cast<float>(game::common::Constants::virtualWidth);
+    if (image->width() < W) image->setWidth(W);
+    image->setX((W - image->width()) / 2);
+    bgLayer_->addChild(image);
+}
+
+void BattleScene::sendBattleRequest() {
+    game::net::data::c::CBattle m;
+    const std::int32_t id = data_.tollgate ? data_.tollgate->id : data_.id;
+    if (data_.pos == 3) {
+        m.type = 3;
+        m.currentCheckPoint = data_.id;
+        m.pos = 0;
+    } else {
+        m.type = id > 20000 ? 5 : data_.pos == 2 ? 2 : 1;
+        m.currentCheckPoint = id;
+        m.pos = data_.pos == 2 ? 2 : 0;
+    }
+    game::net::GameSocket::instance()->sendData(m);
+}
+
+void BattleScene::makeEnemyUnits() {
+    auto registry = game::manager::BattleHeroMgr::instance();
+    for (const auto& h : HeroDataMgr::instance()->battleHeros.values()) {
+        if (!h || h->team == 1 || registry->hash.getValue(h->seat)) continue;
+        auto unit = registry->createHero(h, true, game::manager::BattleAssets::instance());
+        roleLayer_->addChild(unit);
+    }
+}
+
+void BattleScene::makeOwnUnits(const std::vector<std::shared_ptr<game::data::HeroData>>& heroes, bool load) {
+    std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
+    auto place = [weak, heroes] {
+        auto self = weak.lock();
+        if (!self || self->isDisposed()) return;
+        self->makeEnemyUnits();
+        auto registry = game::manager::BattleHeroMgr::instance();
+        std::vector<std::shared_ptr<game::data::HeroData>> list = heroes;
+        std::vector<std::int32_t> helpSeats;
+        if (self->data_.tollgate)
+            for (const auto& help : self->data_.tollgate->helpHeroList()) {
+                list.push_back(help);
+                helpSeats.push_back(help->seat);
+            }
+        for (const auto& entry : list) {
+            if (!entry || entry->seat < 11 || entry->seat > 19) continue;
+            if (entry->id > 0 &&
+                std::find(helpSeats.begin(), helpSeats.end(), entry->seat) != helpSeats.end())
+                continue;
+            auto copy = entry->cloneAs<game::data::HeroData>();
+            copy->id = copy->seat;
+            copy->team = 1;
+            if (auto battle = HeroDataMgr::instance()->battleHeros.getValue(copy->seat)) {
+                copy->hp = battle->hp;
+                copy->power = battle->power;
+            }
+            copy->currenthp = copy->hp;
+            auto unit = registry->createHero(copy, false, game::manager::BattleAssets::instance());
+            registry->put(copy->seat, unit);
+            unit->startAnimation();
+            unit->reastPos();
+            self->roleLayer_->addChild(unit);
+        }
+        self->isTweening = true;
+        self->tryBegin();
+    };
+    if (!load) {
+        place();
+        return;
+    }
+    auto assets = game::manager::BattleAssets::instance();
+    auto creator = spriter::AnimationCreator::instance();
+    creator->loadMeSelfBattleHeros(heroes, *assets);
+    if (data_.tollgate)
+        for (const auto& help : data_.tollgate->helpHeroList())
+            creator->loadMeSelfBattleHeros({help}, *assets);
+    spriter::AnimationCreator::queue(*assets, "skill/skill_103");
+    creator->loadRiv(place, *assets);
+}
+
+void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattle>& record) {
+    if (!record) return;
+    auto gm = GameMgr::instance();
+    auto heroes = HeroDataMgr::instance();
+    if (data_.pos == 3 && hooks.lowerArenaCount) hooks.lowerArenaCount();
+    game::fight::BattleDriver::sBattle = record;
+    gm->sBattleSuccess = record->success;
+    gm->tired = record->tried;
+    if (!data_.offline) {
+        heroes->battleHeros.clear();
+        // The loot list counts what the battle added, before the rewards reach the bag.
+        auto& loot = game::view::gameover::WinView::rewardData;
+        loot.clear();
+        for (const auto& p : record->props) {
+            auto row = game::data::Goods::goods.getValue(p->type);
+            const int added = p->pile - game::data::WidgetData::pileByType(p->type);
+            for (int i = 0; row && i < added; ++i) loot.push_back(row);
+        }
+        for (const auto& e : record->equip)
+            if (auto row = game::data::Goods::goods.getValue(e->type)) loot.push_back(row);
+        game::data::WidgetData::createPropsFrom(record->props);
+        game::data::WidgetData::createEquipFrom(record->equip);
+        for (const auto& h : heroes->getOnBattleHero()) heroes->createHero(*h);
+        // Level and experience go into the model here, not in the win dialog's list rows.
+        for (const auto& up : record->upgrade) {
+            for (const auto& h : heroes->getOnBattleHero()) {
+                if (h->seat != up->id) continue;
+                if (h->level != up->level) heroes->updataLevelHero(h->id, up->level);
+                h->level = up->level;
+                h->exp = up->exp;
+            }
+        }
+    }
+    for (const auto& s : record->battleHeroes) {
+        if (auto b = heroes->battleHeros.getValue(s->pos)) {
+            b->hp = b->currenthp = s->hp;
+            b->power = s->power;
+        }
+        if (auto u = game::manager::BattleHeroMgr::instance()->hash.getValue(s->pos)) {
+            u->data->hp = u->data->currenthp = s->hp;
+            u->onHPChange.dispatch(*u);
+        }
+    }
+    if (data_.tollgate) {
+        gm->isPass = data_.tollgate->type == 2 || record->currentCheckPoint > data_.tollgate->id;
+        if (record->success == 1 && data_.pos == 0 && data_.tollgate->id > 0 &&
+            data_.tollgate->id == gm->tollgateID)
+            gm->tollgateID = record->currentCheckPoint + 1;
+    }
+    gm->battle_type = data_.pos;
+    pending_.assign(record->battleCommands.begin(), record->battleCommands.end());
+    video_ = false;
+    isReturnMsg = true;
+    tryBegin();
+    game::manager::ZRFunctionManager::executeFunction("update_tollgate_notice");
+}
+
+void BattleScene::fillActions() {
+    std::vector<std::string> warnings;
+    auto registry = game::manager::BattleHeroMgr::instance();
+    auto actions = game::fight::RecordCheck::clean(
+        pending_, [&](int seat) { return registry->hash.getValue(seat) != nullptr; }, warnings);
+    for (const auto& w : warnings) engine::log::warn("[battle] record: " + w);
+    actions.push_back(nullptr);
+    game::manager::CommandSet::instance()->init(std::move(actions));
+}
+
+void BattleScene::tryBegin() {
+    if (!isTweening || !isReturnMsg) {
+        com::utils::ShowLoader::add();
+        return;
+    }
+    if (begun_) return;
+    begun_ = true;
+    // The units are on the field by now, so the record is checked against them.
+    fillActions();
+    ui_ = com::view::Clickable::create<game::view::battle::BattleUI>();
+    uiLayer_->addChild(ui_);
+    std::weak_ptr<game::fight::BattleDriver> wd = driver_;
+    ui_->onPass = [wd] {
+        if (auto d = wd.lock()) d->skip = true;
+    };
+    std::weak_ptr<game::view::battle::BattleUI> wu = ui_;
+    driver_->freePowerSkill.add([wu](game::data::HeroData& h) {
+        if (auto u = wu.lock()) u->freeSkill(h);
+    });
+    ui_->showBattleView();
+    ui_->setReplay(video_);
+    // A saved battle plays at speed 1 whatever this device chose, so that its course is the same.
+    if (data_.offline) ui_->applySpeed(1);
+    com::utils::ShowLoader::remove();
+    // The versus intro, then the playback.
+    auto vs =
+        spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());
+    const float W = static_cast<float>(game::common::Constants::virtualWidth);
+    const float H = static_cast<float>(game::common::Constants::virtualHeight);
+    effectLayer_->addChild(vs);
+    vs->setPosition(W / 2 - effectLayer_->x(), H / 2);
+    if (!data_.offline) com::sound::SoundManager::instance()->playSound("vs");
+    std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
+    game::fight::ClipTimer::play(vs, "effect_003");
+    game::fight::ClipTimer::end(vs, "effect_003", [weak, vs] {
+        vs->removeFromParent(true);
+        if (auto self = weak.lock()) self->beginPlayback();
+    });
+}
+
+void BattleScene::beginPlayback() {
+    if (isDisposed()) return;
+    GameMgr::instance()->isGameover = false;
+    driver_->starup(data_.tollgate ? data_.tollgate->id : 0);
+}
+
+void BattleScene::dispose() {
+    if (!music_.empty() && !data_.offline) com::sound::SoundManager::instance()->tweenVolume(music_, 0, 1);
+    HeroDataMgr::instance()->battleHeros.clear();
+    game::manager::BattleHeroMgr::instance()->dispose();
+    GameMgr::instance()->tollgateData.reset();
+    if (driver_) driver_->dispose();
+    BaseScene::dispose();
+}
+
+}  // namespace game::scene

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "client/com/view/View.h"
+#include "client/game/data/HeroData.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::battle {
+
+// The battle HUD: round counter, the strip of the player's heroes with rage bars, the speed toggle
+// (stored per device, bounded by the VIP row) and, in best-clear videos, the skip button.
+class BattleUI : public com::view::View {
+public:
+    static constexpr const char* SPEED = "speed";
+    static constexpr const char* PASS = "pass";
+
+    void init() override;
+    void show() override;
+    void dispose() override;
+
+    // The stored factor as it may be applied: not a number, 0 or below give 1; above the VIP row's
+    // factor gives that factor.
+    static double allowedSpeed(double stored);
+    // The speed factor of the player's VIP row (at least 1).
+    static double vipSpeed();
+    static std::string roundText(int bout);
+
+    void showBattleView();
+    void freeSkill(game::data::HeroData& heroData);
+    void removeBattlePanel();
+    void onSpeedPressed();
+    void applySpeed(double factor);
+    void setReplay(bool replay);
+
+    std::function<void()> onPass;
+
+    engine::Ptr<engine::TextField> bossPercent;
+    engine::Ptr<engine::Button> tag_speed1, tag_speed2, tag_pass;
+    engine::Ptr<engine::Sprite> panel;
+    // Rage bar fill (0..1) of each of the player's seats.
+    std::map<int, double> rage;
+
+private:
+    void updateRound();
+    void onHPChange(int seat);
+
+    std::map<int, engine::Ptr<engine::Quad>> bars_;
+};
+
+}  // namespace game::view::battle

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/data/TestBundle.h"
+#include "client/game/common/Config.h"
+#include "client/game/fight/BattleDriver.h"
+#include "client/game/hero/Hero.h"
+#include "client/game/hero/command/AttackCommand.h"
+#include "client/game/hero/command/CommandMgr.h"
+#include "client/game/manager/BattleHeroMgr.h"
+#include "client/game/manager/CommandSet.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/net/message/GameMessage.h"
+#include "client/game/view/gameover/ResultView.h"
+#include "client/game/view/gameover/WinView.h"
+#include "client/support/ClientStage.h"
+
+namespace {
+
+using game::managers::GameMgr;
+using game::net::message::GameMessage;
+
+engine::Application& routingApp() {
+    return clienttest::stageApp();
+}
+
+const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
+<langue>
+  <item id="Battles_back" value="Fight again"/>
+  <item id="Return_to_town" value="To the map|To the dungeons|To the arena"/>
+  <item id="battle_win_title" value="Victory"/>
+  <item id="battle_win_gold" value="Gold"/>
+</langue>)";
+
+// The demo tables, the dialog manager on a panel layer, and the stage entry's steps recorded.
+class Routing : public clienttest::ClientStage<routingApp> {
+protected:
+    Routing() : ClientStage(kPack) {}
+    static void SetUpTestSuite() {
+        std::ifstream in(std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
+                         std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty()) << "demo bundle not built";
+        testdata::decode(bytes);
+    }
+    void SetUp() override {
+        ClientStage::SetUp();
+        saved = GameMessage::hooks;
+        GameMessage::hooks = {};
+        GameMessage::hooks.gotoCity = [this] { ++toTown; };
+        GameMessage::hooks.loadBattle = [this](std::int32_t id, int) { loaded.push_back(id); };
+        GameMessage::cur_sceneClass.reset();
+        com::dialog::DialogMgr::registerDialog<game::view::gameover::WinView>("WinView");
+    }
+    void TearDown() override {
+        GameMessage::hooks = saved;
+        ClientStage::TearDown();
+    }
+    GameMessage::Hooks saved;
+    int toTown = 0;
+    std::vector<std::int32_t> loaded;
+};
+
+TEST_F(Routing, RetryEntersTheStageAgainOrGoesBackToTheMapWhenStaminaIsShort) {
+    auto gm = GameMgr::instance();
+    game::fight::BattleDriver::point = 1;  // stage 1 costs 4 stamina
+    struct Case {
+        int gameType, tired;
+        int town;
+        std::size_t loads;
+    };
+    for (const Case& c : {Case{0, 100, 0, 1}, Case{0, 2, 1, 0}, Case{1, 2, 1, 0}, Case{2, 0, 0, 0}}) {
+        toTown = 0;
+        loaded.clear();
+        gm->game_type = c.gameType;
+        gm->tired = c.tired;
+        game::fight::BattleDriver::resultCallback();
+        EXPECT_EQ(toTown, c.town) << "type " << c.gameType << " stamina " << c.tired;
+        EXPECT_EQ(loaded.size(), c.loads) << "type " << c.gameType << " stamina " << c.tired;
+    }
+}
+
+TEST_F(Routing, WarPassEndsAtOnceWithThePoseAndNoActionPlayed) {
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->isGameover = false;
+    auto record = std::make_shared<game::net::data::s::SBattle>();
+    record->success = 1;
+    game::fight::BattleDriver::sBattle = record;
+    auto a = std::make_shared<game::net::data::vo::BattleVo>();
+    a->sponsor = 11;
+    auto set = game::manager::CommandSet::instance();
+    set->init({a, nullptr});
+    std::vector<bool> results;
+    game::fight::BattleDriver::onFinished = [&](bool won) { results.push_back(won); };
+    game::common::Config::isWarPass = true;
+    auto driver = std::make_shared<game::fight::BattleDriver>(nullptr);
+    driver->starup(1);
+    game::common::Config::isWarPass = false;
+    EXPECT_TRUE(gm->isGameover);
+    EXPECT_EQ(set->position(), 0u);  // nothing taken
+    EXPECT_TRUE(results.empty());    // the victory pose first
+    advance(0.9);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    game::fight::BattleDriver::onFinished = nullptr;
+    game::fight::BattleDriver::sBattle = nullptr;
+}
+
+// A unit whose look has no clip (no art at all here) still strikes, lands its hit and finishes.
+TEST_F(Routing, ACommandWhoseClipIsMissingStillLandsAndEnds) {
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto unit = [&](int seat, int team) {
+        auto d = std::make_shared<game::data::HeroData>();
+        d->id = d->seat = seat;
+        d->team = team;
+        d->show = 999;  // no such look
+        d->hp = d->currenthp = 100;
+        return registry->createHero(d, true);
+    };
+    auto actor = unit(11, 1), target = unit(21, 2);
+    auto a = std::make_shared<game::net::data::vo::BattleVo>();
+    a->sponsor = 11;
+    auto t = std::make_shared<game::net::data::vo::BattleTarget>();
+    t->id = 21;
+    t->hp = 40;
+    a->targets.push_back(t);
+    std::vector<const game::net::data::vo::BattleVo*> landed;
+    actor->onNextOne.add(
+        [&](game::hero::Hero&, const game::net::data::vo::BattleVo* v) { landed.push_back(v); });
+    actor->command()->addCommand(std::make_shared<game::hero::command::AttackCommand>(actor, a));
+    advance(2);
+    EXPECT_EQ(landed, std::vector<const game::net::data::vo::BattleVo*>{a.get()});
+    EXPECT_EQ(target->data->currenthp, 40);
+    EXPECT_FALSE(actor->command()->busy());
+    EXPECT_FALSE(target->command()->busy());  // its hurt ended too
+    registry->dispose();
+}
+
+TEST_F(Routing, ReturnGoesToTheRememberedPathElseByWhereTheBattleCameFrom) {
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    game::view::gameover::ResultView::returnBack();
+    EXPECT_EQ(toTown, 1);
+    gm->game_type = 2;
+    game::view::gameover::ResultView::returnBack();
+    EXPECT_EQ(toTown, 2);
+}
+
+TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    game::view::gameover::WinView::rewardData.clear();
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<game::view::gameover::WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    EXPECT_FALSE(win->return_Scale9Button->visible());
+    advance(2.6);
+    EXPECT_TRUE(win->return_Scale9Button->visible());
+    EXPECT_EQ(win->return_Scale9Button->text(), "To the map");
+    dialogs->closeAllDialog();
+    auto second = std::dynamic_pointer_cast<game::view::gameover::WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(second);
+    second->dispose();
+    advance(3.5);  // its delayed button step must not reach the disposed dialog
+    EXPECT_TRUE(second->isDisposed());
+}
+
+}  // namespace
