@@ -32,6 +32,8 @@
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
+#include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -50,6 +52,8 @@ void CityFace::install() {
     DialogMgr::registerDialog<scene::world::MainMapDialog>("MainMapDialog");
     DialogMgr::registerDialog<scene::world::FBMapDialog>("FBMapDialog");
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
+    DialogMgr::registerDialog<heroHall::HeroDialog>("HeroDialog");
+    DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     managers::ZRTollgateInfoManager::installHub();
     if (!managers::ZRSingleManager::factories.tollgate)
