@@ -9,16 +9,15 @@ using L = WidgetLayout;
 HeroDialogBase::HeroDialogBase() : TabDialog(true) {
     ui_tanchukuangdi01_jiemian11914 = L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 856, 580);
     addChild(ui_tanchukuangdi01_jiemian11914);
-    addChild(L::image("ui_mingzidi01", 40, 36));
     engine::Ptr<com::components::TabButton>* tabs[] = {&tab_1, &tab_2, &tab_3, &tab_4};
     for (int i = 0; i < 4; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),
                                                               L::texture("ui_TAB01_anniu"), "lable");
         t->background()->setWidth(173);
-        t->background()->setHeight(60);
-        t->setTextBounds(engine::Rectangle{0, 0, 173, 60});
+        t->background()->setHeight(56);
+        t->setTextBounds(engine::Rectangle{0, 0, 173, 56});
         t->setFontSize(28);
-        t->setPosition(40 + 180.f * static_cast<float>(i), -30);
+        t->setPosition(60 + 180.f * static_cast<float>(i), 6);
         *tabs[i] = t;
         addChild(t);
         registerField("tab_" + std::to_string(i + 1), t);

@@ -18,7 +18,8 @@ class StarBarRender;
 class HeroIconRender : public engine::ListItemRenderer {
 public:
     static constexpr const char* EMPTY_FRAME = "ui_gongyong_100yingxiongkuang_kong";
-    static constexpr const char* BUY_CAPTION = "\xe6\x89\xa9\xe5\x85\x85";  // shown above the buy-slot count
+    // Language key of the caption above the buy-slot count.
+    static constexpr const char* BUY_CAPTION = "扩充";
 
     // `selectedAnimation` is the list's shared highlight (none for a standalone icon).
     explicit HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation = nullptr,

@@ -44,6 +44,7 @@ std::optional<AdvanceView::Cost> AdvanceView::costOf(std::int32_t quality) {
 }
 
 AdvanceView::AdvanceView() : View(true) {
+    setName("AdvanceView");
     addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
     hero_name0 = L::text(150, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
     hero_name1 = L::text(340, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);

@@ -28,7 +28,7 @@ using L = viewBase::WidgetLayout;
 using com::view::EventType;
 
 namespace {
-constexpr float SKILL_MID_Y = 200;
+constexpr float SKILL_MID_Y = 225;
 
 engine::ColorMatrix grey() {
     engine::ColorMatrix m{};
@@ -76,8 +76,9 @@ void HeroLevelRander::dispose() {
 }
 
 EquimentView::EquimentView() : View(true) {
-    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 30, 60, 160, 300));
-    addChild(L::image("ui_jineng_xiaotaitou_wenzi", 60, 70));
+    setName("EquimentView");
+    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 30, 80, 160, 290));
+    addChild(L::image("ui_jineng_xiaotaitou_wenzi", 60, 90));
     for (int i = 0; i < 3; ++i) {
         auto& b = skill[static_cast<std::size_t>(i)];
         b = L::button("ui_jinengkuangdi01", 40, SKILL_MID_Y, 46, 46);
@@ -97,8 +98,8 @@ EquimentView::EquimentView() : View(true) {
     addChild(list_exp);
     registerField("list_equip", list_equip);
     registerField("list_exp", list_exp);
-    addChild(L::image("ui_zhandouli01_tubiao", 450, 46));
-    figthNum = L::text(500, 40, 160, 40, 30, 0xFFFF00, engine::HAlign::Center);
+    addChild(L::image("ui_zhandouli01_tubiao", 452, 68));
+    figthNum = L::text(484, 62, 160, 36, 30, 0xFFFF00, engine::HAlign::Center);
     addChild(figthNum);
     registerField("figthNum", figthNum);
     addChild(L::image("ui_jingyan_01_jindutiao", 230, 396, BAR_W, BAR_H));

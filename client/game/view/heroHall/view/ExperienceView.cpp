@@ -5,6 +5,7 @@
 namespace game::view::heroHall::view {
 
 void ExperienceView::init() {
+    setName("ExperienceView");
     EquimentView::init();
     list_equip->setVisible(false);
     view_icon->setVisible(false);
