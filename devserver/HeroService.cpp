@@ -95,9 +95,9 @@ void purge(Exchange& ex, c::CPurge& req) {
                            &h->critPercentage, &h->anitCrit, &h->toughness})
                 *v = static_cast<int>(std::ceil(*v / a * a2));
             ++h->quality;
+            // No hero record: the client raises the quality itself on the reply, by the same factors.
             pushPurse(ex, p, payType);
             Records::pushRemoved(ex, used);
-            Records::pushHero(ex, *h);
             reply.code = 0;
         }
     }

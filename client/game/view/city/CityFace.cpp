@@ -32,6 +32,7 @@
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
+#include "client/game/view/comm/HeroPriceDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "engine/anim/Juggler.h"
@@ -54,6 +55,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
     DialogMgr::registerDialog<heroHall::HeroDialog>("HeroDialog");
     DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
+    DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     managers::ZRTollgateInfoManager::installHub();
     if (!managers::ZRSingleManager::factories.tollgate)
