@@ -59,7 +59,9 @@ double qualityArg(const Tables& t, int quality) {
 }
 
 // The coin or diamond purse of a price type (1 coins, 2 diamonds).
-int& purseOf(Player& p, int payType) { return payType == 2 ? p.diamond : p.coin; }
+int& purseOf(Player& p, int payType) {
+    return payType == 2 ? p.diamond : p.coin;
+}
 
 void pushPurse(Exchange& ex, const Player& p, int payType) {
     payType == 2 ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);

@@ -50,8 +50,9 @@ void HeroPriceDialog::init() {
     text_Title->setText(getLangue("advanced_Success"));
 }
 
-void HeroPriceDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,
-                           const Callback& okFunction, const Callback& cancelFunction) {
+void HeroPriceDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& layer,
+                           const std::any& parameter, const Callback& okFunction,
+                           const Callback& cancelFunction) {
     Dialog::open(layer, parameter, okFunction, cancelFunction);
     const auto* hero = std::any_cast<std::shared_ptr<data::HeroData>>(&parameter);
     auto hall = com::dialog::DialogMgr::instance()->getDlg<heroHall::HeroDialog>();
