@@ -288,6 +288,8 @@ std::vector<std::string> EquimentView::listNotificationName() {
 }
 
 void EquimentView::handleNotification(com::mvc::INotification& n) {
+    // The equipment and experience tabs both stay on the stage; only the one shown answers the reply.
+    if (!visible()) return;
     const auto* m = std::any_cast<std::shared_ptr<net::data::s::SHeroPotion>>(&n.getBody());
     if (m && *m) {
         const int code = static_cast<int>((*m)->code);
