@@ -34,7 +34,8 @@ void HeroExpGridRender::onDataChanged() {
     const auto* g = std::any_cast<std::shared_ptr<data::Goods>>(&data());
     row_ = g ? *g : nullptr;
     if (!row_) return;
-    icon->setTexture(common::Res::instance()->getGoodIconTexture(row_->type));
+    auto picture = common::Res::instance()->getGoodIconTexture(row_->type);
+    icon->setTexture(picture ? picture : L::texture(row_->picture));
     quality->setTexture(L::texture(common::Res::getQualityToolTextures(row_->quality)));
     txt_add->setText("+" + std::to_string(row_->magicIndex));
     const auto n = data::WidgetData::pileByType(row_->type);
