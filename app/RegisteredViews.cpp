@@ -6,6 +6,7 @@
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/scene/GameLoadingScene.h"
@@ -32,7 +33,10 @@
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
+#include "client/game/view/widget/BagEquipDlg.h"
+#include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/EquipSlot.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -182,6 +186,30 @@ RegisteredViews::RegisteredViews() {
         add("HeroPriceDialog", "dialog", [] {
             return engine::Ptr<engine::DisplayObject>(
                 com::dialog::DialogMgr::instance()->open<game::view::comm::HeroPriceDialog>(demoHero()));
+        });
+        // The item-slot dialogs over the demo hero's weapon seat: the first weapon row as its worn
+        // item, and the seat empty.
+        add("EquipDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            auto seat = hero->getHeroCurrEquipList().front();
+            for (const auto& type : game::data::Goods::goods.keys())
+                if (auto row = game::data::Goods::goods.getValue(type);
+                    row && row->tab == 5 && row->seat == 1) {
+                    auto item = std::make_shared<game::data::WidgetData>(row.get());
+                    item->id = 1;
+                    item->seat = 1;
+                    item->socketsNum = 2;
+                    return com::dialog::DialogMgr::instance()->open<game::view::widget::EquipDlg>(
+                        game::view::widget::EquipSlot{item, hero});
+                }
+            return nullptr;
+        });
+        add("BagEquipDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            return com::dialog::DialogMgr::instance()->open<game::view::widget::BagEquipDlg>(
+                game::view::widget::EquipSlot{hero->getHeroCurrEquipList().front(), hero});
         });
         add("EquipInfoDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
             for (const auto& type : game::data::Goods::goods.keys())

@@ -18,6 +18,7 @@
 #include "client/game/view/heroHall/view/ExperienceView.h"
 #include "client/game/view/heroHall/view/HeroRisingStarView.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/EquipSlot.h"
 #include "client/spriter/AnimationCreator.h"
 
 namespace game::view::heroHall {
@@ -142,7 +143,7 @@ void HeroDialog::onSlot(engine::Event& e) {
     if (!w || !*w) return;
     isVisible = false;
     com::dialog::DialogMgr::instance()->openByName((*w)->id > 0 ? "EquipDlg" : "BagEquipDlg",
-                                                   std::make_pair(*w, currHero));
+                                                   widget::EquipSlot{*w, currHero});
 }
 
 void HeroDialog::onUseExp(engine::Event& e) {
