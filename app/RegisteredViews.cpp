@@ -6,6 +6,7 @@
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/SkillData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/HeroDataMgr.h"
@@ -18,7 +19,9 @@
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/utils/GmView.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
@@ -210,6 +213,17 @@ RegisteredViews::RegisteredViews() {
             if (!hero) return nullptr;
             return com::dialog::DialogMgr::instance()->open<game::view::widget::BagEquipDlg>(
                 game::view::widget::EquipSlot{hero->getHeroCurrEquipList().front(), hero});
+        });
+        add("HeroInfoDialog", "dialog", [] {
+            return engine::Ptr<engine::DisplayObject>(
+                com::dialog::DialogMgr::instance()->open<game::view::comm::HeroInfoDialog>(demoHero()));
+        });
+        add("SkillDesDialog", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            return com::dialog::DialogMgr::instance()->open<game::view::comm::SkillDesDialog>(
+                game::view::comm::SkillDesDialog::Param{game::data::SkillData::getSkill(hero->skill1),
+                                                        {460, 100}});
         });
         add("EquipInfoDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
             for (const auto& type : game::data::Goods::goods.keys())

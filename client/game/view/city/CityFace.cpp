@@ -30,7 +30,9 @@
 #include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/view/city/TownScreens.h"
+#include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
@@ -59,6 +61,8 @@ void CityFace::install() {
     DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
     DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");
+    DialogMgr::registerDialog<comm::HeroInfoDialog>("HeroInfoDialog");
+    DialogMgr::registerDialog<comm::SkillDesDialog>("SkillDesDialog");
     DialogMgr::registerDialog<widget::BagEquipDlg>("BagEquipDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     managers::ZRTollgateInfoManager::installHub();

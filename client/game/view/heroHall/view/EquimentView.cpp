@@ -16,6 +16,7 @@
 #include "client/game/net/data/s/SHeroPotion.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/view/comm/GraphicsNumber.h"
+#include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/heroHall/render/HeroEquipRender.h"
 #include "client/game/view/heroHall/render/HeroExpGridRender.h"
@@ -276,10 +277,12 @@ void EquimentView::onSkillTouch(engine::TouchEvent& e) {
         if (auto hall = std::dynamic_pointer_cast<com::dialog::Dialog>(parent() ? parent()->shared_from_this()
                                                                                 : nullptr))
             hall->isVisible = true;
-        auto local = globalToLocal(engine::Point{t->globalX(), t->globalY()});
-        dialogs->openByName("SkillDesDialog", std::make_pair(data::SkillData::getSkill(id), local));
+        // The popup is placed on the panel layer, so the point is given in the layer's coordinates.
+        engine::Point at{t->globalX(), t->globalY()};
+        if (auto layer = dialogs->layer()) at = layer->globalToLocal(at);
+        dialogs->open<comm::SkillDesDialog>(comm::SkillDesDialog::Param{data::SkillData::getSkill(id), at});
     } else if (e.getTouch(button, engine::TouchPhase::Ended)) {
-        if (auto cls = com::dialog::DialogMgr::classByName("SkillDesDialog")) dialogs->closeDialog(cls);
+        dialogs->closeDialog(com::dialog::DialogMgr::DialogClass::of<comm::SkillDesDialog>());
     }
 }
 
