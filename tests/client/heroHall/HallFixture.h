@@ -17,6 +17,12 @@
 
 namespace halltest {
 
+// The text of a view's named text field.
+inline std::string textOfField(const com::view::Clickable& v, const std::string& field) {
+    auto t = std::dynamic_pointer_cast<engine::TextField>(v.getField(field));
+    return t ? t->text() : "<no field " + field + ">";
+}
+
 inline engine::Application& hallApp() {
     return clienttest::stageApp();
 }
