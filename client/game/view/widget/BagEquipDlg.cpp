@@ -10,6 +10,7 @@
 #include "client/game/data/WidgetData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/heroHall/render/HeroIconRender.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipBallBarRendler.h"
 #include "client/game/view/widget/EquipSlot.h"
@@ -79,10 +80,7 @@ void BagEquipDlg::init() {
     icon->setVisible(false);
     icon_hero->setVisible(false);
     quality_hero->setVisible(false);
-    selectedAnimation_ = L::image("ui_xuanzhong01_kuang", 0, 0, 104, 104);
-    selectedAnimation_->setPivotX(52);
-    selectedAnimation_->setPivotY(52);
-    selectedAnimation_->setTouchable(false);
+    selectedAnimation_ = heroHall::render::HeroIconRender::selectionMark();
     engine::ListLayout layout;
     layout.type = engine::LayoutType::TiledRows;
     layout.paddingTop = 5;

@@ -33,6 +33,21 @@ HeroIconRender::HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimat
     draw();
 }
 
+engine::Ptr<HeroIconRender> HeroIconRender::standalone(float x, float y) {
+    auto icon = std::make_shared<HeroIconRender>(nullptr, false, true);
+    icon->setPosition(x, y);
+    icon->setTouchable(false);
+    return icon;
+}
+
+engine::Ptr<engine::DisplayObject> HeroIconRender::selectionMark() {
+    auto mark = L::image("ui_xuanzhong01_kuang", 0, 0, 104, 104);
+    mark->setPivotX(52);
+    mark->setPivotY(52);
+    mark->setTouchable(false);
+    return mark;
+}
+
 void HeroIconRender::setHero(const std::shared_ptr<data::HeroData>& hero) {
     hero_ = hero;
     draw();

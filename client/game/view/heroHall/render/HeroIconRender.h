@@ -33,6 +33,11 @@ public:
     engine::Ptr<engine::TextField> textLv;
     engine::Ptr<engine::TextField> txt_open;
 
+    // A plain icon of the advance and star tabs: no highlight, no stars of its own, no touches.
+    static engine::Ptr<HeroIconRender> standalone(float x, float y);
+    // The highlight that a list moves onto its selected cell (centred on its position).
+    static engine::Ptr<engine::DisplayObject> selectionMark();
+
     void setHero(const std::shared_ptr<data::HeroData>& hero);
     const std::shared_ptr<data::HeroData>& hero() const { return hero_; }
     const engine::Ptr<StarBarRender>& starBar() const { return starBar_; }

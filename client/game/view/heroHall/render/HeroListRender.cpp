@@ -22,10 +22,7 @@ using managers::HeroDataMgr;
 HeroListRender::HeroListRender(bool) : View(true) {}
 
 void HeroListRender::init() {
-    selectedAnimation = viewBase::WidgetLayout::image("ui_xuanzhong01_kuang", 0, 0, 104, 104);
-    selectedAnimation->setPivotX(52);
-    selectedAnimation->setPivotY(52);
-    selectedAnimation->setTouchable(false);
+    selectedAnimation = HeroIconRender::selectionMark();
     list_hero = std::make_shared<engine::List>();
     list_hero->setName("list_hero");
     engine::ListLayout layout;

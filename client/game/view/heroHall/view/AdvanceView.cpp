@@ -91,12 +91,8 @@ void AdvanceView::init() {
     maxTis2->setText(at(4));
     advanceNumTitle->setText(at(5));
     advanceGlodTitle->setText(at(6));
-    curr_ = std::make_shared<render::HeroIconRender>(nullptr, false, true);
-    next_ = std::make_shared<render::HeroIconRender>(nullptr, false, true);
-    curr_->setPosition(190, 110);
-    next_->setPosition(380, 110);
-    curr_->setTouchable(false);
-    next_->setTouchable(false);
+    curr_ = render::HeroIconRender::standalone(190, 110);
+    next_ = render::HeroIconRender::standalone(380, 110);
     addChild(curr_);
     addChild(next_);
     addChild(lock);

@@ -20,6 +20,7 @@
 #include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/heroHall/render/HeroEquipRender.h"
 #include "client/game/view/heroHall/render/HeroExpGridRender.h"
+#include "client/game/view/heroHall/render/HeroIconRender.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/ui/ListCollection.h"
 
@@ -142,10 +143,7 @@ void EquimentView::init() {
     }
     ziliao_Scale9Button->setText(getLangue("hero_Details"));
     zbBtn_Scale9Button->setText(getLangue("autoMakeup"));
-    selectedAnimation_ = L::image("ui_xuanzhong01_kuang", 0, 0, 104, 104);
-    selectedAnimation_->setPivotX(52);
-    selectedAnimation_->setPivotY(52);
-    selectedAnimation_->setTouchable(false);
+    selectedAnimation_ = render::HeroIconRender::selectionMark();
     auto clip = selectedAnimation_;
     list_equip->setItemRendererFactory([clip] { return std::make_shared<render::HeroEquipRender>(clip); });
     list_exp->setItemRendererFactory([] { return std::make_shared<render::HeroExpGridRender>(); });

@@ -65,12 +65,8 @@ void HeroRisingStarView::init() {
     sxBtn_Scale9Button->setText(labels.size() > 2 ? labels[2] : "");
     addbtn_Scale9Button->setText(getLangue("get"));
     text_coin->setText(getLangue("useup") + getLangue("buyMoney"));
-    curr_ = std::make_shared<render::HeroIconRender>(nullptr, false, true);
-    next_ = std::make_shared<render::HeroIconRender>(nullptr, false, true);
-    curr_->setPosition(190, 110);
-    next_->setPosition(380, 110);
-    curr_->setTouchable(false);
-    next_->setTouchable(false);
+    curr_ = render::HeroIconRender::standalone(190, 110);
+    next_ = render::HeroIconRender::standalone(380, 110);
     addChild(curr_);
     addChild(next_);
     starNow = std::make_shared<render::StarBarRender>();
