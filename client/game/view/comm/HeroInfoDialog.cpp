@@ -30,8 +30,8 @@ std::string part(const std::string& key, int index) {
 
 HeroInfoDialog::HeroInfoDialog() : Dialog(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 660, 540));
-    addChild(L::image("ui_daojukuangdi", 30, 30, 48, 48));
-    joy = L::image("ui_texingtubiao_01", 40, 40, 28, 28);
+    addChild(L::image("ui_chenghaodi01", 30, 30, 52, 52));
+    joy = L::image("ui_texingtubiao_01", 36, 36);
     skillDes = L::text(100, 30, 490, 90, 24, 0xFFFFFF, engine::HAlign::Left);
     skillDes->setMultiline(true);
     text_expert = L::text(440, 140, 140, 32, 24, 0xFFFFFF, engine::HAlign::Center);

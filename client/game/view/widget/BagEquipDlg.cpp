@@ -45,12 +45,19 @@ BagEquipDlg::BagEquipDlg() : TabDialog(true) {
     text_Item = L::text(476, 76, 270, 34, 26, 0xFFFF00, engine::HAlign::Left);
     useleve = L::text(476, 110, 270, 30, 24, 0xFFFFFF, engine::HAlign::Left);
     useTitle = L::text(476, 142, 120, 30, 20, 0xFFFFFF, engine::HAlign::Left);
-    icon_hero = L::image("photo_100", 600, 138, 45, 45);
-    quality_hero = L::image("ui_touxiangkuang_01", 600, 138, 45, 45);
+    // The wearer's portrait and frame at 45 x 45: their pictures at full size in a scaled holder.
+    auto wearer = std::make_shared<engine::Sprite>();
+    wearer->setPosition(600, 138);
+    wearer->setScale(45.f / 100);
+    icon_hero = L::image("photo_100", 3, 3);
+    quality_hero = L::image("ui_touxiangkuang_01", 0, 0);
+    wearer->addChild(icon_hero);
+    wearer->addChild(quality_hero);
+    addChild(wearer);
     heroName = L::text(650, 142, 110, 30, 20, 0xFFFFFF, engine::HAlign::Left);
     title = L::text(366, 184, 120, 30, 20, 0xFFFFFF, engine::HAlign::Left);
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
-             icon, quality, text_Item, useleve, useTitle, icon_hero, quality_hero, heroName, title})
+             icon, quality, text_Item, useleve, useTitle, heroName, title})
         addChild(c);
     stats = std::make_shared<EquipStatPanel>(*this);
     stats->setPosition(366, 226);

@@ -13,7 +13,7 @@ EquipBallBarRendler::EquipBallBarRendler(float scale) : View(true) {
     for (std::size_t i = 0; i < 5; ++i) {
         const float x = 52.f * static_cast<float>(i);
         bg[i] = L::image("ui_xiangqiancaodi02_01", x, 0, 52, 52);
-        ad[i] = L::image("ui_zengjia02_anniu", x + 5, 5, 42, 42);
+        ad[i] = L::image("ui_zengjia02_anniu", x + 13, 11);
         no[i] = L::image("ui_bukaifang", x + 5, 5, 42, 42);
         for (const auto& img : {bg[i], ad[i], no[i]}) {
             img->setTouchable(false);

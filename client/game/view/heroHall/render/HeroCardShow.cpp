@@ -13,7 +13,7 @@ HeroCardShow::HeroCardShow() : View(true) {
     heroCard = L::image("ui_renwukapai_01", 0, 0, 216, 279);
     heroCard->setTouchable(true);
     addChild(heroCard);
-    job = L::image("ui_texingtubiao_01", 10, 10, 28, 28);
+    job = L::image("ui_texingtubiao_01", 6, 6);
     addChild(job);
     for (int i = 0; i < 5; ++i) {
         stars[static_cast<std::size_t>(i)] =

@@ -32,7 +32,7 @@ float HeroRisingStarView::barFill(std::int32_t owned, std::int32_t need) {
 HeroRisingStarView::HeroRisingStarView() : View(true) {
     setName("HeroRisingStarView");
     addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
-    addChild(L::image("ui_yingxionghundi_jindutiao", 140, 290, BAR_W, BAR_H));
+    addChild(L::scale9("ui_yingxionghundi_jindutiao", 140, 290, BAR_W, BAR_H));
     bar = std::make_shared<engine::Sprite>();
     bar->setName("bar");
     bar->setPosition(140, 290);
