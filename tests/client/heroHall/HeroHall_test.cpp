@@ -5,6 +5,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/ExpData.h"
 #include "client/game/data/PurgeData.h"
 #include "client/game/data/StarData.h"
 #include "client/game/dialog/ResignDlg.h"
@@ -334,6 +335,26 @@ TEST_F(HallDialog, APotionNotOwnedOpensItsInformationOnACopyOfTheRow) {
     EXPECT_NE(info->goods(), potion);
     EXPECT_FALSE(info->goods()->isPack);
     EXPECT_TRUE(potion->isPack);
+}
+
+}  // namespace
+}  // namespace halltest
+
+namespace halltest {
+namespace {
+
+// A hero at the top level (no level row) shows a full bar and "N/A" instead of failing.
+TEST_F(Hall, TheTopLevelWithoutALevelRowShowsAFullExperienceBar) {
+    auto hero = owned(1, 30005, 1);
+    hero->level = 999;
+    hero->exp = 40;
+    ASSERT_FALSE(game::data::ExpData::hash.getValue(999));
+    auto view = com::view::Clickable::create<game::view::heroHall::view::EquimentView>();
+    panelLayer->addChild(view);
+    view->updata(hero);
+    EXPECT_EQ(view->expTxt->text(), "N/A");
+    ASSERT_TRUE(view->expBar->clipRect());
+    EXPECT_FLOAT_EQ(view->expBar->clipRect()->width, game::view::heroHall::view::EquimentView::BAR_W);
 }
 
 }  // namespace

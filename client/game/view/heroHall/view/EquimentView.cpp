@@ -258,7 +258,8 @@ std::string EquimentView::expText(double exp, double need) {
 }
 
 void EquimentView::drawExp() {
-    auto row = data::ExpData::get(hero_->level);
+    // The top level has no row: a full bar, not an error.
+    auto row = data::ExpData::hash.getValue(hero_->level);
     const double need = row ? row->exp : 0;
     expBar->setClipRect(engine::Rectangle{0, 0, expFill(hero_->exp, need), BAR_H});
     expTxt->setText(expText(hero_->exp, need));
