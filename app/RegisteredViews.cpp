@@ -19,6 +19,7 @@
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/utils/GmView.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
 #include "client/game/view/comm/SkillDesDialog.h"
@@ -224,6 +225,14 @@ RegisteredViews::RegisteredViews() {
             return com::dialog::DialogMgr::instance()->open<game::view::comm::SkillDesDialog>(
                 game::view::comm::SkillDesDialog::Param{game::data::SkillData::getSkill(hero->skill1),
                                                         {460, 100}});
+        });
+        // The reveal of a dismissal's refund.
+        add("GetGoodsAwardEffectDia", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            game::view::comm::GetGoodsAwardEffectDia::AwardEffectParam reveal;
+            reveal.vector = game::view::heroHall::HeroDialog::refundIcons(*hero);
+            return com::dialog::DialogMgr::instance()->open<game::view::comm::GetGoodsAwardEffectDia>(reveal);
         });
         add("EquipInfoDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
             for (const auto& type : game::data::Goods::goods.keys())

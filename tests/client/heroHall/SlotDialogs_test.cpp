@@ -3,8 +3,10 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/IconData.h"
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
+#include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipBallBarRendler.h"
 #include "client/game/view/widget/EquipSlot.h"
@@ -129,6 +131,27 @@ TEST_F(SlotDialogs, TheOnlyHeroCannotBeDismissedAnotherAsksFirst) {
     owned(2, 30001, 1);
     info->heroBreak_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
     EXPECT_TRUE(dialogs->getDlg<game::dialog::ResignDlg>());
+}
+
+}  // namespace
+}  // namespace halltest
+
+namespace halltest {
+namespace {
+
+// The refund reveal: the diamonds first, then one icon per item of the hero's level.
+TEST_F(Hall, TheDismissalRevealShowsTheDiamondsThenTheLevelsItems) {
+    auto hero = owned(1, 30005, 1);
+    auto icons = game::view::heroHall::HeroDialog::refundIcons(*hero);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->Num, "x 50");
+    EXPECT_EQ(icons[0]->IconId, 2u);
+    EXPECT_EQ(icons[1]->IconId, 3001u);
+    EXPECT_EQ(icons[1]->Num, "x 1");
+    hero->level = 999;  // a level without items in the level table
+    icons = game::view::heroHall::HeroDialog::refundIcons(*hero);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->Num, "x 50");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/view/city/TownScreens.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
 #include "client/game/view/comm/SkillDesDialog.h"
@@ -62,6 +63,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");
     DialogMgr::registerDialog<comm::HeroInfoDialog>("HeroInfoDialog");
+    DialogMgr::registerDialog<comm::GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
     DialogMgr::registerDialog<comm::SkillDesDialog>("SkillDesDialog");
     DialogMgr::registerDialog<widget::BagEquipDlg>("BagEquipDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");

@@ -5,10 +5,16 @@
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/view/EventType.h"
+#include "client/game/common/Constants.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/ExpData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
+#include "client/game/data/IconData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/net/message/GoodsMessage.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
+#include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/heroHall/render/HeroIconRender.h"
@@ -208,9 +214,48 @@ void HeroDialog::onStrengthened(engine::Event&) {
     if (auto eq = equimentView()) eq->redrawSlots();
 }
 
+std::vector<std::shared_ptr<data::IconData>> HeroDialog::refundIcons(const data::HeroData& hero) {
+    std::vector<std::shared_ptr<data::IconData>> icons;
+    if (const auto diamonds = comm::HeroInfoDialog::refundOf(hero); diamonds > 0) {
+        auto icon = std::make_shared<data::IconData>();
+        icon->QualityTrue = common::Res::getQualityToolTextures(0);
+        icon->IconTrue = common::Res::getCommTextures(11);
+        icon->Num = "x " + std::to_string(diamonds);
+        icon->IconType = 2;
+        icon->IconId = 2;
+        icon->Name = com::langue::Langue::getLangue("buyDiamond");
+        icons.push_back(icon);
+    }
+    for (const auto& entry : data::ExpData::getGoodsList(hero.level)) {
+        if (!entry.data) continue;
+        auto icon = std::make_shared<data::IconData>();
+        icon->QualityTrue = common::Res::getQualityToolTextures(0);
+        icon->IconTrue = entry.data->picture;
+        icon->Num = "x " + entry.num;
+        icon->IconId = static_cast<std::uint32_t>(entry.data->type);
+        icon->IconType = static_cast<std::uint32_t>(entry.data->type);
+        icon->Name = entry.data->name;
+        icons.push_back(icon);
+    }
+    return icons;
+}
+
 void HeroDialog::onDismissed(engine::Event& e) {
     const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&e.data());
-    if (!h || !*h) return;
+    if (!h || !*h) {
+        // Still owned: reveal what the dismissal gives back.
+        if (!currHero) return;
+        comm::GetGoodsAwardEffectDia::AwardEffectParam reveal;
+        reveal.vector = refundIcons(*currHero);
+        reveal.effectPoint = engine::Point{static_cast<float>(common::Constants::virtualWidth / 2),
+                                           static_cast<float>(common::Constants::virtualHeight / 2 - 50)};
+        reveal.effectName = "effect_037";
+        reveal.effectSound = "effect_037";
+        reveal.effectFrame = 854;
+        com::dialog::DialogMgr::instance()->open<comm::GetGoodsAwardEffectDia>(
+            reveal, {}, {}, OPEN_MODE_TRANSLUCENCE, 0, 0.5);
+        return;
+    }
     currHero = *h;
     heroList->_selectedIndex = std::max(0, heroList->_selectedIndex - 1);
     heroList->updateHeroList();

@@ -6,7 +6,8 @@
 
 namespace game::data {
 class HeroData;
-}
+class IconData;
+}  // namespace game::data
 
 namespace game::view::heroHall {
 
@@ -34,6 +35,9 @@ public:
     void select(int index) override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+
+    // The refund of a dismissal as icons: the diamonds, then the items of the hero's level.
+    static std::vector<std::shared_ptr<data::IconData>> refundIcons(const data::HeroData& hero);
 
     engine::Ptr<view::EquimentView> equimentView() const;
     engine::Ptr<view::AdvanceView> advanceView() const;
