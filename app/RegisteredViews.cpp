@@ -3,26 +3,44 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/game/data/DisparkData.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/SkillData.h"
+#include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
+#include "client/game/managers/HeroDataMgr.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/StartupRoad.h"
 #include "client/game/scene/StartupScene.h"
-#include "client/game/utils/GmView.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/utils/GmView.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
+#include "client/game/view/comm/HeroInfoDialog.h"
+#include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/dispark/DisparkRender.h"
+#include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/heroHall/view/AdvanceView.h"
+#include "client/game/view/heroHall/view/EquimentView.h"
+#include "client/game/view/heroHall/view/ExperienceView.h"
+#include "client/game/view/heroHall/view/HeroRisingStarView.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
+#include "client/game/view/widget/BagEquipDlg.h"
+#include "client/game/view/widget/EquipDlg.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/EquipSlot.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -93,6 +111,41 @@ engine::Ptr<engine::DisplayObject> unlockPopup() {
     return com::dialog::DialogMgr::instance()->open<game::view::dispark::DisparkDialog>();
 }
 
+// The owned hero the hall's views show: the first owned one, else a level-5 hero of the first hero row
+// put into the roster.
+std::shared_ptr<game::data::HeroData> demoHero() {
+    auto roster = game::managers::HeroDataMgr::instance();
+    for (const auto& id : roster->hash.keys())
+        if (auto h = roster->hash.getValue(id)) return h;
+    for (const auto& type : game::data::HeroData::hero.keys()) {
+        auto row = game::data::HeroData::hero.getValue(type);
+        if (!row) continue;
+        auto record = row->cloneAs<game::data::HeroData>();
+        record->id = 1;
+        record->type = type;
+        record->level = 5;
+        record->exp = 120;
+        record->quality = std::max(1, record->quality);
+        record->foster = 1;
+        roster->create(*record);
+        return roster->hash.getValue(1);
+    }
+    return nullptr;
+}
+
+// One tab panel of the hero hall alone on the panel layer, showing the demo hero.
+template <class Panel>
+RegisteredViews::Opener heroPanel() {
+    return []() -> engine::Ptr<engine::DisplayObject> {
+        auto layer = com::dialog::DialogMgr::instance()->layer();
+        if (!layer) return nullptr;
+        auto panel = com::view::Clickable::create<Panel>();
+        layer->addChild(panel);
+        panel->updata(demoHero());
+        return panel;
+    };
+}
+
 // A chapter map layout by its class name, alone on the panel layer at the origin.
 RegisteredViews::Opener mapLayout(const std::string& className) {
     return [className]() -> engine::Ptr<engine::DisplayObject> {
@@ -123,6 +176,72 @@ RegisteredViews::RegisteredViews() {
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
+    {
+        using namespace game::view::heroHall::view;
+        add("EquimentView", "component", heroPanel<EquimentView>());
+        add("AdvanceView", "component", heroPanel<AdvanceView>());
+        add("HeroRisingStarView", "component", heroPanel<HeroRisingStarView>());
+        add("ExperienceView", "component", heroPanel<ExperienceView>());
+        add("HeroDialog", "dialog", [] {
+            demoHero();
+            return engine::Ptr<engine::DisplayObject>(
+                com::dialog::DialogMgr::instance()->open<game::view::heroHall::HeroDialog>());
+        });
+        add("HeroPriceDialog", "dialog", [] {
+            return engine::Ptr<engine::DisplayObject>(
+                com::dialog::DialogMgr::instance()->open<game::view::comm::HeroPriceDialog>(demoHero()));
+        });
+        // The item-slot dialogs over the demo hero's weapon seat: the first weapon row as its worn
+        // item, and the seat empty.
+        add("EquipDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            auto seat = hero->getHeroCurrEquipList().front();
+            for (const auto& type : game::data::Goods::goods.keys())
+                if (auto row = game::data::Goods::goods.getValue(type);
+                    row && row->tab == 5 && row->seat == 1) {
+                    auto item = std::make_shared<game::data::WidgetData>(row.get());
+                    item->id = 1;
+                    item->seat = 1;
+                    item->socketsNum = 2;
+                    return com::dialog::DialogMgr::instance()->open<game::view::widget::EquipDlg>(
+                        game::view::widget::EquipSlot{item, hero});
+                }
+            return nullptr;
+        });
+        add("BagEquipDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            return com::dialog::DialogMgr::instance()->open<game::view::widget::BagEquipDlg>(
+                game::view::widget::EquipSlot{hero->getHeroCurrEquipList().front(), hero});
+        });
+        add("HeroInfoDialog", "dialog", [] {
+            return engine::Ptr<engine::DisplayObject>(
+                com::dialog::DialogMgr::instance()->open<game::view::comm::HeroInfoDialog>(demoHero()));
+        });
+        add("SkillDesDialog", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            return com::dialog::DialogMgr::instance()->open<game::view::comm::SkillDesDialog>(
+                game::view::comm::SkillDesDialog::Param{game::data::SkillData::getSkill(hero->skill1),
+                                                        {460, 100}});
+        });
+        // The reveal of a dismissal's refund.
+        add("GetGoodsAwardEffectDia", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            game::view::comm::GetGoodsAwardEffectDia::AwardEffectParam reveal;
+            reveal.vector = game::view::heroHall::HeroDialog::refundIcons(*hero);
+            return com::dialog::DialogMgr::instance()->open<game::view::comm::GetGoodsAwardEffectDia>(reveal);
+        });
+        add("EquipInfoDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            for (const auto& type : game::data::Goods::goods.keys())
+                if (auto row = game::data::Goods::goods.getValue(type); row && row->tab == 5)
+                    return com::dialog::DialogMgr::instance()->open<game::view::widget::EquipInfoDlg>(
+                        game::view::widget::EquipInfoDlg::lookOnly(*row));
+            return nullptr;
+        });
+    }
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

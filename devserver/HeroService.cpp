@@ -1,6 +1,7 @@
 #include "devserver/HeroService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "client/game/net/data/c/CBuyhero.h"
@@ -26,6 +27,7 @@
 #include "client/game/net/data/s/SSearchhero.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
+#include "devserver/Rewards.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
 
@@ -51,30 +53,60 @@ void embattle(Exchange& ex, c::CEmbattle& req) {
     ex.send(reply);
 }
 
+double qualityArg(const Tables& t, int quality) {
+    const nlohmann::json* row = t.find("heroquality", "quality", quality);
+    return row && row->contains("arg") ? std::max(0.01, row->at("arg").get<double>()) : 1.0;
+}
+
+// The coin or diamond purse of a price type (1 coins, 2 diamonds).
+int& purseOf(Player& p, int payType) {
+    return payType == 2 ? p.diamond : p.coin;
+}
+
+void pushPurse(Exchange& ex, const Player& p, int payType) {
+    payType == 2 ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+}
+
+// Quality advance by the purge row of the hero's quality: its first material and its price; the base
+// stats rise by the ratio of the two qualities' factors.
 void purge(Exchange& ex, c::CPurge& req) {
     Player& p = Services::player(ex);
     s::SPurge reply;
     OwnedHero* h = p.hero(req.heroid);
-    int cost = h ? 1000 * h->quality : 0;
-    if (!h)
+    const nlohmann::json* row = h ? ex.tables.find("purge", "level", h->quality) : nullptr;
+    if (!h) {
         reply.code = 127;
-    else if (h->quality >= 7)
+    } else if (h->quality >= 7 || !row) {
         reply.code = 4;
-    else if (p.coin < cost)
-        reply.code = 1;
-    else {
-        p.coin -= cost;
-        ++h->quality;
-        h->hp += h->hp / 10;
-        h->attack += h->attack / 10;
-        h->defend += h->defend / 10;
-        Records::pushCoin(ex, p);
-        Records::pushHero(ex, *h);
-        reply.code = 0;
+    } else {
+        const int payType = Tables::num(*row, "type");
+        const int price = Tables::num(*row, "num");
+        const auto groups = Tables::groups(Tables::text(*row, "materials"));
+        const int material = !groups.empty() && groups[0].size() >= 2 ? groups[0][0] : 0;
+        const int count = !groups.empty() && groups[0].size() >= 2 ? groups[0][1] : 0;
+        if (purseOf(p, payType) < price) {
+            reply.code = payType == 2 ? 2 : 1;
+        } else if (material && p.countOf(material) < count) {
+            reply.code = 3;
+        } else {
+            std::vector<OwnedItem> used;
+            if (material) Rules::take(p, material, count, used);
+            purseOf(p, payType) -= price;
+            const double a = qualityArg(ex.tables, h->quality), a2 = qualityArg(ex.tables, h->quality + 1);
+            for (int* v : {&h->hp, &h->attack, &h->defend, &h->puncture, &h->hit, &h->dodge, &h->crit,
+                           &h->critPercentage, &h->anitCrit, &h->toughness})
+                *v = static_cast<int>(std::ceil(*v / a * a2));
+            ++h->quality;
+            // No hero record: the client raises the quality itself on the reply, by the same factors.
+            pushPurse(ex, p, payType);
+            Records::pushRemoved(ex, used);
+            reply.code = 0;
+        }
     }
     ex.send(reply);
 }
 
+// Star rise by the cost row of the next star: its souls (items of the hero's type) and its price.
 void star(Exchange& ex, c::CHeroStar& req) {
     Player& p = Services::player(ex);
     s::SHeroStar reply;
@@ -85,16 +117,22 @@ void star(Exchange& ex, c::CHeroStar& req) {
     else if (!row)
         reply.code = 2;
     else {
-        int money = Tables::num(*row, "money");
-        bool diamonds = Tables::num(*row, "payType") == 2;
-        if ((diamonds ? p.diamond : p.coin) < money) {
-            reply.code = diamonds ? 4 : 3;
+        const int money = Tables::num(*row, "money");
+        const int payType = Tables::num(*row, "payType");
+        const int souls = Tables::num(*row, "materialNum");
+        if (purseOf(p, payType) < money) {
+            reply.code = payType == 2 ? 4 : 3;
+        } else if (p.countOf(h->type) < souls) {
+            reply.code = 5;
         } else {
-            (diamonds ? p.diamond : p.coin) -= money;
+            std::vector<OwnedItem> used;
+            if (souls > 0) Rules::take(p, h->type, souls, used);
+            purseOf(p, payType) -= money;
             ++h->foster;
             h->hp += h->hp / 10;
             h->attack += h->attack / 10;
-            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            pushPurse(ex, p, payType);
+            Records::pushRemoved(ex, used);
             Records::pushHero(ex, *h);
             reply.code = 0;
         }
@@ -159,8 +197,14 @@ void dismiss(Exchange& ex, c::CHeroDismissal& req) {
                 freed.push_back(*i);
             }
         int id = h->id;
+        // The refund: 50 diamonds and the items that the level table gives back for the hero's level.
+        std::vector<std::array<int, 3>> refund{{Rules::Diamonds, 50, 0}};
+        if (const nlohmann::json* level = ex.tables.find("exp", "id", h->level))
+            for (const auto& g : Tables::groups(Tables::text(*level, "item")))
+                if (g.size() >= 2) refund.push_back({g[0], g[1], 0});
         std::erase_if(p.heroes, [&](const OwnedHero& x) { return x.id == id; });
         Records::pushItemChanges(ex, freed);
+        Rewards::grant(ex, p, refund);
         s::SDeletehero gone;
         gone.heroes.push_back(id);
         ex.send(gone);

@@ -160,3 +160,29 @@ TEST_F(GameRun, TheConsoleOpensWithCtrlShiftGAndItsItemCommandNeedsAllowGm) {
     EXPECT_NE(plain.err.find("GM command refused"), std::string::npos) << plain.err;
     EXPECT_EQ(savedPile(dir / "plain/demo-world.json", 10001), 0);
 }
+
+// The saved demo world's only player.
+static nlohmann::json savedPlayer(const fs::path& world) {
+    return nlohmann::json::parse(readFile(world)).at("players").at(0);
+}
+
+TEST_F(GameRun, TheHeroHallEquipsAutomaticallyAndAdvancesQualityAgainstTheStandInServer) {
+    const Outcome gm = game("--desktop --allow-gm " + script("hero-gm.txt"), "h", "o1");
+    ASSERT_EQ(gm.status, 0) << gm.err;
+    const nlohmann::json before = savedPlayer(dir / "h/demo-world.json");
+    ASSERT_EQ(before.at("heroes").size(), 1u);
+    const int coins = before.at("coin").get<int>();
+
+    const Outcome hall = game(script("hero-hall.txt"), "h", "o2");
+    ASSERT_EQ(hall.status, 0) << hall.err << readFile(dir / "o2/fail.txt").substr(0, 400);
+    for (const char* shot : {"hall-equip.png", "hall-equipped.png", "hall-advance.png", "hall-advanced.png",
+                             "hall-star.png", "hall-exp.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "o2" / shot)) << shot;
+
+    const nlohmann::json after = savedPlayer(dir / "h/demo-world.json");
+    const auto& hero = after.at("heroes").at(0);
+    EXPECT_EQ(hero.at("quality").get<int>(), 2);                // advanced once
+    EXPECT_NE(hero.at("items").at(1).get<int>(), 0);            // the necklace went on seat 2
+    EXPECT_EQ(after.at("coin").get<int>(), coins - 500);        // the price of the first advance
+    EXPECT_EQ(savedPile(dir / "h/demo-world.json", 10001), 0);  // its two stones are spent
+}

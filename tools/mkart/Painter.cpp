@@ -550,10 +550,12 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
             cairo_close_path(cr);
             finish();
         }
-    } else if (g == "arrowUp" || g == "arrowDown") {
+    } else if (g == "arrowUp" || g == "arrowDown" || g == "arrowLeft" || g == "arrowRight") {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         if (g == "arrowDown") cairo_rotate(cr, kPi);
+        if (g == "arrowLeft") cairo_rotate(cr, -kPi / 2);
+        if (g == "arrowRight") cairo_rotate(cr, kPi / 2);
         cairo_move_to(cr, 0, -r);
         cairo_line_to(cr, r * 0.9, r * 0.1);
         cairo_line_to(cr, r * 0.35, r * 0.1);

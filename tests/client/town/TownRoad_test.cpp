@@ -106,10 +106,11 @@ TEST_F(Town, ALockedBuildingShowsItsTipAndTheGuildComesLater) {
     EXPECT_FALSE(t->isPaused());
     t->onHouse("effcet_society_house");
     EXPECT_EQ(tipText(), com::langue::Langue::getLangue("functionWait"));
-    // A screen of a later part opens nothing and says so, without pausing the town.
+    // The hero hall opens over the paused town.
     t->onHouse("effcet_hero_house");
-    EXPECT_EQ(tipText(), com::langue::Langue::getLangue("functionWait"));
-    EXPECT_FALSE(t->isPaused());
+    EXPECT_TRUE(
+        com::dialog::DialogMgr::instance()->isShow(com::dialog::DialogMgr::classByName("HeroDialog")));
+    EXPECT_TRUE(t->isPaused());
 }
 
 TEST_F(Town, ASwipeGlidesAndSlowsFrameByFrame) {

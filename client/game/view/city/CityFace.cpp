@@ -30,8 +30,16 @@
 #include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/view/city/TownScreens.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
+#include "client/game/view/comm/HeroInfoDialog.h"
+#include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
+#include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/widget/BagEquipDlg.h"
+#include "client/game/view/widget/EquipDlg.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -50,6 +58,14 @@ void CityFace::install() {
     DialogMgr::registerDialog<scene::world::MainMapDialog>("MainMapDialog");
     DialogMgr::registerDialog<scene::world::FBMapDialog>("FBMapDialog");
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
+    DialogMgr::registerDialog<heroHall::HeroDialog>("HeroDialog");
+    DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
+    DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
+    DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");
+    DialogMgr::registerDialog<comm::HeroInfoDialog>("HeroInfoDialog");
+    DialogMgr::registerDialog<comm::GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
+    DialogMgr::registerDialog<comm::SkillDesDialog>("SkillDesDialog");
+    DialogMgr::registerDialog<widget::BagEquipDlg>("BagEquipDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     managers::ZRTollgateInfoManager::installHub();
     if (!managers::ZRSingleManager::factories.tollgate)

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/dialog/Dialog.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class HeroData;
+}
+namespace game::view::heroHall::render {
+class HeroStatRows;
+}
+
+namespace game::view::comm {
+
+// The hero details: description, job, usual weapon and the ten stats, and the dismissal of the hero
+// after a confirmation that names the refund.
+class HeroInfoDialog : public com::dialog::Dialog {
+public:
+    HeroInfoDialog();
+
+    engine::Ptr<engine::Image> joy;
+    engine::Ptr<engine::TextField> skillDes, text_expert, text_HabitWeapon, text_expertValue,
+        text_HabitWeaponValue;
+    engine::Ptr<com::components::Scale9Button> heroBreak_Scale9Button;
+    engine::Ptr<heroHall::render::HeroStatRows> stats;
+
+    // The diamonds a dismissal gives back for the hero.
+    static std::uint32_t refundOf(const data::HeroData& hero);
+    // The confirmation: the refund put into "heroDismissalMsg", then the level's items.
+    static std::string confirmText(const data::HeroData& hero);
+
+    void init() override;
+    void addListenerHandler() override;
+    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
+              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+
+private:
+    void onBreak(engine::Event& e);
+    std::shared_ptr<data::HeroData> hero_;
+};
+
+}  // namespace game::view::comm

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "client/com/dialog/Dialog.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class HeroData;
+}
+namespace game::view::heroHall::render {
+class HeroStatRows;
+}
+
+namespace game::view::comm {
+
+// The advance result: the hero's new stats and, over the advance tab, the portraits before and after
+// with the gains of the following step. A tap anywhere closes it.
+class HeroPriceDialog : public com::dialog::Dialog {
+public:
+    HeroPriceDialog();
+
+    engine::Ptr<engine::Sprite> view_evo;
+    engine::Ptr<engine::TextField> text_Title;
+    engine::Ptr<engine::Image> icon, icon1, quality, quality1;
+    engine::Ptr<heroHall::render::HeroStatRows> stats;
+
+    void init() override;
+    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
+              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+    void showHeroInfomation(const data::HeroData& hero, int tab);
+};
+
+}  // namespace game::view::comm

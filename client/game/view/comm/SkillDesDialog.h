@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "client/com/dialog/Dialog.h"
+#include "engine/display/Button.h"
+#include "engine/geom/Point.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class SkillData;
+}
+
+namespace game::view::comm {
+
+// One skill while a finger holds its button: icon, name, kind and description.
+class SkillDesDialog : public com::dialog::Dialog {
+public:
+    static constexpr float WIDTH = 440, HEIGHT = 346;
+    // The skill row and the touch point on the panel layer.
+    struct Param {
+        std::shared_ptr<data::SkillData> data;
+        engine::Point point;
+    };
+
+    SkillDesDialog();
+
+    engine::Ptr<engine::Button> icon;
+    engine::Ptr<engine::TextField> skilName, skillTypeTitle, skillType, skillDesTitle, skillDes;
+
+    void init() override;
+    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
+              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+};
+
+}  // namespace game::view::comm

@@ -1,0 +1,82 @@
+#include "client/game/view/heroHall/render/HeroCardShow.h"
+
+#include "client/game/common/Res.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/HeroShow.h"
+
+namespace game::view::heroHall::render {
+
+using L = viewBase::WidgetLayout;
+
+HeroCardShow::HeroCardShow() : View(true) {
+    heroCard = L::image("ui_renwukapai_01", 0, 0, 216, 279);
+    heroCard->setTouchable(true);
+    addChild(heroCard);
+    job = L::image("ui_texingtubiao_01", 6, 6);
+    addChild(job);
+    for (int i = 0; i < 5; ++i) {
+        stars[static_cast<std::size_t>(i)] =
+            L::image(STAR_EMPTY, 44 + 27.f * static_cast<float>(i), 10, 25, 26);
+        addChild(stars[static_cast<std::size_t>(i)]);
+        registerField("star_" + std::to_string(i), stars[static_cast<std::size_t>(i)]);
+    }
+    heroName = L::text(10, 238, 196, 31, 24, 0xFFFFFF, engine::HAlign::Center);
+    addChild(heroName);
+    figure_ = com::view::Clickable::create<spriter::HeroShow>();
+    figure_->setPosition(static_cast<float>(setHeroX), static_cast<float>(setHeroY));
+    figure_->setTouchable(false);
+    addChild(figure_);
+    registerField("heroCard", heroCard);
+    registerField("heroName", heroName);
+    registerField("job", job);
+}
+
+int HeroCardShow::gradeOf(int quality) {
+    if (quality <= 1) return 0;
+    if (quality <= 3) return quality - 2;
+    if (quality <= 6) return quality - 4;
+    if (quality <= 10) return quality - 7;
+    return quality - 11;
+}
+
+int HeroCardShow::getCardjie(const data::HeroData* hero) {
+    return hero ? gradeOf(hero->quality) : 0;
+}
+
+void HeroCardShow::updata(const std::shared_ptr<data::HeroData>& hero) {
+    hero_ = hero;
+    if (!hero) {
+        heroCard->setTexture(L::texture("ui_renwukapai_01"));
+        figure_->disposeCurrent();
+        for (auto& s : stars) s->setVisible(false);
+        heroName->setText("");
+        job->setVisible(false);
+        return;
+    }
+    figure_->updateHero(hero);
+    heroCard->setTexture(L::texture(common::Res::getCardIconTextures(hero->quality)));
+    std::string name = "<font color=\"#FFFFFF\">" + engine::escapeMarkup(hero->name) + "</font>";
+    if (int g = getCardjie(hero.get()); g > 0)
+        name += " <font color=\"#FF00FF\">+" + std::to_string(g) + "</font>";
+    heroName->setText(name);
+    job->setTexture(L::texture(common::Res::getJobIconTextures(hero->job)));
+    job->setVisible(true);
+    for (auto& s : stars) s->setVisible(true);
+}
+
+void HeroCardShow::updataStar(int value) {
+    for (int i = 0; i < 5; ++i)
+        stars[static_cast<std::size_t>(i)]->setTexture(L::texture(i < value ? STAR_LIT : STAR_EMPTY));
+}
+
+void HeroCardShow::dispose() {
+    hero_.reset();
+    if (figure_) {
+        figure_->removeFromParent(true);
+        figure_.reset();
+    }
+    View::dispose();
+}
+
+}  // namespace game::view::heroHall::render

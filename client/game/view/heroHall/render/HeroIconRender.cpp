@@ -1,0 +1,116 @@
+#include "client/game/view/heroHall/render/HeroIconRender.h"
+
+#include "client/com/langue/Langue.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/view/heroHall/render/StarBarRender.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+
+namespace game::view::heroHall::render {
+
+using L = viewBase::WidgetLayout;
+
+HeroIconRender::HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation, bool, bool hideStars)
+    : selectedAnimation_(std::move(selectedAnimation)), hideStars_(hideStars) {
+    tag_bg = L::button(EMPTY_FRAME, 2, 2, 96, 96);
+    tag_bg->setName("tag_bg");
+    addChild(tag_bg);
+    ico_head = L::image("photo_100", 1, 1, 94, 94);
+    quality = L::image("ui_touxiangkuang_01", -1, -1, 98, 98);
+    tag_battle = L::image("ui_kexuanzhuangtai2", 58, 62, 38, 34);
+    txt_desopen = L::text(-1, 2, 98, 32, 22, 0xFFFFFF, engine::HAlign::Center,
+                          com::langue::Langue::getLangue(BUY_CAPTION));
+    textLv = L::text(4, 2, 47, 35, 23, 0xFFFFFF, engine::HAlign::Left);
+    txt_open = L::text(-1, 62, 98, 32, 22, 0xFFFFFF, engine::HAlign::Center, "0/0");
+    for (const auto& part : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             ico_head, quality, tag_battle, txt_desopen, textLv, txt_open}) {
+        part->setTouchable(false);
+        tag_bg->contents()->addChild(part);
+    }
+    setSize(100, 100);
+    draw();
+}
+
+engine::Ptr<HeroIconRender> HeroIconRender::standalone(float x, float y) {
+    auto icon = std::make_shared<HeroIconRender>(nullptr, false, true);
+    icon->setPosition(x, y);
+    icon->setTouchable(false);
+    return icon;
+}
+
+engine::Ptr<engine::DisplayObject> HeroIconRender::selectionMark() {
+    auto mark = L::image("ui_xuanzhong01_kuang", 0, 0, 104, 104);
+    mark->setPivotX(52);
+    mark->setPivotY(52);
+    mark->setTouchable(false);
+    return mark;
+}
+
+void HeroIconRender::setHero(const std::shared_ptr<data::HeroData>& hero) {
+    hero_ = hero;
+    draw();
+}
+
+void HeroIconRender::onDataChanged() {
+    const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&data());
+    hero_ = h ? *h : nullptr;
+    draw();
+}
+
+void HeroIconRender::draw() {
+    const auto& h = hero_;
+    tag_battle->setVisible(h && h->seat > 0);
+    txt_desopen->setVisible(h && h->id == -1);
+    txt_open->setVisible(h && h->id == -1);
+    quality->setVisible(h && h->quality > 0);
+    ico_head->setTexture(L::texture(common::Res::getHeroIconTextures(0)));
+    if (starBar_) {
+        starBar_->removeFromParent(true);
+        starBar_.reset();
+    }
+    if (!isSelected() && selectedAnimation_ && selectedAnimation_->parent() == this)
+        selectedAnimation_->removeFromParent();
+    textLv->setText("");
+    tag_bg->setUpState(L::texture(EMPTY_FRAME));
+    if (!h) return;
+    if (h->id == -1)
+        txt_open->setText(std::to_string(managers::HeroDataMgr::instance()->hash.keys().size()) + "/" +
+                          std::to_string(managers::GameMgr::instance()->hero_gridCount));
+    if (h->quality > 0) {
+        quality->setTexture(L::texture(common::Res::getQualityHeroTextures(h->quality)));
+        tag_bg->setUpState(L::texture("ui_daojukuangdi"));
+    }
+    if (h->level > 0) textLv->setText(std::to_string(h->level));
+    if (h->id <= 0) return;
+    ico_head->setTexture(L::texture(common::Res::getHeroIconTextures(h->show)));
+    starBar_ = std::make_shared<StarBarRender>();
+    starBar_->updataStar(h->foster, 0.9f);
+    starBar_->setTouchable(false);
+    starBar_->setX(quality->x() + static_cast<float>(static_cast<int>((98 - starBar_->width()) / 2)));
+    starBar_->setY(quality->y() + 98 - 6 - starBar_->height());
+    starBar_->setVisible(!hideStars_);
+    tag_bg->contents()->addChild(starBar_);
+}
+
+void HeroIconRender::onSelectedChanged() {
+    if (!isSelected() || !hero_ || hero_->id == 0) return;
+    if (hero_->id == -1) {
+        if (selectedAnimation_) selectedAnimation_->removeFromParent();
+        return;
+    }
+    if (!selectedAnimation_) return;
+    selectedAnimation_->setPosition(quality->x() + 49 + tag_bg->x(), quality->y() + 49 + tag_bg->y());
+    addChild(selectedAnimation_);
+}
+
+void HeroIconRender::dispose() {
+    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    selectedAnimation_.reset();
+    if (starBar_) starBar_->dispose();
+    starBar_.reset();
+    engine::ListItemRenderer::dispose();
+}
+
+}  // namespace game::view::heroHall::render

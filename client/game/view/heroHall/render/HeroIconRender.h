@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/ListItemRenderer.h"
+
+namespace game::data {
+class HeroData;
+}
+
+namespace game::view::heroHall::render {
+
+class StarBarRender;
+
+// One square hero cell: an owned hero (id > 0), an empty slot (id 0) or the buy-slot cell (id -1).
+class HeroIconRender : public engine::ListItemRenderer {
+public:
+    static constexpr const char* EMPTY_FRAME = "ui_gongyong_100yingxiongkuang_kong";
+    // Language key of the caption above the buy-slot count.
+    static constexpr const char* BUY_CAPTION = "扩充";
+
+    // `selectedAnimation` is the list's shared highlight (none for a standalone icon).
+    explicit HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation = nullptr,
+                            bool isDragEnable = false, bool hideStars = false);
+
+    engine::Ptr<engine::Button> tag_bg;
+    engine::Ptr<engine::Image> ico_head;
+    engine::Ptr<engine::Image> quality;
+    engine::Ptr<engine::Image> tag_battle;
+    engine::Ptr<engine::TextField> txt_desopen;
+    engine::Ptr<engine::TextField> textLv;
+    engine::Ptr<engine::TextField> txt_open;
+
+    // A plain icon of the advance and star tabs: no highlight, no stars of its own, no touches.
+    static engine::Ptr<HeroIconRender> standalone(float x, float y);
+    // The highlight that a list moves onto its selected cell (centred on its position).
+    static engine::Ptr<engine::DisplayObject> selectionMark();
+
+    void setHero(const std::shared_ptr<data::HeroData>& hero);
+    const std::shared_ptr<data::HeroData>& hero() const { return hero_; }
+    const engine::Ptr<StarBarRender>& starBar() const { return starBar_; }
+    void dispose() override;
+
+protected:
+    void onDataChanged() override;
+    void onSelectedChanged() override;
+
+private:
+    void draw();
+    engine::Ptr<engine::DisplayObject> selectedAnimation_;
+    bool hideStars_;
+    std::shared_ptr<data::HeroData> hero_;
+    engine::Ptr<StarBarRender> starBar_;
+};
+
+}  // namespace game::view::heroHall::render

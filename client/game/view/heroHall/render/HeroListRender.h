@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "client/com/view/View.h"
+#include "engine/ui/List.h"
+
+namespace game::data {
+class HeroData;
+}
+
+namespace game::view::heroHall::render {
+
+// The paged row of owned heroes under the hero hall: heroes by power, empty slots up to the slot count,
+// then a cell buying the next slot while one has a price. Choosing an owned hero fires "41".
+class HeroListRender : public com::view::View {
+public:
+    using Hero = std::shared_ptr<data::HeroData>;
+    static constexpr float CELL = 100;
+    inline static float POSTION = 0;
+
+    explicit HeroListRender(bool isDragEnable = false);
+
+    engine::Ptr<engine::List> list_hero;
+    engine::Ptr<engine::DisplayObject> selectedAnimation;
+    int _selectedIndex = 0;
+
+    // The cells the list shows: owned heroes by power (descending), blank heroes up to the slot count,
+    // a buy-slot cell (id -1) when the next slot has a price.
+    static std::vector<Hero> content();
+    void updateHeroList();
+    int selectedIndex() const { return _selectedIndex; }
+    void setSelectedIndex(int index);
+    void updateItem(const Hero& hero);
+    void stopAllSound();
+    void setSize(float width, float height);
+    void buyHeroGrid();
+
+    void init() override;
+    void addListenerHandler() override;
+    void show() override;
+    void dispose() override;
+
+private:
+    void onChange(engine::Event& e);
+    void onGridBought(engine::Event& e);
+    void onScroll(engine::Event& e);
+    bool choosing_ = false;
+};
+
+}  // namespace game::view::heroHall::render

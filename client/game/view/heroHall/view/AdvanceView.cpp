@@ -1,0 +1,199 @@
+#include "client/game/view/heroHall/view/AdvanceView.h"
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/PurgeData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/dialog/ResignDlg.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
+#include "client/game/view/heroHall/render/HeroIconRender.h"
+#include "client/game/view/heroHall/render/HeroStatRows.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+
+namespace game::view::heroHall::view {
+
+using L = viewBase::WidgetLayout;
+
+namespace {
+std::int32_t number(const std::string& s) {
+    try {
+        return static_cast<std::int32_t>(std::stol(s));
+    } catch (...) {
+        return 0;
+    }
+}
+}  // namespace
+
+std::optional<AdvanceView::Cost> AdvanceView::costOf(std::int32_t quality) {
+    auto row = data::PurgeData::hash.getValue(quality);
+    if (!row) return std::nullopt;
+    Cost c;
+    if (!row->materials.empty() && row->materials[0].size() >= 2) {
+        c.material = number(row->materials[0][0]);
+        c.count = number(row->materials[0][1]);
+    }
+    c.payType = row->type;
+    c.price = row->num;
+    return c;
+}
+
+AdvanceView::AdvanceView() : View(true) {
+    setName("AdvanceView");
+    addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
+    hero_name0 = L::text(150, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
+    hero_name1 = L::text(340, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
+    hero_jie0 = L::text(150, 240, 180, 30, 22, 0x00FF00, engine::HAlign::Center);
+    hero_jie1 = L::text(340, 240, 180, 30, 22, 0x00FF00, engine::HAlign::Center);
+    bg_but = L::button("ui_daojukuangdi", 90, 300, 98, 98);
+    bg_but->setName("bg_but");
+    icon = L::image("icon_20001", 5, 5, 89, 89);
+    quality = L::image("ui_daojukuang01", 0, 0, 98, 98);
+    advanceNumTitle = L::text(200, 300, 140, 30, 22, 0xFFFFFF, engine::HAlign::Left);
+    advanceNum = L::text(340, 300, 120, 30, 22, 0x00FF00, engine::HAlign::Left);
+    advanceGlodTitle = L::text(200, 340, 140, 30, 22, 0xFFFFFF, engine::HAlign::Left);
+    gold = L::image("ui_jinbi01_tubiao", 340, 342, 25, 26);
+    advanceGlod = L::text(370, 340, 120, 30, 22, 0x00FF00, engine::HAlign::Left);
+    maxTis2 = L::text(90, 320, 380, 40, 24, 0xFFFF00, engine::HAlign::Center);
+    jinjieBtn_Scale9Button = L::button9("ui_hong03_01_anniu", 190, 380, 186, 70, 26);
+    jinjieBtn_Scale9Button->setName("jinjieBtn_Scale9Button");
+    lock = L::image("ui_world_nandusuo", 405, 120);
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             hero_name0, hero_name1, hero_jie0, hero_jie1, bg_but, advanceNumTitle, advanceNum,
+             advanceGlodTitle, gold, advanceGlod, maxTis2, jinjieBtn_Scale9Button})
+        addChild(c);
+    stats = std::make_shared<render::HeroStatRows>(*this, 1);
+    stats->setPosition(450, 80);
+    addChild(stats);
+    registerField("jinjieBtn_Scale9Button", jinjieBtn_Scale9Button);
+    registerField("bg_but", bg_but);
+    registerField("advanceNum", advanceNum);
+    registerField("advanceGlod", advanceGlod);
+    registerField("maxTis2", maxTis2);
+    registerField("hero_jie0", hero_jie0);
+    registerField("hero_jie1", hero_jie1);
+    registerField("lock", lock);
+}
+
+void AdvanceView::init() {
+    for (const auto& part : std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, quality}) {
+        part->setTouchable(false);
+        bg_but->contents()->addChild(part);
+    }
+    const auto labels = com::langue::Langue::getLans("heroLableName");
+    auto at = [&](std::size_t i) { return i < labels.size() ? labels[i] : std::string(); };
+    jinjieBtn_Scale9Button->setText(at(1));
+    maxTis2->setText(at(4));
+    advanceNumTitle->setText(at(5));
+    advanceGlodTitle->setText(at(6));
+    curr_ = render::HeroIconRender::standalone(190, 110);
+    next_ = render::HeroIconRender::standalone(380, 110);
+    addChild(curr_);
+    addChild(next_);
+    addChild(lock);
+    lock->setVisible(false);
+}
+
+void AdvanceView::addListenerHandler() {
+    addViewListener(jinjieBtn_Scale9Button, engine::Event::TRIGGERED, delegate(&AdvanceView::onHeroJinjie));
+    addViewListener(bg_but, engine::Event::TRIGGERED, delegate(&AdvanceView::onLookGoods));
+}
+
+void AdvanceView::updata(const std::shared_ptr<data::HeroData>& hero) {
+    if (!hero) return;
+    hero_ = hero;
+    auto copy = hero->cloneAs<data::HeroData>();
+    copy->seat = 0;
+    curr_->setHero(copy);
+    const bool canAdvance = hero->isUpQuality();
+    const auto cost = costOf(hero->quality);
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             gold, bg_but, advanceNumTitle, advanceNum, advanceGlodTitle, advanceGlod,
+             jinjieBtn_Scale9Button})
+        c->setVisible(canAdvance);
+    maxTis2->setVisible(!canAdvance);
+    lock->setVisible(!canAdvance);
+    if (canAdvance) {
+        auto nextCopy = hero->cloneAs<data::HeroData>();
+        nextCopy->seat = 0;
+        nextCopy->quality = hero->quality + 1;
+        next_->setHero(nextCopy);
+        if (cost) {
+            gold->setTexture(L::texture(cost->payType == 1 ? "ui_jinbi01_tubiao" : "ui_zuanshi01_tubiao"));
+            if (auto item = data::Goods::goods.getValue(cost->material)) {
+                icon->setTexture(L::texture(item->picture));
+                quality->setTexture(
+                    L::texture(common::Res::getQualityToolTextures(std::max(1, item->quality))));
+            }
+            const auto owned = data::WidgetData::pileByType(cost->material);
+            advanceNum->setText(std::to_string(owned) + "/" + std::to_string(cost->count));
+            advanceNum->setColor(owned >= cost->count ? 0x00FF00 : 0xFF0000);
+            advanceGlod->setText(std::to_string(cost->price));
+        }
+    } else {
+        next_->setHero(copy);
+    }
+    hero_name0->setText(hero->name);
+    hero_name1->setText(hero->name);
+    const int g = render::HeroCardShow::gradeOf(hero->quality);
+    hero_jie0->setText(gradeText(g));
+    hero_jie1->setText(g > 0 ? gradeText(render::HeroCardShow::gradeOf(hero->quality + 1)) : "");
+    stats->show(*hero,
+                canAdvance ? std::optional(hero->getNextPurgePropertys(hero->getUpQuality())) : std::nullopt);
+}
+
+void AdvanceView::onHeroJinjie(engine::Event&) {
+    com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+    if (!hero_) return;
+    const auto cost = costOf(hero_->quality);
+    if (!cost) return;
+    if (!hero_->isUpQuality()) {
+        addTips("MAXQUALITY");
+        return;
+    }
+    if (data::WidgetData::pileByType(cost->material) < cost->count) {
+        widget::EquipInfoDlg::lookAt(data::Goods::goods.getValue(cost->material));
+        return;
+    }
+    const auto texts = com::langue::Langue::getLans("herojinjie");
+    const std::size_t entry = static_cast<std::size_t>(std::max(0, cost->payType - 1));
+    const std::string text = entry < texts.size() ? texts[entry] : std::string("*");
+    std::weak_ptr<engine::DisplayObject> self = shared_from_this();
+    const Cost c = *cost;
+    game::dialog::ResignDlg::ask(game::dialog::ResignDlg::fillIn(text, std::to_string(c.price)),
+                                 [self, this, c] {
+                                     if (!self.lock() || !hero_) return;
+                                     auto gm = managers::GameMgr::instance();
+                                     if (c.payType == 1 && gm->coin < c.price)
+                                         addTips("notEnoughCoin");
+                                     else if (c.payType == 2 && gm->diamond < c.price)
+                                         addTips("diamendNotEnough");
+                                     else
+                                         net::message::EquipMessage::sendJinjieMessage(hero_);
+                                 });
+}
+
+void AdvanceView::onLookGoods(engine::Event&) {
+    if (!hero_) return;
+    if (auto cost = costOf(hero_->quality)) {
+        com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+        widget::EquipInfoDlg::lookAt(data::Goods::goods.getValue(cost->material));
+    }
+}
+
+void AdvanceView::dispose() {
+    for (auto* r : {&curr_, &next_})
+        if (*r) {
+            (*r)->removeFromParent(true);
+            r->reset();
+        }
+    if (bg_but) bg_but->dispose();
+    View::dispose();
+}
+
+}  // namespace game::view::heroHall::view

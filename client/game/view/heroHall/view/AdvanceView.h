@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/view/View.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class HeroData;
+}
+
+namespace game::view::heroHall {
+namespace render {
+class HeroIconRender;
+class HeroStatRows;
+}  // namespace render
+
+namespace view {
+
+// The quality-advance tab: the hero now and at the next quality, the material and price of the advance
+// and what each stat gains.
+class AdvanceView : public com::view::View {
+public:
+    // What advancing from a quality takes (the purge row): the first material, its count, currency, price.
+    struct Cost {
+        std::int32_t material = 0;
+        std::int32_t count = 0;
+        std::int32_t payType = 0;
+        std::int32_t price = 0;
+    };
+    static std::optional<Cost> costOf(std::int32_t quality);
+    static std::string gradeText(int grade) { return grade > 0 ? "+ " + std::to_string(grade) : ""; }
+
+    AdvanceView();
+
+    engine::Ptr<com::components::Scale9Button> jinjieBtn_Scale9Button;
+    engine::Ptr<engine::Button> bg_but;
+    engine::Ptr<engine::Image> icon, quality, gold, lock;
+    engine::Ptr<engine::TextField> advanceNumTitle, advanceNum, advanceGlodTitle, advanceGlod, maxTis2;
+    engine::Ptr<engine::TextField> hero_name0, hero_name1, hero_jie0, hero_jie1;
+    engine::Ptr<render::HeroStatRows> stats;
+
+    const engine::Ptr<render::HeroIconRender>& currHeroRender() const { return curr_; }
+    const engine::Ptr<render::HeroIconRender>& nextHeroRender() const { return next_; }
+    void updata(const std::shared_ptr<data::HeroData>& hero);
+
+    void init() override;
+    void addListenerHandler() override;
+    void dispose() override;
+
+private:
+    void onHeroJinjie(engine::Event& e);
+    void onLookGoods(engine::Event& e);
+    std::shared_ptr<data::HeroData> hero_;
+    engine::Ptr<render::HeroIconRender> curr_, next_;
+};
+
+}  // namespace view
+}  // namespace game::view::heroHall

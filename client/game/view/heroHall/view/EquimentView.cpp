@@ -1,0 +1,331 @@
+#include "client/game/view/heroHall/view/EquimentView.h"
+
+#include <cmath>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/mvc/INotification.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/EventType.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/ExpData.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/SkillData.h"
+#include "client/game/data/Val.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/net/data/s/SHeroPotion.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/comm/GraphicsNumber.h"
+#include "client/game/view/comm/SkillDesDialog.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
+#include "client/game/view/heroHall/render/HeroEquipRender.h"
+#include "client/game/view/heroHall/render/HeroExpGridRender.h"
+#include "client/game/view/heroHall/render/HeroIconRender.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/ui/ListCollection.h"
+
+namespace game::view::heroHall::view {
+
+using L = viewBase::WidgetLayout;
+using com::view::EventType;
+
+namespace {
+constexpr float SKILL_MID_Y = 225;
+
+engine::ColorMatrix grey() {
+    engine::ColorMatrix m{};
+    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(data::Val::filter[i]);
+    return m;
+}
+
+engine::Ptr<engine::List> slotList(float x, float y) {
+    auto list = std::make_shared<engine::List>();
+    list->setPosition(x, y);
+    list->setWidth(210);
+    list->setHeight(205);
+    engine::ListLayout layout;
+    layout.type = engine::LayoutType::TiledRows;
+    layout.setGap(5);
+    layout.paddingTop = 2;
+    layout.useSquareTiles = false;
+    list->setLayout(layout);
+    list->setItemSize(98, 98);
+    list->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+    return list;
+}
+}  // namespace
+
+HeroLevelRander::HeroLevelRander() {
+    label_ = L::image("ui_dengjishuzi_LV", 0, 0);
+    addChild(label_);
+}
+
+void HeroLevelRander::updata(std::uint32_t level) {
+    if (level == level_) return;
+    level_ = level;
+    if (digits_) digits_->removeFromParent(true);
+    digits_ = comm::GraphicsNumber::instance()->getNumber(static_cast<std::int64_t>(level) + 1);
+    digits_->setX(label_->width());
+    addChild(digits_);
+}
+
+void HeroLevelRander::dispose() {
+    level_ = 0;
+    if (digits_) digits_->removeFromParent(true);
+    digits_.reset();
+    engine::Sprite::dispose();
+}
+
+EquimentView::EquimentView() : View(true) {
+    setName("EquimentView");
+    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 30, 80, 160, 290));
+    addChild(L::image("ui_jineng_xiaotaitou_wenzi", 60, 90));
+    for (int i = 0; i < 3; ++i) {
+        auto& b = skill[static_cast<std::size_t>(i)];
+        b = L::button("ui_jinengkuangdi01", 40, SKILL_MID_Y, 46, 46);
+        b->setName("skill_" + std::to_string(i));
+        addChild(b);
+        registerField("skill_" + std::to_string(i), b);
+        auto& t = textSkill[static_cast<std::size_t>(i)];
+        t = L::text(88, SKILL_MID_Y + 8, 112, 31, 21, 0xFFFFFF, engine::HAlign::Center);
+        addChild(t);
+        registerField("textSkill_" + std::to_string(i), t);
+    }
+    list_equip = slotList(450, 96);
+    list_exp = slotList(450, 96);
+    list_equip->setName("list_equip");
+    list_exp->setName("list_exp");
+    addChild(list_equip);
+    addChild(list_exp);
+    registerField("list_equip", list_equip);
+    registerField("list_exp", list_exp);
+    addChild(L::image("ui_zhandouli01_tubiao", 452, 68));
+    figthNum = L::text(484, 62, 160, 36, 30, 0xFFFF00, engine::HAlign::Center);
+    addChild(figthNum);
+    registerField("figthNum", figthNum);
+    addChild(L::image("ui_jingyan_01_jindutiao", 230, 396, BAR_W, BAR_H));
+    expBar = std::make_shared<engine::Sprite>();
+    expBar->setName("expBar");
+    expBar->setPosition(230, 396);
+    fill_ = L::image("ui_jingyan_02_jindutiao", 0, 0, BAR_W, BAR_H);
+    expBar->addChild(fill_);
+    addChild(expBar);
+    expTxt = L::text(230, 418, BAR_W, 30, 24, 0xFFFFFF, engine::HAlign::Center);
+    addChild(expTxt);
+    registerField("expTxt", expTxt);
+    zbBtn_Scale9Button = L::button9("ui_lv03_01_anniu", 450, 330, 186, 70, 26);
+    zbBtn_Scale9Button->setName("zbBtn_Scale9Button");
+    ziliao_Scale9Button = L::button9("ui_lv03_01_anniu", 640, 330, 186, 70, 26);
+    ziliao_Scale9Button->setName("ziliao_Scale9Button");
+    addChild(zbBtn_Scale9Button);
+    addChild(ziliao_Scale9Button);
+    registerField("zbBtn_Scale9Button", zbBtn_Scale9Button);
+    registerField("ziliao_Scale9Button", ziliao_Scale9Button);
+    view_icon = std::make_shared<engine::Sprite>();
+    view_icon->setName("view_icon");
+    view_icon->setPosition(672, 96);
+    btn_equip = L::button("ui_chenghaodi01", 0, 0, 52, 52);
+    btn_equip->setName("btn_equip");
+    cion_equip = L::image("icon_300000", 2, 2, 48, 48);
+    cion_equip->setName("cion_equip");
+    tag_add = L::image("ui_xiaojiahao_anniu", 40, 40, 12, 12);
+    tag_add->setName("tag_add");
+    view_icon->addChild(btn_equip);
+    addChild(view_icon);
+    registerField("view_icon", view_icon);
+}
+
+void EquimentView::init() {
+    for (const auto& part : std::initializer_list<engine::Ptr<engine::DisplayObject>>{cion_equip, tag_add}) {
+        part->setTouchable(false);
+        btn_equip->contents()->addChild(part);
+    }
+    ziliao_Scale9Button->setText(getLangue("hero_Details"));
+    zbBtn_Scale9Button->setText(getLangue("autoMakeup"));
+    selectedAnimation_ = render::HeroIconRender::selectionMark();
+    auto clip = selectedAnimation_;
+    list_equip->setItemRendererFactory([clip] { return std::make_shared<render::HeroEquipRender>(clip); });
+    list_exp->setItemRendererFactory([] { return std::make_shared<render::HeroExpGridRender>(); });
+    list_exp->setDataProvider(engine::ListCollection::of(data::Goods::getExpList()));
+    _heroAvatar = com::view::Clickable::create<render::HeroCardShow>();
+    _heroAvatar->setName("_heroAvatar");
+    _heroAvatar->setPosition(202, 73);
+    addChild(_heroAvatar);
+    levelRander = std::make_shared<HeroLevelRander>();
+    levelRander->setPosition(232, 360);
+    addChild(levelRander);
+    list_equip->setVisible(true);
+    view_icon->setVisible(true);
+    list_exp->setVisible(false);
+}
+
+void EquimentView::addListenerHandler() {
+    addViewListener(zbBtn_Scale9Button, engine::Event::TRIGGERED, delegate(&EquimentView::onAutoEquipButton));
+    addViewListener(ziliao_Scale9Button, engine::Event::TRIGGERED, delegate(&EquimentView::onDetails));
+    addViewListener(btn_equip, engine::Event::TRIGGERED, delegate(&EquimentView::onTitleSlot));
+    for (const auto& b : skill)
+        addViewListener(b, engine::Event::TOUCH, delegate(&EquimentView::onSkillTouch));
+}
+
+void EquimentView::onAutoEquipButton(engine::Event&) {
+    onAutoEquip();
+}
+
+void EquimentView::onDetails(engine::Event&) {
+    if (!hero_) return;
+    com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+    com::dialog::DialogMgr::instance()->openByName("HeroInfoDialog", hero_);
+}
+
+void EquimentView::onTitleSlot(engine::Event&) {
+    if (hero_) com::dialog::DialogMgr::instance()->openByName("GoodsEquipOrForgeDlg", hero_);
+}
+
+void EquimentView::updata(const std::shared_ptr<data::HeroData>& hero) {
+    if (!hero) return;
+    if (hero != hero_) {
+        _heroAvatar->updata(hero);
+    }
+    hero_ = hero;
+    figthNum->setText(std::to_string(hero->getPower()));
+    _heroAvatar->updataStar(hero->foster);
+    redrawSlots();
+    drawSkills();
+    drawExp();
+    levelRander->updata(static_cast<std::uint32_t>(std::max(0, hero->level)));
+}
+
+void EquimentView::redrawCard() {
+    if (!hero_) return;
+    _heroAvatar->updata(hero_);
+    _heroAvatar->updataStar(hero_->foster);
+}
+
+void EquimentView::redrawSlots() {
+    if (!hero_) return;
+    auto seats = hero_->getHeroCurrEquipList();
+    std::vector<std::shared_ptr<data::WidgetData>> four(
+        seats.begin(), seats.begin() + std::min<std::size_t>(4, seats.size()));
+    list_equip->setDataProvider(engine::ListCollection::of(four));
+    if (seats.size() < 5) return;
+    if (auto title = data::WidgetData::hash.getValue(hero_->seat5)) {
+        cion_equip->setTexture(L::texture(title->picture));
+        cion_equip->setFilter(std::nullopt);
+    } else {
+        cion_equip->setFilter(grey());
+    }
+    tag_add->setVisible(seats[4]->getBestEquipByHero(*hero_) != nullptr);
+}
+
+void EquimentView::drawSkills() {
+    const std::int32_t ids[] = {hero_->skill1, hero_->skill2, hero_->skill3};
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto row = data::SkillData::getSkill(ids[i]);
+        if (row) {
+            skill[i]->setVisible(true);
+            skill[i]->setTouchable(true);
+            skill[i]->setUpState(L::texture(row->skillIcon));
+            textSkill[i]->setText(row->name);
+            addChild(skill[i]);
+            shown.push_back(i);
+        } else {
+            textSkill[i]->setText("");
+            skill[i]->setVisible(false);
+        }
+    }
+    const float spacing = shown.size() == 2 ? 37 : 49;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        float offset = shown.size() == 1   ? 0
+                       : shown.size() == 2 ? (k == 0 ? -spacing : spacing)
+                                           : (static_cast<float>(k) - 1) * spacing;
+        skill[shown[k]]->setY(SKILL_MID_Y + offset);
+        textSkill[shown[k]]->setY(SKILL_MID_Y + offset + 8);
+    }
+}
+
+float EquimentView::expFill(double exp, double need) {
+    if (need <= 0) return BAR_W;
+    double r = std::max(0.0, exp / need);
+    return r >= 1 ? BAR_W : static_cast<float>(r * BAR_W);
+}
+
+std::string EquimentView::expText(double exp, double need) {
+    if (need <= 0) return "N/A";
+    const auto p = static_cast<long long>(std::max(0.0, exp / need) * 100);
+    return p >= 100 ? "N/A" : std::to_string(p) + "%";
+}
+
+void EquimentView::drawExp() {
+    // The top level has no row: a full bar, not an error.
+    auto row = data::ExpData::hash.getValue(hero_->level);
+    const double need = row ? row->exp : 0;
+    expBar->setClipRect(engine::Rectangle{0, 0, expFill(hero_->exp, need), BAR_H});
+    expTxt->setText(expText(hero_->exp, need));
+    list_exp->setDataProvider(engine::ListCollection::of(data::Goods::getExpList()));
+}
+
+void EquimentView::onSkillTouch(engine::TouchEvent& e) {
+    auto* button = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
+    if (!button || !hero_) return;
+    const int n = button->name().back() - '0' + 1;
+    const std::int32_t id = n == 1 ? hero_->skill1 : n == 2 ? hero_->skill2 : hero_->skill3;
+    auto dialogs = com::dialog::DialogMgr::instance();
+    if (const auto* t = e.getTouch(button, engine::TouchPhase::Began)) {
+        if (auto hall = std::dynamic_pointer_cast<com::dialog::Dialog>(parent() ? parent()->shared_from_this()
+                                                                                : nullptr))
+            hall->isVisible = true;
+        // The popup is placed on the panel layer, so the point is given in the layer's coordinates.
+        engine::Point at{t->globalX(), t->globalY()};
+        if (auto layer = dialogs->layer()) at = layer->globalToLocal(at);
+        dialogs->open<comm::SkillDesDialog>(comm::SkillDesDialog::Param{data::SkillData::getSkill(id), at});
+    } else if (e.getTouch(button, engine::TouchPhase::Ended)) {
+        dialogs->closeDialog(com::dialog::DialogMgr::DialogClass::of<comm::SkillDesDialog>());
+    }
+}
+
+std::vector<std::string> EquimentView::listNotificationName() {
+    return {"14036"};
+}
+
+void EquimentView::handleNotification(com::mvc::INotification& n) {
+    // The equipment and experience tabs both stay on the stage; only the one shown answers the reply.
+    if (!visible()) return;
+    const auto* m = std::any_cast<std::shared_ptr<net::data::s::SHeroPotion>>(&n.getBody());
+    if (m && *m) {
+        const int code = static_cast<int>((*m)->code);
+        const int level = static_cast<int>((*m)->level);
+        if (code == 0) {
+            addTips("USE_SUCCESS");
+            if (hero_ && hero_->level < level)
+                dispatch(EventType::PLAY_HERO_ANIMATION, level);
+            else
+                dispatch(EventType::UPDATE_HERO_INFO);
+        } else if (code == 1) {
+            addTips("materialNotEnough");
+        } else if (code == 2) {
+            addTips("maxLevel");
+        } else if (code < 128) {
+            addTips("codeError");
+        }
+    }
+    list_exp->setDataProvider(engine::ListCollection::of(data::Goods::getExpList()));
+    com::utils::ShowLoader::remove();
+}
+
+void EquimentView::onAutoEquip() {
+    if (hero_) net::message::EquipMessage::sendAutoEquip(hero_, hero_->getHeroCurrEquipList());
+}
+
+void EquimentView::dispose() {
+    if (selectedAnimation_) selectedAnimation_->removeFromParent(true);
+    selectedAnimation_.reset();
+    if (_heroAvatar) _heroAvatar->removeFromParent(true);
+    _heroAvatar.reset();
+    if (levelRander) levelRander->removeFromParent(true);
+    levelRander.reset();
+    View::dispose();
+}
+
+}  // namespace game::view::heroHall::view

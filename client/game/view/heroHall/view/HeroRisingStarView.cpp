@@ -1,0 +1,145 @@
+#include "client/game/view/heroHall/view/HeroRisingStarView.h"
+
+#include <algorithm>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/StarData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/heroHall/render/HeroIconRender.h"
+#include "client/game/view/heroHall/render/HeroStatRows.h"
+#include "client/game/view/heroHall/render/StarBarRender.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+
+namespace game::view::heroHall::view {
+
+using L = viewBase::WidgetLayout;
+
+std::shared_ptr<data::StarData> HeroRisingStarView::nextCost(const data::HeroData& hero) {
+    return data::StarData::hash.getValue(hero.isUpStar() ? hero.foster + 1 : 5);
+}
+
+float HeroRisingStarView::barFill(std::int32_t owned, std::int32_t need) {
+    if (need <= 0) return owned > 0 ? BAR_W : 0;
+    return BAR_W * std::min(1.0f, static_cast<float>(owned) / static_cast<float>(need));
+}
+
+HeroRisingStarView::HeroRisingStarView() : View(true) {
+    setName("HeroRisingStarView");
+    addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
+    addChild(L::scale9("ui_yingxionghundi_jindutiao", 140, 290, BAR_W, BAR_H));
+    bar = std::make_shared<engine::Sprite>();
+    bar->setName("bar");
+    bar->setPosition(140, 290);
+    bar->addChild(L::image("ui_yingxionghunding_jindutiao", 0, 0, BAR_W, BAR_H));
+    addChild(bar);
+    txt_percent = L::text(140, 294, BAR_W, 30, 22, 0xFFFFFF, engine::HAlign::Center);
+    addChild(L::image("ui_yingxionghun_tubiao_01", 140, 340, 28, 28));
+    text_coin = L::text(172, 338, 160, 30, 22, 0xFFFFFF, engine::HAlign::Left);
+    text_coinValue = L::text(332, 338, 120, 30, 22, 0x00FF00, engine::HAlign::Left);
+    sxBtn_Scale9Button = L::button9("ui_hong03_01_anniu", 90, 380, 186, 70, 26);
+    sxBtn_Scale9Button->setName("sxBtn_Scale9Button");
+    addbtn_Scale9Button = L::button9("ui_lv03_01_anniu", 290, 380, 186, 70, 26);
+    addbtn_Scale9Button->setName("addbtn_Scale9Button");
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             txt_percent, text_coin, text_coinValue, sxBtn_Scale9Button, addbtn_Scale9Button})
+        addChild(c);
+    stats = std::make_shared<render::HeroStatRows>(*this, 0);
+    stats->setPosition(450, 80);
+    addChild(stats);
+    registerField("sxBtn_Scale9Button", sxBtn_Scale9Button);
+    registerField("addbtn_Scale9Button", addbtn_Scale9Button);
+    registerField("text_coin", text_coin);
+    registerField("text_coinValue", text_coinValue);
+    registerField("txt_percent", txt_percent);
+    registerField("bar", bar);
+}
+
+void HeroRisingStarView::init() {
+    const auto labels = com::langue::Langue::getLans("heroLableName");
+    sxBtn_Scale9Button->setText(labels.size() > 2 ? labels[2] : "");
+    addbtn_Scale9Button->setText(getLangue("get"));
+    text_coin->setText(getLangue("useup") + getLangue("buyMoney"));
+    curr_ = render::HeroIconRender::standalone(190, 110);
+    next_ = render::HeroIconRender::standalone(380, 110);
+    addChild(curr_);
+    addChild(next_);
+    starNow = std::make_shared<render::StarBarRender>();
+    starNext = std::make_shared<render::StarBarRender>();
+    addChild(starNow);
+    addChild(starNext);
+}
+
+void HeroRisingStarView::addListenerHandler() {
+    addViewListener(sxBtn_Scale9Button, engine::Event::TRIGGERED,
+                    delegate(&HeroRisingStarView::onUpStarHandler));
+    addViewListener(addbtn_Scale9Button, engine::Event::TRIGGERED,
+                    delegate(&HeroRisingStarView::onUpStarHandler));
+}
+
+void HeroRisingStarView::updata(const std::shared_ptr<data::HeroData>& hero) {
+    if (!hero) return;
+    hero_ = hero;
+    starNow->updataStar(hero->foster, 0.9f);
+    starNext->updataStar(hero->isUpStar() ? hero->foster + 1 : 5, 0.9f);
+    for (auto [row, cell] : {std::pair{starNow, curr_}, std::pair{starNext, next_}}) {
+        row->setX(cell->x() + static_cast<float>(static_cast<int>((98 - row->width()) / 2)));
+        row->setY(cell->y() + 104);
+    }
+    auto copy = hero->cloneAs<data::HeroData>();
+    copy->seat = 0;
+    curr_->setHero(copy);
+    next_->setHero(copy);
+    if (auto row = data::StarData::hash.getValue(hero->foster + 1)) {
+        const auto owned = data::WidgetData::pileByType(hero->type);
+        text_coin->setText(getLangue("useup") + getLangue("buyMoney"));
+        text_coinValue->setText(std::to_string(row->money));
+        txt_percent->setText(std::to_string(owned) + "/" + std::to_string(row->materialNum));
+        bar->setClipRect(engine::Rectangle{0, 0, barFill(owned, row->materialNum), BAR_H});
+    } else {
+        text_coin->setText(getLangue("Star_of_full"));
+        text_coinValue->setText("");
+        txt_percent->setText(getLangue("hero_Top_star"));
+        bar->setClipRect(engine::Rectangle{0, 0, 0, BAR_H});
+    }
+    stats->show(
+        *hero, hero->isUpStar() ? std::optional(hero->getNextStarPropertys(hero->foster + 1)) : std::nullopt);
+}
+
+void HeroRisingStarView::onUpStarHandler(engine::Event& e) {
+    if (!hero_) return;
+    auto row = nextCost(*hero_);
+    const auto owned = data::WidgetData::pileByType(hero_->type);
+    const bool getButton = e.currentTarget() == addbtn_Scale9Button.get();
+    if (getButton || !row || owned < row->materialNum) {
+        com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+        widget::EquipInfoDlg::lookAt(data::Goods::goods.getValue(hero_->type));
+        return;
+    }
+    auto gm = managers::GameMgr::instance();
+    if (row->payType == 1 && gm->coin < row->money) {
+        addTips("notEnoughCoin");
+        return;
+    }
+    if (row->payType == 2 && gm->diamond < row->money) {
+        addTips("diamendNotEnough");
+        return;
+    }
+    net::message::EquipMessage::sendStarMessage(hero_);
+}
+
+void HeroRisingStarView::dispose() {
+    for (auto* r : {&curr_, &next_})
+        if (*r) {
+            (*r)->removeFromParent(true);
+            r->reset();
+        }
+    View::dispose();
+}
+
+}  // namespace game::view::heroHall::view

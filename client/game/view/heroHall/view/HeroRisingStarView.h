@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/view/View.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class HeroData;
+class StarData;
+}  // namespace game::data
+
+namespace game::view::heroHall {
+namespace render {
+class HeroIconRender;
+class HeroStatRows;
+class StarBarRender;
+}  // namespace render
+
+namespace view {
+
+// The star-rise tab: the hero now and with one more star, its souls against the souls needed, the price
+// and what each stat gains.
+class HeroRisingStarView : public com::view::View {
+public:
+    static constexpr float BAR_W = 273, BAR_H = 38;
+
+    // The cost row of the next star (of star 5 at the top).
+    static std::shared_ptr<data::StarData> nextCost(const data::HeroData& hero);
+    // The width of the soul bar for `owned` of `need` souls.
+    static float barFill(std::int32_t owned, std::int32_t need);
+
+    HeroRisingStarView();
+
+    engine::Ptr<com::components::Scale9Button> sxBtn_Scale9Button, addbtn_Scale9Button;
+    engine::Ptr<engine::TextField> text_coin, text_coinValue, txt_percent;
+    engine::Ptr<engine::Sprite> bar;
+    engine::Ptr<render::HeroStatRows> stats;
+    engine::Ptr<render::StarBarRender> starNow, starNext;
+
+    void updata(const std::shared_ptr<data::HeroData>& hero);
+    void init() override;
+    void addListenerHandler() override;
+    void dispose() override;
+
+private:
+    void onUpStarHandler(engine::Event& e);
+    std::shared_ptr<data::HeroData> hero_;
+    engine::Ptr<render::HeroIconRender> curr_, next_;
+};
+
+}  // namespace view
+}  // namespace game::view::heroHall

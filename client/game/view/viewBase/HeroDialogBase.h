@@ -1,0 +1,25 @@
+#pragma once
+#include "client/com/components/TabButton.h"
+#include "client/com/dialog/TabDialog.h"
+#include "engine/display/Button.h"
+#include "engine/display/Scale9Image.h"
+
+namespace game::view::viewBase {
+
+// The hero hall's frame: four tab buttons, the close button and the rules over the hero list.
+class HeroDialogBase : public com::dialog::TabDialog {
+public:
+    static constexpr float LIST_X = 76, LIST_Y = 468;
+
+    HeroDialogBase();
+
+    engine::Ptr<engine::Scale9Image> ui_tanchukuangdi01_jiemian11914;
+    engine::Ptr<com::components::TabButton> tab_1, tab_2, tab_3, tab_4;
+    engine::Ptr<engine::Button> btn_close;
+    engine::Ptr<engine::Scale9Image> ui_zhuangshixianquan02_jiemian161427,
+        ui_zhuangshixianquan02_jiemian161428;
+
+    void dispose() override;
+};
+
+}  // namespace game::view::viewBase

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/dialog/TabDialog.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/List.h"
+
+namespace game::data {
+class HeroData;
+class WidgetData;
+}  // namespace game::data
+
+namespace game::view::widget {
+
+class EquipBallBarRendler;
+class EquipStatPanel;
+
+// Choosing an item for an empty slot: the owned items that fit (highest limit level first), a get-more
+// cell and empty cells; the chosen item's details beside the hero's stats; the main button puts it on.
+class BagEquipDlg : public com::dialog::TabDialog {
+public:
+    static constexpr std::size_t MIN_CELLS = 12;
+
+    BagEquipDlg();
+
+    engine::Ptr<engine::Button> btn_close;
+    engine::Ptr<engine::List> list_eq;
+    engine::Ptr<com::components::Scale9Button> replace_Scale9Button;
+    engine::Ptr<engine::Image> icon, quality, icon_hero, quality_hero;
+    engine::Ptr<engine::TextField> text_Item, useleve, title, useTitle, heroName;
+    engine::Ptr<EquipStatPanel> stats;
+    engine::Ptr<EquipBallBarRendler> _equipBallBar;
+
+    std::shared_ptr<data::WidgetData> _herowidgetData, _widgetData;
+    std::shared_ptr<data::HeroData> _heroData;
+    std::vector<std::shared_ptr<data::WidgetData>> equipDataList;
+
+    // The cells for a slot of a hero.
+    static std::vector<std::shared_ptr<data::WidgetData>> cellsFor(const data::WidgetData& slot,
+                                                                   const data::HeroData& hero);
+    void initEquipDataList();
+    void update();
+
+    void init() override;
+    void addListenerHandler() override;
+    void show() override;
+    void dispose() override;
+
+private:
+    void onEquipListChange(engine::Event& e);
+    void replaceHandler(engine::Event& e);
+    void choose(const std::shared_ptr<data::WidgetData>& record);
+    engine::Ptr<engine::DisplayObject> selectedAnimation_;
+};
+
+}  // namespace game::view::widget

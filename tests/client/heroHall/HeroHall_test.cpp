@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/EventType.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/ExpData.h"
+#include "client/game/data/PurgeData.h"
+#include "client/game/data/StarData.h"
+#include "client/game/dialog/ResignDlg.h"
+#include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
+#include "client/game/view/heroHall/render/HeroIconRender.h"
+#include "client/game/view/heroHall/render/HeroListRender.h"
+#include "client/game/view/heroHall/render/StarBarRender.h"
+#include "client/game/view/heroHall/view/AdvanceView.h"
+#include "client/game/view/heroHall/view/EquimentView.h"
+#include "client/game/view/heroHall/view/HeroRisingStarView.h"
+#include "client/game/view/viewBase/ZRUIFastBuyBase.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/heroHall/HallFixture.h"
+#include "engine/display/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/ListCollection.h"
+
+namespace halltest {
+namespace {
+
+using game::data::HeroData;
+using game::view::heroHall::HeroDialog;
+using game::view::heroHall::render::HeroListRender;
+using game::view::heroHall::view::AdvanceView;
+using game::view::heroHall::view::EquimentView;
+using game::view::heroHall::view::HeroRisingStarView;
+
+constexpr int kHero = 30005;  // the demo's starting hero
+
+std::string textOf(const com::view::Clickable& v, const std::string& field) {
+    auto t = std::dynamic_pointer_cast<engine::TextField>(v.getField(field));
+    return t ? t->text() : "<no field " + field + ">";
+}
+std::uint32_t colorOf(const com::view::Clickable& v, const std::string& field) {
+    auto t = std::dynamic_pointer_cast<engine::TextField>(v.getField(field));
+    return t ? t->format().color : 0;
+}
+
+using HallUnit = Hall;
+
+// Material, its owned count against the need (green when enough), the price and the "+" gains, from the
+// demo purge table; the top quality shows the notice and no gains.
+TEST_F(HallUnit, AdvanceTabShowsTheNextQualitysMaterialPriceAndGains) {
+    struct Case {
+        int quality, ownedStones;
+        std::string count;
+        std::uint32_t color;
+        std::string price;
+        bool button;
+    };
+    const Case cases[] = {
+        {1, 2, "2/2", 0x00FF00, "500", true},  // exactly enough
+        {1, 1, "1/2", 0xFF0000, "500", true},  // one short
+        {6, 12, "12/12", 0x00FF00, "3000", true},
+        {7, 0, "", 0, "", false},  // top quality
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("quality " + std::to_string(c.quality) + ", stones " + std::to_string(c.ownedStones));
+        game::data::WidgetData::hash.clear();
+        auto hero = owned(1, kHero, 10, c.quality);
+        const auto cost = AdvanceView::costOf(c.quality);
+        if (c.ownedStones > 0) item(900, cost->material, c.ownedStones);
+        auto view = com::view::Clickable::create<AdvanceView>();
+        panelLayer->addChild(view);
+        view->updata(hero);
+        EXPECT_EQ(view->jinjieBtn_Scale9Button->visible(), c.button);
+        EXPECT_EQ(view->maxTis2->visible(), !c.button);
+        EXPECT_EQ(view->getField("lock")->visible(), !c.button);
+        if (c.button) {
+            EXPECT_EQ(textOf(*view, "advanceNum"), c.count);
+            EXPECT_EQ(colorOf(*view, "advanceNum"), c.color);
+            EXPECT_EQ(textOf(*view, "advanceGlod"), c.price);
+            // The gain of each stat is the grown raised base minus the grown base (shown unsigned).
+            const auto gains = hero->getNextPurgePropertys(hero->getUpQuality());
+            EXPECT_EQ(textOf(*view, "attackAddValue"), std::to_string(static_cast<std::uint32_t>(gains[0])));
+            EXPECT_EQ(textOf(*view, "hpAddValue"), std::to_string(static_cast<std::uint32_t>(gains[1])));
+            EXPECT_GT(gains[0], 0);
+            EXPECT_TRUE(view->getField("add_1")->visible());
+        } else {
+            EXPECT_EQ(textOf(*view, "attackAddValue"), "");
+            EXPECT_FALSE(view->getField("add_1")->visible());
+        }
+        EXPECT_EQ(textOf(*view, "attackValue"), std::to_string(static_cast<std::uint32_t>(hero->attack)));
+        view->removeFromParent(true);
+    }
+}
+
+TEST_F(HallUnit, AdvanceGradeLabelsFollowTheQualityTiers) {
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {1, "", ""}, {3, "+ 1", ""}, {5, "+ 1", "+ 2"}, {6, "+ 2", ""}};
+    auto view = com::view::Clickable::create<AdvanceView>();
+    panelLayer->addChild(view);
+    for (const auto& [quality, now, next] : cases) {
+        SCOPED_TRACE(quality);
+        view->updata(owned(1, kHero, 1, quality));
+        EXPECT_EQ(view->hero_jie0->text(), now);
+        EXPECT_EQ(view->hero_jie1->text(), next);
+    }
+}
+
+// A short material opens its information on a look-only copy and asks nothing; enough of it asks with
+// the price put into the coin text.
+TEST_F(HallUnit, AdvanceButtonLooksUpAShortMaterialElseAsksWithThePrice) {
+    auto hero = owned(1, kHero, 10, 1);
+    item(900, 10001, 1);
+    auto view = com::view::Clickable::create<AdvanceView>();
+    panelLayer->addChild(view);
+    view->updata(hero);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    view->jinjieBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    auto info = dialogs->getDlg<game::view::widget::EquipInfoDlg>();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->goods()->isPack);
+    EXPECT_TRUE(game::data::Goods::goods.getValue(10001)->isPack);  // the table row stays as it was
+    EXPECT_FALSE(dialogs->getDlg<game::dialog::ResignDlg>());
+    dialogs->closeAllDialog();
+
+    item(901, 10001, 1);  // two stacks: 1 + 1 reach the two needed
+    view->jinjieBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    auto ask = dialogs->getDlg<game::dialog::ResignDlg>();
+    ASSERT_TRUE(ask);
+    EXPECT_NE(textOf(*ask, "txt_info").find("500"), std::string::npos) << textOf(*ask, "txt_info");
+}
+
+// Souls against the next star's need (the bar full from the need on), the price, and the top star.
+TEST_F(HallUnit, StarTabShowsSoulsAndPriceOfTheNextStarFromTheDemoTable) {
+    struct Case {
+        int foster, souls;
+        std::string percent, price;
+        float bar;
+    };
+    const Case cases[] = {
+        {0, 3, "3/10", "1000", 273 * 0.3f}, {0, 12, "12/10", "1000", 273},     {3, 0, "0/40", "200", 0},
+        {4, 50, "50/50", "250", 273},       {5, 7, "Top star reached", "", 0},
+    };
+    auto view = com::view::Clickable::create<HeroRisingStarView>();
+    panelLayer->addChild(view);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stars " + std::to_string(c.foster) + ", souls " + std::to_string(c.souls));
+        game::data::WidgetData::hash.clear();
+        if (c.souls) item(900, kHero, c.souls);
+        auto hero = owned(1, kHero, 5, 1, c.foster);
+        view->updata(hero);
+        EXPECT_EQ(view->txt_percent->text(), c.percent);
+        EXPECT_EQ(view->text_coinValue->text(), c.price);
+        ASSERT_TRUE(view->bar->clipRect());
+        EXPECT_NEAR(view->bar->clipRect()->width, c.bar, 0.01);
+        EXPECT_EQ(view->starNext->numChildren(), std::min(5, c.foster + 1));
+        EXPECT_EQ(view->starNow->numChildren(), c.foster);
+        EXPECT_EQ(view->getField("add_0")->visible(), c.foster < 5);
+    }
+}
+
+TEST_F(HallUnit, StarButtonWithShortSoulsOpensTheSoulAndSendsNothing) {
+    auto hero = owned(1, kHero, 5, 1, 0);
+    item(900, kHero, 9);
+    auto view = com::view::Clickable::create<HeroRisingStarView>();
+    panelLayer->addChild(view);
+    view->updata(hero);
+    view->sxBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    auto info = com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->goods()->type, kHero);
+    EXPECT_EQ(info->goods()->Price, 0);
+    EXPECT_TRUE(game::data::Goods::goods.getValue(kHero)->isPack);
+}
+
+// The slot grid marks a better owned item only when one fits: by limit level, weapon kind and seat.
+TEST_F(HallUnit, SlotsMarkABetterItemByLimitLevelAndWeaponKind) {
+    auto heroRow = HeroData::hero.getValue(kHero);
+    const int weapon = heroRow->weapon;
+    const int sword = 100001 + 10 * weapon, fine = sword + 1;  // the demo's weapons of that kind
+    const int otherKind = 100001 + 10 * (weapon % 4 + 1);
+    struct Case {
+        int level;
+        std::vector<int> bag;
+        bool weaponMark, neckMark;
+        int best;  // the item type the weapon seat would take, 0 for none
+    };
+    const Case cases[] = {
+        {1, {}, false, false, 0},
+        {1, {otherKind}, false, false, 0},  // another weapon kind never fits
+        {1, {fine}, false, false, 0},       // needs level 10
+        {1, {sword, fine}, true, false, sword},
+        {10, {sword, fine}, true, false, fine},
+        {1, {100121}, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", bag of " + std::to_string(c.bag.size()));
+        game::data::WidgetData::hash.clear();
+        int id = 500;
+        for (int type : c.bag) item(id++, type);
+        auto hero = owned(1, kHero, c.level);
+        const auto seats = hero->getHeroCurrEquipList();
+        ASSERT_EQ(seats.size(), 5u);
+        EXPECT_EQ(seats[0]->hasBestEquip, c.weaponMark);
+        EXPECT_EQ(seats[1]->hasBestEquip, c.neckMark);
+        auto best = seats[0]->getBestEquipByHero(*hero);
+        EXPECT_EQ(best ? best->type : 0, c.best);
+    }
+}
+
+TEST_F(HallUnit, ExperienceBarIsFullWithoutALevelRowAndTruncatesThePercentage) {
+    const std::tuple<double, double, float, std::string> cases[] = {
+        {0, 100, 0, "0%"},      {50, 200, 40, "25%"}, {999, 1000, 159.84f, "99%"},
+        {100, 100, 160, "N/A"}, {30, 0, 160, "N/A"},  // no row for the top level
+        {-5, 100, 0, "0%"}};
+    for (const auto& [exp, need, fill, text] : cases) {
+        SCOPED_TRACE(std::to_string(exp) + " of " + std::to_string(need));
+        EXPECT_NEAR(EquimentView::expFill(exp, need), fill, 0.01);
+        EXPECT_EQ(EquimentView::expText(exp, need), text);
+    }
+}
+
+// Heroes by power, blank cells up to the slot count, then the buy cell while the next slot has a price.
+TEST_F(HallUnit, HeroListOrdersByPowerPadsToTheSlotsAndEndsWithTheBuyCell) {
+    auto a = owned(1, 30001, 1), b = owned(2, 30002, 20), c = owned(3, 30003, 5);
+    auto gm = game::managers::GameMgr::instance();
+    auto& prices = game::managers::HeroDataMgr::list_heroGrid;
+    prices.clear();
+    prices.put(9, 100);
+    auto cells = HeroListRender::content();
+    ASSERT_EQ(cells.size(), 9u);
+    std::vector<std::uint32_t> powers;
+    for (int i = 0; i < 3; ++i) powers.push_back(cells[i]->getPower());
+    EXPECT_TRUE(std::is_sorted(powers.rbegin(), powers.rend()));
+    EXPECT_EQ(cells[0], b);
+    for (int i = 3; i < 8; ++i) EXPECT_EQ(cells[i]->id, 0);
+    EXPECT_EQ(cells[8]->id, -1);
+
+    game::view::heroHall::render::HeroIconRender buy;
+    buy.setHero(cells[8]);
+    EXPECT_EQ(buy.txt_open->text(), "3/8");
+    EXPECT_TRUE(buy.txt_desopen->visible());
+    EXPECT_EQ(buy.txt_desopen->text(), "Expand");
+
+    gm->hero_gridCount = 2;  // more heroes than slots: no blank cell
+    prices.put(3, 60);
+    cells = HeroListRender::content();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[3]->id, -1);
+    buy.setHero(cells[3]);
+    EXPECT_EQ(buy.txt_open->text(), "3/2");
+
+    prices.clear();  // no price for the next slot: no buy cell
+    EXPECT_EQ(HeroListRender::content().size(), 3u);
+}
+
+TEST_F(HallUnit, TheBuyCellAsksForTheNextSlotWithItsPriceAndNumber) {
+    owned(1, kHero);
+    game::managers::HeroDataMgr::list_heroGrid.clear();
+    game::managers::HeroDataMgr::list_heroGrid.put(9, 100);
+    auto list = com::view::Clickable::create<HeroListRender>(false);
+    list->buyHeroGrid();
+    auto ask = com::dialog::DialogMgr::instance()->getDlg<game::dialog::ResignDlg>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(textOf(*ask, "txt_info"), "Buy hero slot 9 for 100 diamonds?");
+}
+
+class HallDialog : public Hall {
+protected:
+    engine::Ptr<HeroDialog> openHall(const std::any& tab = {}) {
+        auto hall = com::dialog::DialogMgr::instance()->open<HeroDialog>(tab);
+        advance(0.5);
+        return hall;
+    }
+    static void lockTabs(int point) {
+        for (int id : {12, 13, 19}) {
+            auto row = std::make_shared<game::data::DisparkData>();
+            row->id = id;
+            row->point = static_cast<unsigned>(point);
+            row->statue = 0;
+            game::data::DisparkData::hash.put(id, row);
+        }
+    }
+    void SetUp() override {
+        Hall::SetUp();
+        if (!loaded_) return;
+        game::data::DisparkData::hash.clear();
+        owned(1, kHero, 5, 1);
+    }
+};
+
+TEST_F(HallDialog, ALockedOpeningTabShowsTheUnlockTipAndFallsBackToTheFirstTab) {
+    lockTabs(40);
+    game::managers::GameMgr::instance()->tollgateID = 2;
+    auto hall = openHall(2);
+    EXPECT_EQ(hall->currentSelect(), 0);
+    EXPECT_NE(tipText().find("40"), std::string::npos) << tipText();
+    ASSERT_TRUE(hall->currHero);
+    EXPECT_EQ(hall->currHero->id, 1);
+}
+
+TEST_F(HallDialog, AnotherTabDialogsSelectionLeavesTheHallsTabAlone) {
+    lockTabs(1);
+    auto hall = openHall(1);
+    ASSERT_EQ(hall->currentSelect(), 1);
+    auto other = com::view::Clickable::create<game::view::viewBase::ZRUIFastBuyBase>();
+    panelLayer->addChild(other);
+    other->select(3);
+    EXPECT_EQ(hall->currentSelect(), 1);
+    EXPECT_EQ(tipText(), "");
+}
+
+// After a quality rise the card shows the new tier's frame and grade.
+TEST_F(HallDialog, TheCardIsDrawnAgainAfterAQualityAdvance) {
+    auto hall = openHall();
+    auto eq = hall->equimentView();
+    ASSERT_TRUE(eq);
+    const auto hero = hall->currHero;
+    EXPECT_EQ(eq->_heroAvatar->heroName->text().find("+"), std::string::npos);
+    hero->quality = 3;
+    com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_HERO_PURGE, hero);
+    EXPECT_NE(eq->_heroAvatar->heroName->text().find("+1"), std::string::npos)
+        << eq->_heroAvatar->heroName->text();
+}
+
+// A potion nobody owns opens its information on a copy; the table's row is never changed.
+TEST_F(HallDialog, APotionNotOwnedOpensItsInformationOnACopyOfTheRow) {
+    auto hall = openHall();
+    auto potion = game::data::Goods::goods.getValue(3001);
+    ASSERT_TRUE(potion);
+    com::view::ViewDispatcher::dispatch(com::view::EventType::USE_EXP, potion);
+    auto info = com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>();
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->goods(), potion);
+    EXPECT_FALSE(info->goods()->isPack);
+    EXPECT_TRUE(potion->isPack);
+}
+
+}  // namespace
+}  // namespace halltest
+
+namespace halltest {
+namespace {
+
+// A hero at the top level (no level row) shows a full bar and "N/A" instead of failing.
+TEST_F(Hall, TheTopLevelWithoutALevelRowShowsAFullExperienceBar) {
+    auto hero = owned(1, 30005, 1);
+    hero->level = 999;
+    hero->exp = 40;
+    ASSERT_FALSE(game::data::ExpData::hash.getValue(999));
+    auto view = com::view::Clickable::create<game::view::heroHall::view::EquimentView>();
+    panelLayer->addChild(view);
+    view->updata(hero);
+    EXPECT_EQ(view->expTxt->text(), "N/A");
+    ASSERT_TRUE(view->expBar->clipRect());
+    EXPECT_FLOAT_EQ(view->expBar->clipRect()->width, game::view::heroHall::view::EquimentView::BAR_W);
+}
+
+}  // namespace
+}  // namespace halltest
