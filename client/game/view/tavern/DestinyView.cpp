@@ -104,6 +104,7 @@ void DestinyView::requestState(bool automatic) {
 }
 
 void DestinyView::init() {
+    setName("DestinyView");
     DestinyCoinFlash::instance()->onTimeout = [] { requestState(true); };
 }
 

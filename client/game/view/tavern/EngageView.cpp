@@ -62,6 +62,7 @@ std::string EngageView::hireReplyTip(int state) {
 }
 
 void EngageView::init() {
+    setName("EngageView");
     card_ = com::view::Clickable::create<TavernCard>();
     card_->setName("heroShow");
     card_->setPosition(CARD_X, CARD_Y);

@@ -69,6 +69,7 @@ TavernData::Offer ExtractView::getTavneInfoByIndex(const std::vector<TavernData:
 }
 
 void ExtractView::init() {
+    setName("ExtractView");
     for (int i = 0; i < 3; ++i) {
         auto c = com::view::Clickable::create<TavernCard>();
         c->setName("heroShow_" + std::to_string(i));

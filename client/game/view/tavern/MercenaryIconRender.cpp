@@ -17,8 +17,8 @@ MercenaryIconRender::MercenaryIconRender() {
     imageIcon = L::image("photo_30001", 4, 4, 90, 90);
     qualitybg = L::image("ui_touxiangkuang_01", 0, 0, SIZE, SIZE);
     lockImage = L::image("ui_world_nandusuo", 30, 30);
-    txt_1 = L::text(0, 2, SIZE, 24, 20, 0xFF0000, engine::HAlign::Center);
-    txt_2 = L::text(0, 2, SIZE, 24, 20, 0xFFFFFF, engine::HAlign::Center);
+    txt_1 = L::text(0, 2, SIZE, 24, 16, 0xFF0000, engine::HAlign::Center);
+    txt_2 = L::text(0, 2, SIZE, 24, 18, 0xFFFFFF, engine::HAlign::Center);
     txt_3 = L::text(0, 60, SIZE, 24, 20, 0xFF0000, engine::HAlign::Center);
     for (const engine::Ptr<engine::DisplayObject>& c :
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{imageIcon, qualitybg, lockImage, txt_1,
