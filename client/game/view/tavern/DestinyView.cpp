@@ -18,6 +18,7 @@
 #include "client/game/view/data/Data.h"
 #include "client/game/view/tavern/DestinyCoinFlash.h"
 #include "client/game/view/tavern/TavernReveal.h"
+#include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/anim/Juggler.h"
 
@@ -87,6 +88,11 @@ std::string DestinyView::drawRefusal(int drawType, const TavernData& state, int 
     return "";
 }
 
+double DestinyView::waitBeforeRequest(double nowMs, double lastMs) {
+    const double wait = RETRY_SECONDS - (nowMs - lastMs) / 1000;
+    return wait > 0 ? wait : 0;
+}
+
 void DestinyView::requestState(bool automatic) {
     const double now = data::Data::clockNow();
     if (!automatic) {
@@ -94,7 +100,7 @@ void DestinyView::requestState(bool automatic) {
         return;
     }
     if (queuedRequest && !queuedRequest->isComplete()) return;
-    const double wait = RETRY_SECONDS - (now - lastAutoRequestMs) / 1000;
+    const double wait = waitBeforeRequest(now, lastAutoRequestMs);
     if (wait > 0 && com::view::ViewRuntime::hasJuggler()) {
         queuedRequest = com::view::ViewRuntime::juggler().delayCall([] { requestState(true); }, wait);
         return;
@@ -187,7 +193,7 @@ void DestinyView::updata() {
             img->setVisible(false);
             continue;
         }
-        img->setTexture(common::Res::instance()->getHeroIconTexture(hero->show));
+        img->setTexture(viewBase::LayoutKit::texture(common::Res::getHeroIconTextures(hero->show)));
         img->setVisible(true);
     }
     buyNum_0->setText(std::to_string(ConfigData::instance()->herosoul_cq * state->hasSoul()));
@@ -286,7 +292,7 @@ void DestinyView::onState(engine::Event& event) {
                          });
         state->heroSoulVector = std::move(souls);
         // A countdown of zero or less would ask again at once, and again on that answer.
-        state->fushData2->setTime(std::max<int>(m->time, RETRY_SECONDS));
+        state->fushData2->setTime(refreshSeconds(m->time));
         state->leftTimes = m->lefttimes;
         state->fushData2->startTime();
         state->fushData2->isSend = true;

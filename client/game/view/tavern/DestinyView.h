@@ -31,6 +31,10 @@ public:
     static std::string drawRefusalTip(int code);
     // The tip that refuses a tap before sending, empty when it may go.
     static std::string drawRefusal(int drawType, const TavernData& state, int coin, int diamond);
+    // The refresh countdown kept from a state reply's time.
+    static int refreshSeconds(int replyTime) { return replyTime < RETRY_SECONDS ? RETRY_SECONDS : replyTime; }
+    // Seconds an automatic state request waits at `nowMs` after the last one at `lastMs` (0: at once).
+    static double waitBeforeRequest(double nowMs, double lastMs);
     // Asks for the wheel state, at most once per RETRY_SECONDS when `automatic` (a later one is queued).
     static void requestState(bool automatic);
 

@@ -70,10 +70,10 @@ void MercenaryIconRender::onDataChanged() {
         return;
     }
     txt_1->setText(std::to_string(row_->pointID) + mark(2));
-    const auto res = common::Res::instance();
     auto hero = game::data::HeroData::hero.getValue(row_->heroID);
-    imageIcon->setTexture(res->getHeroIconTexture(hero ? hero->show : 0));
-    qualitybg->setTexture(res->getQualityHeroTexture(row_->quality));
+    imageIcon->setTexture(
+        viewBase::LayoutKit::texture(common::Res::getHeroIconTextures(hero ? hero->show : 0)));
+    qualitybg->setTexture(viewBase::LayoutKit::texture(common::Res::getQualityHeroTextures(row_->quality)));
     if (starBar_) starBar_->removeFromParent(true);
     starBar_.reset();
     stars_ = row_->star;

@@ -48,8 +48,7 @@ void TavernCard::init() {
 
 void TavernCard::updata(const std::shared_ptr<game::data::HeroData>& hero) {
     hero_ = hero;
-    const auto res = Res::instance();
-    card->setTexture(res->getCardIconTexture(hero ? hero->quality : 1));
+    card->setTexture(viewBase::LayoutKit::texture(Res::getCardIconTextures(hero ? hero->quality : 1)));
     portrait->setVisible(hero != nullptr);
     job->setVisible(hero != nullptr);
     for (auto& s : stars) s->setVisible(hero != nullptr);
@@ -57,8 +56,8 @@ void TavernCard::updata(const std::shared_ptr<game::data::HeroData>& hero) {
         txt_name->setText("");
         return;
     }
-    portrait->setTexture(res->getHeroIconTexture(hero->show));
-    job->setTexture(res->getJobIconTexture(hero->job));
+    portrait->setTexture(viewBase::LayoutKit::texture(Res::getHeroIconTextures(hero->show)));
+    job->setTexture(viewBase::LayoutKit::texture(Res::getJobIconTextures(hero->job)));
     const int g = grade(hero->quality);
     txt_name->setText(hero->name + (g > 0 ? " +" + std::to_string(g) : ""));
 }
