@@ -4,6 +4,9 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/view/EventType.h"
 #include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/photo/GamePhotoDlg.h"
+#include "client/game/view/picture/PictureInfoView.h"
+#include "client/game/view/picture/PictureView.h"
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
 #include "client/game/view/tavern/ExtractView.h"
@@ -15,6 +18,9 @@ using dispark::DisparkControl;
 
 void TavernDialog::install() {
     com::dialog::DialogMgr::registerDialog<TavernDialog>("TavernDialog");
+    com::dialog::DialogMgr::registerDialog<picture::PictureView>("PictureView");
+    com::dialog::DialogMgr::registerDialog<picture::PictureInfoView>("PictureInfoView");
+    com::dialog::DialogMgr::registerDialog<photo::GamePhotoDlg>("GamePhotoDlg");
     TavernData::installReset();
 }
 
