@@ -167,7 +167,7 @@ TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {
 
     const Outcome r = game(script("tavern.txt"), "t", "o2");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* shot : {"offers.png", "mercenaries.png", "wheel.png"})
+    for (const char* shot : {"offers.png", "mercenaries.png", "wheel.png", "atlas.png"})
         EXPECT_TRUE(fs::exists(dir / "o2" / shot)) << shot;
     const nlohmann::json after = nlohmann::json::parse(readFile(world));
     std::vector<int> types;

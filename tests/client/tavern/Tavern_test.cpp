@@ -12,6 +12,8 @@
 #include "client/game/view/component/UnlockTabGate.h"
 #include "client/game/view/data/Data.h"
 #include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/photo/GamePhotoDlg.h"
+#include "client/game/view/picture/PictureView.h"
 #include "client/game/view/tavern/DestinyCoinFlash.h"
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
@@ -279,6 +281,39 @@ TEST_F(Tavern, FirstTabComesFromANonZeroIntegerOnly) {
     EXPECT_EQ(TavernDialog::firstTab(std::string("1")), 0);
     EXPECT_EQ(TavernDialog::firstTab(1), 1);
     EXPECT_EQ(TavernDialog::firstTab(7), 7);
+}
+
+TEST_F(Tavern, AtlasShowsCollectedHeroesFirstThenByTheTextOfTheirDifficulty) {
+    auto hero = [](int type, int hard, int show = 1) {
+        auto h = std::make_shared<game::data::HeroData>();
+        h->type = type;
+        h->get_hard = hard;
+        h->isShowHero = show;
+        return h;
+    };
+    auto types = [](const std::vector<game::view::picture::PictureView::Hero>& list) {
+        std::vector<int> out;
+        for (const auto& h : list) out.push_back(h->type);
+        return out;
+    };
+    using game::view::picture::PictureView;
+    auto& collected = game::data::HeroData::getHeroList;
+    const std::vector<PictureView::Hero> all = {hero(1, 2),  hero(2, 10),   hero(3, 9), hero(4, 100),
+                                                hero(5, 20), hero(6, 1, 2), hero(7, 3)};
+    collected = {1, 2, 3, 6};
+    EXPECT_EQ(types(PictureView::atlasOrder(all)), (std::vector<int>{2, 1, 3, 4, 5, 7}))
+        << "collected 10, 2, 9; then 100, 20, 3; the left-out one never";
+    collected = {4};
+    EXPECT_EQ(types(PictureView::atlasOrder(all)).front(), 4) << "a collected hero beats every other";
+    collected.clear();
+    EXPECT_EQ(types(PictureView::atlasOrder(all)), (std::vector<int>{2, 4, 1, 5, 7, 3}));
+}
+
+TEST_F(Tavern, AvatarChoiceNeedsTheArenaStageAndANewPicture) {
+    using game::view::photo::GamePhotoDlg;
+    EXPECT_EQ(GamePhotoDlg::choiceRefusal(12, 12, 1, 2), "didNotReach");
+    EXPECT_EQ(GamePhotoDlg::choiceRefusal(13, 12, 2, 2), "useTheirOwnAvatar");
+    EXPECT_EQ(GamePhotoDlg::choiceRefusal(13, 12, 1, 2), "");
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void GamePhotoDlg::onChoose(engine::Event&) {
     if (i < 0 || i >= static_cast<int>(rows_.size())) return;
     const auto& row = rows_[static_cast<std::size_t>(i)];
     auto game = managers::GameMgr::instance();
-    const auto tip =
-        choiceRefusal(game->tollgateID, game::data::ConfigData::instance()->arenaGuide, game->picture, row->id);
+    const auto tip = choiceRefusal(game->tollgateID, game::data::ConfigData::instance()->arenaGuide,
+                                   game->picture, row->id);
     if (!tip.empty()) {
         com::utils::RollTips::addLangue(tip);
         return;

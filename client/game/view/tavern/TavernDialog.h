@@ -13,7 +13,8 @@ class TavernDialog : public viewBase::TavernDialogBase {
 public:
     static constexpr std::uint32_t UNLOCK_IDS[3] = {3, 4, 21};
 
-    // Registers the tavern's, the atlas's and the avatar picker's dialogs by name and hooks the tavern state to the player-model reset.
+    // Registers the tavern's, the atlas's and the avatar picker's dialogs by name and hooks the tavern state
+    // to the player-model reset.
     static void install();
 
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
