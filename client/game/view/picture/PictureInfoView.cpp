@@ -2,20 +2,12 @@
 
 #include "client/com/langue/Langue.h"
 #include "client/game/data/SkillData.h"
+#include "client/game/view/tavern/TavernReveal.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 
 namespace game::view::picture {
 
 using com::langue::Langue;
-
-namespace {
-std::string item(const std::string& key, int oneBased) {
-    const auto items = Langue::getLans(key);
-    return oneBased >= 1 && static_cast<std::size_t>(oneBased) <= items.size()
-               ? items[static_cast<std::size_t>(oneBased - 1)]
-               : std::string();
-}
-}  // namespace
 
 void PictureInfoView::init() {
     setName("PictureInfoView");
@@ -45,8 +37,8 @@ void PictureInfoView::openTweenComplete() {
 
 void PictureInfoView::fill() {
     if (!heroData) return;
-    txt_weapon->setText(item("Equip_type", heroData->weapon));
-    txt_pos->setText(item("hero_job", heroData->job));
+    txt_weapon->setText(tavern::TavernReveal::item("Equip_type", heroData->weapon));
+    txt_pos->setText(tavern::TavernReveal::item("hero_job", heroData->job));
     txt_des->setText(heroData->des);
     txt_des1->setText(Langue::getLangue("Expert_Location"));
     txt_des2->setText(Langue::getLangue("Usual_Weapons"));

@@ -29,11 +29,6 @@ using game::data::ConfigData;
 using managers::GameMgr;
 
 namespace {
-template <class M>
-std::shared_ptr<M> replyOf(engine::Event& event) {
-    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
-    return base ? std::dynamic_pointer_cast<M>(*base) : nullptr;
-}
 
 double lastAutoRequestMs = -1e18;
 engine::Ptr<engine::DelayedCall> queuedRequest;
@@ -223,9 +218,7 @@ void DestinyView::onTap(engine::Event& event) {
             enableButtons(true);
             return;
         }
-        if (auto tavern = std::dynamic_pointer_cast<com::dialog::Dialog>(
-                parent() ? parent()->shared_from_this() : nullptr))
-            tavern->isVisible = true;
+        TavernReveal::keepVisible(*this);
         std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
         auto back = [weak] {
             auto self = std::static_pointer_cast<DestinyView>(weak.lock());
@@ -279,7 +272,7 @@ void DestinyView::onTap(engine::Event& event) {
 }
 
 void DestinyView::onState(engine::Event& event) {
-    auto m = replyOf<net::data::s::SHerosoul>(event);
+    auto m = TavernReveal::replyOf<net::data::s::SHerosoul>(event);
     if (!m) return;
     auto hold = shared_from_this();
     const int code = m->code;
@@ -310,7 +303,7 @@ void DestinyView::onState(engine::Event& event) {
 }
 
 void DestinyView::onDraw(engine::Event& event) {
-    auto m = replyOf<net::data::s::SGetherosoul>(event);
+    auto m = TavernReveal::replyOf<net::data::s::SGetherosoul>(event);
     if (!m) return;
     auto hold = shared_from_this();
     getIndex_ = -1;

@@ -22,20 +22,6 @@ namespace game::view::tavern {
 using com::langue::Langue;
 using managers::GameMgr;
 
-namespace {
-template <class M>
-std::shared_ptr<M> replyOf(engine::Event& event) {
-    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
-    return base ? std::dynamic_pointer_cast<M>(*base) : nullptr;
-}
-std::string item(const std::string& key, int oneBased) {
-    const auto items = Langue::getLans(key);
-    return oneBased >= 1 && static_cast<std::size_t>(oneBased) <= items.size()
-               ? items[static_cast<std::size_t>(oneBased - 1)]
-               : std::string();
-}
-}  // namespace
-
 std::string EngageView::hireRefusal(const game::data::MercenaryData& row, int coin, int diamond) {
     if (row.payType == 1 && coin < row.sellPrice) return "notEnoughCoin";
     if (row.payType == 2 && diamond < row.sellPrice) return "diamendNotEnough";
@@ -75,8 +61,8 @@ void EngageView::init() {
     diamond_Scale9Button->setText("");
     diamond_Scale9Button->setTouchable(false);
     diaIcon->setVisible(false);
-    text_expert->setText(item("gyb_des_nametype", 1));
-    text_HabitWeapon->setText(item("gyb_des_nametype", 2));
+    text_expert->setText(TavernReveal::item("gyb_des_nametype", 1));
+    text_HabitWeapon->setText(TavernReveal::item("gyb_des_nametype", 2));
     for (std::size_t i = 0; i < 3; ++i) {
         skill[i]->setVisible(false);
         textSkill[i]->setText("");
@@ -96,7 +82,7 @@ void EngageView::show() {
 }
 
 void EngageView::onList(engine::Event& event) {
-    auto m = replyOf<net::data::s::SIsHeroBuy>(event);
+    auto m = TavernReveal::replyOf<net::data::s::SIsHeroBuy>(event);
     if (!m) return;
     auto hold = shared_from_this();
     TavernReveal::replyHandled(net::data::s::SIsHeroBuy::CMD);
@@ -159,8 +145,8 @@ void EngageView::showMercenary() {
     card_->updata(hero_);
     card_->updataStar(hero_->foster);
     text_heroInfo->setText(hero_->des);
-    text_expertValue->setText(item("hero_job", hero_->job));
-    text_HabitWeaponValue->setText(item("Equip_type", hero_->weapon));
+    text_expertValue->setText(TavernReveal::item("hero_job", hero_->job));
+    text_HabitWeaponValue->setText(TavernReveal::item("Equip_type", hero_->weapon));
     int shown = 0;
     const std::int32_t ids[] = {hero_->skill1, hero_->skill2, hero_->skill3};
     for (std::size_t n = 0; n < 3; ++n) {
@@ -197,7 +183,7 @@ void EngageView::onBuy(engine::Event&) {
 }
 
 void EngageView::onHire(engine::Event& event) {
-    auto m = replyOf<net::data::s::SHeroBuy>(event);
+    auto m = TavernReveal::replyOf<net::data::s::SHeroBuy>(event);
     if (!m) return;
     auto hold = shared_from_this();
     const int state = m->state;
@@ -229,9 +215,7 @@ void EngageView::onSkillTouch(engine::TouchEvent& event) {
         using com::dialog::DialogMgr;
         if (!DialogMgr::classByName("SkillDesDialog")) return;
         if (touch->phase() == engine::TouchPhase::Began) {
-            if (auto tavern = std::dynamic_pointer_cast<com::dialog::Dialog>(
-                    parent() ? parent()->shared_from_this() : nullptr))
-                tavern->isVisible = true;
+            TavernReveal::keepVisible(*this);
             std::map<std::string, std::any> param{
                 {"data", game::data::SkillData::getSkill(ids[n])},
                 {"point", engine::Point{touch->globalX(), touch->globalY()}}};

@@ -26,14 +26,6 @@ using com::utils::RollTips;
 using managers::GameMgr;
 using net::message::Message;
 
-namespace {
-template <class M>
-std::shared_ptr<M> replyOf(engine::Event& event) {
-    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
-    return base ? std::dynamic_pointer_cast<M>(*base) : nullptr;
-}
-}  // namespace
-
 std::int32_t ExtractView::refreshPrice(int secondsLeft, double diamondPerMin) {
     if (secondsLeft <= 0) return 0;
     return static_cast<std::int32_t>(std::ceil(secondsLeft / 60.0 * diamondPerMin));
@@ -179,9 +171,7 @@ void ExtractView::onRefresh(engine::Event&) {
         sendRefresh();
         return;
     }
-    if (auto tavern =
-            std::dynamic_pointer_cast<com::dialog::Dialog>(parent() ? parent()->shared_from_this() : nullptr))
-        tavern->isVisible = true;
+    TavernReveal::keepVisible(*this);
     lastPrice_ = refreshPrice(t, perMin);
     std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
     game::dialog::ResignDlg::ask(
@@ -204,7 +194,7 @@ void ExtractView::sendRefresh() {
 }
 
 void ExtractView::onSearch(engine::Event& event) {
-    auto m = replyOf<net::data::s::SSearchhero>(event);
+    auto m = TavernReveal::replyOf<net::data::s::SSearchhero>(event);
     if (!m) return;
     auto hold = shared_from_this();
     TavernReveal::replyHandled(net::data::s::SSearchhero::CMD);
@@ -245,7 +235,7 @@ void ExtractView::onBuy(engine::Event& event) {
 }
 
 void ExtractView::onBought(engine::Event& event) {
-    auto m = replyOf<net::data::s::SBuyhero>(event);
+    auto m = TavernReveal::replyOf<net::data::s::SBuyhero>(event);
     if (!m) return;
     auto hold = shared_from_this();
     TavernReveal::replyHandled(net::data::s::SBuyhero::CMD);
@@ -285,9 +275,7 @@ void ExtractView::onCardTouch(engine::TouchEvent& event) {
     for (const auto& card : cards_) {
         const engine::Touch* touch = event.getTouch(card.get());
         if (!touch || !card->hero()) continue;
-        if (auto tavern = std::dynamic_pointer_cast<com::dialog::Dialog>(
-                parent() ? parent()->shared_from_this() : nullptr))
-            tavern->isVisible = true;
+        TavernReveal::keepVisible(*this);
         if (touch->phase() == engine::TouchPhase::Began) {
             event.stopPropagation();
             TavernReveal::openSkills(card->hero());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/common/Res.h"
@@ -41,6 +42,17 @@ void TavernReveal::show(const std::shared_ptr<game::data::IconData>& icon, const
         {"effectSound", sound},
         {"effectFrame", 854}};
     DialogMgr::instance()->openByName(reveal, param);
+}
+
+std::string TavernReveal::item(const std::string& key, int oneBased) {
+    const auto items = com::langue::Langue::getLans(key);
+    return oneBased >= 1 && static_cast<std::size_t>(oneBased) <= items.size()
+               ? items[static_cast<std::size_t>(oneBased - 1)]
+               : std::string();
+}
+
+void TavernReveal::keepVisible(const engine::DisplayObject& panel) {
+    if (auto* tavern = dynamic_cast<com::dialog::Dialog*>(panel.parent())) tavern->isVisible = true;
 }
 
 void TavernReveal::replyHandled(int command) {
