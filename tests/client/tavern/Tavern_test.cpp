@@ -4,10 +4,13 @@
 #include <set>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/MercenaryData.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/net/data/s/SGetherosoul.h"
+#include "client/game/net/data/s/SHerosoul.h"
 #include "client/game/view/component/CountdownText.h"
 #include "client/game/view/component/UnlockTabGate.h"
 #include "client/game/view/data/Data.h"
@@ -273,6 +276,44 @@ TEST_F(Tavern, DialogRefusesALockedTabAndEndsOnTheOffers) {
     EXPECT_TRUE(dialog->extractView()->visible());
     EXPECT_TRUE(dialog->tab_1->selected());
     EXPECT_EQ(clienttest::rollTipText(), "Clear stage 50");
+}
+
+TEST_F(Tavern, WheelKeepsItsButtonsAfterUnknownCodesAndRetriesAZeroCountdownLater) {
+    auto wheel = com::view::Clickable::create<DestinyView>();
+    com::dialog::DialogMgr::instance()->layer()->addChild(wheel);
+    auto reply = [](auto message) {
+        com::view::ViewDispatcher::dispatch(std::to_string(message->getCmd()),
+                                            std::shared_ptr<com::net::DataBase>(message));
+    };
+    auto state = std::make_shared<game::net::data::s::SHerosoul>();
+    state->code = 0;
+    state->time = 0;
+    state->coin_time = 100;
+    for (int pos = 8; pos >= 1; --pos) {
+        auto soul = std::make_shared<game::net::data::vo::heroSoulList>();
+        soul->pos = pos;
+        state->herosoul.push_back(soul);
+    }
+    reply(state);
+    auto data = TavernData::instance();
+    EXPECT_EQ(data->fushData2->time(), DestinyView::RETRY_SECONDS)
+        << "a countdown of zero waits before asking";
+    ASSERT_EQ(data->heroSoulVector.size(), 8u);
+    EXPECT_EQ(data->heroSoulVector.front()->pos, 1) << "souls stand in wheel order";
+    for (int code : {3, 9, 200}) {
+        wheel->buyBtn1_Scale9Button->setTouchable(false);
+        auto draw = std::make_shared<game::net::data::s::SGetherosoul>();
+        draw->code = code;
+        reply(draw);
+        EXPECT_TRUE(wheel->buttonsEnabled()) << "draw code " << code;
+        EXPECT_TRUE(wheel->buyBtn1_Scale9Button->touchable()) << "draw code " << code;
+    }
+    auto odd = std::make_shared<game::net::data::s::SHerosoul>();
+    odd->code = 7;
+    wheel->fushBtn->setTouchable(false);
+    reply(odd);
+    EXPECT_TRUE(wheel->fushBtn->touchable()) << "state code 7";
+    wheel->removeFromParent(true);
 }
 
 TEST_F(Tavern, FirstTabComesFromANonZeroIntegerOnly) {
