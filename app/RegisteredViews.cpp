@@ -8,6 +8,9 @@
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/SkillData.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/MercenaryData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/scene/GameLoadingScene.h"
@@ -36,6 +39,9 @@
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/tavern/DestinyView.h"
+#include "client/game/view/tavern/EngageView.h"
+#include "client/game/view/tavern/ExtractView.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
@@ -157,6 +163,63 @@ RegisteredViews::Opener mapLayout(const std::string& className) {
     };
 }
 
+// A tavern tab alone on the panel layer, filled from the demo tables as a server reply would fill it.
+template <class Panel>
+RegisteredViews::Opener tavernPanel(std::function<void(Panel&)> fill) {
+    return [fill]() -> engine::Ptr<engine::DisplayObject> {
+        auto layer = com::dialog::DialogMgr::instance()->layer();
+        if (!layer) return nullptr;
+        auto panel = com::view::Clickable::create<Panel>();
+        layer->addChild(panel);
+        fill(*panel);
+        return panel;
+    };
+}
+
+void tavernPanels(RegisteredViews& views) {
+    using namespace game::view::tavern;
+    const auto heroes = game::data::HeroData::hero.values();
+    views.add("ExtractView", "component", tavernPanel<ExtractView>([heroes](ExtractView& v) {
+                  auto state = TavernData::instance();
+                  state->heroList.clear();
+                  for (std::size_t i = 0; i < 3 && i < heroes.size(); ++i) {
+                      auto o = std::make_shared<game::net::data::vo::TavernHeroVo>();
+                      o->id = static_cast<int>(i) + 1;
+                      o->type = heroes[i]->type;
+                      o->quality = std::max(1, heroes[i]->quality);
+                      o->ravity = std::max(1, heroes[i]->rarity);
+                      o->star = static_cast<int>(i);
+                      state->heroList.push_back(o);
+                  }
+                  v.updata();
+              }));
+    views.add("EngageView", "component", tavernPanel<EngageView>([](EngageView& v) {
+                  std::vector<TavernData::Mercenary> list;
+                  for (const auto& row : game::data::MercenaryData::hash.values()) {
+                      auto m = std::make_shared<game::net::data::vo::GateHero>();
+                      m->id = row->id;
+                      m->state = static_cast<int>(list.size() % 3);
+                      list.push_back(m);
+                  }
+                  TavernData::instance()->MercenaryList = list;
+                  v.list()->updateMercenaryList(list);
+                  if (!list.empty()) v.list()->setSelectedIndex(0);
+              }));
+    views.add("DestinyView", "component", tavernPanel<DestinyView>([heroes](DestinyView& v) {
+                  auto state = TavernData::instance();
+                  state->heroSoulVector.clear();
+                  for (std::size_t i = 0; i < 8 && i < heroes.size(); ++i) {
+                      auto s = std::make_shared<game::net::data::vo::heroSoulList>();
+                      s->pos = static_cast<int>(i) + 1;
+                      s->id = heroes[i]->type;
+                      s->type = i == 2 ? 1 : 0;
+                      state->heroSoulVector.push_back(s);
+                  }
+                  state->leftTimes = 3;
+                  v.updata();
+              }));
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -242,6 +305,7 @@ RegisteredViews::RegisteredViews() {
             return nullptr;
         });
     }
+    tavernPanels(*this);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

@@ -3,7 +3,7 @@
 
 namespace devserver {
 
-// Module 14: line-up, quality, stars, experience items, hero slots, dismissal, tavern and mercenaries.
+// Module 14: line-up, quality, stars, experience items, hero slots, dismissal.
 class HeroService {
 public:
     static void install(Handlers& h);

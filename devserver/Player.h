@@ -17,7 +17,7 @@ struct Player {
     int uid = 0;
     std::string account;
     std::string passwordHash;  // libsodium password-hash string; the password itself is never kept
-    int progress = 1;  // 1 = no role yet; then the guide's server step + 1
+    int progress = 1;          // 1 = no role yet; then the guide's server step + 1
 
     int diamond = 0, coin = 0, tired = 0, honor = 0, luck = 0, horn = 0;
     int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0,
@@ -47,11 +47,14 @@ struct Player {
     std::vector<std::array<int, 4>>
         tavern;  // offers by slot 1..3: type, quality, rarity, star (type 0 = bought)
     int tavernRefreshes = 0;
+    int tavernFreeAt = 0;                        // Unix seconds of the next free offer refresh
     std::set<int> mercenaries;                   // hired mercenary rows
     std::vector<std::array<int, 3>> souls;       // hero-soul wheel: position, soul type, drawn
     std::vector<std::array<int, 2>> luckPrizes;  // latest lucky-star prizes: reward id, count
     int soulCoinDraws = 5;
     int soulRefreshes = 0;
+    int soulRefreshAt = 0;                         // Unix seconds when the wheel refills by itself
+    int soulCoinAt = 0;                            // Unix seconds when the coin draws fill up again
     std::vector<std::array<int, 3>> arenaReports;  // latest arena fights: rival, won, rival power
 
     OwnedHero* hero(int id);
@@ -64,14 +67,12 @@ struct Player {
     bool checkPassword(const std::string& password) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
-                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
-                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
-                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
-                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
-                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
-                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
-                                                souls, soulCoinDraws, soulRefreshes, luckPrizes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
+    Player, uid, account, passwordHash, progress, diamond, coin, tired, honor, luck, horn, tollgateid,
+    tollgateprize, vip, herotab, picture, firstpay, rankLevel, bagequ, bagprop, bagmat, tiredBuys, arenaname,
+    arenaRank, arenaChances, luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items, mail, stars, duz,
+    clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+    battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
+    luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt)
 
 }  // namespace devserver

@@ -15,6 +15,7 @@
 #include "devserver/RewardService.h"
 #include "devserver/SocialService.h"
 #include "devserver/SoulService.h"
+#include "devserver/TavernService.h"
 
 namespace devserver {
 
@@ -27,6 +28,7 @@ void Services::install(Handlers& h) {
     RewardService::install(h);
     ArenaService::install(h);
     SoulService::install(h);
+    TavernService::install(h);
 }
 
 void Services::defaultReply(Exchange& ex, int cmd, int code) {

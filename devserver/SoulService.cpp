@@ -11,15 +11,13 @@
 #include "devserver/Rewards.h"
 #include "devserver/Services.h"
 #include "devserver/Tables.h"
+#include "devserver/TavernService.h"
 
 namespace devserver {
 
 using namespace game::net::data;
 
-namespace {
-constexpr int RefreshSeconds = 3600, CoinSeconds = 600;
-
-void fill(const Tables& t, Player& p) {
+void SoulService::fill(const Tables& t, Player& p) {
     const auto& heroes = t.rows("hero");
     p.souls.clear();
     for (int slot = 0; slot < SoulService::Slots && !heroes.empty(); ++slot) {
@@ -29,8 +27,12 @@ void fill(const Tables& t, Player& p) {
     }
 }
 
+namespace {
+
 void wheel(Exchange& ex, c::CHerosoul& req) {
     Player& p = Services::player(ex);
+    const int now = Services::now();
+    TavernService::tickWheel(ex.tables, p, now);
     s::SHerosoul reply;
     int price = ex.tables.config("herosoul_refresh", 10);
     reply.code = 0;
@@ -40,14 +42,13 @@ void wheel(Exchange& ex, c::CHerosoul& req) {
         } else {
             p.diamond -= price;
             ++p.soulRefreshes;
-            fill(ex.tables, p);
+            SoulService::fill(ex.tables, p);
+            p.soulRefreshAt = now + TavernService::WHEEL_SECONDS;
             Records::pushDiamond(ex, p);
         }
-    } else if (p.souls.empty()) {
-        fill(ex.tables, p);
     }
-    reply.time = RefreshSeconds;
-    reply.coin_time = CoinSeconds;
+    reply.time = p.soulRefreshAt - now;
+    reply.coin_time = p.soulCoinAt - now;
     reply.lefttimes = p.soulCoinDraws;
     for (const auto& [pos, type, drawn] : p.souls) {
         auto s = std::make_shared<vo::heroSoulList>();
@@ -62,8 +63,10 @@ void wheel(Exchange& ex, c::CHerosoul& req) {
 
 void draw(Exchange& ex, c::CGetherosoul& req) {
     Player& p = Services::player(ex);
+    const int now = Services::now();
+    TavernService::tickWheel(ex.tables, p, now);
     s::SGetherosoul reply;
-    reply.time = CoinSeconds;
+    reply.time = p.soulCoinAt - now;
     std::vector<std::array<int, 3>*> left;
     for (auto& s : p.souls)
         if (!s[2]) left.push_back(&s);

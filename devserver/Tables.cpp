@@ -88,4 +88,18 @@ int Tables::config(const std::string& id, int fallback) const {
     return fallback;
 }
 
+double Tables::configReal(const std::string& id, double fallback) const {
+    for (const auto& row : rows("config")) {
+        if (text(row, "id") != id || !row.contains("val")) continue;
+        const auto& v = row["val"];
+        if (v.is_number()) return v.get<double>();
+        if (v.is_string()) try {
+                return std::stod(v.get<std::string>());
+            } catch (const std::exception&) {
+                return fallback;
+            }
+    }
+    return fallback;
+}
+
 }  // namespace devserver

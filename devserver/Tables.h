@@ -24,6 +24,8 @@ public:
     static std::vector<std::vector<int>> groups(const std::string& cell);
     // A value of the config table by id, or `fallback`.
     int config(const std::string& id, int fallback) const;
+    // A real value of the config table (a number or a decimal text), or `fallback`.
+    double configReal(const std::string& id, double fallback) const;
 
     void set(const std::string& table, nlohmann::json rows) { tables_[table] = std::move(rows); }
 

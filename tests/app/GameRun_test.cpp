@@ -185,4 +185,29 @@ TEST_F(GameRun, TheHeroHallEquipsAutomaticallyAndAdvancesQualityAgainstTheStandI
     EXPECT_NE(hero.at("items").at(1).get<int>(), 0);            // the necklace went on seat 2
     EXPECT_EQ(after.at("coin").get<int>(), coins - 500);        // the price of the first advance
     EXPECT_EQ(savedPile(dir / "h/demo-world.json", 10001), 0);  // its two stones are spent
+// The demo account, moved on to stage 20 with a full purse in its saved world, recruits in the tavern:
+// the recruited offer and the hired mercenary are the account's heroes afterwards.
+TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {
+    const Outcome first = game(script("town.txt"), "t", "o1");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const fs::path world = dir / "t/demo-world.json";
+    nlohmann::json w = nlohmann::json::parse(readFile(world));
+    auto& player = w["players"][0];
+    player["tollgateid"] = 20;
+    player["coin"] = 200000;
+    player["diamond"] = 5000;
+    const std::size_t heroes = player["heroes"].size();
+    std::ofstream(world) << w.dump();
+
+    const Outcome r = game(script("tavern.txt"), "t", "o2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"offers.png", "mercenaries.png", "wheel.png", "atlas.png"})
+        EXPECT_TRUE(fs::exists(dir / "o2" / shot)) << shot;
+    const nlohmann::json after = nlohmann::json::parse(readFile(world));
+    std::vector<int> types;
+    for (const auto& h : after["players"][0]["heroes"]) types.push_back(h["type"].get<int>());
+    ASSERT_EQ(types.size(), heroes + 2) << "one recruit and one mercenary";
+    EXPECT_EQ(types[heroes], 30004) << "the first offer after the free refresh";
+    EXPECT_EQ(after["players"][0]["tavernRefreshes"], 1);
+    EXPECT_EQ(after["players"][0]["diamond"].get<int>() < 5000, true) << "the mercenary costs diamonds";
 }

@@ -40,6 +40,7 @@
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/tavern/TavernDialog.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -67,6 +68,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<comm::SkillDesDialog>("SkillDesDialog");
     DialogMgr::registerDialog<widget::BagEquipDlg>("BagEquipDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
+    tavern::TavernDialog::install();
     managers::ZRTollgateInfoManager::installHub();
     if (!managers::ZRSingleManager::factories.tollgate)
         managers::ZRSingleManager::factories.tollgate = [] {

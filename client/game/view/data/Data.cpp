@@ -112,6 +112,13 @@ std::shared_ptr<Data> Data::remove(const std::string& key) {
     return record;
 }
 
+void Data::unbind() {
+    timeField_.reset();
+    costField_.reset();
+    if (tick_) tick_->cancel();
+    tick_.reset();
+}
+
 void Data::dispose() {
     if (timeField_) timeField_->dispose();
     if (costField_) costField_->dispose();

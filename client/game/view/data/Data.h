@@ -38,6 +38,8 @@ public:
     void cdTime(engine::Ptr<engine::TextField> text, engine::Ptr<engine::TextField> consume = nullptr,
                 unsigned showType = 0);
     void startTime();
+    // Lets go of the bound fields without touching them and stops the pending tick.
+    void unbind();
     bool isStarted() const { return started_; }
     bool hasPendingTick() const { return tick_ && !tick_->isComplete(); }
 
@@ -47,6 +49,8 @@ public:
     static std::shared_ptr<Data> remove(const std::string& key);
     static void clearRegistry() { registry().clear(); }
 
+    // The clock the records count on, in milliseconds.
+    static double clockNow() { return now(); }
     // "h:m:ss" of a number of seconds.
     static std::string format(int seconds);
     virtual void dispose();

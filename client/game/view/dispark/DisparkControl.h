@@ -41,7 +41,7 @@ public:
     // The decision without showing anything.
     static Decision decide(std::uint32_t id);
     // Whether the condition of the row holds by progress and hero level alone.
-    static bool conditionHolds(const data::DisparkData& row);
+    static bool conditionHolds(const game::data::DisparkData& row);
 
     bool isOpenHandler(std::uint32_t id);
     void addDisparkHandler(std::uint32_t id);

@@ -1,0 +1,27 @@
+#pragma once
+#include "client/game/data/HeroData.h"
+#include "client/game/view/tavern/TavernCard.h"
+#include "client/game/view/viewBase/PictureInfoViewBase.h"
+
+namespace game::view::picture {
+
+// The atlas's hero popup: card, role, weapon kind, description and up to three skills; a tap beside the
+// card closes it.
+class PictureInfoView : public viewBase::PictureInfoViewBase {
+public:
+    void init() override;
+    void show() override;
+    void openTweenComplete() override;
+    void close() override;
+    void dispose() override;
+
+    const engine::Ptr<tavern::TavernCard>& card() const { return card_; }
+    // Fills texts and skills from the hero (the popup's open parameter).
+    void fill();
+
+private:
+    std::shared_ptr<game::data::HeroData> heroData;
+    engine::Ptr<tavern::TavernCard> card_;
+};
+
+}  // namespace game::view::picture

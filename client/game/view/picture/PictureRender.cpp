@@ -1,0 +1,47 @@
+#include "client/game/view/picture/PictureRender.h"
+
+#include "client/game/common/Res.h"
+#include "client/game/view/tavern/TavernCard.h"
+#include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+
+namespace game::view::picture {
+
+using L = viewBase::WidgetLayout;
+
+PictureRender::PictureRender() {
+    setSize(WIDTH, HEIGHT);
+    bg = L::button("ui_daojukuangdi", 0, 0);
+    addChild(bg);
+    ico_hero = L::image("ui_touxiangkuang_01", 0, 0, 98, 98);
+    ico_hero->setTouchable(false);
+    txt_name = L::text(-6, 102, WIDTH + 12, 28, 20, 0xFFFFFF, engine::HAlign::Center);
+    addChild(txt_name);
+}
+
+void PictureRender::onDataChanged() {
+    const auto* hero = std::any_cast<std::shared_ptr<game::data::HeroData>>(&data());
+    if (!hero || !*hero) return;
+    setName("hero_" + std::to_string((*hero)->type));
+    txt_name->setText((*hero)->name);
+    const auto texture = viewBase::LayoutKit::texture(common::Res::getHeroIconTextures((*hero)->show));
+    if (!portrait_) {
+        // Made once; later heroes only swap the picture.
+        portrait_ = std::make_shared<engine::Image>(texture);
+        portrait_->setPosition(4, 4);
+        portrait_->setWidth(90);
+        portrait_->setHeight(90);
+        portrait_->setTouchable(false);
+        bg->contents()->addChild(portrait_);
+        bg->contents()->addChild(ico_hero);
+        bg->contents()->addChild(txt_name);
+    } else {
+        portrait_->setTexture(texture);
+    }
+    if ((*hero)->isGet())
+        setFilter(std::nullopt);
+    else
+        setFilter(tavern::TavernCard::grey());
+}
+
+}  // namespace game::view::picture

@@ -1,0 +1,36 @@
+#include "client/game/view/tavern/DestinyCoinFlash.h"
+
+#include "client/com/singleton/Singleton.h"
+#include "client/game/view/data/Data.h"
+
+namespace game::view::tavern {
+
+std::shared_ptr<DestinyCoinFlash> DestinyCoinFlash::instance() {
+    return com::singleton::Singleton::getInstance<DestinyCoinFlash>();
+}
+
+void DestinyCoinFlash::play(const engine::Ptr<engine::TextField>& text, int time) {
+    stop();
+    _lastTime = data::Data::clockNow();
+    _cd = time;
+    count_.start(text, time + GRACE, _lastTime, [this] {
+        if (auto end = onTimeout) end();
+    });
+}
+
+void DestinyCoinFlash::resume(const engine::Ptr<engine::TextField>& text) {
+    count_.start(text, _cd, _lastTime, [this] {
+        if (auto end = onTimeout) end();
+    });
+}
+
+bool DestinyCoinFlash::isTimeout() const {
+    const double elapsed = (data::Data::clockNow() - _lastTime) / 1000;
+    return _cd - static_cast<int>(elapsed) <= 0;
+}
+
+void DestinyCoinFlash::stop() {
+    count_.stop();
+}
+
+}  // namespace game::view::tavern

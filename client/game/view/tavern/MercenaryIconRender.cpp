@@ -1,0 +1,93 @@
+#include "client/game/view/tavern/MercenaryIconRender.h"
+
+#include "client/com/langue/Langue.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+
+namespace game::view::tavern {
+
+using L = viewBase::WidgetLayout;
+
+MercenaryIconRender::MercenaryIconRender() {
+    setSize(SIZE, SIZE);
+    but_bg = L::button("ui_daojukuangdi", 0, 0);
+    addChild(but_bg);
+    imageIcon = L::image("photo_30001", 4, 4, 90, 90);
+    qualitybg = L::image("ui_touxiangkuang_01", 0, 0, SIZE, SIZE);
+    lockImage = L::image("ui_world_nandusuo", 30, 30);
+    txt_1 = L::text(0, 2, SIZE, 24, 16, 0xFF0000, engine::HAlign::Center);
+    txt_2 = L::text(0, 2, SIZE, 24, 18, 0xFFFFFF, engine::HAlign::Center);
+    txt_3 = L::text(0, 60, SIZE, 24, 20, 0xFF0000, engine::HAlign::Center);
+    for (const engine::Ptr<engine::DisplayObject>& c :
+         std::initializer_list<engine::Ptr<engine::DisplayObject>>{imageIcon, qualitybg, lockImage, txt_1,
+                                                                   txt_2, txt_3}) {
+        c->setTouchable(false);
+        but_bg->contents()->addChild(c);
+    }
+    txt_3->setVisible(false);
+}
+
+void MercenaryIconRender::onDataChanged() {
+    const auto* record = std::any_cast<TavernData::Mercenary>(&data());
+    if (!record || !*record) return;
+    const auto& m = **record;
+    row_ = game::data::MercenaryData::hash.getValue(m.id);
+    const auto marks = com::langue::Langue::getLans("Mercenary_Icon_Value");
+    auto mark = [&](std::size_t i) { return i < marks.size() ? marks[i] : std::string(); };
+    switch (static_cast<int>(m.state)) {
+        case 0:
+            lockImage->setVisible(false);
+            txt_1->setVisible(false);
+            txt_2->setVisible(true);
+            txt_2->setText(mark(0));
+            txt_2->setColor(0x30D8F1);
+            break;
+        case 1:
+            lockImage->setVisible(true);
+            txt_1->setVisible(true);
+            txt_2->setVisible(false);
+            break;
+        case 2:
+            lockImage->setVisible(false);
+            txt_1->setVisible(false);
+            txt_2->setVisible(true);
+            txt_2->setText(mark(1));
+            txt_2->setColor(0x00FF00);
+            break;
+        default:
+            lockImage->setVisible(true);
+            txt_1->setVisible(false);
+            txt_2->setVisible(true);
+            break;
+    }
+    txt_3->setVisible(false);
+    if (!row_) {
+        // Named on the cell: the list holds a mercenary the table lacks.
+        txt_1->setVisible(true);
+        txt_1->setText("mercenary " + std::to_string(static_cast<int>(m.id)) + "?");
+        return;
+    }
+    txt_1->setText(std::to_string(row_->pointID) + mark(2));
+    auto hero = game::data::HeroData::hero.getValue(row_->heroID);
+    imageIcon->setTexture(
+        viewBase::LayoutKit::texture(common::Res::getHeroIconTextures(hero ? hero->show : 0)));
+    qualitybg->setTexture(viewBase::LayoutKit::texture(common::Res::getQualityHeroTextures(row_->quality)));
+    if (starBar_) starBar_->removeFromParent(true);
+    starBar_.reset();
+    stars_ = row_->star;
+    if (stars_ > 0) {
+        starBar_ = std::make_shared<engine::Sprite>();
+        for (int i = 0; i < stars_; ++i) {
+            auto s = L::image("ui_star_lit", 0, 0, 28, 28);
+            s->setX(static_cast<float>(i) * 14);
+            starBar_->addChild(s);
+        }
+        starBar_->setTouchable(false);
+        starBar_->setPosition((SIZE - 14.f * static_cast<float>(stars_) - 14) / 2, SIZE - 6 - 28);
+        but_bg->contents()->addChild(starBar_);
+    }
+}
+
+}  // namespace game::view::tavern

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "client/game/data/MercenaryData.h"
+#include "client/game/view/tavern/TavernData.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/ListItemRenderer.h"
+
+namespace game::view::tavern {
+
+// One mercenary cell: portrait in its quality frame, the lock and stage of a locked one, the status word
+// of a buyable or hired one, and the stars.
+class MercenaryIconRender : public engine::ListItemRenderer {
+public:
+    static constexpr float SIZE = 98;
+
+    MercenaryIconRender();
+
+    engine::Ptr<engine::Button> but_bg;
+    engine::Ptr<engine::Image> imageIcon, qualitybg, lockImage;
+    engine::Ptr<engine::TextField> txt_1, txt_2, txt_3;
+
+    const std::shared_ptr<game::data::MercenaryData>& row() const { return row_; }
+    int starCount() const { return stars_; }
+
+protected:
+    void onDataChanged() override;
+
+private:
+    std::shared_ptr<game::data::MercenaryData> row_;
+    engine::Ptr<engine::Sprite> starBar_;
+    int stars_ = 0;
+};
+
+}  // namespace game::view::tavern

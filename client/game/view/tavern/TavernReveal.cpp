@@ -1,0 +1,69 @@
+#include "client/game/view/tavern/TavernReveal.h"
+
+#include <any>
+#include <map>
+#include <vector>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/RoleShow.h"
+#include "client/game/net/message/Message.h"
+
+namespace game::view::tavern {
+
+std::shared_ptr<game::data::IconData> TavernReveal::heroIcon(const game::data::HeroData& hero, int quality,
+                                                             int level) {
+    auto icon = std::make_shared<game::data::IconData>();
+    icon->QualityTrue = common::Res::getQualityHeroTextures(quality);
+    if (auto show = game::data::RoleShow::hash.getValue(hero.show)) icon->IconTrue = show->photo;
+    icon->Num = "Lv " + std::to_string(level);
+    icon->IconType = static_cast<std::uint32_t>(hero.type);
+    icon->IconId = static_cast<std::uint32_t>(hero.type);
+    icon->Name = hero.name;
+    icon->hunModel = false;
+    return icon;
+}
+
+void TavernReveal::show(const std::shared_ptr<game::data::IconData>& icon, const std::string& sound) {
+    using com::dialog::DialogMgr;
+    if (!icon) return;
+    constexpr const char* reveal = "GetGoodsAwardEffectDia";
+    if (!DialogMgr::classByName(reveal)) {
+        com::utils::RollTips::add(icon->Name);
+        return;
+    }
+    DialogMgr::instance()->isVisibleDialogs(true);
+    std::map<std::string, std::any> param{
+        {"vector", std::vector<std::shared_ptr<game::data::IconData>>{icon}},
+        {"effectName", std::string("effect_037")},
+        {"effectSound", sound},
+        {"effectFrame", 854}};
+    DialogMgr::instance()->openByName(reveal, param);
+}
+
+std::string TavernReveal::item(const std::string& key, int oneBased) {
+    const auto items = com::langue::Langue::getLans(key);
+    return oneBased >= 1 && static_cast<std::size_t>(oneBased) <= items.size()
+               ? items[static_cast<std::size_t>(oneBased - 1)]
+               : std::string();
+}
+
+void TavernReveal::keepVisible(const engine::DisplayObject& panel) {
+    if (auto* tavern = dynamic_cast<com::dialog::Dialog*>(panel.parent())) tavern->isVisible = true;
+}
+
+void TavernReveal::replyHandled(int command) {
+    net::message::Message::dic_loader[command] = false;
+    com::utils::ShowLoader::remove();
+}
+
+void TavernReveal::openSkills(const std::shared_ptr<game::data::HeroData>& hero) {
+    using com::dialog::DialogMgr;
+    if (hero && DialogMgr::classByName("HeroSkillDialog"))
+        DialogMgr::instance()->openByName("HeroSkillDialog", hero);
+}
+
+}  // namespace game::view::tavern

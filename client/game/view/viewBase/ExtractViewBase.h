@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/view/View.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::viewBase {
+
+// The offers tab: three buy buttons with their currency icons under the cards, and the refresh row.
+class ExtractViewBase : public com::view::View {
+public:
+    static constexpr float CARD_X0 = 220, CARD_PITCH = 220, CARD_Y = 96, BUY_Y = 300;
+
+    ExtractViewBase();
+
+    engine::Ptr<com::components::Scale9Button> buyHero0_Scale9Button, buyHero1_Scale9Button,
+        buyHero2_Scale9Button;
+    engine::Ptr<engine::Image> diaIcon_0, diaIcon_1, diaIcon_2;
+    engine::Ptr<engine::Button> btn_Refresh;
+    engine::Ptr<engine::TextField> textfree, text_time, freetipTxt;
+
+    engine::Ptr<com::components::Scale9Button> buyButton(int i) const;
+    engine::Ptr<engine::Image> diaIcon(int i) const;
+    void dispose() override;
+};
+
+}  // namespace game::view::viewBase

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/ConfigData.h"
+#include "client/game/data/DisparkData.h"
+#include "client/game/data/MercenaryData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/net/data/s/SGetherosoul.h"
+#include "client/game/net/data/s/SHerosoul.h"
+#include "client/game/view/component/CountdownText.h"
+#include "client/game/view/component/UnlockTabGate.h"
+#include "client/game/view/data/Data.h"
+#include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/photo/GamePhotoDlg.h"
+#include "client/game/view/picture/PictureView.h"
+#include "client/game/view/tavern/DestinyCoinFlash.h"
+#include "client/game/view/tavern/DestinyView.h"
+#include "client/game/view/tavern/EngageView.h"
+#include "client/game/view/tavern/ExtractView.h"
+#include "client/game/view/tavern/TavernData.h"
+#include "client/game/view/tavern/TavernDialog.h"
+#include "client/support/ClientStage.h"
+#include "engine/text/FontRegistry.h"
+
+namespace {
+
+using namespace game::view::tavern;
+using game::view::component::CountdownText;
+using game::view::component::UnlockTabGate;
+
+engine::Application& app() {
+    return clienttest::stageApp();
+}
+
+const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
+<langue>
+  <item id="Open_Dispark_Tips" value="Clear stage *|Hero level *|Clear stage * and hero level *"/>
+  <item id="tavernLables" value="Recruit|Mercenaries|Souls"/>
+  <item id="codeError" value="Something went wrong"/>
+</langue>)";
+
+class Tavern : public clienttest::ClientStage<app> {
+protected:
+    Tavern() : ClientStage(kPack) {}
+    void SetUp() override {
+        ClientStage::SetUp();
+        game::view::data::Data::clockMs = [this] { return clock; };
+        TavernData::reset();
+        game::data::DisparkData::hash.clear();
+        game::view::dispark::DisparkControl::dicDisplay.clear();
+    }
+    void TearDown() override {
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+        TavernData::reset();
+        game::view::data::Data::clockMs = {};
+        game::data::DisparkData::hash.clear();
+        ClientStage::TearDown();
+    }
+    // An unlock row opening at stage `point`.
+    static void unlock(int id, unsigned point) {
+        auto r = std::make_shared<game::data::DisparkData>();
+        r->id = id;
+        r->point = point;
+        r->tips = "function " + std::to_string(id);
+        game::data::DisparkData::hash.put(id, r);
+    }
+    double clock = 0;
+};
+
+TEST_F(Tavern, RefreshPriceFollowsTheWholeSecondsLeft) {
+    struct Case {
+        int seconds;
+        double perMin;
+        int price;
+    };
+    for (auto c : {Case{0, 1, 0}, Case{-4, 1, 0}, Case{1, 1, 1}, Case{61, 1, 2}, Case{59, 1, 1},
+                   Case{90, 1, 2}, Case{3599, 1, 60}, Case{600, 0.5, 5}, Case{61, 0.5, 1}})
+        EXPECT_EQ(ExtractView::refreshPrice(c.seconds, c.perMin), c.price)
+            << c.seconds << " s at " << c.perMin;
+}
+
+TEST_F(Tavern, CooldownCountsOnWhileTheTavernIsClosedAndAFractionLeftIsFree) {
+    auto record = TavernData::instance()->fushData1;
+    record->setTime(61);
+    EXPECT_EQ(ExtractView::refreshPrice(record->time(), 1), 2);
+    clock += 2000;  // the confirmation is answered two seconds later
+    EXPECT_EQ(ExtractView::refreshPrice(record->time(), 1), 1);
+    record->setTime(1);
+    clock += 100;  // 0.9 s left counts as none
+    EXPECT_EQ(record->time(), 0);
+    EXPECT_EQ(ExtractView::refreshPrice(record->time(), 1), 0);
+}
+
+TEST_F(Tavern, CountdownTextReadsHoursMinutesAndTwoDigitSeconds) {
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    for (auto c : {Case{605, "0:10:05"}, Case{125, "0:2:05"}, Case{3725, "1:2:05"}, Case{90000, "25:0:00"},
+                   Case{0, "00:00:00"}, Case{-3, "00:00:00"}})
+        EXPECT_EQ(CountdownText::text(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(CountdownText::left(10, 1000, 5500), 5);
+    EXPECT_EQ(CountdownText::left(10, 1000, 11900), 0);
+}
+
+TEST_F(Tavern, CoinCountRunsTenSecondsPastTheReplyThenAsksOnce) {
+    auto field = engine::TextField::create(std::make_shared<engine::FontRegistry>(), 100, 20, "");
+    auto flash = std::make_shared<DestinyCoinFlash>();
+    int asked = 0;
+    flash->onTimeout = [&] { ++asked; };
+    flash->play(field, 0);  // a reply whose coin countdown is already over
+    EXPECT_TRUE(flash->isTimeout());
+    for (int s = 1; s <= 9; ++s) {
+        clock += 1000;
+        app().juggler().advanceTime(1);
+    }
+    EXPECT_EQ(field->text(), "0:0:01");
+    EXPECT_EQ(asked, 0);
+    clock += 1000;
+    app().juggler().advanceTime(1);
+    EXPECT_EQ(field->text(), "00:00:00");
+    EXPECT_EQ(asked, 1);
+    clock += 5000;
+    app().juggler().advanceTime(5);
+    EXPECT_EQ(asked, 1) << "a finished count asks no more";
+}
+
+TEST_F(Tavern, LightRunLightsTwoTurnsThenStopsOnTheWonSlotWithSixSlowGaps) {
+    struct Case {
+        int drawType, won;
+        std::size_t lit;
+        int endsOn;
+        double seconds;
+    };
+    for (auto c : {Case{1, 0, 17, 0, 2.30}, Case{2, 7, 24, 7, 2.86}, Case{1, 3, 20, 3, 2.54},
+                   Case{2, -1, 16, 7, 2.22}, Case{3, -1, 9, 0, 1.66}}) {
+        const auto steps = DestinyView::lightRun(DestinyView::runCount(c.drawType, c.won));
+        SCOPED_TRACE("draw " + std::to_string(c.drawType) + " won " + std::to_string(c.won));
+        ASSERT_EQ(steps.size(), c.lit);
+        EXPECT_EQ(steps.front().slot, 0);
+        EXPECT_EQ(steps.back().slot, c.endsOn);
+        EXPECT_EQ(steps.back().gap, 0);
+        const double total = std::accumulate(steps.begin(), steps.end(), 0.0,
+                                             [](double t, const DestinyView::Step& s) { return t + s.gap; });
+        EXPECT_NEAR(total, c.seconds, 1e-9);
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].slot, static_cast<int>(i % 8));
+            EXPECT_DOUBLE_EQ(steps[i].gap,
+                             i + 7 >= steps.size() ? DestinyView::SLOW_GAP : DestinyView::FAST_GAP);
+        }
+    }
+}
+
+TEST_F(Tavern, WheelStateOfZeroOrNegativeTimeWaitsInsteadOfAskingInALoop) {
+    for (int t : {0, -30, 3}) EXPECT_EQ(DestinyView::refreshSeconds(t), DestinyView::RETRY_SECONDS) << t;
+    EXPECT_EQ(DestinyView::refreshSeconds(3600), 3600);
+    EXPECT_DOUBLE_EQ(DestinyView::waitBeforeRequest(10000, 9000), 9);
+    EXPECT_DOUBLE_EQ(DestinyView::waitBeforeRequest(25000, 9000), 0);
+    EXPECT_DOUBLE_EQ(DestinyView::waitBeforeRequest(5, -1e18), 0);
+}
+
+TEST_F(Tavern, DrawRefusalsComeBeforeAnyRequest) {
+    auto config = game::data::ConfigData::instance();
+    config->herosoul_cq = 20;
+    config->herosoul_coin_count = 5000;
+    TavernData state;
+    auto soul = [](int pos, int type) {
+        auto s = std::make_shared<game::net::data::vo::heroSoulList>();
+        s->pos = pos;
+        s->type = type;
+        return s;
+    };
+    EXPECT_EQ(DestinyView::drawRefusal(1, state, 1000000, 1000000), "NO_HAS_HERO");
+    state.heroSoulVector = {soul(1, 1), soul(2, 0), soul(3, 0), soul(4, 0)};
+    struct Case {
+        int type, coin, diamond;
+        unsigned left;
+        const char* tip;
+    };
+    for (auto c : {Case{1, 0, 0, 0, "NOt_HAS_TIMES"}, Case{1, 4999, 0, 2, "notEnoughCoin"},
+                   Case{1, 5000, 0, 2, ""}, Case{2, 0, 19, 0, "diamendNotEnough"}, Case{2, 0, 20, 0, ""},
+                   Case{3, 0, 59, 0, "diamendNotEnough"}, Case{3, 0, 60, 0, ""}}) {
+        state.leftTimes = c.left;
+        EXPECT_EQ(DestinyView::drawRefusal(c.type, state, c.coin, c.diamond), c.tip) << "type " << c.type;
+    }
+    for (auto [code, tip] : std::initializer_list<std::pair<int, const char*>>{{1, "notEnoughCoin"},
+                                                                               {5, "diamendNotEnough"},
+                                                                               {6, "clearPack"},
+                                                                               {8, "NO_HAS_HERO"},
+                                                                               {3, ""},
+                                                                               {9, ""}})
+        EXPECT_EQ(DestinyView::drawRefusalTip(code), tip) << code;
+}
+
+TEST_F(Tavern, HireRulesCheckThePurseOfThePayTypeAndNameUnknownStates) {
+    game::data::MercenaryData row;
+    row.sellPrice = 1000;
+    struct Case {
+        int payType, coin, diamond;
+        const char* tip;
+    };
+    for (auto c : {Case{1, 999, 99999, "notEnoughCoin"}, Case{1, 1000, 0, ""},
+                   Case{2, 99999, 999, "diamendNotEnough"}, Case{2, 0, 1000, ""}}) {
+        row.payType = c.payType;
+        EXPECT_EQ(EngageView::hireRefusal(row, c.coin, c.diamond), c.tip) << c.payType << " " << c.coin;
+    }
+    EXPECT_EQ(EngageView::hireReplyTip(2), "Not_Reached_Points");
+    EXPECT_EQ(EngageView::hireReplyTip(5), "MaxHero");
+    EXPECT_EQ(EngageView::hireReplyTip(9), "Something went wrong,code:9");
+}
+
+TEST_F(Tavern, OfferPurchaseChecksSlotHeroRoomAndPurseInThatOrder) {
+    auto offer = std::make_shared<game::net::data::vo::TavernHeroVo>();
+    offer->id = 2;
+    const ExtractView::Price coins{500, false, ""}, diamonds{80, true, ""}, broken{0, false, "heroPrice 23"};
+    struct Case {
+        TavernData::Offer offer;
+        int owned;
+        ExtractView::Price price;
+        int coin, diamond;
+        const char* tip;
+    };
+    for (const auto& c :
+         {Case{nullptr, 0, coins, 1000000, 1000000, "notHero"},
+          Case{offer, 10, coins, 1000000, 1000000, "MaxHero"},
+          Case{offer, 3, coins, 499, 1000000, "notEnoughCoin"}, Case{offer, 3, coins, 500, 0, ""},
+          Case{offer, 3, diamonds, 1000000, 79, "diamendNotEnough"}, Case{offer, 3, diamonds, 0, 80, ""},
+          Case{offer, 3, broken, 1000000, 1000000, "Configuration_ERR"}})
+        EXPECT_EQ(ExtractView::buyRefusal(c.offer, c.owned, 10, c.price, c.coin, c.diamond), c.tip);
+}
+
+TEST_F(Tavern, ALockedTabGoesBackOnceAndALockedWayBackEndsWithoutATab) {
+    std::vector<std::pair<std::uint32_t, bool>> asked;
+    std::set<std::uint32_t> open = {3};
+    auto isOpen = [&](std::uint32_t id, bool withTip) {
+        asked.emplace_back(id, withTip);
+        return open.count(id) > 0;
+    };
+    UnlockTabGate gate({3, 4, 21});
+    EXPECT_EQ(gate.onSelect(2, isOpen).outcome, UnlockTabGate::Outcome::Back);
+    EXPECT_EQ(gate.onSelect(0, isOpen).outcome, UnlockTabGate::Outcome::Accepted);
+    EXPECT_EQ(gate.curPage, 0);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::uint32_t, bool>>{{21, true}, {3, false}}));
+
+    // Opened on the offers while they are locked: one tip, then no tab at all.
+    open.clear();
+    asked.clear();
+    UnlockTabGate locked({3, 4, 21});
+    EXPECT_EQ(locked.onSelect(0, isOpen).outcome, UnlockTabGate::Outcome::NoTab);
+    EXPECT_EQ(locked.onSelect(-1, isOpen).outcome, UnlockTabGate::Outcome::Outside);
+    EXPECT_EQ(asked.size(), 1u);
+    // Opened on an open tab, then a locked one whose way back got locked meanwhile.
+    open = {4};
+    UnlockTabGate later({3, 4, 21});
+    EXPECT_EQ(later.onSelect(1, isOpen).outcome, UnlockTabGate::Outcome::Accepted);
+    open.clear();
+    EXPECT_EQ(later.onSelect(2, isOpen).select, 1);
+    EXPECT_EQ(later.onSelect(1, isOpen).outcome, UnlockTabGate::Outcome::NoTab);
+}
+
+TEST_F(Tavern, DialogRefusesALockedTabAndEndsOnTheOffers) {
+    game::managers::GameMgr::instance()->tollgateID = 5;
+    unlock(3, 1);
+    unlock(4, 1);
+    unlock(21, 50);
+    auto dialog = com::dialog::DialogMgr::instance()->open<TavernDialog>(2);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->curPage(), 0);
+    ASSERT_TRUE(dialog->destinyView()) << "the refused panel was made and ran its first show";
+    EXPECT_FALSE(dialog->destinyView()->visible());
+    ASSERT_TRUE(dialog->extractView());
+    EXPECT_TRUE(dialog->extractView()->visible());
+    EXPECT_TRUE(dialog->tab_1->selected());
+    EXPECT_EQ(clienttest::rollTipText(), "Clear stage 50");
+}
+
+TEST_F(Tavern, WheelKeepsItsButtonsAfterUnknownCodesAndRetriesAZeroCountdownLater) {
+    auto wheel = com::view::Clickable::create<DestinyView>();
+    com::dialog::DialogMgr::instance()->layer()->addChild(wheel);
+    auto reply = [](auto message) {
+        com::view::ViewDispatcher::dispatch(std::to_string(message->getCmd()),
+                                            std::shared_ptr<com::net::DataBase>(message));
+    };
+    auto state = std::make_shared<game::net::data::s::SHerosoul>();
+    state->code = 0;
+    state->time = 0;
+    state->coin_time = 100;
+    for (int pos = 8; pos >= 1; --pos) {
+        auto soul = std::make_shared<game::net::data::vo::heroSoulList>();
+        soul->pos = pos;
+        state->herosoul.push_back(soul);
+    }
+    reply(state);
+    auto data = TavernData::instance();
+    EXPECT_EQ(data->fushData2->time(), DestinyView::RETRY_SECONDS)
+        << "a countdown of zero waits before asking";
+    ASSERT_EQ(data->heroSoulVector.size(), 8u);
+    EXPECT_EQ(data->heroSoulVector.front()->pos, 1) << "souls stand in wheel order";
+    for (int code : {3, 9, 200}) {
+        wheel->buyBtn1_Scale9Button->setTouchable(false);
+        auto draw = std::make_shared<game::net::data::s::SGetherosoul>();
+        draw->code = code;
+        reply(draw);
+        EXPECT_TRUE(wheel->buttonsEnabled()) << "draw code " << code;
+        EXPECT_TRUE(wheel->buyBtn1_Scale9Button->touchable()) << "draw code " << code;
+    }
+    auto odd = std::make_shared<game::net::data::s::SHerosoul>();
+    odd->code = 7;
+    wheel->fushBtn->setTouchable(false);
+    reply(odd);
+    EXPECT_TRUE(wheel->fushBtn->touchable()) << "state code 7";
+    wheel->removeFromParent(true);
+}
+
+TEST_F(Tavern, FirstTabComesFromANonZeroIntegerOnly) {
+    EXPECT_EQ(TavernDialog::firstTab({}), 0);
+    EXPECT_EQ(TavernDialog::firstTab(0), 0);
+    EXPECT_EQ(TavernDialog::firstTab(std::string("1")), 0);
+    EXPECT_EQ(TavernDialog::firstTab(1), 1);
+    EXPECT_EQ(TavernDialog::firstTab(7), 7);
+}
+
+TEST_F(Tavern, AtlasShowsCollectedHeroesFirstThenByTheTextOfTheirDifficulty) {
+    auto hero = [](int type, int hard, int show = 1) {
+        auto h = std::make_shared<game::data::HeroData>();
+        h->type = type;
+        h->get_hard = hard;
+        h->isShowHero = show;
+        return h;
+    };
+    auto types = [](const std::vector<game::view::picture::PictureView::Hero>& list) {
+        std::vector<int> out;
+        for (const auto& h : list) out.push_back(h->type);
+        return out;
+    };
+    using game::view::picture::PictureView;
+    auto& collected = game::data::HeroData::getHeroList;
+    const std::vector<PictureView::Hero> all = {hero(1, 2),  hero(2, 10),   hero(3, 9), hero(4, 100),
+                                                hero(5, 20), hero(6, 1, 2), hero(7, 3)};
+    collected = {1, 2, 3, 6};
+    EXPECT_EQ(types(PictureView::atlasOrder(all)), (std::vector<int>{2, 1, 3, 4, 5, 7}))
+        << "collected 10, 2, 9; then 100, 20, 3; the left-out one never";
+    collected = {4};
+    EXPECT_EQ(types(PictureView::atlasOrder(all)).front(), 4) << "a collected hero beats every other";
+    collected.clear();
+    EXPECT_EQ(types(PictureView::atlasOrder(all)), (std::vector<int>{2, 4, 1, 5, 7, 3}));
+}
+
+TEST_F(Tavern, AvatarChoiceNeedsTheArenaStageAndANewPicture) {
+    using game::view::photo::GamePhotoDlg;
+    EXPECT_EQ(GamePhotoDlg::choiceRefusal(12, 12, 1, 2), "didNotReach");
+    EXPECT_EQ(GamePhotoDlg::choiceRefusal(13, 12, 2, 2), "useTheirOwnAvatar");
+    EXPECT_EQ(GamePhotoDlg::choiceRefusal(13, 12, 1, 2), "");
+}
+
+}  // namespace

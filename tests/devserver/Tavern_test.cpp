@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+#include "client/game/net/data/c/CBuyhero.h"
+#include "client/game/net/data/c/CGetherosoul.h"
+#include "client/game/net/data/c/CHerosoul.h"
+#include "client/game/net/data/c/CSearchhero.h"
+#include "client/game/net/data/s/SBuyhero.h"
+#include "client/game/net/data/s/SGetherosoul.h"
+#include "client/game/net/data/s/SHerosoul.h"
+#include "client/game/net/data/s/SSearchhero.h"
+#include "devserver/Services.h"
+#include "devserver/TavernService.h"
+
+namespace devserver::test {
+namespace {
+
+using namespace game::net::data;
+
+s::SSearchhero* offers(RawClient& c, int type, std::shared_ptr<s::SSearchhero>& keep) {
+    c::CSearchhero req;
+    req.type = type;
+    c.send(req);
+    keep = c.waitMessage<s::SSearchhero>();
+    return keep.get();
+}
+
+TEST_F(ServerFixture, OfferRefreshIsFreeAfterTheCooldownAndPricedByTheTimeLeftBefore) {
+    auto c = client();
+    c->newPlayer("taverner");
+    Player* p = server->world().find("taverner");
+    p->diamond = 100;
+    std::shared_ptr<s::SSearchhero> r;
+    ASSERT_TRUE(offers(*c, 0, r));
+    EXPECT_EQ(r->code, 0);
+    EXPECT_EQ(r->cd, 0) << "a new account refreshes for free";
+    ASSERT_EQ(r->heroes.size(), 3u);
+    const int first = r->heroes[0]->type;
+    ASSERT_TRUE(offers(*c, 1, r));
+    EXPECT_EQ(p->diamond, 100);
+    EXPECT_NE(r->heroes[0]->type, first);
+    EXPECT_GT(r->cd, TavernService::OFFER_COOLDOWN - 5);
+    // With 120 seconds left at 0.5 diamonds a minute the refresh costs one diamond.
+    p->tavernFreeAt = Services::now() + 120;
+    ASSERT_TRUE(offers(*c, 1, r));
+    EXPECT_EQ(r->code, 0);
+    EXPECT_EQ(p->diamond, 99);
+    p->diamond = 0;
+    p->tavernFreeAt = Services::now() + 120;
+    ASSERT_TRUE(offers(*c, 1, r));
+    EXPECT_EQ(r->code, 2);
+    // Another account keeps its own cool-down.
+    auto other = client();
+    other->newPlayer("other");
+    ASSERT_TRUE(offers(*other, 0, r));
+    EXPECT_EQ(r->cd, 0);
+}
+
+TEST_F(ServerFixture, RecruitedOfferJoinsTheHeroesAndItsSlotEmpties) {
+    auto c = client();
+    c->newPlayer("recruiter");
+    Player* p = server->world().find("recruiter");
+    p->coin = p->diamond = 100000;
+    std::shared_ptr<s::SSearchhero> r;
+    ASSERT_TRUE(offers(*c, 0, r));
+    const std::size_t heroes = p->heroes.size();
+    c::CBuyhero buy;
+    buy.id = 2;
+    c->send(buy);
+    auto bought = c->waitMessage<s::SBuyhero>();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->code, 0);
+    EXPECT_EQ(p->heroes.size(), heroes + 1);
+    EXPECT_EQ(p->heroes.back().type, r->heroes[1]->type);
+    c->send(buy);
+    EXPECT_EQ(c->waitMessage<s::SBuyhero>()->code, 127) << "a slot is bought once";
+    ASSERT_TRUE(offers(*c, 0, r));
+    EXPECT_EQ(r->heroes.size(), 2u);
+}
+
+TEST_F(ServerFixture, SoulWheelCountdownsArePerAccountAndRefillWhenTheyRunOut) {
+    auto c = client();
+    c->newPlayer("wheeler");
+    Player* p = server->world().find("wheeler");
+    p->coin = 100000;
+    c::CHerosoul ask;
+    ask.type = 0;
+    c->send(ask);
+    auto state = c->waitMessage<s::SHerosoul>();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->code, 0);
+    EXPECT_GT(state->time, TavernService::WHEEL_SECONDS - 5);
+    EXPECT_GT(state->coin_time, TavernService::COIN_SECONDS - 5);
+    EXPECT_EQ(state->herosoul.size(), 8u);
+    c::CGetherosoul draw;
+    draw.type = 1;
+    c->send(draw);
+    auto drawn = c->waitMessage<s::SGetherosoul>();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->code, 0);
+    const int left = drawn->num;
+    // The wheel's countdown ran out: a new wheel and a new countdown, and the coin draws are full again.
+    p->soulRefreshAt = p->soulCoinAt = Services::now() - 1;
+    c->send(ask);
+    state = c->waitMessage<s::SHerosoul>();
+    ASSERT_TRUE(state);
+    EXPECT_GT(state->time, 0);
+    EXPECT_GT(state->lefttimes, left);
+    for (const auto& s : state->herosoul) EXPECT_EQ(s->type, 0) << "every soul of a new wheel is there";
+}
+
+}  // namespace
+}  // namespace devserver::test
