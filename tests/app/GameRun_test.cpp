@@ -185,6 +185,8 @@ TEST_F(GameRun, TheHeroHallEquipsAutomaticallyAndAdvancesQualityAgainstTheStandI
     EXPECT_NE(hero.at("items").at(1).get<int>(), 0);            // the necklace went on seat 2
     EXPECT_EQ(after.at("coin").get<int>(), coins - 500);        // the price of the first advance
     EXPECT_EQ(savedPile(dir / "h/demo-world.json", 10001), 0);  // its two stones are spent
+}
+
 // The demo account, moved on to stage 20 with a full purse in its saved world, recruits in the tavern:
 // the recruited offer and the hired mercenary are the account's heroes afterwards.
 TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {

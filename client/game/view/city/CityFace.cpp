@@ -37,10 +37,10 @@
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/tavern/TavernDialog.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
-#include "client/game/view/tavern/TavernDialog.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
