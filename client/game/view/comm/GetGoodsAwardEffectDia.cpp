@@ -1,5 +1,8 @@
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 
+#include <map>
+#include <string>
+
 #include <algorithm>
 
 #include "client/game/base/BaseIcon.h"
@@ -31,8 +34,9 @@ void GetGoodsAwardEffectDia::open(const engine::Ptr<engine::DisplayObjectContain
                                   const std::any& parameter, const Callback& okFunction,
                                   const Callback& cancelFunction) {
     Dialog::open(layer, parameter, okFunction, cancelFunction);
+    const AwardEffectParam fromMap = paramFromMap(parameter);
     const auto* p = std::any_cast<AwardEffectParam>(&parameter);
-    if (!p) return;
+    if (!p) p = &fromMap;
     listGoods = p->vector;
     const engine::Point at = p->effectPoint.value_or(engine::Point{
         static_cast<float>(Constants::virtualWidth / 2), static_cast<float>(Constants::virtualHeight / 2)});
@@ -59,12 +63,38 @@ void GetGoodsAwardEffectDia::open(const engine::Ptr<engine::DisplayObjectContain
     }
 }
 
+// Callers that name the reveal by its registered name pass a map of "vector", "effectName", "effectSound"
+// and "effectFrame"; the list holds icon records directly or each in an any.
+GetGoodsAwardEffectDia::AwardEffectParam GetGoodsAwardEffectDia::paramFromMap(const std::any& parameter) {
+    AwardEffectParam out;
+    const auto* m = std::any_cast<std::map<std::string, std::any>>(&parameter);
+    if (!m) return out;
+    const auto field = [m](const char* key) -> const std::any* {
+        const auto it = m->find(key);
+        return it == m->end() ? nullptr : &it->second;
+    };
+    using Icon = std::shared_ptr<game::data::IconData>;
+    if (const auto* v = field("vector")) {
+        if (const auto* icons = std::any_cast<std::vector<Icon>>(v)) out.vector = *icons;
+        if (const auto* anys = std::any_cast<std::vector<std::any>>(v))
+            for (const auto& a : *anys)
+                if (const auto* icon = std::any_cast<Icon>(&a); icon && *icon) out.vector.push_back(*icon);
+    }
+    if (const auto* v = field("effectName"); v && v->type() == typeid(std::string))
+        out.effectName = std::any_cast<std::string>(*v);
+    if (const auto* v = field("effectSound"); v && v->type() == typeid(std::string))
+        out.effectSound = std::any_cast<std::string>(*v);
+    if (const auto* v = field("effectFrame"); v && v->type() == typeid(int))
+        out.effectFrame = std::any_cast<int>(*v);
+    return out;
+}
+
 void GetGoodsAwardEffectDia::showIcons() {
     if (shown_ || listGoods.empty()) return;
     shown_ = true;
     const int n = static_cast<int>(listGoods.size());
     const float X = static_cast<float>(Constants::virtualWidth + (n % 2 == 0 ? 50 : -50));
-    std::vector<std::shared_ptr<data::IconData>> order;
+    std::vector<std::shared_ptr<game::data::IconData>> order;
     for (int i = 0; i < n; i += 2) order.push_back(listGoods[static_cast<std::size_t>(i)]);
     for (int i = 1; i < n; i += 2) order.push_back(listGoods[static_cast<std::size_t>(i)]);
     // The icons stand side by side, centred on the screen's middle.

@@ -21,7 +21,7 @@ namespace game::view::comm {
 class GetGoodsAwardEffectDia : public com::dialog::Dialog {
 public:
     struct AwardEffectParam {
-        std::vector<std::shared_ptr<data::IconData>> vector;
+        std::vector<std::shared_ptr<game::data::IconData>> vector;
         std::optional<engine::Point> effectPoint;
         std::string effectName;
         std::string effectSound;
@@ -30,10 +30,11 @@ public:
 
     GetGoodsAwardEffectDia();
 
-    std::vector<std::shared_ptr<data::IconData>> listGoods;
+    std::vector<std::shared_ptr<game::data::IconData>> listGoods;
     std::vector<engine::Ptr<engine::DisplayObject>> icons;
 
     void init() override;
+    static AwardEffectParam paramFromMap(const std::any& parameter);
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
     void showIcons();

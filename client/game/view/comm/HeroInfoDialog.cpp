@@ -63,22 +63,22 @@ void HeroInfoDialog::init() {
     joy->setVisible(false);
 }
 
-std::uint32_t HeroInfoDialog::refundOf(const data::HeroData& hero) {
+std::uint32_t HeroInfoDialog::refundOf(const game::data::HeroData& hero) {
     const std::string key = std::to_string(hero.rarity == 0 ? 1 : hero.rarity) + std::to_string(hero.quality);
-    auto row = data::HeroPriceData::hash.getValue(key);
+    auto row = game::data::HeroPriceData::hash.getValue(key);
     return static_cast<std::uint32_t>(utils::DuzManager::hero_dismissal(row ? row->price : 0, hero.level));
 }
 
-std::string HeroInfoDialog::confirmText(const data::HeroData& hero) {
+std::string HeroInfoDialog::confirmText(const game::data::HeroData& hero) {
     return game::dialog::ResignDlg::fillIn(com::langue::Langue::getLangue("heroDismissalMsg"),
                                            std::to_string(refundOf(hero))) +
-           data::ExpData::getExpGoodsBylevel(hero.level);
+           game::data::ExpData::getExpGoodsBylevel(hero.level);
 }
 
 void HeroInfoDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,
                           const Callback& okFunction, const Callback& cancelFunction) {
     Dialog::open(layer, parameter, okFunction, cancelFunction);
-    if (const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&parameter)) hero_ = *h;
+    if (const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&parameter)) hero_ = *h;
     setToCenter();
     if (!hero_) return;
     skillDes->setText(hero_->des);

@@ -29,9 +29,9 @@ public:
     engine::Ptr<heroHall::render::HeroStatRows> stats;
 
     // The diamonds a dismissal gives back for the hero.
-    static std::uint32_t refundOf(const data::HeroData& hero);
+    static std::uint32_t refundOf(const game::data::HeroData& hero);
     // The confirmation: the refund put into "heroDismissalMsg", then the level's items.
-    static std::string confirmText(const data::HeroData& hero);
+    static std::string confirmText(const game::data::HeroData& hero);
 
     void init() override;
     void addListenerHandler() override;
@@ -40,7 +40,7 @@ public:
 
 private:
     void onBreak(engine::Event& e);
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::HeroData> hero_;
 };
 
 }  // namespace game::view::comm

@@ -54,13 +54,13 @@ void HeroPriceDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& la
                            const std::any& parameter, const Callback& okFunction,
                            const Callback& cancelFunction) {
     Dialog::open(layer, parameter, okFunction, cancelFunction);
-    const auto* hero = std::any_cast<std::shared_ptr<data::HeroData>>(&parameter);
+    const auto* hero = std::any_cast<std::shared_ptr<game::data::HeroData>>(&parameter);
     auto hall = com::dialog::DialogMgr::instance()->getDlg<heroHall::HeroDialog>();
     if (hero && *hero) showHeroInfomation(**hero, hall ? hall->currentSelect() : 0);
     setToCenter();
 }
 
-void HeroPriceDialog::showHeroInfomation(const data::HeroData& hero, int tab) {
+void HeroPriceDialog::showHeroInfomation(const game::data::HeroData& hero, int tab) {
     if (tab == 0) {
         view_evo->setVisible(false);
         stats->show(hero, std::nullopt);

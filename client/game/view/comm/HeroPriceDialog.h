@@ -28,7 +28,7 @@ public:
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
-    void showHeroInfomation(const data::HeroData& hero, int tab);
+    void showHeroInfomation(const game::data::HeroData& hero, int tab);
 };
 
 }  // namespace game::view::comm

@@ -18,7 +18,7 @@ public:
     static constexpr float WIDTH = 440, HEIGHT = 346;
     // The skill row and the touch point on the panel layer.
     struct Param {
-        std::shared_ptr<data::SkillData> data;
+        std::shared_ptr<game::data::SkillData> data;
         engine::Point point;
     };
 

@@ -34,7 +34,7 @@ using dispark::DisparkControl;
 
 namespace {
 // Every hero-hall panel shows a hero through updata.
-void showOn(const engine::Ptr<engine::DisplayObject>& panel, const std::shared_ptr<data::HeroData>& hero) {
+void showOn(const engine::Ptr<engine::DisplayObject>& panel, const std::shared_ptr<game::data::HeroData>& hero) {
     if (!hero || !panel) return;
     if (auto p = std::dynamic_pointer_cast<view::EquimentView>(panel))
         p->updata(hero);
@@ -129,7 +129,7 @@ void HeroDialog::addListenerHandler() {
     addContextListener(EventType::REMOVE_HERO, delegate(&HeroDialog::onDismissed));
 }
 
-void HeroDialog::chooseHero(const std::shared_ptr<data::HeroData>& hero) {
+void HeroDialog::chooseHero(const std::shared_ptr<game::data::HeroData>& hero) {
     if (!hero) return;
     currHero = hero;
     heroList->stopAllSound();
@@ -141,11 +141,11 @@ void HeroDialog::chooseHero(const std::shared_ptr<data::HeroData>& hero) {
 }
 
 void HeroDialog::onHeroSelected(engine::Event& e) {
-    if (const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&e.data())) chooseHero(*h);
+    if (const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&e.data())) chooseHero(*h);
 }
 
 void HeroDialog::onSlot(engine::Event& e) {
-    const auto* w = std::any_cast<std::shared_ptr<data::WidgetData>>(&e.data());
+    const auto* w = std::any_cast<std::shared_ptr<game::data::WidgetData>>(&e.data());
     if (!w || !*w) return;
     isVisible = false;
     com::dialog::DialogMgr::instance()->openByName((*w)->id > 0 ? "EquipDlg" : "BagEquipDlg",
@@ -153,9 +153,9 @@ void HeroDialog::onSlot(engine::Event& e) {
 }
 
 void HeroDialog::onUseExp(engine::Event& e) {
-    const auto* g = std::any_cast<std::shared_ptr<data::Goods>>(&e.data());
+    const auto* g = std::any_cast<std::shared_ptr<game::data::Goods>>(&e.data());
     if (!g || !*g) return;
-    auto owned = data::WidgetData::getWidgetByType((*g)->type);
+    auto owned = game::data::WidgetData::getWidgetByType((*g)->type);
     if (!owned) {
         // A look-only copy: the table row itself stays as it is.
         com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
@@ -186,7 +186,7 @@ void HeroDialog::onLevelUp(engine::Event& e) {
 
 void HeroDialog::onAdvanced(engine::Event& e) {
     playEffect("effect_016", 269, 185);
-    if (const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&e.data()); h && *h) {
+    if (const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&e.data()); h && *h) {
         chooseHero(*h);
         heroList->updateItem(*h);
         // The card is drawn again for the new quality frame and grade.
@@ -196,14 +196,14 @@ void HeroDialog::onAdvanced(engine::Event& e) {
 
 void HeroDialog::onStarRisen(engine::Event& e) {
     playEffect("effect_037", 342, 223);
-    if (const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&e.data()); h && *h) {
+    if (const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&e.data()); h && *h) {
         chooseHero(*h);
         heroList->updateItem(*h);
     }
 }
 
 void HeroDialog::onEquipChanged(engine::Event& e) {
-    const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&e.data());
+    const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&e.data());
     if (!h || !*h) return;
     currHero = *h;
     heroList->updateItem(*h);
@@ -214,10 +214,10 @@ void HeroDialog::onStrengthened(engine::Event&) {
     if (auto eq = equimentView()) eq->redrawSlots();
 }
 
-std::vector<std::shared_ptr<data::IconData>> HeroDialog::refundIcons(const data::HeroData& hero) {
-    std::vector<std::shared_ptr<data::IconData>> icons;
+std::vector<std::shared_ptr<game::data::IconData>> HeroDialog::refundIcons(const game::data::HeroData& hero) {
+    std::vector<std::shared_ptr<game::data::IconData>> icons;
     if (const auto diamonds = comm::HeroInfoDialog::refundOf(hero); diamonds > 0) {
-        auto icon = std::make_shared<data::IconData>();
+        auto icon = std::make_shared<game::data::IconData>();
         icon->QualityTrue = common::Res::getQualityToolTextures(0);
         icon->IconTrue = common::Res::getCommTextures(11);
         icon->Num = "x " + std::to_string(diamonds);
@@ -226,9 +226,9 @@ std::vector<std::shared_ptr<data::IconData>> HeroDialog::refundIcons(const data:
         icon->Name = com::langue::Langue::getLangue("buyDiamond");
         icons.push_back(icon);
     }
-    for (const auto& entry : data::ExpData::getGoodsList(hero.level)) {
+    for (const auto& entry : game::data::ExpData::getGoodsList(hero.level)) {
         if (!entry.data) continue;
-        auto icon = std::make_shared<data::IconData>();
+        auto icon = std::make_shared<game::data::IconData>();
         icon->QualityTrue = common::Res::getQualityToolTextures(0);
         icon->IconTrue = entry.data->picture;
         icon->Num = "x " + entry.num;
@@ -241,7 +241,7 @@ std::vector<std::shared_ptr<data::IconData>> HeroDialog::refundIcons(const data:
 }
 
 void HeroDialog::onDismissed(engine::Event& e) {
-    const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&e.data());
+    const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&e.data());
     if (!h || !*h) {
         // Still owned: reveal what the dismissal gives back.
         if (!currHero) return;

@@ -27,7 +27,7 @@ public:
 
     HeroDialog();
 
-    std::shared_ptr<data::HeroData> currHero;
+    std::shared_ptr<game::data::HeroData> currHero;
     engine::Ptr<render::HeroListRender> heroList;
 
     std::vector<engine::Ptr<engine::DisplayObject>> listTabButton() override;
@@ -37,7 +37,7 @@ public:
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
 
     // The refund of a dismissal as icons: the diamonds, then the items of the hero's level.
-    static std::vector<std::shared_ptr<data::IconData>> refundIcons(const data::HeroData& hero);
+    static std::vector<std::shared_ptr<game::data::IconData>> refundIcons(const game::data::HeroData& hero);
 
     engine::Ptr<view::EquimentView> equimentView() const;
     engine::Ptr<view::AdvanceView> advanceView() const;
@@ -49,7 +49,7 @@ public:
 private:
     void gate(int index);
     void refreshPanel();
-    void chooseHero(const std::shared_ptr<data::HeroData>& hero);
+    void chooseHero(const std::shared_ptr<game::data::HeroData>& hero);
     void playEffect(const std::string& name, int x, int y);
     void onHeroSelected(engine::Event& e);
     void onSlot(engine::Event& e);

@@ -4,6 +4,7 @@
 #include "client/game/data/Val.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/display/Sprite.h"
 
 namespace game::view::tavern {
 
@@ -27,8 +28,14 @@ int TavernCard::grade(int quality) {
 }
 
 void TavernCard::init() {
-    card = L::image(Res::getCardIconTextures(1), 0, 0);
-    addChild(card);
+    // The frame is the hall's large card picture, shrunk with the small card.
+    card = L::image(Res::getCardIconTextures(1), 0, 0, 216, 279);
+    auto frame = std::make_shared<engine::Sprite>();
+    frame->setScaleX(120.f / 216.f);
+    frame->setScaleY(160.f / 279.f);
+    frame->setTouchable(false);
+    frame->addChild(card);
+    addChild(frame);
     portrait = L::image("photo_30001", 10, 14);
     portrait->setTouchable(false);
     addChild(portrait);

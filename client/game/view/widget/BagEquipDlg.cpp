@@ -102,12 +102,12 @@ void BagEquipDlg::init() {
     addChild(_equipBallBar);
 }
 
-std::vector<std::shared_ptr<data::WidgetData>> BagEquipDlg::cellsFor(const data::WidgetData& slot,
-                                                                     const data::HeroData& hero) {
-    std::vector<std::shared_ptr<data::WidgetData>> out;
+std::vector<std::shared_ptr<game::data::WidgetData>> BagEquipDlg::cellsFor(const game::data::WidgetData& slot,
+                                                                     const game::data::HeroData& hero) {
+    std::vector<std::shared_ptr<game::data::WidgetData>> out;
     const auto limit = managers::GameMgr::instance()->bagequ;
-    for (const auto& id : data::WidgetData::hash.keys()) {
-        auto w = data::WidgetData::hash.getValue(id);
+    for (const auto& id : game::data::WidgetData::hash.keys()) {
+        auto w = game::data::WidgetData::hash.getValue(id);
         if (!w || w->tab != 5 || static_cast<std::int32_t>(out.size()) >= limit) continue;
         if (w->seat != slot.seat || w->sort != slot.sort) continue;
         if (w->equip != 0 && w->equip != hero.id) continue;
@@ -115,11 +115,11 @@ std::vector<std::shared_ptr<data::WidgetData>> BagEquipDlg::cellsFor(const data:
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a->limitLevel > b->limitLevel; });
-    auto more = std::make_shared<data::WidgetData>();
+    auto more = std::make_shared<game::data::WidgetData>();
     more->isPack = false;
     out.push_back(more);
     while (out.size() < MIN_CELLS) {
-        auto empty = std::make_shared<data::WidgetData>();
+        auto empty = std::make_shared<game::data::WidgetData>();
         empty->seat = slot.seat;
         empty->sort = slot.sort;
         out.push_back(empty);
@@ -151,7 +151,7 @@ void BagEquipDlg::addListenerHandler() {
     addViewListener(replace_Scale9Button, engine::Event::TRIGGERED, delegate(&BagEquipDlg::replaceHandler));
 }
 
-void BagEquipDlg::choose(const std::shared_ptr<data::WidgetData>& record) {
+void BagEquipDlg::choose(const std::shared_ptr<game::data::WidgetData>& record) {
     _widgetData = record;
     // Only an owned item can be put on: an empty or get-more cell would send item id 0.
     const bool item = record && record->id > 0;
@@ -160,7 +160,7 @@ void BagEquipDlg::choose(const std::shared_ptr<data::WidgetData>& record) {
 }
 
 void BagEquipDlg::onEquipListChange(engine::Event& e) {
-    const auto* w = std::any_cast<std::shared_ptr<data::WidgetData>>(&e.data());
+    const auto* w = std::any_cast<std::shared_ptr<game::data::WidgetData>>(&e.data());
     if (!w || !*w) return;
     choose(*w);
     if ((*w)->id == 0 && !(*w)->isPack && _heroData && _herowidgetData)
@@ -180,7 +180,7 @@ void BagEquipDlg::update() {
     useleve->setText(getLangue("useLevel") + " Lv " + std::to_string(w.limitLevel));
     const bool worn = w.equip > 0;
     if (worn) {
-        auto row = data::HeroData::hero.getValue(_heroData->type);
+        auto row = game::data::HeroData::hero.getValue(_heroData->type);
         heroName->setText(row ? row->name : _heroData->name);
         icon_hero->setTexture(L::texture(common::Res::getHeroIconTextures(_heroData->show)));
         quality_hero->setTexture(L::texture(common::Res::getQualityHeroTextures(_heroData->quality)));

@@ -35,13 +35,13 @@ public:
     engine::Ptr<EquipStatPanel> stats;
     engine::Ptr<EquipBallBarRendler> _equipBallBar;
 
-    std::shared_ptr<data::WidgetData> _herowidgetData, _widgetData;
-    std::shared_ptr<data::HeroData> _heroData;
-    std::vector<std::shared_ptr<data::WidgetData>> equipDataList;
+    std::shared_ptr<game::data::WidgetData> _herowidgetData, _widgetData;
+    std::shared_ptr<game::data::HeroData> _heroData;
+    std::vector<std::shared_ptr<game::data::WidgetData>> equipDataList;
 
     // The cells for a slot of a hero.
-    static std::vector<std::shared_ptr<data::WidgetData>> cellsFor(const data::WidgetData& slot,
-                                                                   const data::HeroData& hero);
+    static std::vector<std::shared_ptr<game::data::WidgetData>> cellsFor(const game::data::WidgetData& slot,
+                                                                   const game::data::HeroData& hero);
     void initEquipDataList();
     void update();
 
@@ -53,7 +53,7 @@ public:
 private:
     void onEquipListChange(engine::Event& e);
     void replaceHandler(engine::Event& e);
-    void choose(const std::shared_ptr<data::WidgetData>& record);
+    void choose(const std::shared_ptr<game::data::WidgetData>& record);
     engine::Ptr<engine::DisplayObject> selectedAnimation_;
 };
 

@@ -27,7 +27,7 @@ EquipBallBarRendler::EquipBallBarRendler(float scale) : View(true) {
     setScaleY(scale);
 }
 
-void EquipBallBarRendler::updata(const data::WidgetData& item) {
+void EquipBallBarRendler::updata(const game::data::WidgetData& item) {
     for (std::size_t i = 0; i < 5; ++i) {
         const float x = 52.f * static_cast<float>(i);
         const bool locked = static_cast<int>(i) + 1 > item.socketsNum;
@@ -40,7 +40,7 @@ void EquipBallBarRendler::updata(const data::WidgetData& item) {
         ad[i]->setVisible(!locked);
         no[i]->setVisible(locked);
         if (i < item.sockets.size()) {
-            auto gem = data::Goods::goods.getValue(item.sockets[i].id);
+            auto gem = game::data::Goods::goods.getValue(item.sockets[i].id);
             no[i]->setTexture(L::texture(gem ? gem->picture : "ui_bukaifang"));
             no[i]->setWidth(90);
             no[i]->setHeight(90);

@@ -18,7 +18,7 @@ public:
 
     std::array<engine::Ptr<engine::Image>, 5> bg, ad, no;
 
-    void updata(const data::WidgetData& item);
+    void updata(const game::data::WidgetData& item);
 };
 
 }  // namespace game::view::widget

@@ -35,8 +35,8 @@ public:
 
 private:
     void onButton(engine::Event& e);
-    std::shared_ptr<data::WidgetData> item_;
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::WidgetData> item_;
+    std::shared_ptr<game::data::HeroData> hero_;
 };
 
 }  // namespace game::view::widget

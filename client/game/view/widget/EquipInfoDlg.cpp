@@ -32,21 +32,21 @@ void EquipInfoDlg::init() {
     _closeButton = btn_close;
 }
 
-std::shared_ptr<data::Goods> EquipInfoDlg::lookOnly(const data::Goods& row) {
-    auto copy = row.cloneAs<data::Goods>();
+std::shared_ptr<game::data::Goods> EquipInfoDlg::lookOnly(const game::data::Goods& row) {
+    auto copy = row.cloneAs<game::data::Goods>();
     copy->isPack = false;
     copy->Price = 0;
     return copy;
 }
 
-void EquipInfoDlg::lookAt(const std::shared_ptr<data::Goods>& row) {
+void EquipInfoDlg::lookAt(const std::shared_ptr<game::data::Goods>& row) {
     if (!row) return;
     com::dialog::DialogMgr::instance()->open<EquipInfoDlg>(lookOnly(*row));
 }
 
 void EquipInfoDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,
                         const Callback& okFunction, const Callback& cancelFunction) {
-    if (const auto* g = std::any_cast<std::shared_ptr<data::Goods>>(&parameter)) goods_ = *g;
+    if (const auto* g = std::any_cast<std::shared_ptr<game::data::Goods>>(&parameter)) goods_ = *g;
     if (goods_) {
         icon->setTexture(L::texture(goods_->picture));
         quality->setTexture(L::texture(common::Res::getQualityToolTextures(goods_->quality)));

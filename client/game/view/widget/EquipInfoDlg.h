@@ -23,16 +23,16 @@ public:
     engine::Ptr<engine::Button> btn_close;
 
     // Opens the popup on a look-only copy (isPack false, Price 0); the table row stays as it is.
-    static void lookAt(const std::shared_ptr<data::Goods>& row);
-    static std::shared_ptr<data::Goods> lookOnly(const data::Goods& row);
+    static void lookAt(const std::shared_ptr<game::data::Goods>& row);
+    static std::shared_ptr<game::data::Goods> lookOnly(const game::data::Goods& row);
 
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
-    const std::shared_ptr<data::Goods>& goods() const { return goods_; }
+    const std::shared_ptr<game::data::Goods>& goods() const { return goods_; }
 
 private:
-    std::shared_ptr<data::Goods> goods_;
+    std::shared_ptr<game::data::Goods> goods_;
 };
 
 }  // namespace game::view::widget

@@ -10,8 +10,8 @@ namespace game::view::widget {
 
 // The open parameter of the item-slot dialogs: the slot's record and the hero (the roster's object).
 struct EquipSlot {
-    std::shared_ptr<data::WidgetData> wid;
-    std::shared_ptr<data::HeroData> hero;
+    std::shared_ptr<game::data::WidgetData> wid;
+    std::shared_ptr<game::data::HeroData> hero;
 };
 
 }  // namespace game::view::widget

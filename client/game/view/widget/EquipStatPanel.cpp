@@ -13,7 +13,7 @@ using L = viewBase::WidgetLayout;
 EquipStatPanel::EquipStatPanel(com::view::Clickable& owner) {
     const auto names = com::langue::Langue::getLans("ENCHANTING_TYPE");
     for (std::size_t i = 0; i < 10; ++i) {
-        const std::string stat(data::Val::MAGICBALL[i]);
+        const std::string stat(game::data::Val::MAGICBALL[i]);
         const float col = i < 2 ? static_cast<float>(i) : static_cast<float>((i - 2) % 2);
         const float row = i < 2 ? 0 : 1 + static_cast<float>((i - 2) / 2);
         const float x = 170 * col, y = 34 * row;
@@ -62,14 +62,14 @@ void EquipStatPanel::clear() {
     }
 }
 
-EquipStatPanel::Stats EquipStatPanel::statsOf(const data::Goods& g) {
+EquipStatPanel::Stats EquipStatPanel::statsOf(const game::data::Goods& g) {
     return {g.attack, g.hp,   g.defend,         g.puncture, g.hit,
             g.dodge,  g.crit, g.critPercentage, g.anitCrit, g.toughness};
 }
 
-EquipStatPanel::Stats EquipStatPanel::statsOf(const data::HeroData& hero) {
+EquipStatPanel::Stats EquipStatPanel::statsOf(const game::data::HeroData& hero) {
     Stats s{};
-    for (std::size_t i = 0; i < 10; ++i) s[i] = hero.stat(data::Val::MAGICBALL[i]);
+    for (std::size_t i = 0; i < 10; ++i) s[i] = hero.stat(game::data::Val::MAGICBALL[i]);
     return s;
 }
 

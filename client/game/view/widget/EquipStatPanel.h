@@ -28,8 +28,8 @@ public:
     void clear();
 
     using Stats = std::array<std::int32_t, 10>;
-    static Stats statsOf(const data::Goods& item);
-    static Stats statsOf(const data::HeroData& hero);
+    static Stats statsOf(const game::data::Goods& item);
+    static Stats statsOf(const game::data::HeroData& hero);
 };
 
 }  // namespace game::view::widget

@@ -40,11 +40,11 @@ int HeroCardShow::gradeOf(int quality) {
     return quality - 11;
 }
 
-int HeroCardShow::getCardjie(const data::HeroData* hero) {
+int HeroCardShow::getCardjie(const game::data::HeroData* hero) {
     return hero ? gradeOf(hero->quality) : 0;
 }
 
-void HeroCardShow::updata(const std::shared_ptr<data::HeroData>& hero) {
+void HeroCardShow::updata(const std::shared_ptr<game::data::HeroData>& hero) {
     hero_ = hero;
     if (!hero) {
         heroCard->setTexture(L::texture("ui_renwukapai_01"));

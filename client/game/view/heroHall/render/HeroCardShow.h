@@ -30,17 +30,17 @@ public:
     int setHeroX = 106;
     int setHeroY = 210;
 
-    void updata(const std::shared_ptr<data::HeroData>& hero);
+    void updata(const std::shared_ptr<game::data::HeroData>& hero);
     void updataStar(int value);
     // The grade within the quality tier.
-    static int getCardjie(const data::HeroData* hero);
+    static int getCardjie(const game::data::HeroData* hero);
     static int gradeOf(int quality);
-    const std::shared_ptr<data::HeroData>& shown() const { return hero_; }
+    const std::shared_ptr<game::data::HeroData>& shown() const { return hero_; }
     const engine::Ptr<spriter::HeroShow>& hero() const { return figure_; }
     void dispose() override;
 
 private:
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::HeroData> hero_;
     engine::Ptr<spriter::HeroShow> figure_;
 };
 

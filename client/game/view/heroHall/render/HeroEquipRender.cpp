@@ -30,7 +30,7 @@ HeroEquipRender::HeroEquipRender(engine::Ptr<engine::DisplayObject> selectedAnim
 }
 
 void HeroEquipRender::onDataChanged() {
-    const auto* w = std::any_cast<std::shared_ptr<data::WidgetData>>(&data());
+    const auto* w = std::any_cast<std::shared_ptr<game::data::WidgetData>>(&data());
     item_ = w ? *w : nullptr;
     const bool hasPicture = item_ && !item_->picture.empty();
     txt_level->setText(item_ && item_->level > 0 ? "+" + std::to_string(item_->level) : "");

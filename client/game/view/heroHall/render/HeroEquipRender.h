@@ -22,7 +22,7 @@ public:
     engine::Ptr<engine::Image> ico_equip, tag_equip, quality, tag_add;
     engine::Ptr<engine::TextField> txt_level;
 
-    const std::shared_ptr<data::WidgetData>& item() const { return item_; }
+    const std::shared_ptr<game::data::WidgetData>& item() const { return item_; }
     void dispose() override;
 
 protected:
@@ -30,7 +30,7 @@ protected:
     void onSelectedChanged() override;
     virtual void onClick();
 
-    std::shared_ptr<data::WidgetData> item_;
+    std::shared_ptr<game::data::WidgetData> item_;
     engine::Ptr<engine::DisplayObject> selectedAnimation_;
 
 private:

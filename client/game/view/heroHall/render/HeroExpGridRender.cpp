@@ -31,14 +31,14 @@ HeroExpGridRender::HeroExpGridRender() {
 }
 
 void HeroExpGridRender::onDataChanged() {
-    const auto* g = std::any_cast<std::shared_ptr<data::Goods>>(&data());
+    const auto* g = std::any_cast<std::shared_ptr<game::data::Goods>>(&data());
     row_ = g ? *g : nullptr;
     if (!row_) return;
     auto picture = common::Res::instance()->getGoodIconTexture(row_->type);
     icon->setTexture(picture ? picture : L::texture(row_->picture));
     quality->setTexture(L::texture(common::Res::getQualityToolTextures(row_->quality)));
     txt_add->setText("+" + std::to_string(row_->magicIndex));
-    const auto n = data::WidgetData::pileByType(row_->type);
+    const auto n = game::data::WidgetData::pileByType(row_->type);
     txt_count->setText("x " + std::to_string(n));
     txt_count->setColor(n == 0 ? 0xFF0000 : 0xFFFFFF);
 }

@@ -27,7 +27,7 @@ protected:
     void onDataChanged() override;
 
 private:
-    std::shared_ptr<data::Goods> row_;
+    std::shared_ptr<game::data::Goods> row_;
     engine::Connection tap_;
 };
 

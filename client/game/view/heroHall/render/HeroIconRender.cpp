@@ -48,13 +48,13 @@ engine::Ptr<engine::DisplayObject> HeroIconRender::selectionMark() {
     return mark;
 }
 
-void HeroIconRender::setHero(const std::shared_ptr<data::HeroData>& hero) {
+void HeroIconRender::setHero(const std::shared_ptr<game::data::HeroData>& hero) {
     hero_ = hero;
     draw();
 }
 
 void HeroIconRender::onDataChanged() {
-    const auto* h = std::any_cast<std::shared_ptr<data::HeroData>>(&data());
+    const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&data());
     hero_ = h ? *h : nullptr;
     draw();
 }

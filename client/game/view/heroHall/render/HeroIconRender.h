@@ -38,8 +38,8 @@ public:
     // The highlight that a list moves onto its selected cell (centred on its position).
     static engine::Ptr<engine::DisplayObject> selectionMark();
 
-    void setHero(const std::shared_ptr<data::HeroData>& hero);
-    const std::shared_ptr<data::HeroData>& hero() const { return hero_; }
+    void setHero(const std::shared_ptr<game::data::HeroData>& hero);
+    const std::shared_ptr<game::data::HeroData>& hero() const { return hero_; }
     const engine::Ptr<StarBarRender>& starBar() const { return starBar_; }
     void dispose() override;
 
@@ -51,7 +51,7 @@ private:
     void draw();
     engine::Ptr<engine::DisplayObject> selectedAnimation_;
     bool hideStars_;
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::HeroData> hero_;
     engine::Ptr<StarBarRender> starBar_;
 };
 

@@ -51,9 +51,9 @@ std::vector<HeroListRender::Hero> HeroListRender::content() {
         return a->id < b->id;
     });
     const int slots = GameMgr::instance()->hero_gridCount;
-    while (static_cast<int>(out.size()) < slots) out.push_back(std::make_shared<data::HeroData>());
+    while (static_cast<int>(out.size()) < slots) out.push_back(std::make_shared<game::data::HeroData>());
     if (HeroDataMgr::list_heroGrid.containsKey(slots + 1)) {
-        auto buy = std::make_shared<data::HeroData>();
+        auto buy = std::make_shared<game::data::HeroData>();
         buy->id = -1;
         out.push_back(buy);
     }

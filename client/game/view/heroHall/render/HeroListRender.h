@@ -15,7 +15,7 @@ namespace game::view::heroHall::render {
 // then a cell buying the next slot while one has a price. Choosing an owned hero fires "41".
 class HeroListRender : public com::view::View {
 public:
-    using Hero = std::shared_ptr<data::HeroData>;
+    using Hero = std::shared_ptr<game::data::HeroData>;
     static constexpr float CELL = 100;
     inline static float POSTION = 0;
 

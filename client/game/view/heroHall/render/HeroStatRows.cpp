@@ -16,7 +16,7 @@ HeroStatRows::HeroStatRows(com::view::Clickable& owner, int firstMark) {
     for (int i = 0; i < numChildren(); ++i) getChildAt(i)->setAlpha(0.5f);
     const auto labels = com::langue::Langue::getLans("ENCHANTING_TYPE");
     for (std::size_t i = 0; i < 10; ++i) {
-        const std::string stat(data::Val::MAGICBALL[i]);
+        const std::string stat(game::data::Val::MAGICBALL[i]);
         float x = 0, y = 0;
         if (i < 2) {
             y = 4 + 40.f * static_cast<float>(i);
@@ -47,10 +47,10 @@ HeroStatRows::HeroStatRows(com::view::Clickable& owner, int firstMark) {
     }
 }
 
-void HeroStatRows::show(const data::HeroData& hero,
+void HeroStatRows::show(const game::data::HeroData& hero,
                         const std::optional<std::array<std::int32_t, 10>>& gains) {
     for (std::size_t i = 0; i < 10; ++i) {
-        value[i]->setText(std::to_string(static_cast<std::uint32_t>(hero.stat(data::Val::MAGICBALL[i]))));
+        value[i]->setText(std::to_string(static_cast<std::uint32_t>(hero.stat(game::data::Val::MAGICBALL[i]))));
         gain[i]->setText(gains ? std::to_string(static_cast<std::uint32_t>((*gains)[i])) : "");
         mark[i]->setVisible(gains.has_value());
     }

@@ -23,7 +23,7 @@ public:
     std::array<engine::Ptr<engine::TextField>, 10> value, gain, mark, label;
 
     // Current stats of the hero; gains shown with their marks, or nothing when none.
-    void show(const data::HeroData& hero, const std::optional<std::array<std::int32_t, 10>>& gains);
+    void show(const game::data::HeroData& hero, const std::optional<std::array<std::int32_t, 10>>& gains);
 };
 
 }  // namespace game::view::heroHall::render

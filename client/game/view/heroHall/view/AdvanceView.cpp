@@ -31,7 +31,7 @@ std::int32_t number(const std::string& s) {
 }  // namespace
 
 std::optional<AdvanceView::Cost> AdvanceView::costOf(std::int32_t quality) {
-    auto row = data::PurgeData::hash.getValue(quality);
+    auto row = game::data::PurgeData::hash.getValue(quality);
     if (!row) return std::nullopt;
     Cost c;
     if (!row->materials.empty() && row->materials[0].size() >= 2) {
@@ -104,10 +104,10 @@ void AdvanceView::addListenerHandler() {
     addViewListener(bg_but, engine::Event::TRIGGERED, delegate(&AdvanceView::onLookGoods));
 }
 
-void AdvanceView::updata(const std::shared_ptr<data::HeroData>& hero) {
+void AdvanceView::updata(const std::shared_ptr<game::data::HeroData>& hero) {
     if (!hero) return;
     hero_ = hero;
-    auto copy = hero->cloneAs<data::HeroData>();
+    auto copy = hero->cloneAs<game::data::HeroData>();
     copy->seat = 0;
     curr_->setHero(copy);
     const bool canAdvance = hero->isUpQuality();
@@ -119,18 +119,18 @@ void AdvanceView::updata(const std::shared_ptr<data::HeroData>& hero) {
     maxTis2->setVisible(!canAdvance);
     lock->setVisible(!canAdvance);
     if (canAdvance) {
-        auto nextCopy = hero->cloneAs<data::HeroData>();
+        auto nextCopy = hero->cloneAs<game::data::HeroData>();
         nextCopy->seat = 0;
         nextCopy->quality = hero->quality + 1;
         next_->setHero(nextCopy);
         if (cost) {
             gold->setTexture(L::texture(cost->payType == 1 ? "ui_jinbi01_tubiao" : "ui_zuanshi01_tubiao"));
-            if (auto item = data::Goods::goods.getValue(cost->material)) {
+            if (auto item = game::data::Goods::goods.getValue(cost->material)) {
                 icon->setTexture(L::texture(item->picture));
                 quality->setTexture(
                     L::texture(common::Res::getQualityToolTextures(std::max(1, item->quality))));
             }
-            const auto owned = data::WidgetData::pileByType(cost->material);
+            const auto owned = game::data::WidgetData::pileByType(cost->material);
             advanceNum->setText(std::to_string(owned) + "/" + std::to_string(cost->count));
             advanceNum->setColor(owned >= cost->count ? 0x00FF00 : 0xFF0000);
             advanceGlod->setText(std::to_string(cost->price));
@@ -156,8 +156,8 @@ void AdvanceView::onHeroJinjie(engine::Event&) {
         addTips("MAXQUALITY");
         return;
     }
-    if (data::WidgetData::pileByType(cost->material) < cost->count) {
-        widget::EquipInfoDlg::lookAt(data::Goods::goods.getValue(cost->material));
+    if (game::data::WidgetData::pileByType(cost->material) < cost->count) {
+        widget::EquipInfoDlg::lookAt(game::data::Goods::goods.getValue(cost->material));
         return;
     }
     const auto texts = com::langue::Langue::getLans("herojinjie");
@@ -182,7 +182,7 @@ void AdvanceView::onLookGoods(engine::Event&) {
     if (!hero_) return;
     if (auto cost = costOf(hero_->quality)) {
         com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
-        widget::EquipInfoDlg::lookAt(data::Goods::goods.getValue(cost->material));
+        widget::EquipInfoDlg::lookAt(game::data::Goods::goods.getValue(cost->material));
     }
 }
 

@@ -45,7 +45,7 @@ public:
 
     const engine::Ptr<render::HeroIconRender>& currHeroRender() const { return curr_; }
     const engine::Ptr<render::HeroIconRender>& nextHeroRender() const { return next_; }
-    void updata(const std::shared_ptr<data::HeroData>& hero);
+    void updata(const std::shared_ptr<game::data::HeroData>& hero);
 
     void init() override;
     void addListenerHandler() override;
@@ -54,7 +54,7 @@ public:
 private:
     void onHeroJinjie(engine::Event& e);
     void onLookGoods(engine::Event& e);
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::HeroData> hero_;
     engine::Ptr<render::HeroIconRender> curr_, next_;
 };
 

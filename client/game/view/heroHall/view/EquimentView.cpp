@@ -34,7 +34,7 @@ constexpr float SKILL_MID_Y = 225;
 
 engine::ColorMatrix grey() {
     engine::ColorMatrix m{};
-    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(data::Val::filter[i]);
+    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(game::data::Val::filter[i]);
     return m;
 }
 
@@ -147,7 +147,7 @@ void EquimentView::init() {
     auto clip = selectedAnimation_;
     list_equip->setItemRendererFactory([clip] { return std::make_shared<render::HeroEquipRender>(clip); });
     list_exp->setItemRendererFactory([] { return std::make_shared<render::HeroExpGridRender>(); });
-    list_exp->setDataProvider(engine::ListCollection::of(data::Goods::getExpList()));
+    list_exp->setDataProvider(engine::ListCollection::of(game::data::Goods::getExpList()));
     _heroAvatar = com::view::Clickable::create<render::HeroCardShow>();
     _heroAvatar->setName("_heroAvatar");
     _heroAvatar->setPosition(202, 73);
@@ -182,7 +182,7 @@ void EquimentView::onTitleSlot(engine::Event&) {
     if (hero_) com::dialog::DialogMgr::instance()->openByName("GoodsEquipOrForgeDlg", hero_);
 }
 
-void EquimentView::updata(const std::shared_ptr<data::HeroData>& hero) {
+void EquimentView::updata(const std::shared_ptr<game::data::HeroData>& hero) {
     if (!hero) return;
     if (hero != hero_) {
         _heroAvatar->updata(hero);
@@ -205,11 +205,11 @@ void EquimentView::redrawCard() {
 void EquimentView::redrawSlots() {
     if (!hero_) return;
     auto seats = hero_->getHeroCurrEquipList();
-    std::vector<std::shared_ptr<data::WidgetData>> four(
+    std::vector<std::shared_ptr<game::data::WidgetData>> four(
         seats.begin(), seats.begin() + std::min<std::size_t>(4, seats.size()));
     list_equip->setDataProvider(engine::ListCollection::of(four));
     if (seats.size() < 5) return;
-    if (auto title = data::WidgetData::hash.getValue(hero_->seat5)) {
+    if (auto title = game::data::WidgetData::hash.getValue(hero_->seat5)) {
         cion_equip->setTexture(L::texture(title->picture));
         cion_equip->setFilter(std::nullopt);
     } else {
@@ -222,7 +222,7 @@ void EquimentView::drawSkills() {
     const std::int32_t ids[] = {hero_->skill1, hero_->skill2, hero_->skill3};
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < 3; ++i) {
-        auto row = data::SkillData::getSkill(ids[i]);
+        auto row = game::data::SkillData::getSkill(ids[i]);
         if (row) {
             skill[i]->setVisible(true);
             skill[i]->setTouchable(true);
@@ -259,11 +259,11 @@ std::string EquimentView::expText(double exp, double need) {
 
 void EquimentView::drawExp() {
     // The top level has no row: a full bar, not an error.
-    auto row = data::ExpData::hash.getValue(hero_->level);
+    auto row = game::data::ExpData::hash.getValue(hero_->level);
     const double need = row ? row->exp : 0;
     expBar->setClipRect(engine::Rectangle{0, 0, expFill(hero_->exp, need), BAR_H});
     expTxt->setText(expText(hero_->exp, need));
-    list_exp->setDataProvider(engine::ListCollection::of(data::Goods::getExpList()));
+    list_exp->setDataProvider(engine::ListCollection::of(game::data::Goods::getExpList()));
 }
 
 void EquimentView::onSkillTouch(engine::TouchEvent& e) {
@@ -279,7 +279,7 @@ void EquimentView::onSkillTouch(engine::TouchEvent& e) {
         // The popup is placed on the panel layer, so the point is given in the layer's coordinates.
         engine::Point at{t->globalX(), t->globalY()};
         if (auto layer = dialogs->layer()) at = layer->globalToLocal(at);
-        dialogs->open<comm::SkillDesDialog>(comm::SkillDesDialog::Param{data::SkillData::getSkill(id), at});
+        dialogs->open<comm::SkillDesDialog>(comm::SkillDesDialog::Param{game::data::SkillData::getSkill(id), at});
     } else if (e.getTouch(button, engine::TouchPhase::Ended)) {
         dialogs->closeDialog(com::dialog::DialogMgr::DialogClass::of<comm::SkillDesDialog>());
     }
@@ -310,7 +310,7 @@ void EquimentView::handleNotification(com::mvc::INotification& n) {
             addTips("codeError");
         }
     }
-    list_exp->setDataProvider(engine::ListCollection::of(data::Goods::getExpList()));
+    list_exp->setDataProvider(engine::ListCollection::of(game::data::Goods::getExpList()));
     com::utils::ShowLoader::remove();
 }
 

@@ -57,10 +57,10 @@ public:
     engine::Ptr<render::HeroCardShow> _heroAvatar;
     engine::Ptr<HeroLevelRander> levelRander;
 
-    void updata(const std::shared_ptr<data::HeroData>& hero);
+    void updata(const std::shared_ptr<game::data::HeroData>& hero);
     void redrawCard();
     void redrawSlots();
-    const std::shared_ptr<data::HeroData>& hero() const { return hero_; }
+    const std::shared_ptr<game::data::HeroData>& hero() const { return hero_; }
     // The fill width of the experience bar for exp within a level needing `need` (0: no level row, full).
     static float expFill(double exp, double need);
     // "N/A" at a full bar, else the truncated percentage and "%".
@@ -74,7 +74,7 @@ public:
 
 protected:
     virtual void onAutoEquip();
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::HeroData> hero_;
 
 private:
     void drawSkills();

@@ -20,8 +20,8 @@ namespace game::view::heroHall::view {
 
 using L = viewBase::WidgetLayout;
 
-std::shared_ptr<data::StarData> HeroRisingStarView::nextCost(const data::HeroData& hero) {
-    return data::StarData::hash.getValue(hero.isUpStar() ? hero.foster + 1 : 5);
+std::shared_ptr<game::data::StarData> HeroRisingStarView::nextCost(const game::data::HeroData& hero) {
+    return game::data::StarData::hash.getValue(hero.isUpStar() ? hero.foster + 1 : 5);
 }
 
 float HeroRisingStarView::barFill(std::int32_t owned, std::int32_t need) {
@@ -82,7 +82,7 @@ void HeroRisingStarView::addListenerHandler() {
                     delegate(&HeroRisingStarView::onUpStarHandler));
 }
 
-void HeroRisingStarView::updata(const std::shared_ptr<data::HeroData>& hero) {
+void HeroRisingStarView::updata(const std::shared_ptr<game::data::HeroData>& hero) {
     if (!hero) return;
     hero_ = hero;
     starNow->updataStar(hero->foster, 0.9f);
@@ -91,12 +91,12 @@ void HeroRisingStarView::updata(const std::shared_ptr<data::HeroData>& hero) {
         row->setX(cell->x() + static_cast<float>(static_cast<int>((98 - row->width()) / 2)));
         row->setY(cell->y() + 104);
     }
-    auto copy = hero->cloneAs<data::HeroData>();
+    auto copy = hero->cloneAs<game::data::HeroData>();
     copy->seat = 0;
     curr_->setHero(copy);
     next_->setHero(copy);
-    if (auto row = data::StarData::hash.getValue(hero->foster + 1)) {
-        const auto owned = data::WidgetData::pileByType(hero->type);
+    if (auto row = game::data::StarData::hash.getValue(hero->foster + 1)) {
+        const auto owned = game::data::WidgetData::pileByType(hero->type);
         text_coin->setText(getLangue("useup") + getLangue("buyMoney"));
         text_coinValue->setText(std::to_string(row->money));
         txt_percent->setText(std::to_string(owned) + "/" + std::to_string(row->materialNum));
@@ -114,11 +114,11 @@ void HeroRisingStarView::updata(const std::shared_ptr<data::HeroData>& hero) {
 void HeroRisingStarView::onUpStarHandler(engine::Event& e) {
     if (!hero_) return;
     auto row = nextCost(*hero_);
-    const auto owned = data::WidgetData::pileByType(hero_->type);
+    const auto owned = game::data::WidgetData::pileByType(hero_->type);
     const bool getButton = e.currentTarget() == addbtn_Scale9Button.get();
     if (getButton || !row || owned < row->materialNum) {
         com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
-        widget::EquipInfoDlg::lookAt(data::Goods::goods.getValue(hero_->type));
+        widget::EquipInfoDlg::lookAt(game::data::Goods::goods.getValue(hero_->type));
         return;
     }
     auto gm = managers::GameMgr::instance();

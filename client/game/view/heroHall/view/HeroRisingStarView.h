@@ -27,7 +27,7 @@ public:
     static constexpr float BAR_W = 273, BAR_H = 38;
 
     // The cost row of the next star (of star 5 at the top).
-    static std::shared_ptr<data::StarData> nextCost(const data::HeroData& hero);
+    static std::shared_ptr<game::data::StarData> nextCost(const game::data::HeroData& hero);
     // The width of the soul bar for `owned` of `need` souls.
     static float barFill(std::int32_t owned, std::int32_t need);
 
@@ -39,14 +39,14 @@ public:
     engine::Ptr<render::HeroStatRows> stats;
     engine::Ptr<render::StarBarRender> starNow, starNext;
 
-    void updata(const std::shared_ptr<data::HeroData>& hero);
+    void updata(const std::shared_ptr<game::data::HeroData>& hero);
     void init() override;
     void addListenerHandler() override;
     void dispose() override;
 
 private:
     void onUpStarHandler(engine::Event& e);
-    std::shared_ptr<data::HeroData> hero_;
+    std::shared_ptr<game::data::HeroData> hero_;
     engine::Ptr<render::HeroIconRender> curr_, next_;
 };
 
