@@ -40,6 +40,9 @@ struct Player {
     int lastSignDay = -1;             // day number of the last sign-in
     int vipPrizeDay = -1;             // day number of the last daily VIP gift
     int orbLevel = 1;                 // highest open orb draw level
+    std::set<int> orbOpen;            // orb draw levels above 1 that are open now
+    int orbDraws = 0;
+    int luckPool = 500;               // the lucky-star wheel's diamond pool
     std::map<int, int> taskProgress;  // task id -> count
     std::set<int> tasksDone;          // claimed
     std::set<int> attainsDone;        // claimed
@@ -72,6 +75,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHa
                                                 mail, stars, duz, clientValues, signedDays, lastSignDay,
                                                 vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
                                                 battles, tavern, tavernRefreshes, mercenaries, arenaReports,
-                                                souls, soulCoinDraws, soulRefreshes, luckPrizes)
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes, orbOpen, orbDraws,
+                                                luckPool)
 
 }  // namespace devserver

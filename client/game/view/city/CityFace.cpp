@@ -32,6 +32,7 @@
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
+#include "client/game/view/magicShop/MagicOrbDia.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -51,6 +52,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<scene::world::FBMapDialog>("FBMapDialog");
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
+    magicShop::MagicOrbDia::install();
     managers::ZRTollgateInfoManager::installHub();
     if (!managers::ZRSingleManager::factories.tollgate)
         managers::ZRSingleManager::factories.tollgate = [] {

@@ -1,0 +1,19 @@
+#include "client/game/view/luckyStar/StarData.h"
+
+#include "client/com/singleton/Singleton.h"
+
+namespace game::view::luckyStar {
+
+std::shared_ptr<StarData> StarData::instance() {
+    return com::singleton::Singleton::getInstance<StarData>();
+}
+
+void StarData::remove() {
+    com::singleton::Singleton::remove<StarData>();
+}
+
+std::vector<std::shared_ptr<game::data::LuckyStarData>> StarData::goodsList() const {
+    return game::data::LuckyStarData::LuckGoods(id);
+}
+
+}  // namespace game::view::luckyStar
