@@ -121,8 +121,9 @@ void swallow(Exchange& ex, c::CJewelry& req) {
     std::vector<int> eaten;
     for (int id : req.ids) {
         const OwnedItem* orb = id != req.id ? p.item(id) : nullptr;
+        // An id stands for one orb of its stack: it may come as often as the stack is high.
         if (!orb || orb->isEquip || !isOrb(ex.tables, orb->type) ||
-            std::find(eaten.begin(), eaten.end(), id) != eaten.end())
+            std::count(eaten.begin(), eaten.end(), id) >= orb->pile)
             continue;
         const nlohmann::json* row =
             levelRow(ex.tables, std::max(1, orb->level), qualityOf(ex.tables, orb->type));
@@ -136,11 +137,19 @@ void swallow(Exchange& ex, c::CJewelry& req) {
     p.coin -= price;
     std::vector<OwnedItem> used;
     for (int id : eaten) {
-        OwnedItem gone = *p.item(id);
+        OwnedItem* orb = p.item(id);
+        if (!orb) continue;
+        if (--orb->pile > 0) continue;
+        OwnedItem gone = *orb;
         gone.pile = 0;
         used.push_back(gone);
         std::erase_if(p.items, [id](const OwnedItem& i) { return i.id == id; });
     }
+    for (int id : eaten)
+        if (const OwnedItem* left = p.item(id); left && std::none_of(used.begin(), used.end(), [id](const OwnedItem& u) {
+                return u.id == id;
+            }))
+            used.push_back(*left);
     target = p.item(req.id);
     target->level = std::max(1, target->level);
     target->exp += exp;

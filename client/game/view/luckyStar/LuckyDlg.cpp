@@ -37,7 +37,7 @@ std::pair<float, float> LuckyDlg::cellPosition(int i) {
 }
 
 void LuckyDlg::init() {
-    viewBase::OrbShopLayout::frame(*this, 830, 600, "ui_xingyunxingtaitou_01");
+    viewBase::OrbShopLayout::frame(*this, 830, 565, "ui_xingyunxingtaitou_01");
     for (int i = 0; i < TOTAL_COUNT; ++i) {
         const auto [x, y] = cellPosition(i);
         const auto n = std::to_string(i);
@@ -64,23 +64,23 @@ void LuckyDlg::init() {
     auto caption = L::text(0, 30, run->width(), 40, 28, 0xFFFFFF, engine::HAlign::Center,
                            parts.empty() ? std::string() : parts[0]);
     run->contents()->addChild(caption);
-    but_lucky = L::button("ui_dingbuxinxi_01_anniu", 40, 440);
+    but_lucky = L::button("ui_dingbuxinxi_01_anniu", 40, 428);
     but_lucky->contents()->addChild(L::image("ui_xingyunxing01_tubiao", 10, 14));
     star = L::text(40, 8, 130, 40, 30, 0xFFFFFF, engine::HAlign::Center);
     but_lucky->contents()->addChild(star);
     addChild(but_lucky);
-    rankScale9Button = L::button9("ui_lv03_01_anniu", 40, 510, 186, 70, 26);
+    rankScale9Button = L::button9("ui_lv03_01_anniu", 40, 488, 186, 70, 26);
     rankScale9Button->setText(Langue::getLangue("Luck_Rich_List"));
     addChild(rankScale9Button);
-    bgImage = L::scale9("ui_dicengying02_jiemian", 250, 436, 150, 120);
+    bgImage = L::scale9("ui_dicengying02_jiemian", 250, 426, 150, 120);
     bgImage->setAlpha(0.5f);
     addChild(bgImage);
     diamond =
-        L::text(250, 440, 150, 30, 22, 0x66FF66, engine::HAlign::Center, Langue::getLangue("buyDiamond"));
+        L::text(250, 430, 150, 30, 22, 0x66FF66, engine::HAlign::Center, Langue::getLangue("buyDiamond"));
     addChild(diamond);
-    text_diamand = L::text(250, 480, 150, 40, 26, 0xFFFFFF, engine::HAlign::Center);
+    text_diamand = L::text(250, 470, 150, 40, 26, 0xFFFFFF, engine::HAlign::Center);
     addChild(text_diamand);
-    text_rebateDes = L::text(410, 440, 402, 130, 24, 0xFFFFFF, engine::HAlign::Left,
+    text_rebateDes = L::text(410, 426, 402, 130, 24, 0xFFFFFF, engine::HAlign::Left,
                              Langue::getLangue("luck_Rebate_Description"));
     addChild(text_rebateDes);
     closeBtn = L::button("ui_guanbi01_anniu", 830 - 64, 4);
