@@ -146,9 +146,8 @@ void swallow(Exchange& ex, c::CJewelry& req) {
         std::erase_if(p.items, [id](const OwnedItem& i) { return i.id == id; });
     }
     for (int id : eaten)
-        if (const OwnedItem* left = p.item(id); left && std::none_of(used.begin(), used.end(), [id](const OwnedItem& u) {
-                return u.id == id;
-            }))
+        if (const OwnedItem* left = p.item(id);
+            left && std::none_of(used.begin(), used.end(), [id](const OwnedItem& u) { return u.id == id; }))
             used.push_back(*left);
     target = p.item(req.id);
     target->level = std::max(1, target->level);

@@ -43,12 +43,11 @@ TEST_F(OrbLevels, TheWalkStaysRisesAndCapsOverTheRowsFromTheOrbsLevel) {
         int gained, nextLevel, front, total;
         bool capped;
     } cases[] = {
-        {0, 2, 0, 100, false},    // stays in its level
-        {60, 2, 0, 100, false},   // part of the level
-        {99, 2, 0, 100, false},   // one short
-        {100, 3, 100, 300, false},  // a sum reached exactly counts as passed
-        {299, 3, 100, 300, false},
-        {300, 3, 100, 300, true},   // runs through: the cap, the last row kept
+        {0, 2, 0, 100, false},                                // stays in its level
+        {60, 2, 0, 100, false},                               // part of the level
+        {99, 2, 0, 100, false},                               // one short
+        {100, 3, 100, 300, false},                            // a sum reached exactly counts as passed
+        {299, 3, 100, 300, false}, {300, 3, 100, 300, true},  // runs through: the cap, the last row kept
         {5000, 3, 100, 300, true},
     };
     for (const auto& c : cases) {
@@ -135,7 +134,8 @@ TEST(LuckyLight, StepsAndTimeForAPrize) {
         int slow = 0;
         for (const auto& s : steps) slow += s.wait == LightRun::SLOW;
         EXPECT_EQ(slow, 6);
-        for (std::size_t k = steps.size() - 6; k < steps.size(); ++k) EXPECT_EQ(steps[k].wait, LightRun::SLOW);
+        for (std::size_t k = steps.size() - 6; k < steps.size(); ++k)
+            EXPECT_EQ(steps[k].wait, LightRun::SLOW);
     }
 }
 
