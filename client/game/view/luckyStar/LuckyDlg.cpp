@@ -213,7 +213,15 @@ void LuckyDlg::handleNotification(com::mvc::INotification& note) {
                 steps_ = LightRun::steps(m->pos);
                 record->values = m->diamond;
                 fill(m->diamond);
+                // Every step is timed from the reply, so that frame lengths do not add up over the run.
                 turn(0);
+                {
+                    double at = 0;
+                    for (std::size_t k = 1; k < steps_.size(); ++k) {
+                        at += steps_[k].wait;
+                        delayCall([this, k] { turn(static_cast<int>(k)); }, at);
+                    }
+                }
                 return;
             case 1:
                 isVisible = true;
@@ -259,8 +267,6 @@ void LuckyDlg::turn(int step) {
     const auto [x, y] = cellPosition(now.cell);
     turnMC->setPosition(x - 5, y - 5);
     turnMC->setVisible(true);
-    if (step + 1 < static_cast<int>(steps_.size()))
-        delayCall([this, step] { turn(step + 1); }, steps_[static_cast<std::size_t>(step + 1)].wait);
 }
 
 void LuckyDlg::showReward() {
