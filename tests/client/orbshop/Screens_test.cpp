@@ -322,6 +322,11 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     EXPECT_FALSE(wheel->isReady());
     advance(0.3);
     EXPECT_TRUE(wheel->isReady());
+    // The record lasts until the next login resets the player model.
+    luckyStar::StarData::followLogin();
+    EXPECT_TRUE(luckyStar::StarData::instance()->isSend);
+    GameMgr::instance()->initAllData();
+    EXPECT_FALSE(luckyStar::StarData::instance()->isSend);
     luckyStar::StarData::remove();
 }
 

@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<StarData> instance();
     // Drops the record; the next use makes a fresh one (the login scene's reset).
     static void remove();
+    // Drops the record whenever the player model is reset at the login scene (once per model).
+    static void followLogin();
 
     bool isSend = false;
     std::int32_t id = 1;

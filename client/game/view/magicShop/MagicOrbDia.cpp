@@ -5,6 +5,7 @@
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/luckyStar/LuckyDlg.h"
 #include "client/game/view/luckyStar/LuckyRankDlg.h"
+#include "client/game/view/luckyStar/StarData.h"
 #include "client/game/view/magicShop/view/MagicObrGetView.h"
 #include "client/game/view/magicShop/view/MagicSwallowView.h"
 #include "client/game/view/shop/ShopDlg.h"
@@ -19,6 +20,7 @@ void MagicOrbDia::install() {
     DialogMgr::registerDialog<shop::ShopDlg>("ShopDlg");
     DialogMgr::registerDialog<luckyStar::LuckyDlg>("LuckyDlg");
     DialogMgr::registerDialog<luckyStar::LuckyRankDlg>("LuckyRankDlg");
+    luckyStar::StarData::followLogin();
 }
 
 std::vector<engine::Ptr<engine::DisplayObject>> MagicOrbDia::listTabButton() {
