@@ -139,7 +139,7 @@ protected:
     decltype(game::data::JewelLevData::JewelLevHash) savedLevels_;
 };
 
-TEST_F(Screens, ADrawClosesItsLevelAtOnceAndOnlyTheReplyOpensOne) {
+TEST_F(Screens, ALevelClosesAndOpensOnlyOnTheServersAnswer) {
     magicShop::MagicOrbDia::install();
     auto dialog = orbs(0);
     ASSERT_TRUE(dialog);
@@ -154,33 +154,39 @@ TEST_F(Screens, ADrawClosesItsLevelAtOnceAndOnlyTheReplyOpensOne) {
     }
     reply(states);
     EXPECT_EQ(tab->sarah(), 3);
+    EXPECT_FALSE(tab->levelButton(3)->getChildByName("mask")->visible());
+    EXPECT_TRUE(tab->levelButton(4)->getChildByName("mask")->visible());
+    EXPECT_FALSE(tab->levelButton(4)->getChildByName("btn_bg")->touchable());
     tab->getMagicOrbs(3);
     ASSERT_EQ(sentOf<c::CGetMagicOrbs>().size(), 1u);
     EXPECT_EQ(sentOf<c::CGetMagicOrbs>()[0]->level, 3);
-    EXPECT_FALSE(tab->isOpen(3));
-    EXPECT_TRUE(tab->levelButton(3)->getChildByName("mask")->visible());
-    EXPECT_FALSE(tab->levelButton(3)->getChildByName("btn_bg")->touchable());
-    EXPECT_EQ(tab->sarah(), 2);
-    // Refused: the level stays closed.
+    EXPECT_TRUE(tab->isOpen(3));
+    // Refused: the level stays open.
     auto refused = std::make_shared<s::SGetMagicOrbs>();
     refused->code = 1;
     reply(refused);
-    EXPECT_FALSE(tab->isOpen(3));
+    EXPECT_TRUE(tab->isOpen(3));
     EXPECT_EQ(tipText(), "Not enough coins");
-    // Level 1 never closes; a reply naming level 4 opens it and makes it the automatic level.
-    tab->getMagicOrbs(1);
-    EXPECT_TRUE(tab->isOpen(1));
+    // Taken: level 3 closes, and the level the reply names opens and becomes the automatic one.
+    tab->getMagicOrbs(3);
     auto drawn = std::make_shared<s::SGetMagicOrbs>();
     drawn->code = 0;
     drawn->level = 4;
     drawn->id = 77;
     drawn->type = 2001;
     reply(drawn);
+    EXPECT_FALSE(tab->isOpen(3));
+    EXPECT_TRUE(tab->levelButton(3)->getChildByName("mask")->visible());
+    EXPECT_FALSE(tab->levelButton(3)->getChildByName("btn_bg")->touchable());
     EXPECT_TRUE(tab->isOpen(4));
     EXPECT_EQ(tab->sarah(), 4);
     ASSERT_EQ(tab->magicVector().size(), 1u);
     EXPECT_EQ(tab->magicVector()[0]->id, 77);
     EXPECT_EQ(tab->dataProvider().size(), 18u);
+    // Level 1 never closes.
+    tab->getMagicOrbs(1);
+    reply(drawn);
+    EXPECT_TRUE(tab->isOpen(1));
 }
 
 TEST_F(Screens, DrawRefusalsSayWhatTheyMean) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
@@ -158,10 +159,8 @@ void MagicObrGetView::getMagicOrbs(int level) {
     auto m = std::make_shared<c::CGetMagicOrbs>();
     m->level = level;
     sendMessage(m);
-    if (level != 1) {
-        magicState_[static_cast<std::size_t>(level - 1)] = 0;
-        showMagicState();
-    }
+    // The level closes when the server has taken the draw, not before: a refused draw leaves it open.
+    pending_ = level;
     com::utils::ShowLoader::add();
 }
 
@@ -187,8 +186,13 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
         showMagicState();
         com::utils::ShowLoader::remove();
     } else if (auto m = Message::messageOf<s::SGetMagicOrbs>(body)) {
+        const int drawn = std::exchange(pending_, 0);
         switch (m->code) {
             case 0:
+                if (drawn > 1 && drawn <= LEVELS) {
+                    magicState_[static_cast<std::size_t>(drawn - 1)] = 0;
+                    showMagicState();
+                }
                 if (m->type > 0) {
                     auto row = game::data::Goods::goods.getValue(m->type);
                     auto cell = std::make_shared<data::GetMagicOrbs>();

@@ -48,6 +48,7 @@ private:
     std::vector<engine::Ptr<render::MagicRender>> cells_;
     std::vector<std::int32_t> _selectList;
     int sarah_ = LEVELS;
+    int pending_ = 0;  // the level of the draw waiting for its reply
     bool statesKnown_ = false;
 };
 
