@@ -80,7 +80,7 @@ void draw(Exchange& ex, c::CGetMagicOrbs& req) {
         for (int type : types)
             if (qualityOf(ex.tables, type) <= level) pool.push_back(type);
         if (pool.empty()) pool = types;
-        const int type = pool[static_cast<std::size_t>(p.orbDraws * 3 + level) % pool.size()];
+        const int type = pool[static_cast<std::size_t>(p.orbDraws) % pool.size()];
         OwnedItem orb;
         orb.id = p.nextItemId++;
         orb.type = type;

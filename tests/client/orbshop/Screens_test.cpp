@@ -304,7 +304,8 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     auto wheel = com::dialog::DialogMgr::instance()->open<luckyStar::LuckyDlg>();
     ASSERT_TRUE(wheel);
     frames(1);
-    EXPECT_EQ(wheel->text_diamand->text(), "700");
+    ASSERT_TRUE(wheel->pool->number());
+    EXPECT_EQ(std::get<std::int64_t>(*wheel->pool->number()), 700);
     EXPECT_TRUE(wheel->isReady());
     engine::Event none("triggered");
     wheel->run->dispatchEvent(none);
@@ -322,7 +323,7 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     won->pos = 2;
     won->diamond = 720;
     reply(won);
-    EXPECT_EQ(wheel->text_diamand->text(), "720");
+    EXPECT_EQ(std::get<std::int64_t>(*wheel->pool->number()), 720);
     advance(3.2);
     EXPECT_EQ(wheel->litCell(), 1);
     EXPECT_FALSE(wheel->isReady());

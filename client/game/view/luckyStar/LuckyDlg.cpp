@@ -10,6 +10,7 @@
 #include "client/game/data/HeroData.h"
 #include "client/game/data/IconData.h"
 #include "client/game/data/RoleShow.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/c/CLuckInitInfo.h"
 #include "client/game/net/data/c/CLuck_start.h"
@@ -80,6 +81,11 @@ void LuckyDlg::init() {
     addChild(diamond);
     text_diamand = L::text(250, 470, 150, 40, 26, 0xFFFFFF, engine::HAlign::Center);
     addChild(text_diamand);
+    pool = game::base::NumberDisplay::create(*manager::AssetMgr::instance(), "ui_paihangshuzi_", 26,
+                                             game::base::NumberDisplay::CENTER);
+    pool->setPosition(text_diamand->x() + text_diamand->width() / 2, text_diamand->y());
+    pool->setTouchable(false);
+    addChild(pool);
     text_rebateDes = L::text(410, 426, 402, 130, 24, 0xFFFFFF, engine::HAlign::Left,
                              Langue::getLangue("luck_Rebate_Description"));
     addChild(text_rebateDes);
@@ -156,8 +162,9 @@ void LuckyDlg::drawStars() {
     star->setText(std::to_string(managers::GameMgr::instance()->star));
 }
 
-void LuckyDlg::fill(std::int32_t pool) {
-    text_diamand->setText(std::to_string(pool));
+void LuckyDlg::fill(std::int32_t value) {
+    const std::int32_t pool = value;
+    this->pool->setNumber(pool);
     for (const auto& row : StarData::instance()->goodsList()) {
         if (!row || row->pos < 1 || row->pos > TOTAL_COUNT) continue;
         const auto i = static_cast<std::size_t>(row->pos - 1);

@@ -4,6 +4,7 @@
 
 #include "client/com/components/Scale9Button.h"
 #include "client/com/dialog/Dialog.h"
+#include "client/game/base/NumberDisplay.h"
 #include "client/game/net/data/s/SLuck_start.h"
 #include "client/game/view/luckyStar/LightRun.h"
 #include "engine/display/Button.h"
@@ -28,6 +29,8 @@ public:
     engine::Ptr<engine::Button> run, but_lucky, closeBtn;
     engine::Ptr<engine::TextField> star, text_diamand, diamond, text_rebateDes, poolText;
     engine::Ptr<com::components::Scale9Button> rankScale9Button;
+    // The pool in digit pictures, centred on text_diamand.
+    engine::Ptr<game::base::NumberDisplay> pool;
 
     // The place of cell i (reading order round the spin button).
     static std::pair<float, float> cellPosition(int i);

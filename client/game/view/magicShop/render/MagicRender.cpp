@@ -15,7 +15,7 @@ MagicRender::MagicRender() {
     _picture = L::image("ui_daojukuangdi", 4, 4, 90, 90);
     _quality = L::image("ui_daojukuang01", 0, 0, SIZE, SIZE);
     _selectedImage = L::image("ui_kexuanzhuangtai2", 60, 60);
-    txt_Lv = L::text(4, 70, 90, 26, 18, 0xFFFFFF, engine::HAlign::Right);
+    txt_Lv = L::text(8, 68, 80, 26, 18, 0xFFFFFF, engine::HAlign::Right);
     for (const auto& c : {std::static_pointer_cast<engine::DisplayObject>(_picture),
                           std::static_pointer_cast<engine::DisplayObject>(_quality),
                           std::static_pointer_cast<engine::DisplayObject>(_selectedImage),
