@@ -252,6 +252,18 @@ TEST_F(Screens, ASwallowWritesTheOrbsLevelOnlyWhenItSucceeds) {
     EXPECT_EQ(tab->text_currentExp->text(), "10 ( + 0 )  / 100");
 }
 
+TEST_F(Screens, AnOrbWithoutALevelRowIsNamedInATip) {
+    owned(1, 2001, 7, 0);  // the level table stops at 3
+    magicShop::MagicOrbDia::install();
+    auto tab = std::dynamic_pointer_cast<magicShop::view::MagicSwallowView>(orbs(1)->currentPanel());
+    ASSERT_TRUE(tab);
+    EXPECT_NE(tipText().find("level 7 quality 1"), std::string::npos) << tipText();
+    engine::Event none("triggered");
+    tab->Select_Scale9Button->dispatchEvent(none);
+    EXPECT_NE(tipText().find("level 7 quality 1"), std::string::npos) << tipText();
+    EXPECT_FALSE(tab->ok_Scale9Button->visible());
+}
+
 TEST_F(Screens, FodderTotalsCapAndCostBeforeTheSwallowIsSent) {
     owned(1, 2001, 2, 0);  // level 2 needs 100, level 3 is the top
     for (int id = 2; id <= 5; ++id) owned(id, 2002, 1, 0);

@@ -19,6 +19,7 @@
 #include "client/game/view/magicShop/data/SwallowPreview.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/core/Error.h"
 
 namespace game::view::magicShop::view {
 
@@ -83,7 +84,7 @@ std::vector<std::shared_ptr<data::GetMagicOrbs>> MagicSwallowView::sortedOrbs() 
     return out;
 }
 
-void MagicSwallowView::updata() {
+void MagicSwallowView::updataRows() {
     onSwallow(false);
     magicArray_ = sortedOrbs();
     while (magicArray_.size() < MIN_CELLS) magicArray_.push_back(std::make_shared<data::GetMagicOrbs>());
@@ -110,11 +111,33 @@ void MagicSwallowView::updata() {
     if (target) chooseTarget(target);
 }
 
+void MagicSwallowView::guarded(const std::function<void()>& step) {
+    // An orb whose level has no row in the level table: the tip names the row, the tab stays usable.
+    try {
+        step();
+    } catch (const engine::Error& e) {
+        com::utils::RollTips::add(e.what());
+    }
+}
+
+void MagicSwallowView::updata() {
+    guarded([this] { updataRows(); });
+}
+
+void MagicSwallowView::onCell(render::MagicRender& cell) {
+    if (list_Swall->isScrolling()) return;
+    guarded([this, &cell] { onCellRows(cell); });
+}
+
+void MagicSwallowView::onBtnSelect(engine::Event&) {
+    guarded([this] { onBtnSelectRows(); });
+}
+
 std::shared_ptr<game::data::WidgetData> MagicSwallowView::owned() const {
     return magicData ? game::data::WidgetData::hash.getValue(magicData->id) : nullptr;
 }
 
-void MagicSwallowView::onCell(render::MagicRender& cell) {
+void MagicSwallowView::onCellRows(render::MagicRender& cell) {
     if (!magicData || !magicData->state) {
         chooseTarget(cell.data());
         return;
@@ -234,7 +257,7 @@ void MagicSwallowView::setCancel(bool choosing) {
     cancel_Scale9Button->setVisible(choosing);
 }
 
-void MagicSwallowView::onBtnSelect(engine::Event&) {
+void MagicSwallowView::onBtnSelectRows() {
     if (!magicData) {
         addTips("Orb_please_select");
         return;
@@ -272,7 +295,7 @@ void MagicSwallowView::toggleFodder(render::MagicRender& cell) {
         game::dialog::ResignDlg::ask(
             Langue::getLangue("swallow_quality_Upgrading_Sarah"),
             [self, weakCell, this] {
-                if (auto c = weakCell.lock(); c && self.lock()) addFodder(*c);
+                if (auto c = weakCell.lock(); c && self.lock()) guarded([this, c] { addFodder(*c); });
             },
             [weakCell] {
                 if (auto c = weakCell.lock()) c->setSelected(false);

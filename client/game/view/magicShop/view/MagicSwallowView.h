@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     void toggleFodder(render::MagicRender& cell);
 
 private:
+    void guarded(const std::function<void()>& step);
+    void updataRows();
+    void onCellRows(render::MagicRender& cell);
+    void onBtnSelectRows();
     void onSwallow(bool cancel);
     void onBtnSelect(engine::Event& event);
     void onSwallowFix(engine::Event& event);
