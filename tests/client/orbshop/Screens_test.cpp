@@ -8,6 +8,7 @@
 #include "client/game/data/JewelLevData.h"
 #include "client/game/data/LuckyStarData.h"
 #include "client/game/data/MagicorbsData.h"
+#include "client/game/data/ShopData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/c/CGetMagicOrbs.h"
@@ -23,6 +24,8 @@
 #include "client/game/view/magicShop/render/RockTween.h"
 #include "client/game/view/magicShop/view/MagicObrGetView.h"
 #include "client/game/view/magicShop/view/MagicSwallowView.h"
+#include "client/game/view/shop/ShopDlg.h"
+#include "client/game/view/shop/ShopItemRender.h"
 #include "client/support/ClientStage.h"
 
 namespace {
@@ -347,6 +350,36 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     GameMgr::instance()->initAllData();
     EXPECT_FALSE(luckyStar::StarData::instance()->isSend);
     luckyStar::StarData::remove();
+}
+
+TEST_F(Screens, TheShopRefusesAnOfferItsDiamondsDoNotCoverAndKeepsNoSelection) {
+    auto saved = game::data::ShopData::hash;
+    game::data::ShopData::hash.clear();
+    auto row = std::make_shared<game::data::ShopData>();
+    row->id = 7;
+    row->buyType = 1;
+    row->shopType = 1;
+    row->count = 3;
+    row->cost = 0.5;
+    row->name = "Stones";
+    row->picture = "mat_1";
+    game::data::ShopData::hash.put(7, row);
+    magicShop::MagicOrbDia::install();
+    auto shop = std::dynamic_pointer_cast<shop::ShopDlg>(
+        com::dialog::DialogMgr::instance()->openByName("ShopDlg", 5));
+    ASSERT_TRUE(shop);
+    frames(2);
+    ASSERT_TRUE(shop->list_shop->dataProvider());
+    EXPECT_EQ(shop->list_shop->dataProvider()->size(), 1u);
+    auto cell = std::dynamic_pointer_cast<shop::ShopItemRender>(shop->list_shop->rendererAt(0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->costValue->text(), "2");
+    EXPECT_EQ(cell->count->text(), "x 3");
+    GameMgr::instance()->diamond = 1;
+    shop->list_shop->setSelectedIndex(0);
+    EXPECT_EQ(tipText(), "Not enough diamonds");
+    EXPECT_EQ(shop->list_shop->selectedIndex(), -1);
+    game::data::ShopData::hash = saved;
 }
 
 TEST_F(Screens, AShakeTiltsAndStopsExactlyWhereItStarted) {
