@@ -17,7 +17,7 @@ struct Player {
     int uid = 0;
     std::string account;
     std::string passwordHash;  // libsodium password-hash string; the password itself is never kept
-    int progress = 1;          // 1 = no role yet; then the guide's server step + 1
+    int progress = 1;  // 1 = no role yet; then the guide's server step + 1
 
     int diamond = 0, coin = 0, tired = 0, honor = 0, luck = 0, horn = 0;
     int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0,
@@ -37,11 +37,11 @@ struct Player {
     std::map<int, int> duz;    // function-unlock id -> state
     std::map<int, std::string> clientValues;
     std::set<int> signedDays;
-    int lastSignDay = -1;   // day number of the last sign-in
-    int vipPrizeDay = -1;   // day number of the last daily VIP gift
-    int orbLevel = 1;       // highest open orb draw level
-    std::set<int> orbOpen;  // orb draw levels above 1 that are open now
-    int orbDraws = 0;
+    int lastSignDay = -1;             // day number of the last sign-in
+    int vipPrizeDay = -1;             // day number of the last daily VIP gift
+    int orbLevel = 1;                 // highest open orb draw level
+    std::set<int> orbOpen;            // orb draw levels above 1 that are open now
+    int orbDraws = 0;                 // orbs drawn so far
     int luckPool = 500;               // the lucky-star wheel's diamond pool
     std::map<int, int> taskProgress;  // task id -> count
     std::set<int> tasksDone;          // claimed
@@ -67,12 +67,15 @@ struct Player {
     bool checkPassword(const std::string& password) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
-    Player, uid, account, passwordHash, progress, diamond, coin, tired, honor, luck, horn, tollgateid,
-    tollgateprize, vip, herotab, picture, firstpay, rankLevel, bagequ, bagprop, bagmat, tiredBuys, arenaname,
-    arenaRank, arenaChances, luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items, mail, stars, duz,
-    clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-    battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
-    luckPrizes, orbOpen, orbDraws, luckPool)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
+                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
+                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
+                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
+                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
+                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
+                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes, orbOpen,
+                                                orbDraws, luckPool)
 
 }  // namespace devserver
