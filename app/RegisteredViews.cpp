@@ -1,5 +1,7 @@
 #include "app/RegisteredViews.h"
 
+#include "app/OrbShopDemo.h"
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/game/data/DisparkData.h"
@@ -309,6 +311,7 @@ RegisteredViews::RegisteredViews() {
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).
     game::dialog::CommonDialogs::install();
     game::scene::StartupRoad::install();
+    OrbShopDemo::add(*this);
     for (const std::string& name : com::dialog::DialogMgr::registeredNames())
         if (!contains(name)) add(name, "dialog", dialogByName(name));
 }

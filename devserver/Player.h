@@ -40,6 +40,9 @@ struct Player {
     int lastSignDay = -1;             // day number of the last sign-in
     int vipPrizeDay = -1;             // day number of the last daily VIP gift
     int orbLevel = 1;                 // highest open orb draw level
+    std::set<int> orbOpen;            // orb draw levels above 1 that are open now
+    int orbDraws = 0;                 // orbs drawn so far
+    int luckPool = 500;               // the lucky-star wheel's diamond pool
     std::map<int, int> taskProgress;  // task id -> count
     std::set<int> tasksDone;          // claimed
     std::set<int> attainsDone;        // claimed
@@ -74,5 +77,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
     battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
     luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
+                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
+                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
+                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
+                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
+                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
+                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes, orbOpen,
+                                                orbDraws, luckPool)
 
 }  // namespace devserver

@@ -8,17 +8,10 @@
 #include "client/game/net/data/c/CClientInfoStore.h"
 #include "client/game/net/data/c/CFirstPayPrize.h"
 #include "client/game/net/data/c/CFirstPayStart.h"
-#include "client/game/net/data/c/CGetMagicOrbs.h"
 #include "client/game/net/data/c/CGetTask.h"
 #include "client/game/net/data/c/CGet_sign.h"
 #include "client/game/net/data/c/CGet_tollgatePrize.h"
 #include "client/game/net/data/c/CInitTask.h"
-#include "client/game/net/data/c/CJewelry.h"
-#include "client/game/net/data/c/CLuckInitInfo.h"
-#include "client/game/net/data/c/CLuck_rank.h"
-#include "client/game/net/data/c/CLuck_rebate.h"
-#include "client/game/net/data/c/CLuck_start.h"
-#include "client/game/net/data/c/CMagicOrbsState.h"
 #include "client/game/net/data/c/CPayDouble.h"
 #include "client/game/net/data/c/CPictorialial.h"
 #include "client/game/net/data/c/CRolePictrue.h"
@@ -31,17 +24,10 @@
 #include "client/game/net/data/s/SClientInfoStore.h"
 #include "client/game/net/data/s/SFirstPayPrize.h"
 #include "client/game/net/data/s/SFirstPayStart.h"
-#include "client/game/net/data/s/SGetMagicOrbs.h"
 #include "client/game/net/data/s/SGetTask.h"
 #include "client/game/net/data/s/SGet_sign.h"
 #include "client/game/net/data/s/SGet_tollgatePrize.h"
 #include "client/game/net/data/s/SInitTask.h"
-#include "client/game/net/data/s/SJewelry.h"
-#include "client/game/net/data/s/SLuckInitInfo.h"
-#include "client/game/net/data/s/SLuck_rank.h"
-#include "client/game/net/data/s/SLuck_rebate.h"
-#include "client/game/net/data/s/SLuck_start.h"
-#include "client/game/net/data/s/SMagicOrbsState.h"
 #include "client/game/net/data/s/SPayDouble.h"
 #include "client/game/net/data/s/SPictorialial.h"
 #include "client/game/net/data/s/SRolePictrue.h"
@@ -51,12 +37,9 @@
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
 #include "devserver/Rewards.h"
-#include "devserver/Rivals.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
-#include "devserver/SocialService.h"
 #include "devserver/TaskProgress.h"
-#include "devserver/World.h"
 
 namespace devserver {
 
@@ -64,7 +47,6 @@ using namespace game::net::data;
 
 namespace {
 constexpr int SignDays = 7;
-constexpr int LuckPool = 1000;
 
 // Day d (1..7) of the sign-in week: 2 received, 1 claimable, 0 not yet.
 int signState(const Player& p, int day) {
@@ -241,118 +223,6 @@ void attainGet(Exchange& ex, c::CAttain_get& req) {
     ex.send(reply);
 }
 
-void luckStart(Exchange& ex, c::CLuck_start&) {
-    Player& p = Services::player(ex);
-    s::SLuck_start reply;
-    std::vector<const nlohmann::json*> wheel;
-    for (const auto& row : ex.tables.rows("luck"))
-        if (Tables::num(row, "id") == 1) wheel.push_back(&row);
-    if (p.luck <= 0) {
-        reply.code = 1;
-    } else if (wheel.empty()) {
-        reply.code = 127;
-    } else {
-        --p.luck;
-        const nlohmann::json& prize = *wheel[static_cast<std::size_t>(p.luckDraws++ * 7) % wheel.size()];
-        int type = Tables::num(prize, "type");
-        int num = type == 3 ? 10 : std::max(1, Tables::num(prize, "num"));  // 3: a share of the pool
-        Records::pushLuck(ex, p);
-        Rewards::grant(ex, p, {{type == 3 ? Rules::Diamonds : type, num, 0}});
-        p.luckPrizes.push_back({type, num});
-        if (p.luckPrizes.size() > 10) p.luckPrizes.erase(p.luckPrizes.begin());
-        reply.code = 0;
-        reply.pos = Tables::num(prize, "pos");
-    }
-    reply.diamond = LuckPool;
-    ex.send(reply);
-}
-
-void getOrb(Exchange& ex, c::CGetMagicOrbs& req) {
-    Player& p = Services::player(ex);
-    s::SGetMagicOrbs reply;
-    reply.level = req.level;
-    const nlohmann::json* row = ex.tables.find("magicorbs", "level", req.level);
-    if (!row || req.level > p.orbLevel) {
-        reply.code = 127;
-    } else {
-        bool diamonds = Tables::num(*row, "coinType") == 2;
-        int price = Tables::num(*row, "coinCount");
-        int& purse = diamonds ? p.diamond : p.coin;
-        if (purse < price) {
-            reply.code = diamonds ? 2 : 1;
-        } else {
-            purse -= price;
-            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
-            int type = 2001 + (p.luckDraws++ + req.level) % 10;
-            auto gained = Rules::give(ex.tables, p, type, 1);
-            Records::pushItemChanges(ex, gained);
-            reply.id = gained.empty() ? 0 : gained[0].id;
-            reply.type = gained.empty() ? 0 : type;
-            if (req.level == p.orbLevel && ex.tables.find("magicorbs", "level", req.level + 1)) ++p.orbLevel;
-            reply.code = 0;
-        }
-    }
-    ex.send(reply);
-}
-
-const nlohmann::json* orbLevel(const Tables& t, const OwnedItem& orb) {
-    const nlohmann::json* item = t.find("item", "type", orb.type);
-    int quality = item ? std::max(1, Tables::num(*item, "quality")) : 1;
-    return t.find("jewel_lev", "id", std::max(1, orb.level) * 10 + quality);
-}
-
-// One orb swallows others: each gives the experience of its level row at that row's coin price.
-void jewelry(Exchange& ex, c::CJewelry& req) {
-    Player& p = Services::player(ex);
-    s::SJewelry reply;
-    OwnedItem* target = p.item(req.id);
-    if (!target || target->isEquip) {
-        reply.code = 1;
-        ex.send(reply);
-        return;
-    }
-    int exp = 0, price = 0;
-    std::vector<int> eaten;
-    for (int id : req.ids) {
-        const OwnedItem* orb = id != req.id ? p.item(id) : nullptr;
-        const nlohmann::json* row = orb && !orb->isEquip ? orbLevel(ex.tables, *orb) : nullptr;
-        if (!row) continue;
-        exp += Tables::num(*row, "provide");
-        price += Tables::num(*row, "coin");
-        eaten.push_back(orb->type);
-    }
-    if (eaten.empty()) {
-        reply.code = 2;
-    } else if (p.coin < price) {
-        reply.code = 4;
-    } else {
-        p.coin -= price;
-        std::vector<OwnedItem> used;
-        for (int type : eaten) Rules::take(p, type, 1, used);
-        target = p.item(req.id);
-        if (target) {
-            target->exp += exp;
-            for (const nlohmann::json* row = orbLevel(ex.tables, *target);
-                 row && target->exp >= Tables::num(*row, "exp") && target->level < 255;
-                 row = orbLevel(ex.tables, *target)) {
-                OwnedItem next = *target;
-                next.level = std::max(1, target->level) + 1;
-                if (!orbLevel(ex.tables, next)) break;
-                target->exp -= Tables::num(*row, "exp");
-                target->level = next.level;
-            }
-        }
-        Records::pushCoin(ex, p);
-        Records::pushRemoved(ex, used);
-        if (target) Records::pushItemChanges(ex, {*target});
-        reply.code = target ? 0 : 3;
-    }
-    target = p.item(req.id);
-    reply.level = target ? std::max(1, target->level) : 1;
-    reply.exp = target ? target->exp : 0;
-    ex.send(reply);
-}
-
 void tollgatePrize(Exchange& ex, c::CGet_tollgatePrize&) {
     Player& p = Services::player(ex);
     s::SGet_tollgatePrize reply;
@@ -400,53 +270,8 @@ void RewardService::install(Handlers& h) {
     h.on<c::CGetTask>(getTask);
     h.on<c::CAttain_init>(attainInit);
     h.on<c::CAttain_get>(attainGet);
-    h.on<c::CLuck_start>(luckStart);
-    h.on<c::CGetMagicOrbs>(getOrb);
-    h.on<c::CJewelry>(jewelry);
     h.on<c::CGet_tollgatePrize>(tollgatePrize);
     h.on<c::CClientInfoStore>(clientValue);
-    h.on<c::CLuckInitInfo>([](Exchange& ex, c::CLuckInitInfo&) {
-        s::SLuckInitInfo reply;
-        reply.id = 1;
-        reply.luck = Services::player(ex).luck;
-        reply.values = LuckPool;
-        ex.send(reply);
-    });
-    h.on<c::CLuck_rank>([](Exchange& ex, c::CLuck_rank&) {
-        s::SLuck_rank reply;
-        for (int id = 1; id <= 5; ++id) {
-            auto r = std::make_shared<vo::LuckRank>();
-            r->name = Rivals::name(id);
-            r->values = 1000 / id;
-            r->sum = 10 * (6 - id);
-            reply.recent.push_back(r);
-        }
-        ex.send(reply);
-    });
-    h.on<c::CLuck_rebate>([](Exchange& ex, c::CLuck_rebate&) {
-        s::SLuck_rebate reply;
-        for (const auto& [name, p] : ex.world.players())
-            for (const auto& [id, num] : p.luckPrizes) {
-                auto r = std::make_shared<vo::RebateRank>();
-                r->name = SocialService::displayName(p);
-                r->reward_id = id;
-                r->reward_num = num;
-                reply.recent.push_back(r);
-            }
-        if (reply.recent.size() > 20) reply.recent.erase(reply.recent.begin(), reply.recent.end() - 20);
-        ex.send(reply);
-    });
-    h.on<c::CMagicOrbsState>([](Exchange& ex, c::CMagicOrbsState&) {
-        Player& p = Services::player(ex);
-        s::SMagicOrbsState reply;
-        for (const auto& row : ex.tables.rows("magicorbs")) {
-            auto st = std::make_shared<vo::magicOrbsStateVO>();
-            st->level = Tables::num(row, "level");
-            st->state = st->level <= p.orbLevel ? 1 : 0;
-            reply.magicOrbs.push_back(st);
-        }
-        ex.send(reply);
-    });
     h.on<c::CRolePictrue>([](Exchange& ex, c::CRolePictrue& req) {
         Player& p = Services::player(ex);
         s::SRolePictrue reply;

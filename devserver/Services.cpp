@@ -11,7 +11,9 @@
 #include "devserver/GameServer.h"
 #include "devserver/HeroService.h"
 #include "devserver/ItemService.h"
+#include "devserver/LuckService.h"
 #include "devserver/NotLoggedIn.h"
+#include "devserver/OrbService.h"
 #include "devserver/RewardService.h"
 #include "devserver/SocialService.h"
 #include "devserver/SoulService.h"
@@ -29,6 +31,8 @@ void Services::install(Handlers& h) {
     ArenaService::install(h);
     SoulService::install(h);
     TavernService::install(h);
+    OrbService::install(h);
+    LuckService::install(h);
 }
 
 void Services::defaultReply(Exchange& ex, int cmd, int code) {

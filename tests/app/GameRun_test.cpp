@@ -212,4 +212,42 @@ TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {
     EXPECT_EQ(types[heroes], 30004) << "the first offer after the free refresh";
     EXPECT_EQ(after["players"][0]["tavernRefreshes"], 1);
     EXPECT_EQ(after["players"][0]["diamond"].get<int>() < 5000, true) << "the mercenary costs diamonds";
+TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
+    ASSERT_EQ(game(script("town.txt"), "w", "o0").status, 0);
+    // The player of the saved world past stage 20 with coins and diamonds, every function seen.
+    const fs::path world = dir / "w/demo-world.json";
+    auto j = nlohmann::json::parse(readFile(world));
+    std::ifstream dispark(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json");
+    const auto functions = nlohmann::json::parse(dispark);
+    int luck = 0;
+    for (auto& p : j.at("players")) {
+        p["tollgateid"] = 20;
+        p["coin"] = 100000;
+        p["diamond"] = 1000;
+        luck = p.value("luck", 0);
+        p["duz"] = nlohmann::json::array();
+        for (const auto& f : functions) p["duz"].push_back({f.at("id"), 2});
+    }
+    std::ofstream(world) << j.dump();
+
+    const Outcome r = game(script("orbshop.txt"), "w", "o");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"orbs-drawn.png", "orbs-fodder.png", "orbs-swallowed.png", "shop.png",
+                             "lucky.png", "lucky-rank.png"})
+        EXPECT_GT(fs::file_size(dir / "o" / shot), 1000u) << shot;
+    const auto after = nlohmann::json::parse(readFile(world)).at("players").at(0);
+    // Three draws at level 1 for 1000 coins, one at level 2 for 2000, a swallow of one orb for 50.
+    EXPECT_EQ(after.at("coin").get<int>(), 100000 - 5000 - 50);
+    // Lucky stars for 20 diamonds; the spin spent one.
+    EXPECT_EQ(after.at("diamond").get<int>(), 1000 - 20);
+    EXPECT_EQ(after.at("luck").get<int>(), luck);
+    int orbs = 0, grown = 0;
+    for (const auto& item : after.at("items")) {
+        const int type = item.at("type").get<int>();
+        if (type < 2001 || type > 2010) continue;
+        ++orbs;
+        if (item.value("exp", 0) > 0 || item.value("level", 1) > 1) ++grown;
+    }
+    EXPECT_EQ(orbs, 3);
+    EXPECT_EQ(grown, 1);
 }

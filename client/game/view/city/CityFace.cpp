@@ -41,6 +41,7 @@
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/magicShop/MagicOrbDia.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -69,6 +70,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<widget::BagEquipDlg>("BagEquipDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     tavern::TavernDialog::install();
+    magicShop::MagicOrbDia::install();
     managers::ZRTollgateInfoManager::installHub();
     if (!managers::ZRSingleManager::factories.tollgate)
         managers::ZRSingleManager::factories.tollgate = [] {
