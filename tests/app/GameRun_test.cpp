@@ -212,6 +212,8 @@ TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {
     EXPECT_EQ(types[heroes], 30004) << "the first offer after the free refresh";
     EXPECT_EQ(after["players"][0]["tavernRefreshes"], 1);
     EXPECT_EQ(after["players"][0]["diamond"].get<int>() < 5000, true) << "the mercenary costs diamonds";
+}
+
 TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     ASSERT_EQ(game(script("town.txt"), "w", "o0").status, 0);
     // The player of the saved world past stage 20 with coins and diamonds, every function seen.

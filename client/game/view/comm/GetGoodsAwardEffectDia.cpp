@@ -23,7 +23,7 @@ void GetGoodsAwardEffectDia::init() {
     setName("GetGoodsAwardEffectDia");
     auto quad = std::make_shared<engine::Quad>(static_cast<float>(std::max(Constants::FullScreenWidth, 1)),
                                                static_cast<float>(std::max(Constants::FullScreenHeight, 1)));
-    quad->setAlpha(0);
+    quad->setAlpha(0.01f);  // clear to the eye, but it takes the tap that closes the reveal
     addChild(quad);
     addClickDuz([this](com::view::Clickable&) {
         if (!isDisposed()) close();
@@ -104,6 +104,7 @@ void GetGoodsAwardEffectDia::showIcons() {
         auto icon = std::make_shared<base::BaseIcon>(order[static_cast<std::size_t>(i)]);
         icon->setPosition(static_cast<float>(static_cast<int>(left + pitch * static_cast<float>(i))),
                           static_cast<float>(static_cast<int>((Constants::virtualHeight - 100) / 2)));
+        icon->setTouchable(false);  // a tap anywhere closes the reveal
         addChild(icon);
         icons.push_back(icon);
     }
