@@ -1,0 +1,43 @@
+#include "client/game/view/chat/ChatViews.h"
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/view/chat/component/ZRChatControllerComponent.h"
+#include "client/game/view/chat/component/ZRChatMaxComponent.h"
+#include "client/game/view/chat/component/ZRMessageHornComponent.h"
+#include "client/game/view/chat/component/ZRMessageSystemComponent.h"
+#include "engine/anim/Juggler.h"
+
+namespace game::view::chat {
+
+using managers::ZRMessageInfoManager;
+
+void ChatViews::install() {
+    com::dialog::DialogMgr::registerDialog<component::ZRChatMaxComponent>("ZRChatMaxComponent");
+    ZRMessageInfoManager::install();
+    if (!ZRMessageInfoManager::openHorn)
+        ZRMessageInfoManager::openHorn = [](const ZRMessageInfoManager::Line& l) {
+            component::ZRMessageHornComponent::open(*l);
+        };
+    if (!ZRMessageInfoManager::openSystem)
+        ZRMessageInfoManager::openSystem = [](const ZRMessageInfoManager::Line& l) {
+            component::ZRMessageSystemComponent::open(*l);
+        };
+    if (!ZRMessageInfoManager::shownChannel)
+        ZRMessageInfoManager::shownChannel = [] { return component::ZRChatMaxComponent::indexChannel; };
+    if (!ZRMessageInfoManager::clock)
+        ZRMessageInfoManager::clock = [] {
+            return com::view::ViewRuntime::hasJuggler()
+                       ? com::view::ViewRuntime::juggler().elapsedTime() * 1000
+                       : 0.0;
+        };
+}
+
+void ChatViews::closeAll() {
+    component::ZRChatControllerComponent::close();
+    component::ZRMessageHornComponent::close();
+    component::ZRMessageSystemComponent::close();
+}
+
+}  // namespace game::view::chat

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game::view::chat {
+
+// Wires the chat store to the chat views (marquees, the dialog's channel, the clock) and registers the
+// full chat dialog by name. Safe to call more than once.
+class ChatViews {
+public:
+    ChatViews() = delete;
+    static void install();
+    // Closes the chat controller and hides both marquees (login scene, logout).
+    static void closeAll();
+};
+
+}  // namespace game::view::chat
