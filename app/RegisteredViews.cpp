@@ -1,18 +1,25 @@
 #include "app/RegisteredViews.h"
 
+#include <tuple>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/dialog/CommonDialogs.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/net/data/s/SChat.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/StartupRoad.h"
 #include "client/game/scene/StartupScene.h"
-#include "client/game/utils/GmView.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/utils/GmView.h"
+#include "client/game/view/chat/ChatViews.h"
+#include "client/game/view/chat/component/ZRChatMaxComponent.h"
+#include "client/game/view/chat/component/ZRMessageHornComponent.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/dispark/DisparkControl.h"
@@ -104,6 +111,48 @@ RegisteredViews::Opener mapLayout(const std::string& className) {
     };
 }
 
+// A few chat lines in the store, as the server pushes them.
+void chatLines() {
+    game::view::chat::ChatViews::install();
+    auto store = game::managers::ZRMessageInfoManager::instance();
+    if (!store->getValues().empty()) return;
+    const std::tuple<int, int, const char*, const char*, int> lines[] = {
+        {1, 11, "Amy", "Anyone up for the arena tonight?", 0},
+        {1, 12, "Bob", "<b>markup</b> shows as typed", 3},
+        {2, 13, "Cid", "Selling a [{equ,10001}] cheap!", 1},
+        {1, 11, "Amy",
+         "A long line that goes on and on until it no longer fits into one row of the chat and wraps.", 0},
+    };
+    auto keepHorn = game::managers::ZRMessageInfoManager::openHorn;
+    game::managers::ZRMessageInfoManager::openHorn = {};
+    for (const auto& [type, id, name, content, vip] : lines) {
+        game::net::data::s::SChat m;
+        m.type = type;
+        m.id = id;
+        m.name = name;
+        m.content = content;
+        m.attr = vip;
+        store->onChat(m);
+    }
+    game::managers::ZRMessageInfoManager::openHorn = keepHorn;
+}
+
+// The full chat over the world channel.
+engine::Ptr<engine::DisplayObject> chatDialog() {
+    chatLines();
+    return com::dialog::DialogMgr::instance()->open<game::view::chat::component::ZRChatMaxComponent>();
+}
+
+// The horn marquee with one line scrolling in.
+engine::Ptr<engine::DisplayObject> hornMarquee() {
+    chatLines();
+    auto lines = game::managers::ZRMessageInfoManager::getTypeMessages(2);
+    if (lines.empty()) return nullptr;
+    using game::view::chat::component::ZRMessageHornComponent;
+    ZRMessageHornComponent::open(*lines.back());
+    return ZRMessageHornComponent::notice();
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -123,6 +172,8 @@ RegisteredViews::RegisteredViews() {
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
+    add("ZRChatMaxComponent", "dialog", chatDialog);
+    add("ZRMessageHornComponent", "component", hornMarquee);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

@@ -103,7 +103,7 @@ float ZRGlobalFunction::measureText(const std::string& text) {
         if (!own) own = std::make_shared<engine::FontRegistry>();
         fonts = own;
     }
-    auto font = fonts->font("Verdana");
+    auto font = fonts->font("Verdana", true);  // rows are bold
     float width = 0;
     char32_t previous = 0;
     for (char32_t cp : engine::TextLayout::decodeUtf8(text)) {
