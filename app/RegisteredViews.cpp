@@ -173,6 +173,7 @@ RegisteredViews::RegisteredViews() {
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
     add("ZRChatMaxComponent", "dialog", chatDialog);
+    game::view::chat::ChatViews::install();
     add("ZRMessageHornComponent", "component", hornMarquee);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));

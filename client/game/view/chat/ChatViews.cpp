@@ -2,7 +2,12 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/message/ConnectMessage.h"
+#include "client/game/view/FeedBack/FeedBackDlg.h"
+#include "client/game/view/SystemSet/SystemSetDlg.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRMessageHornComponent.h"
@@ -15,6 +20,15 @@ using managers::ZRMessageInfoManager;
 
 void ChatViews::install() {
     com::dialog::DialogMgr::registerDialog<component::ZRChatMaxComponent>("ZRChatMaxComponent");
+    com::dialog::DialogMgr::registerDialog<SystemSet::SystemSetDlg>("SystemSetDlg");
+    com::dialog::DialogMgr::registerDialog<FeedBack::FeedBackDlg>("FeedBackDlg");
+    // The server's notices and a connection lost during the guide log out.
+    if (!dialog::MsgDialog::hooks.logout)
+        dialog::MsgDialog::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
+    if (!net::message::ConnectMessage::hooks.logout)
+        net::message::ConnectMessage::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
+    if (!net::GameSocket::hooks.logout)
+        net::GameSocket::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
     ZRMessageInfoManager::install();
     if (!ZRMessageInfoManager::openHorn)
         ZRMessageInfoManager::openHorn = [](const ZRMessageInfoManager::Line& l) {

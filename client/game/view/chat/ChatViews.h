@@ -2,8 +2,9 @@
 
 namespace game::view::chat {
 
-// Wires the chat store to the chat views (marquees, the dialog's channel, the clock) and registers the
-// full chat dialog by name. Safe to call more than once.
+// Wires the chat store to the chat views (marquees, the dialog's channel, the clock), registers the full
+// chat, settings and feedback dialogs by name and makes the logout the answer to the server's notices.
+// Safe to call more than once.
 class ChatViews {
 public:
     ChatViews() = delete;
