@@ -16,6 +16,7 @@
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/managers/ZRSingleManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
@@ -190,6 +191,8 @@ void SystemSetDlg::logout() {
     com::dialog::DialogMgr::instance()->closeAllDialog();
     chat::ChatViews::closeAll();
     if (managers::ZRSingleManager::instance()) managers::ZRSingleManager::clears();
+    // The chat store, also when it was made outside the holder.
+    managers::ZRMessageInfoManager::instance()->clears();
     if (auto* popUps = ::Game::popUps()) popUps->removeAllPopUps(true);
     common::Config::isNewPass = false;
     auto toLogin = [] { com::scene::SceneMgr::instance()->changeScene<scene::LoginScene>(); };
