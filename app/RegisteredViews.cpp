@@ -9,6 +9,7 @@
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/net/data/s/SChat.h"
+#include "client/game/net/message/MailMessage.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
@@ -25,6 +26,7 @@
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/dispark/DisparkRender.h"
+#include "client/game/view/email/EmailDlg.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
@@ -153,6 +155,31 @@ engine::Ptr<engine::DisplayObject> hornMarquee() {
     return ZRMessageHornComponent::notice();
 }
 
+// The mailbox with a system mail holding coins and an item, and a player's mail without attachments.
+engine::Ptr<engine::DisplayObject> mailDialog() {
+    using game::net::message::MailData;
+    using game::net::message::MailMessage;
+    game::view::chat::ChatViews::install();
+    MailMessage::emails.clear();
+    MailData gift;
+    gift.id = 1;
+    gift.from = "@";
+    gift.content = "Welcome! Here is a little something to start with.";
+    gift.time = 7 * 86400;
+    gift.getTime = MailMessage::now();
+    gift.items = {{1, 1000, 0}, {10001, 3, 0}};
+    MailData note;
+    note.id = 2;
+    note.from = "Amy";
+    note.content = "See you in the arena <b>tonight</b>!";
+    note.time = 5400;
+    note.getTime = gift.getTime;
+    note.isRead = true;
+    MailMessage::emails = {gift, note};
+    MailMessage::isGetServerData = true;
+    return com::dialog::DialogMgr::instance()->open<game::view::email::EmailDlg>();
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -175,6 +202,7 @@ RegisteredViews::RegisteredViews() {
     add("ZRChatMaxComponent", "dialog", chatDialog);
     game::view::chat::ChatViews::install();
     add("ZRMessageHornComponent", "component", hornMarquee);
+    add("EmailDlg", "dialog", mailDialog);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

@@ -6,12 +6,14 @@
 #include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
+#include "client/game/net/message/MailMessage.h"
 #include "client/game/view/FeedBack/FeedBackDlg.h"
 #include "client/game/view/SystemSet/SystemSetDlg.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRMessageHornComponent.h"
 #include "client/game/view/chat/component/ZRMessageSystemComponent.h"
+#include "client/game/view/email/EmailDlg.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::chat {
@@ -22,6 +24,11 @@ void ChatViews::install() {
     com::dialog::DialogMgr::registerDialog<component::ZRChatMaxComponent>("ZRChatMaxComponent");
     com::dialog::DialogMgr::registerDialog<SystemSet::SystemSetDlg>("SystemSetDlg");
     com::dialog::DialogMgr::registerDialog<FeedBack::FeedBackDlg>("FeedBackDlg");
+    com::dialog::DialogMgr::registerDialog<email::EmailDlg>("EmailDlg");
+    if (!net::message::MailMessage::isMailDialogShown)
+        net::message::MailMessage::isMailDialogShown = [] {
+            return com::dialog::DialogMgr::instance()->isShow<email::EmailDlg>();
+        };
     // The server's notices and a connection lost during the guide log out.
     if (!dialog::MsgDialog::hooks.logout)
         dialog::MsgDialog::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
