@@ -1,14 +1,17 @@
 #include "app/RegisteredViews.h"
 
 #include <tuple>
+#include <utility>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/net/data/s/SChat.h"
+#include "client/game/net/data/s/SRankList.h"
 #include "client/game/net/message/MailMessage.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
@@ -31,6 +34,7 @@
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/rank/RankDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "engine/core/Error.h"
 
@@ -180,6 +184,30 @@ engine::Ptr<engine::DisplayObject> mailDialog() {
     return com::dialog::DialogMgr::instance()->open<game::view::email::EmailDlg>();
 }
 
+// The honour ranking with five players; the player is not among them.
+engine::Ptr<engine::DisplayObject> rankDialog() {
+    game::view::chat::ChatViews::install();
+    // The demo answers the dialog's request itself.
+    auto send = std::exchange(com::view::ViewRuntime::sendData, {});
+    auto dlg = com::dialog::DialogMgr::instance()->open<game::view::rank::RankDlg>();
+    com::view::ViewRuntime::sendData = std::move(send);
+    if (!dlg) return nullptr;
+    game::net::data::s::SRankList reply;
+    reply.type = game::view::rank::RankDlg::RANK_PVP;
+    const char* names[] = {"Amy", "Bob", "Cid", "Dee", "Eve"};
+    for (int i = 0; i < 5; ++i) {
+        auto r = std::make_shared<game::net::data::vo::RankInfo>();
+        r->index = i + 1;
+        r->attr = 5000 - 700 * i;
+        r->id = 100 + i;
+        r->name = names[i];
+        r->picture = i % 2;
+        reply.ranks.push_back(r);
+    }
+    dlg->onReply(reply);
+    return dlg;
+}
+
 }  // namespace
 
 RegisteredViews::RegisteredViews() {
@@ -203,6 +231,7 @@ RegisteredViews::RegisteredViews() {
     game::view::chat::ChatViews::install();
     add("ZRMessageHornComponent", "component", hornMarquee);
     add("EmailDlg", "dialog", mailDialog);
+    add("RankDlg", "dialog", rankDialog);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

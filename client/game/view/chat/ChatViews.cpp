@@ -14,6 +14,7 @@
 #include "client/game/view/chat/component/ZRMessageHornComponent.h"
 #include "client/game/view/chat/component/ZRMessageSystemComponent.h"
 #include "client/game/view/email/EmailDlg.h"
+#include "client/game/view/rank/RankDlg.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::chat {
@@ -25,6 +26,7 @@ void ChatViews::install() {
     com::dialog::DialogMgr::registerDialog<SystemSet::SystemSetDlg>("SystemSetDlg");
     com::dialog::DialogMgr::registerDialog<FeedBack::FeedBackDlg>("FeedBackDlg");
     com::dialog::DialogMgr::registerDialog<email::EmailDlg>("EmailDlg");
+    com::dialog::DialogMgr::registerDialog<rank::RankDlg>("RankDlg");
     if (!net::message::MailMessage::isMailDialogShown)
         net::message::MailMessage::isMailDialogShown = [] {
             return com::dialog::DialogMgr::instance()->isShow<email::EmailDlg>();
