@@ -17,6 +17,7 @@
 #include "client/game/view/chat/component/ZRChatMiniComponent.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/CityIcon.h"
+#include "client/game/view/email/EmailDlg.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/support/EditionRun.h"
 #include "devserver/RawClient.h"
@@ -58,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(ChatRun, TwoPlayersTalkAndTheTalkerLogsOutFromTheSettings) {
+TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
     start();
     ASSERT_TRUE(registerToTown("talker@mail.com", "secret1"));
@@ -98,7 +99,30 @@ TEST_F(ChatRun, TwoPlayersTalkAndTheTalkerLogsOutFromTheSettings) {
     ASSERT_TRUE(runUntil([&] { return dialog<ZRChatMaxComponent>() == nullptr; }));
     auto town = scene<game::view::city::CityFace>();
     ASSERT_TRUE(town);
-    game::net::message::MailMessage::getReceiveList().push_back(41);
+
+    // The welcome mail: read, its attachments taken, gone from the box, the coins arrived.
+    game::managers::GameMgr::instance()->tollgateID = 2;  // mail opens after the first stage
+    auto icon = town->icon;
+    tap(*icon->btn_tcouh);
+    runUntil([] { return false; }, 0.5);
+    tap(*icon->cityMenubar->btn_mail);
+    ASSERT_TRUE(runUntil([&] {
+        auto mail = dialog<game::view::email::EmailDlg>();
+        return mail && mail->emailId != 0;
+    }));
+    auto mail = dialog<game::view::email::EmailDlg>();
+    const int welcome = mail->emailId;
+    EXPECT_FALSE(game::net::message::MailMessage::isNotice);
+    const int coins = game::managers::GameMgr::instance()->coin;
+    shot("mail_run.png");
+    tap(*mail->get__Scale9Button);
+    ASSERT_TRUE(runUntil([] { return game::net::message::MailMessage::emails.empty(); }));
+    EXPECT_EQ(game::managers::GameMgr::instance()->coin, coins + 1000);
+    EXPECT_EQ(mail->emailId, 0);
+    tap(*mail->btn_close);
+    ASSERT_TRUE(runUntil([&] { return dialog<game::view::email::EmailDlg>() == nullptr; }));
+
+    game::net::message::MailMessage::getReceiveList().push_back(welcome + 40);
     tap(*town->icon->ico_hero);
     ASSERT_TRUE(runUntil([&] { return dialog<game::view::SystemSet::SystemSetDlg>() != nullptr; }));
     runUntil([] { return false; }, 0.5);
@@ -117,7 +141,7 @@ TEST_F(ChatRun, TwoPlayersTalkAndTheTalkerLogsOutFromTheSettings) {
     const auto stored =
         game::utils::LocalShareManager::getInstance()->get(game::utils::LocalShareManager::MAIL);
     ASSERT_TRUE(stored.isString());
-    EXPECT_NE(stored.asString().find("41"), std::string::npos);
+    EXPECT_NE(stored.asString().find(std::to_string(welcome + 40)), std::string::npos);
     EXPECT_EQ(com::dialog::DialogMgr::instance()->currDialogs().size(), 1u);
 }
 
