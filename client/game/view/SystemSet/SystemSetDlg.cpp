@@ -17,6 +17,7 @@
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/managers/ZRRankListInfoManager.h"
 #include "client/game/managers/ZRSingleManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
@@ -193,6 +194,7 @@ void SystemSetDlg::logout() {
     if (managers::ZRSingleManager::instance()) managers::ZRSingleManager::clears();
     // The chat store, also when it was made outside the holder.
     managers::ZRMessageInfoManager::instance()->clears();
+    managers::ZRRankListInfoManager::instance()->clears();
     if (auto* popUps = ::Game::popUps()) popUps->removeAllPopUps(true);
     common::Config::isNewPass = false;
     auto toLogin = [] { com::scene::SceneMgr::instance()->changeScene<scene::LoginScene>(); };

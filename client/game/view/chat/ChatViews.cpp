@@ -4,6 +4,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/managers/ZRRankListInfoManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/MailMessage.h"
@@ -39,6 +40,10 @@ void ChatViews::install() {
     if (!net::GameSocket::hooks.logout)
         net::GameSocket::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
     ZRMessageInfoManager::install();
+    managers::ZRRankListInfoManager::install();
+    // Both observe their commands from now on (the holder may have been made before the factories).
+    ZRMessageInfoManager::instance();
+    managers::ZRRankListInfoManager::instance();
     if (!ZRMessageInfoManager::openHorn)
         ZRMessageInfoManager::openHorn = [](const ZRMessageInfoManager::Line& l) {
             component::ZRMessageHornComponent::open(*l);
