@@ -1,29 +1,17 @@
 #include "client/game/view/viewBase/FeedBackDlgBase.h"
 
-#include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/TabLayout.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
 
 using L = WidgetLayout;
 
-namespace {
-engine::Ptr<com::components::TabButton> tab(const std::string& name, float y) {
-    auto t = std::make_shared<com::components::TabButton>(LayoutKit::texture("ui_TAB02_anniu"),
-                                                          LayoutKit::texture("ui_TAB01_anniu"));
-    t->setName(name);
-    t->setTextBounds(engine::Rectangle{0, 0, 124, 64});
-    t->setFontSize(24);
-    t->setPosition(16, y);
-    return t;
-}
-}  // namespace
-
 FeedBackDlgBase::FeedBackDlgBase() : TabDialog(false) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 700, 500));
     addChild(L::image("ui_yijianfankui_xiaotaitou_wenzi", 260, -22));
-    tab_1 = tab("tab_1", 60);
-    tab_2 = tab("tab_2", 132);
+    tab_1 = TabLayout::tab("tab_1", 16, 60, 24);
+    tab_2 = TabLayout::tab("tab_2", 16, 132, 24);
     addChild(tab_1);
     addChild(tab_2);
     addChild(L::scale9("ui_dicengying02_jiemian", 150, 56, 520, 270));

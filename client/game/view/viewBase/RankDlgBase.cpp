@@ -1,30 +1,18 @@
 #include "client/game/view/viewBase/RankDlgBase.h"
 
-#include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/TabLayout.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
 
 using L = WidgetLayout;
 
-namespace {
-engine::Ptr<com::components::TabButton> tab(const std::string& name, float y) {
-    auto t = std::make_shared<com::components::TabButton>(LayoutKit::texture("ui_TAB02_anniu"),
-                                                          LayoutKit::texture("ui_TAB01_anniu"));
-    t->setName(name);
-    t->setTextBounds(engine::Rectangle{0, 0, 124, 64});
-    t->setFontSize(28);
-    t->setPosition(18, y);
-    return t;
-}
-}  // namespace
-
 RankDlgBase::RankDlgBase() : TabDialog(false) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 900, 580));
     addChild(L::image("ui_paihangbang_taitou_wenzi", 330, -22));
     addChild(L::scale9("ui_dicengying02_jiemian", LIST_X - 6, LIST_Y - 6, LIST_W + 12, LIST_H + 12));
-    tab_1 = tab("tab_1", 50);
-    tab_2 = tab("tab_2", 122);
+    tab_1 = TabLayout::tab("tab_1", 18, 50, 28);
+    tab_2 = TabLayout::tab("tab_2", 18, 122, 28);
     addChild(tab_1);
     addChild(tab_2);
     list_pvp = std::make_shared<engine::List>();

@@ -1,26 +1,12 @@
 #include "client/game/view/viewBase/ZRUIMaxChatBase.h"
 
 #include "client/com/view/ViewRuntime.h"
-#include "client/game/view/viewBase/LayoutKit.h"
+#include "client/game/view/viewBase/TabLayout.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
 
 using L = WidgetLayout;
-
-namespace {
-engine::Ptr<com::components::TabButton> tab(const std::string& name, float y) {
-    auto t = std::make_shared<com::components::TabButton>(LayoutKit::texture("ui_TAB02_anniu"),
-                                                          LayoutKit::texture("ui_TAB01_anniu"));
-    t->setName(name);
-    t->background()->setWidth(124);
-    t->background()->setHeight(64);
-    t->setTextBounds(engine::Rectangle{0, 0, 124, 64});
-    t->setFontSize(26);
-    t->setPosition(12, y);
-    return t;
-}
-}  // namespace
 
 ZRUIMaxChatBase::ZRUIMaxChatBase() : TabDialog(false) {
     bgImage = L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 900, 560);
@@ -32,9 +18,9 @@ ZRUIMaxChatBase::ZRUIMaxChatBase() : TabDialog(false) {
     bgImage0 = L::scale9("ui_dicengying02_jiemian", ROWS_X + 4, 488, 552, 54);
     addChild(bgImage0);
     addChild(L::scale9("ui_zhuangshixianquan01_jiemian", ROWS_X, 478, 738, 4));
-    tab_1 = tab("tab_1", 24);
-    tab_2 = tab("tab_2", 96);
-    tab_3 = tab("tab_3", 168);
+    tab_1 = TabLayout::tab("tab_1", 12, 24, 26);
+    tab_2 = TabLayout::tab("tab_2", 12, 96, 26);
+    tab_3 = TabLayout::tab("tab_3", 12, 168, 26);
     for (const auto& t : {tab_1, tab_2, tab_3}) addChild(t);
     chatMessages = std::make_shared<chat::base::ZRMessageList>();
     chatMessages->setName("chatMessages");

@@ -26,7 +26,8 @@ ZRMessageHornComponent::ZRMessageHornComponent() {
 
 void ZRMessageHornComponent::open(const managers::ZRMessageInfo& msg) {
     if (com::scene::SceneMgr::instance()->isScene<scene::GameLoadingScene>()) return;
-    if (!notice_) {
+    // A bar disposed with its layer (a reset of the display) is made again.
+    if (!notice_ || notice_->isDisposed()) {
         notice_ = std::make_shared<ZRMessageHornComponent>();
         ZRGlobalFunction::autoAdaptiveSize(*notice_);
         common::ZRSession::layerGlobal()->addChild(notice_);
@@ -37,7 +38,7 @@ void ZRMessageHornComponent::open(const managers::ZRMessageInfo& msg) {
 }
 
 void ZRMessageHornComponent::close() {
-    if (notice_ && notice_->alpha() > 0) notice_->onReset();
+    if (notice_ && !notice_->isDisposed() && notice_->alpha() > 0) notice_->onReset();
 }
 
 void ZRMessageHornComponent::initMessage(const managers::ZRMessageInfo& msg) {

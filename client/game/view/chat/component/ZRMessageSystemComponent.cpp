@@ -17,7 +17,8 @@ ZRMessageSystemComponent::ZRMessageSystemComponent() {
 }
 
 void ZRMessageSystemComponent::make() {
-    if (notice_) return;
+    // A bar disposed with its layer (a reset of the display) is made again.
+    if (notice_ && !notice_->isDisposed()) return;
     notice_ = std::make_shared<ZRMessageSystemComponent>();
     ZRGlobalFunction::autoAdaptiveSize(*notice_);
     common::ZRSession::layerGlobal()->addChild(notice_);
@@ -28,7 +29,7 @@ void ZRMessageSystemComponent::open(const managers::ZRMessageInfo& msg) {
         messages.push_back(msg);
         return;
     }
-    if (!notice_)
+    if (!notice_ || notice_->isDisposed())
         make();
     else
         close();
@@ -55,7 +56,7 @@ void ZRMessageSystemComponent::checkMsg() {
 }
 
 void ZRMessageSystemComponent::close() {
-    if (notice_ && notice_->alpha() > 0) notice_->onReset();
+    if (notice_ && !notice_->isDisposed() && notice_->alpha() > 0) notice_->onReset();
 }
 
 std::string ZRMessageSystemComponent::compose(const managers::ZRMessageInfo& msg) {
