@@ -95,6 +95,13 @@ TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
     EXPECT_GT(fs::file_size(dir / "om/stage-panel.png"), 1000u);
 }
 
+TEST_F(GameRun, TheSettingsLogOutBackToTheServerSelection) {
+    const Outcome r = game(script("logout.txt"), "l", "ol");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "ol/settings.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "ol/after-logout.png"), 1000u);
+}
+
 TEST_F(GameRun, AFailedUntilExitsThreeWithItsLineAndTheFailureFiles) {
     const Outcome r = game(script("missing.txt"), "s", "o");
     EXPECT_EQ(r.status, 3);
