@@ -17,14 +17,20 @@ RankRender::RankRender(int t) : type(t) {
     bgImage1->setAlpha(0.5f);
     addChild(bgImage0);
     addChild(bgImage1);
-    btn_bg = L::button("ui_touxiangdi01_01", 104, 4, 88, 88);
+    // The portrait at its pictures' own size, the group scaled to the row.
+    auto portrait = std::make_shared<engine::Sprite>();
+    portrait->setName("portrait");
+    portrait->setPosition(104, 4);
+    portrait->setScale(88.0f / 120.0f);
+    btn_bg = L::button("ui_touxiangdi01_01", 0, 0);
     btn_bg->setTouchable(false);
-    addChild(btn_bg);
-    icon = L::image(common::Res::getRolePhotos(0), 110, 10, 76, 76);
-    addChild(icon);
-    mask = L::image("ui_touxiangdi01_02", 104, 4, 88, 88);
+    portrait->addChild(btn_bg);
+    icon = L::image(common::Res::getRolePhotos(0), 10, 10);
+    portrait->addChild(icon);
+    mask = L::image("ui_touxiangdi01_02", 0, 0);
     mask->setTouchable(false);
-    addChild(mask);
+    portrait->addChild(mask);
+    addChild(portrait);
     txt_rank = L::text(0, 30, 100, 36, 22, 0xFFFFCC, engine::HAlign::Center);
     userName = L::text(220, 28, 260, 40, 26, 0xFFFFFF, engine::HAlign::Center);
     userName->setMarkupEnabled(false);  // names are player text
