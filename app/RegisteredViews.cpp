@@ -1,9 +1,12 @@
 #include "app/RegisteredViews.h"
 
 #include "app/OrbShopDemo.h"
+#include <tuple>
+#include <utility>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
@@ -13,6 +16,10 @@
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/net/data/s/SChat.h"
+#include "client/game/net/data/s/SRankList.h"
+#include "client/game/net/message/MailMessage.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
@@ -21,6 +28,9 @@
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/utils/GmView.h"
+#include "client/game/view/chat/ChatViews.h"
+#include "client/game/view/chat/component/ZRChatMaxComponent.h"
+#include "client/game/view/chat/component/ZRMessageHornComponent.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
@@ -35,6 +45,7 @@
 #include "client/game/view/heroHall/view/EquimentView.h"
 #include "client/game/view/heroHall/view/ExperienceView.h"
 #include "client/game/view/heroHall/view/HeroRisingStarView.h"
+#include "client/game/view/email/EmailDlg.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
@@ -42,6 +53,7 @@
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
 #include "client/game/view/tavern/ExtractView.h"
+#include "client/game/view/rank/RankDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
@@ -218,6 +230,95 @@ void tavernPanels(RegisteredViews& views) {
                   state->leftTimes = 3;
                   v.updata();
               }));
+// A few chat lines in the store, as the server pushes them.
+void chatLines() {
+    game::view::chat::ChatViews::install();
+    auto store = game::managers::ZRMessageInfoManager::instance();
+    if (!store->getValues().empty()) return;
+    const std::tuple<int, int, const char*, const char*, int> lines[] = {
+        {1, 11, "Amy", "Anyone up for the arena tonight?", 0},
+        {1, 12, "Bob", "<b>markup</b> shows as typed", 3},
+        {2, 13, "Cid", "Selling a [{equ,10001}] cheap!", 1},
+        {1, 11, "Amy",
+         "A long line that goes on and on until it no longer fits into one row of the chat and wraps.", 0},
+    };
+    auto keepHorn = game::managers::ZRMessageInfoManager::openHorn;
+    game::managers::ZRMessageInfoManager::openHorn = {};
+    for (const auto& [type, id, name, content, vip] : lines) {
+        game::net::data::s::SChat m;
+        m.type = type;
+        m.id = id;
+        m.name = name;
+        m.content = content;
+        m.attr = vip;
+        store->onChat(m);
+    }
+    game::managers::ZRMessageInfoManager::openHorn = keepHorn;
+}
+
+// The full chat over the world channel.
+engine::Ptr<engine::DisplayObject> chatDialog() {
+    chatLines();
+    return com::dialog::DialogMgr::instance()->open<game::view::chat::component::ZRChatMaxComponent>();
+}
+
+// The horn marquee with one line scrolling in.
+engine::Ptr<engine::DisplayObject> hornMarquee() {
+    chatLines();
+    auto lines = game::managers::ZRMessageInfoManager::getTypeMessages(2);
+    if (lines.empty()) return nullptr;
+    using game::view::chat::component::ZRMessageHornComponent;
+    ZRMessageHornComponent::open(*lines.back());
+    return ZRMessageHornComponent::notice();
+}
+
+// The mailbox with a system mail holding coins and an item, and a player's mail without attachments.
+engine::Ptr<engine::DisplayObject> mailDialog() {
+    using game::net::message::MailData;
+    using game::net::message::MailMessage;
+    game::view::chat::ChatViews::install();
+    MailMessage::emails.clear();
+    MailData gift;
+    gift.id = 1;
+    gift.from = "@";
+    gift.content = "Welcome! Here is a little something to start with.";
+    gift.time = 7 * 86400;
+    gift.getTime = MailMessage::now();
+    gift.items = {{1, 1000, 0}, {10001, 3, 0}};
+    MailData note;
+    note.id = 2;
+    note.from = "Amy";
+    note.content = "See you in the arena <b>tonight</b>!";
+    note.time = 5400;
+    note.getTime = gift.getTime;
+    note.isRead = true;
+    MailMessage::emails = {gift, note};
+    MailMessage::isGetServerData = true;
+    return com::dialog::DialogMgr::instance()->open<game::view::email::EmailDlg>();
+}
+
+// The honour ranking with five players; the player is not among them.
+engine::Ptr<engine::DisplayObject> rankDialog() {
+    game::view::chat::ChatViews::install();
+    // The demo answers the dialog's request itself.
+    auto send = std::exchange(com::view::ViewRuntime::sendData, {});
+    auto dlg = com::dialog::DialogMgr::instance()->open<game::view::rank::RankDlg>();
+    com::view::ViewRuntime::sendData = std::move(send);
+    if (!dlg) return nullptr;
+    game::net::data::s::SRankList reply;
+    reply.type = game::view::rank::RankDlg::RANK_PVP;
+    const char* names[] = {"Amy", "Bob", "Cid", "Dee", "Eve"};
+    for (int i = 0; i < 5; ++i) {
+        auto r = std::make_shared<game::net::data::vo::RankInfo>();
+        r->index = i + 1;
+        r->attr = 5000 - 700 * i;
+        r->id = 100 + i;
+        r->name = names[i];
+        r->picture = i % 2;
+        reply.ranks.push_back(r);
+    }
+    dlg->onReply(reply);
+    return dlg;
 }
 
 }  // namespace
@@ -306,6 +407,11 @@ RegisteredViews::RegisteredViews() {
         });
     }
     tavernPanels(*this);
+    add("ZRChatMaxComponent", "dialog", chatDialog);
+    game::view::chat::ChatViews::install();
+    add("ZRMessageHornComponent", "component", hornMarquee);
+    add("EmailDlg", "dialog", mailDialog);
+    add("RankDlg", "dialog", rankDialog);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

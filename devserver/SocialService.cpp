@@ -1,6 +1,8 @@
 #include "devserver/SocialService.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <sstream>
 
 #include "client/game/net/data/AddCmd.h"
@@ -32,7 +34,29 @@ namespace devserver {
 using namespace game::net::data;
 
 namespace {
-constexpr std::size_t MaxChatBytes = 200;
+// A line as the client sends it: at most 90 bytes on the wire, its 2-byte length included.
+constexpr std::size_t MaxChatBytes = 88;
+
+// Seconds between two world lines of one player: the chat time of the player's VIP row.
+int chatCooldown(const Tables& t, const Player& p) {
+    const nlohmann::json* vip = t.find("vip", "id", p.vip + 1);
+    return vip ? Tables::num(*vip, "chat") : 30;
+}
+
+// When each player (of each world) last sent a world line.
+std::map<std::pair<const World*, int>, std::chrono::steady_clock::time_point>& lastWorldLine() {
+    static std::map<std::pair<const World*, int>, std::chrono::steady_clock::time_point> last;
+    return last;
+}
+
+// The client's own cool-down ticks by the second; a second of slack keeps the two from disagreeing.
+bool tooSoon(Exchange& ex, const Player& p) {
+    const int cooldown = chatCooldown(ex.tables, p) - 1;
+    if (cooldown <= 0) return false;
+    auto& last = lastWorldLine();
+    auto it = last.find({&ex.world, p.uid});
+    return it != last.end() && std::chrono::steady_clock::now() - it->second < std::chrono::seconds(cooldown);
+}
 
 void mailList(Exchange& ex, c::CMailList& req) {
     Player& p = Services::player(ex);
@@ -157,8 +181,12 @@ void chat(Exchange& ex, c::CChatSend& req) {
         reply.code = 1;
     else if (req.type == 2 && p.horn <= 0)
         reply.code = 2;
+    else if (req.type == 1 && tooSoon(ex, p))
+        reply.code = 4;
     else
         reply.code = 0;
+    if (reply.code == 0 && req.type == 1)
+        lastWorldLine()[{&ex.world, p.uid}] = std::chrono::steady_clock::now();
     if (reply.code == 0 && req.type == 2) {
         --p.horn;
         Records::pushHorn(ex, p);

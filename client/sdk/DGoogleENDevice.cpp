@@ -1,6 +1,8 @@
 #include "client/sdk/DGoogleENDevice.h"
 
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
@@ -39,11 +41,24 @@ std::vector<std::pair<std::string, std::string>> DGoogleENDevice::chargeForm(con
             {"sign", encodeURI(sign)}};
 }
 
+bool DGoogleENDevice::isWebAddress(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    const char host = url[scheme.size()];
+    if (host == '/' || host == '@' || host == ':') return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 void DGoogleENDevice::init() {
     PhoneDevice::init();
     auto bus = com::view::ViewDispatcher::instance();
     connections_.emplace_back(bus->addEventListener("5", [](engine::Event& e) {
-        if (const auto* url = std::any_cast<std::string>(&e.data())) SdkProxy::getSdkProxy()->web(*url);
+        if (const auto* url = std::any_cast<std::string>(&e.data()); url && isWebAddress(*url))
+            SdkProxy::getSdkProxy()->web(*url);
     }));
     connections_.emplace_back(bus->addEventListener("6", [](engine::Event& e) {
         if (const auto* name = std::any_cast<std::string>(&e.data())) SdkProxy::getSdkProxy()->market(*name);

@@ -22,6 +22,9 @@ public:
 
     using PhoneDevice::PhoneDevice;
 
+    // Only https addresses of a host, without blanks or control characters, open as a web page.
+    static bool isWebAddress(const std::string& url);
+
     void init() override;
     void pay(const std::string& productId, const std::string& productName, double productPrice,
              int productCount, const std::string& orderTag, int diamond) override;

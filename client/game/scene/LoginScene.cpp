@@ -5,6 +5,7 @@
 #include "client/game/common/Constants.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/sdk/DataEyeManger.h"
 #include "client/sdk/PushNotifications.h"
@@ -16,7 +17,7 @@ namespace game::scene {
 
 void LoginScene::init() {
     setName("LoginScene");
-    // The chat controller and the marquees close here once the chat panels exist.
+    view::chat::ChatViews::closeAll();
     sdk::DataEyeManger::instance()->start();
     sdk::PushNotifications::getInstance()->start();
     com::dialog::DialogMgr::instance()->open<view::login::SelectServerDlg>(

@@ -93,6 +93,8 @@ TEST_F(Console, ListsHeroesAndItemsOfTheBundleByKindAndFiltersByName) {
 
 TEST_F(Console, SendChecksItsFieldsAndTablesBeforeEchoingTheCommand) {
     if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    // Commands the server takes, so that no refusal tip of the chat answer mixes with the console's own.
+    serverSettings.allowGm = true;
     ASSERT_TRUE(toTown());
     auto v = open();
     ASSERT_TRUE(v);

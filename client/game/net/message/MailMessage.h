@@ -48,8 +48,10 @@ public:
     void addListenerHandler() override;
     void clear() override;
 
-private:
+    // The app's millisecond clock the mails age by.
     static std::int64_t now();
+
+private:
     static void refreshViews();
     static void removePending();
     void onList(data::s::SMailList& m);

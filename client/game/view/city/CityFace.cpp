@@ -29,6 +29,9 @@
 #include "client/game/scene/ZRGiftTollgateComponent.h"
 #include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/view/chat/ChatViews.h"
+#include "client/game/view/chat/component/ZRChatControllerComponent.h"
+#include "client/game/view/chat/component/ZRMessageSystemComponent.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
@@ -72,6 +75,7 @@ void CityFace::install() {
     tavern::TavernDialog::install();
     magicShop::MagicOrbDia::install();
     managers::ZRTollgateInfoManager::installHub();
+    chat::ChatViews::install();
     if (!managers::ZRSingleManager::factories.tollgate)
         managers::ZRSingleManager::factories.tollgate = [] {
             return managers::ZRDataInfoManager::create<managers::ZRTollgateInfoManager>();
@@ -107,6 +111,7 @@ void CityFace::init() {
     icon->setName("icon");
     addChild(icon);
     registerField("icon", icon);
+    chat::component::ZRChatControllerComponent::open();
     sendMessage<net::data::c::CFirstPayPrize>();
     auto sound = com::sound::SoundManager::instance();
     sound->playSound("city_bgm", true, 0, com::sound::SoundManager::MUSIC_REPETITIONS);
@@ -132,6 +137,7 @@ void CityFace::show() {
     if (auto assets = manager::AssetMgr::instance()) assets->removeTexture("progressbar_home");
     isViewGuideInit = true;
     dispark::DisparkControl::instance()->checkMajorOpen();
+    chat::component::ZRMessageSystemComponent::checkMsg();
     addToFrameClock();
     sendMessage<net::data::c::CFirstPayStart>();
     com::utils::ShowLoader::add();
@@ -142,6 +148,7 @@ void CityFace::dispose() {
     ZRFunctionManager::removeFunction(ZRGlobalDef::PLAY_CITY_ANIMATABLE, {this, &CityFace::onPlay});
     ZRFunctionManager::removeFunction(ZRGlobalDef::SHOW_CHAT_PANEL, {this, &CityFace::onShowChat});
     com::sound::SoundManager::instance()->stopAllSounds();
+    chat::component::ZRChatControllerComponent::close();
     removeFromFrameClock();
     paused_.clear();
     BaseScene::dispose();

@@ -1,0 +1,50 @@
+#include "client/game/view/chat/component/ZRMessageHornComponent.h"
+
+#include "client/com/scene/SceneMgr.h"
+#include "client/game/common/Constants.h"
+#include "client/game/common/ZRGlobalFunction.h"
+#include "client/game/common/ZRSession.h"
+#include "client/game/scene/GameLoadingScene.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+
+namespace game::view::chat::component {
+
+using common::ZRGlobalFunction;
+
+ZRMessageHornComponent::ZRMessageHornComponent() {
+    setName("ZRMessageHornComponent");
+    auto box = std::make_shared<engine::Sprite>();
+    auto icon = viewBase::WidgetLayout::image("ui_icon_chat1", 0, 0);
+    icon->setScale(0.9f);
+    box->addChild(icon);
+    txt_noticeTxt->setX(icon->width() * 0.9f + 6);
+    box->addChild(txt_noticeTxt);
+    setMover(box,
+             static_cast<float>(common::Constants::FullScreenWidth > 0 ? common::Constants::FullScreenWidth
+                                                                       : common::Constants::virtualWidth));
+}
+
+void ZRMessageHornComponent::open(const managers::ZRMessageInfo& msg) {
+    if (com::scene::SceneMgr::instance()->isScene<scene::GameLoadingScene>()) return;
+    // A bar disposed with its layer (a reset of the display) is made again.
+    if (!notice_ || notice_->isDisposed()) {
+        notice_ = std::make_shared<ZRMessageHornComponent>();
+        ZRGlobalFunction::autoAdaptiveSize(*notice_);
+        common::ZRSession::layerGlobal()->addChild(notice_);
+    } else {
+        close();
+    }
+    notice_->initMessage(msg);
+}
+
+void ZRMessageHornComponent::close() {
+    if (notice_ && !notice_->isDisposed() && notice_->alpha() > 0) notice_->onReset();
+}
+
+void ZRMessageHornComponent::initMessage(const managers::ZRMessageInfo& msg) {
+    scroll(ZRGlobalFunction::toHTMLStyle(ZRGlobalFunction::CYAN, msg.name + "  ") +
+               ZRGlobalFunction::toHTMLStyle("#ff9900", msg.content),
+           {});
+}
+
+}  // namespace game::view::chat::component
