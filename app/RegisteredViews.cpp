@@ -1,8 +1,8 @@
 #include "app/RegisteredViews.h"
 
-#include "app/OrbShopDemo.h"
 #include <tuple>
 #include <utility>
+#include "app/OrbShopDemo.h"
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
@@ -40,20 +40,20 @@
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/dispark/DisparkRender.h"
+#include "client/game/view/email/EmailDlg.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/heroHall/view/AdvanceView.h"
 #include "client/game/view/heroHall/view/EquimentView.h"
 #include "client/game/view/heroHall/view/ExperienceView.h"
 #include "client/game/view/heroHall/view/HeroRisingStarView.h"
-#include "client/game/view/email/EmailDlg.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/rank/RankDlg.h"
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
 #include "client/game/view/tavern/ExtractView.h"
-#include "client/game/view/rank/RankDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
@@ -230,6 +230,8 @@ void tavernPanels(RegisteredViews& views) {
                   state->leftTimes = 3;
                   v.updata();
               }));
+}
+
 // A few chat lines in the store, as the server pushes them.
 void chatLines() {
     game::view::chat::ChatViews::install();

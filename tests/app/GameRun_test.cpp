@@ -103,6 +103,8 @@ TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) 
     // The stand-in server's record names only seats that fight and skills it knows.
     EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("landed no hit"), std::string::npos) << r.err;
+}
+
 TEST_F(GameRun, TheSettingsLogOutBackToTheServerSelection) {
     const Outcome r = game(script("logout.txt"), "l", "ol");
     ASSERT_EQ(r.status, 0) << r.err;
