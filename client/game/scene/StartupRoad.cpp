@@ -8,6 +8,7 @@
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/UpdateGameScene.h"
+#include "client/game/view/arena/ArenaScreens.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/sdk/HttpServerList.h"
 
@@ -28,6 +29,7 @@ void StartupRoad::install() {
             com::scene::SceneMgr::instance()->changeScene<view::city::CityFace>();
         };
     view::city::CityFace::install();
+    view::arena::ArenaScreens::install();
 }
 
 }  // namespace game::scene
