@@ -53,6 +53,9 @@ struct Player {
     int soulCoinDraws = 5;
     int soulRefreshes = 0;
     std::vector<std::array<int, 3>> arenaReports;  // latest arena fights: rival, won, rival power
+    std::vector<int> arenaLadder;                  // robot ids by arena place, 0 = this player
+    int arenaBuys = 0;                             // arena fights bought
+    std::map<int, int> arenaDefence;               // hero id -> cell 1..9 of the saved defence
 
     OwnedHero* hero(int id);
     OwnedItem* item(int id);
@@ -71,7 +74,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHa
                                                 luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
                                                 mail, stars, duz, clientValues, signedDays, lastSignDay,
                                                 vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports, arenaLadder,
+                                                arenaBuys, arenaDefence,
                                                 souls, soulCoinDraws, soulRefreshes, luckPrizes)
 
 }  // namespace devserver
