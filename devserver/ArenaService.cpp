@@ -218,8 +218,9 @@ void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
     p.arenaReports.push_back({robot, won ? 1 : 0, Rivals::power(ex.tables, robot)});
     if (p.arenaReports.size() > 20) p.arenaReports.erase(p.arenaReports.begin());
     const int own = placeOf(p, 0);
-    if (won && place < own) std::swap(p.arenaLadder[static_cast<std::size_t>(place - 1)],
-                                      p.arenaLadder[static_cast<std::size_t>(own - 1)]);
+    if (won && place < own)
+        std::swap(p.arenaLadder[static_cast<std::size_t>(place - 1)],
+                  p.arenaLadder[static_cast<std::size_t>(own - 1)]);
     p.arenaRank = placeOf(p, 0);
     if (won) {
         p.honor += 20;

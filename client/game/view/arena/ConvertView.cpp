@@ -63,6 +63,7 @@ void ConvertItemView::onDataChanged() {
 }
 
 ConvertView::ConvertView() {
+    setName("ConvertView");
     setPosition(190, 84);
     list_hero = std::make_shared<engine::List>();
     list_hero->setWidth(720);

@@ -46,6 +46,7 @@ std::string entry(const char* list, std::size_t i) {
 }  // namespace
 
 RankView::RankView() {
+    setName("RankView");
     setPosition(190, 84);
     addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, 720, 110));
     addChild(LayoutKit::image("ui_iocn_qualifying1", 14, 14));

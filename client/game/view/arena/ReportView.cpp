@@ -93,6 +93,7 @@ void ReportItemView::onDataChanged() {
 }
 
 ReportView::ReportView() {
+    setName("ReportView");
     setPosition(190, 84);
     list_hero = std::make_shared<engine::List>();
     list_hero->setWidth(ReportItemView::WIDTH + 10);

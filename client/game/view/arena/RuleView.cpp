@@ -22,6 +22,7 @@ using managers::ZRPvpInfoManager;
 using viewBase::LayoutKit;
 
 RuleView::RuleView() {
+    setName("RuleView");
     setPosition(190, 84);
     auto field = [this](engine::Ptr<engine::TextField>& f, const char* name, float x, float y, float w,
                         float h, std::uint32_t color) {
