@@ -40,7 +40,7 @@ ArenaDialog::ArenaDialog() {
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         auto t = std::make_shared<com::components::TabButton>(LayoutKit::texture("ui_pvp_yeqian_01"),
                                                               LayoutKit::texture("ui_pvp_yeqian_02"));
-        t->setPosition(24, 90 + 120 * static_cast<float>(i));
+        t->setPosition(24, 90 + 108 * static_cast<float>(i));
         addChild(t);
         registerField("tab_" + std::to_string(i + 1), t);
         *tabs[i] = t;

@@ -19,7 +19,7 @@ namespace game::view::arena {
 class ArenaDialog : public com::dialog::TabDialog {
 public:
     static constexpr float WIDTH = 940;
-    static constexpr float HEIGHT = 600;
+    static constexpr float HEIGHT = 540;
     // The honour at the last arena refresh; the win dialog reads it after an arena battle.
     inline static std::int32_t _hornor = 0;
 

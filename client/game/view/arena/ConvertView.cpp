@@ -67,7 +67,7 @@ ConvertView::ConvertView() {
     setPosition(190, 84);
     list_hero = std::make_shared<engine::List>();
     list_hero->setWidth(720);
-    list_hero->setHeight(480);
+    list_hero->setHeight(430);
     addChild(list_hero);
     registerField("list_hero", list_hero);
 }

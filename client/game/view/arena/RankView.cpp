@@ -61,7 +61,7 @@ RankView::RankView() {
     list_hero = std::make_shared<engine::List>();
     list_hero->setPosition(10, 120);
     list_hero->setWidth(RankItemView::WIDTH);
-    list_hero->setHeight(380);
+    list_hero->setHeight(326);
     for (const auto& [name, o] :
          std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
              {"txtName", txtName},

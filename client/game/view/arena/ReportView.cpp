@@ -97,7 +97,7 @@ ReportView::ReportView() {
     setPosition(190, 84);
     list_hero = std::make_shared<engine::List>();
     list_hero->setWidth(ReportItemView::WIDTH + 10);
-    list_hero->setHeight(500);
+    list_hero->setHeight(430);
     addChild(list_hero);
     registerField("list_hero", list_hero);
 }

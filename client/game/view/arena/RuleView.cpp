@@ -39,8 +39,8 @@ RuleView::RuleView() {
     field(text_rankAwards_diamond, "text_rankAwards_diamond", 470, 46, 100, 30, 0xffffff);
     addChild(LayoutKit::image("ui_rongyuzhi_01_tubiao", 570, 44));
     field(text_rankAwards_powe, "text_rankAwards_powe", 620, 46, 100, 30, 0xffffff);
-    field(text_rules, "text_rules", 10, 110, 700, 180, 0xffffff);
-    field(text_reward, "text_reward", 10, 300, 700, 200, 0xffffff);
+    field(text_rules, "text_rules", 10, 100, 700, 150, 0xffffff);
+    field(text_reward, "text_reward", 10, 260, 700, 170, 0xffffff);
 }
 
 void RuleView::init() {
