@@ -14,10 +14,10 @@
 #include "client/game/net/data/s/SSweep.h"
 #include "client/game/net/data/s/SVideoInfo.h"
 #include "client/game/net/data/s/SVideoRank.h"
+#include "devserver/ArenaService.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
-#include "devserver/ArenaService.h"
 #include "devserver/Rivals.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
@@ -59,7 +59,8 @@ void battle(Exchange& ex, c::CBattle& req) {
         if (stage) enemy = BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters"));
     }
     int cost = stage ? Tables::num(*stage, "tired") : 0;
-    bool mayFight = (req.type != 3 || ArenaService::rivalAt(p, stageId) > 0) && (req.type == 3 || stage) && p.tired >= cost && (req.type != 3 || p.arenaChances > 0) &&
+    bool mayFight = (req.type != 3 || ArenaService::rivalAt(p, stageId) > 0) && (req.type == 3 || stage) &&
+                    p.tired >= cost && (req.type != 3 || p.arenaChances > 0) &&
                     (req.type != 1 || stageId <= p.tollgateid);
     if (!mayFight) {
         reply.tried = p.tired;

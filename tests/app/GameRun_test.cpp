@@ -161,8 +161,8 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
 
     const Outcome r = game(script("arena.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* shot : {"arena-register.png", "arena-ranking.png", "arena-defence.png", "arena-result.png",
-                             "arena-report.png", "arena-rival.png"})
+    for (const char* shot : {"arena-register.png", "arena-ranking.png", "arena-defence.png",
+                             "arena-result.png", "arena-report.png", "arena-rival.png"})
         EXPECT_TRUE(fs::is_regular_file(dir / "o1" / shot)) << shot;
     const auto after = nlohmann::json::parse(readFile(world)).at("players").at(0);
     EXPECT_EQ(after.at("arenaname"), "Ironclad");
