@@ -166,9 +166,9 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
         EXPECT_TRUE(fs::is_regular_file(dir / "o1" / shot)) << shot;
     const auto after = nlohmann::json::parse(readFile(world)).at("players").at(0);
     EXPECT_EQ(after.at("arenaname"), "Ironclad");
-    // The starting hero moved from its battle cell 5 to cell 1 of the defence.
+    // The starting hero moved from its battle cell 5 to cell 1 by a tap, then to cell 9 by a drag.
     ASSERT_EQ(after.at("arenaDefence").size(), 1u);
-    EXPECT_EQ(after.at("arenaDefence").at(0).at(1), 1);
+    EXPECT_EQ(after.at("arenaDefence").at(0).at(1), 9);
     EXPECT_EQ(after.at("arenaReports").size(), 1u);
     EXPECT_EQ(after.at("arenaChances"), 4);
 }

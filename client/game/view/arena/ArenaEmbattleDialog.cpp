@@ -4,9 +4,11 @@
 
 #include "client/com/components/Scale9Button.h"
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/dragDrop/DragDropManager.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
+#include "client/game/common/Constants.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/manager/ZRFunctionManager.h"
@@ -22,7 +24,11 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/DragData.h"
+#include "engine/ui/DragDropEvent.h"
+#include "engine/ui/DragDropManager.h"
 
 namespace game::view::arena {
 
@@ -86,7 +92,7 @@ ArenaEmbattleDialog::ArenaEmbattleDialog() {
         registerField("emb_" + std::to_string(c + 1), emb[static_cast<std::size_t>(c)].bg);
         auto label = LayoutKit::image(labels[c / 3], 0, 0);
         label->setTouchable(false);
-        emb[static_cast<std::size_t>(c)].bg->contents()->addChildAt(label, 0);
+        emb[static_cast<std::size_t>(c)].bg->contents()->addChild(label);
     }
     txtPowerTitle = LayoutKit::text(430, 390, 150, 32, 22, 0xffcc33, false);
     txtPower = LayoutKit::text(580, 390, 180, 32, 24, 0xffffff);
@@ -110,18 +116,76 @@ void ArenaEmbattleDialog::init() {
     txtPowerTitle->setText(titles.size() > 1 ? titles[1] : std::string());
     enter_Scale9Button->setText(titles.size() > 2 ? titles[2] : std::string());
     for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i].bg->addEventListener(engine::Event::TRIGGERED, [this, i](engine::Event&) {
-            if (i >= lineUp.heroList().size()) return;
-            if (auto refusal = lineUp.tapEntry(lineUp.heroList()[i]); !refusal.empty())
+        wire(entries[i].bg, {ArenaLineUp::End::Entry, static_cast<int>(i)});
+    for (int c = 1; c <= 9; ++c) wire(emb[static_cast<std::size_t>(c - 1)].bg, {ArenaLineUp::End::Cell, c});
+}
+
+std::shared_ptr<data::HeroData> ArenaEmbattleDialog::heroOf(const EndRecord& end) const {
+    if (end.kind == ArenaLineUp::End::Cell) return lineUp.heroAt(end.pos);
+    if (end.kind == ArenaLineUp::End::Entry && end.pos >= 0 &&
+        static_cast<std::size_t>(end.pos) < lineUp.heroList().size())
+        return lineUp.heroList()[static_cast<std::size_t>(end.pos)];
+    return nullptr;
+}
+
+void ArenaEmbattleDialog::wire(const engine::Ptr<engine::Button>& bg, EndRecord end) {
+    engine::Button* button = bg.get();  // the listeners live on the button itself
+    bg->addEventListener(engine::Event::TRIGGERED, [this, end](engine::Event&) {
+        if (dragged_) return;
+        if (end.kind == ArenaLineUp::End::Entry) {
+            if (auto refusal = lineUp.tapEntry(heroOf(end)); !refusal.empty())
                 com::utils::RollTips::addLangue(refusal);
-            refresh();
-        });
-    for (int c = 1; c <= 9; ++c)
-        emb[static_cast<std::size_t>(c - 1)].bg->addEventListener(engine::Event::TRIGGERED,
-                                                                  [this, c](engine::Event&) {
-                                                                      lineUp.tapCell(c);
-                                                                      refresh();
-                                                                  });
+        } else {
+            lineUp.tapCell(end.pos);
+        }
+        refresh();
+    });
+    bg->addEventListener(engine::Event::TOUCH,
+                         [this, button, end](engine::Event& e) { onSlotTouch(*button, end, e); });
+    // Every cell and entry takes a drag, with or without a hero.
+    bg->addEventListener(engine::DragDropEvent::DRAG_ENTER, [button](engine::Event&) {
+        if (auto* dd = com::dragDrop::DragDropManager::instance()) dd->acceptDrag(button);
+    });
+    bg->addEventListener(engine::DragDropEvent::DRAG_DROP, [end](engine::Event& e) {
+        if (auto* d = dynamic_cast<engine::DragDropEvent*>(&e); d && d->dragData())
+            d->dragData()->setDataForFormat("taget_data", end);
+    });
+    bg->addEventListener(engine::DragDropEvent::DRAG_COMPLETE,
+                         [this, end](engine::Event& e) { onDragComplete(end, e); });
+}
+
+void ArenaEmbattleDialog::onSlotTouch(engine::Button& bg, EndRecord end, engine::Event& e) {
+    auto* t = dynamic_cast<engine::TouchEvent*>(&e);
+    if (!t) return;
+    if (t->getTouch(&bg, engine::TouchPhase::Began)) {
+        dragged_ = false;
+        return;
+    }
+    const engine::Touch* moved = t->getTouch(&bg, engine::TouchPhase::Moved);
+    auto* dd = com::dragDrop::DragDropManager::instance();
+    if (!moved || !dd || dd->isDragging() || dragged_) return;
+    auto hero = heroOf(end);
+    if (!hero || hero->id <= 0) return;
+    dragged_ = true;
+    auto data = std::make_shared<engine::DragData>();
+    data->setDataForFormat("cur_data", end);
+    auto avatar =
+        std::make_shared<engine::Image>(LayoutKit::texture(common::Res::getHeroIconTextures(hero->show)));
+    avatar->setScale(static_cast<float>(common::Constants::scale));
+    dd->startDrag(bg.shared_from_this(), *moved, data, avatar, -bg.width() / 2, -bg.height() / 2);
+}
+
+void ArenaEmbattleDialog::onDragComplete(EndRecord from, engine::Event& e) {
+    auto* d = dynamic_cast<engine::DragDropEvent*>(&e);
+    if (!d || !d->dragData()) return;
+    const auto* cur = d->dragData()->get<EndRecord>("cur_data");
+    const auto* to = d->dragData()->get<EndRecord>("taget_data");
+    if (cur) from = *cur;
+    const EndRecord target = to ? *to : EndRecord{};
+    const auto hero = from.kind == ArenaLineUp::End::Entry ? heroOf(from) : nullptr;
+    if (auto refusal = lineUp.drop(from.kind, hero, from.pos, target.kind, target.pos); !refusal.empty())
+        com::utils::RollTips::addLangue(refusal);
+    refresh();
 }
 
 void ArenaEmbattleDialog::addListenerHandler() {

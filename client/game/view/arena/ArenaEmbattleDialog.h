@@ -15,6 +15,10 @@ namespace com::components {
 class Scale9Button;
 }
 
+namespace game::data {
+class HeroData;
+}
+
 namespace game::view::arena {
 
 // The defence line-up editor: the owned heroes on the left (a tap seats one by the next template), the
@@ -43,10 +47,20 @@ public:
     void dispose() override;
 
 private:
+    // One end of a tap or drag: a list entry (its index) or a cell (its number).
+    struct EndRecord {
+        ArenaLineUp::End kind = ArenaLineUp::End::None;
+        int pos = 0;
+    };
+    std::shared_ptr<data::HeroData> heroOf(const EndRecord& end) const;
+    void wire(const engine::Ptr<engine::Button>& bg, EndRecord end);
+    void onSlotTouch(engine::Button& bg, EndRecord end, engine::Event& e);
+    void onDragComplete(EndRecord from, engine::Event& e);
     void refresh();
     void onEnter(engine::Event& e);
     void onSaved(const std::vector<std::any>& args);
     bool loaded_ = false;
+    bool dragged_ = false;  // the touch that is down has started a drag: its release is no tap
     std::vector<std::pair<std::int32_t, std::int32_t>> sent_;
 };
 
