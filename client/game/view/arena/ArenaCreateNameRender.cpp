@@ -11,18 +11,18 @@ namespace game::view::arena {
 using viewBase::LayoutKit;
 
 ArenaCreateNameRender::ArenaCreateNameRender() {
+    // The frame, portrait and overlay at their pictures' own size (120), the button scaled to the cell.
     ico_hero = std::make_shared<engine::Button>(LayoutKit::texture("ui_touxiangdi01_01"));
     ico_hero->setName("ico_hero");
-    ico_hero->setWidth(SIZE);
-    ico_hero->setHeight(SIZE);
+    const float frame = ico_hero->width() > 0 ? ico_hero->width() : SIZE;
+    ico_hero->setScale(SIZE / frame);
     addChild(ico_hero);
-    head = LayoutKit::image("photo_100", 6, 6);
-    head->setWidth(SIZE - 12);
-    head->setHeight(SIZE - 12);
+    head = LayoutKit::image("photo_100", 0, 0);
+    const float inset = 6 * frame / SIZE;
+    head->setPosition(inset + (frame - 2 * inset - head->width()) / 2,
+                      inset + (frame - 2 * inset - head->height()) / 2);
     head->setTouchable(false);
     mask = LayoutKit::image("ui_touxiangdi01_02", 0, 0);
-    mask->setWidth(SIZE);
-    mask->setHeight(SIZE);
     mask->setTouchable(false);
     // The portrait presses and scales with the button.
     ico_hero->contents()->addChild(head);

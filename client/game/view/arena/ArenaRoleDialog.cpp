@@ -45,25 +45,27 @@ ArenaRoleDialog::ArenaRoleDialog() {
     // Cells 1..3 the right-hand column (top to bottom), 4..6 the middle, 7..9 the left; the labels put
     // the front row on the left.
     const char* labels[] = {"ui_weizhiqian_wenzi", "ui_weizhizhong_wenzi", "ui_weizhihou_wenzi"};
+    // The grid at the pictures' own size (cells of 100), scaled to fit the card.
+    auto grid = std::make_shared<engine::Sprite>();
+    grid->setName("grid");
+    grid->setPosition(180, 256);
+    grid->setScale(0.8f);
+    addChild(grid);
     for (int c = 0; c < 9; ++c) {
         const int column = 2 - c / 3, row = c % 3;
         auto b = std::make_shared<engine::Button>(LayoutKit::texture("ui_daojukuangdi"));
-        b->setPosition(170 + 110.f * column, 264 + 84.f * row);
-        b->setWidth(80);
-        b->setHeight(80);
-        addChild(b);
+        b->setPosition(1 + 130.f * column, 30 + 104.f * row);
+        grid->addChild(b);
         registerField("embtn_" + std::to_string(c + 1), b);
         embtn[static_cast<std::size_t>(c)] = b;
-        auto frame = LayoutKit::image("ui_touxiangkuang_01", b->x(), b->y());
-        frame->setWidth(80);
-        frame->setHeight(80);
+        auto frame = LayoutKit::image("ui_touxiangkuang_01", b->x() - 1, b->y() - 1);
         frame->setTouchable(false);
-        addChild(frame);
+        grid->addChild(frame);
     }
     for (int column = 0; column < 3; ++column) {
-        auto label = LayoutKit::image(labels[column], 170 + 110.f * column, 242);
+        auto label = LayoutKit::image(labels[column], 18 + 130.f * column, 0);
         label->setTouchable(false);
-        addChild(label);
+        grid->addChild(label);
     }
 }
 
@@ -103,9 +105,7 @@ void ArenaRoleDialog::show() {
         if (cell == 0 || !tpl) continue;
         auto pic =
             std::make_shared<engine::Image>(LayoutKit::texture(common::Res::getHeroIconTextures(tpl->show)));
-        pic->setWidth(72);
-        pic->setHeight(72);
-        pic->setPosition(4, 4);
+        pic->setPosition((embtn[0]->width() - pic->width()) / 2, (embtn[0]->height() - pic->height()) / 2);
         embtn[static_cast<std::size_t>(cell - 1)]->contents()->addChild(pic);
     }
 }

@@ -17,9 +17,8 @@ using viewBase::LayoutKit;
 ConvertPropsDlg::ConvertPropsDlg() {
     addChild(LayoutKit::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
     addChild(LayoutKit::image("ui_daojukuangdi", 30, 30));
-    icon = LayoutKit::image("ui_daojukuangdi", 39, 39);
-    icon->setWidth(80);
-    icon->setHeight(80);
+    icon = LayoutKit::image("ui_daojukuangdi", 30, 30);
+    icon->setVisible(false);
     addChild(icon);
     txtName = LayoutKit::text(150, 40, 280, 34, 24, 0xffcc33, false);
     txtDesc = LayoutKit::text(30, 150, WIDTH - 60, 100, 20, 0xffffff, false);
@@ -49,6 +48,9 @@ void ConvertPropsDlg::show() {
     if (!e || !e->widget) return;
     type_ = e->widget->type;
     icon->setTexture(LayoutKit::texture(e->widget->picture));
+    icon->readjustSize();
+    icon->setPosition(30 + (98 - icon->width()) / 2, 30 + (98 - icon->height()) / 2);
+    icon->setVisible(true);
     txtName->setText(e->widget->name);
     txtDesc->setText(e->widget->desc);
     const auto menu = com::langue::Langue::getLans("arenaMenuText");

@@ -31,9 +31,8 @@ ConvertItemView::ConvertItemView() {
     bg = std::make_shared<engine::Button>(LayoutKit::texture("ui_daojukuangdi"));
     bg->setName("bg");
     bg->setPosition((WIDTH - 98) / 2, 12);
-    ico = LayoutKit::image("ui_daojukuangdi", 9, 9);
-    ico->setWidth(80);
-    ico->setHeight(80);
+    ico = LayoutKit::image("ui_daojukuangdi", 0, 0);
+    ico->setVisible(false);
     head = LayoutKit::image("ui_daojukuang01", 0, 0);
     hun = LayoutKit::image("ui_yingxionghun_tubiao_02", 60, 0);
     hun->setVisible(false);
@@ -56,6 +55,9 @@ void ConvertItemView::onDataChanged() {
     const auto* e = std::any_cast<ConvertEntry>(&data());
     if (!e || !e->widget) return;
     ico->setTexture(LayoutKit::texture(e->widget->picture));
+    ico->readjustSize();
+    ico->setPosition((98 - ico->width()) / 2, (98 - ico->height()) / 2);
+    ico->setVisible(true);
     head->setTexture(LayoutKit::texture("ui_daojukuang0" + std::to_string(std::max(1, e->widget->quality))));
     txtFightNum->setText(std::to_string(e->price));
     txtName->setText(e->widget->name);
