@@ -20,7 +20,7 @@ class ArenaCreateNameRender;
 // locally and sent; the player model takes them once the server accepts.
 class ArenaCreateNameDlg : public com::dialog::Dialog {
 public:
-    static constexpr float WIDTH = 640;
+    static constexpr float WIDTH = 700;
     static constexpr float HEIGHT = 440;
     ArenaCreateNameDlg();
 
