@@ -21,6 +21,7 @@
 #include "client/game/net/data/s/SColiseumReport.h"
 #include "client/game/net/data/s/SColiseumRivalFightInfo.h"
 #include "client/game/net/data/s/SColiseumRivalHero.h"
+#include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
@@ -225,6 +226,14 @@ void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
     if (won) {
         p.honor += 20;
         Records::pushHonor(ex, p);
+    }
+    // The reports changed, and with a won fight the ranking too.
+    s::SColiseumSend changed;
+    changed.type = 2;
+    ex.send(changed);
+    if (won) {
+        changed.type = 1;
+        ex.send(changed);
     }
 }
 
