@@ -13,6 +13,7 @@
 #include "client/game/utils/GmView.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/view/arena/ArenaDemo.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/dispark/DisparkControl.h"
@@ -123,6 +124,12 @@ RegisteredViews::RegisteredViews() {
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
+    using game::view::arena::ArenaDemo;
+    add("ArenaDialog", "dialog", ArenaDemo::ranking);
+    add("ArenaReports", "dialog", ArenaDemo::reports);
+    add("ArenaExchange", "dialog", ArenaDemo::exchange);
+    add("ArenaRules", "dialog", ArenaDemo::rules);
+    add("ArenaRoleDialog", "dialog", ArenaDemo::rivalCard);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).
