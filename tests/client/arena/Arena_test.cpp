@@ -4,11 +4,15 @@
 #include <string>
 
 #include "client/com/langue/WordFilter.h"
+#include "client/game/data/Convert.h"
+#include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/VipData.h"
 #include "client/game/managers/ZRPvpInfoManager.h"
 #include "client/game/view/arena/ArenaLineUp.h"
 #include "client/game/view/arena/ArenaNameRules.h"
+#include "client/game/view/arena/ConvertView.h"
+#include "client/game/view/arena/RankItemView.h"
 
 namespace {
 
@@ -128,6 +132,48 @@ TEST_F(LineUp, DragsMoveSwapReplaceAndRemove) {
     EXPECT_EQ(editor.cellOf(b), 0);
     editor.tapCell(7);
     EXPECT_TRUE(editor.placements().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using game::view::arena::ConvertItemView;
+using game::view::arena::ConvertView;
+using game::view::arena::RankItemView;
+
+TEST(ArenaExchange, OffersAreSortedByPriceAsNumbers) {
+    game::data::Convert::hash.clear();
+    game::data::Goods::goods.clear();
+    for (auto [type, price] : {std::pair{11, 1000}, {12, 90}, {13, 100}, {14, 5}}) {
+        auto item = std::make_shared<game::data::Goods>();
+        item->type = type;
+        if (type != 14) game::data::Goods::goods.put(type, item);  // 14: no item row, no offer
+        auto row = std::make_shared<game::data::Convert>();
+        row->id = type;
+        row->price = price;
+        game::data::Convert::hash.put(type, row);
+    }
+    const auto offers = ConvertView::offers();
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[0].price, 90);
+    EXPECT_EQ(offers[1].price, 100);
+    EXPECT_EQ(offers[2].price, 1000);
+    game::data::Convert::hash.clear();
+    game::data::Goods::goods.clear();
+}
+
+TEST(ArenaExchange, SoulMarkForHeroSoulsOnly) {
+    EXPECT_FALSE(ConvertItemView::isHeroSoul(30000));
+    EXPECT_TRUE(ConvertItemView::isHeroSoul(30001));
+    EXPECT_TRUE(ConvertItemView::isHeroSoul(39999));
+    EXPECT_FALSE(ConvertItemView::isHeroSoul(40000));
+}
+
+TEST(ArenaRanking, RobotsAreNamedAfterTheirOwnRoleId) {
+    EXPECT_TRUE(RankItemView::isRobot("^.31.$", 31));
+    EXPECT_FALSE(RankItemView::isRobot("^.31.$", 32));
+    EXPECT_FALSE(RankItemView::isRobot("Cinder 31", 31));
 }
 
 }  // namespace
