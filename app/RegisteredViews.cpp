@@ -31,6 +31,7 @@
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRMessageHornComponent.h"
+#include "client/game/view/arena/ArenaDemo.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
@@ -414,6 +415,12 @@ RegisteredViews::RegisteredViews() {
     add("ZRMessageHornComponent", "component", hornMarquee);
     add("EmailDlg", "dialog", mailDialog);
     add("RankDlg", "dialog", rankDialog);
+    using game::view::arena::ArenaDemo;
+    add("ArenaDialog", "dialog", ArenaDemo::ranking);
+    add("ArenaReports", "dialog", ArenaDemo::reports);
+    add("ArenaExchange", "dialog", ArenaDemo::exchange);
+    add("ArenaRules", "dialog", ArenaDemo::rules);
+    add("ArenaRoleDialog", "dialog", ArenaDemo::rivalCard);
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

@@ -21,6 +21,7 @@
 #include "client/game/net/data/s/SColiseumReport.h"
 #include "client/game/net/data/s/SColiseumRivalFightInfo.h"
 #include "client/game/net/data/s/SColiseumRivalHero.h"
+#include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
@@ -48,6 +49,29 @@ std::vector<engine::Ptr<vo::ColiseumRivalMessage>> rivalLineUp(const Tables& t, 
     return out;
 }
 
+constexpr int RobotRole = 1000000;  // robots' role ids: RobotRole + robot id
+
+std::vector<int>& ladder(Player& p) {
+    if (p.arenaLadder.empty() && !p.arenaname.empty()) {
+        for (int id = 1; id <= Rivals::Count; ++id) p.arenaLadder.push_back(id);
+        p.arenaLadder.push_back(0);
+    }
+    return p.arenaLadder;
+}
+
+int placeOf(Player& p, int robot) {
+    auto& l = ladder(p);
+    auto it = std::find(l.begin(), l.end(), robot);
+    return it == l.end() ? 0 : static_cast<int>(it - l.begin()) + 1;
+}
+
+int defencePower(Player& p) {
+    int power = 0;
+    for (const auto& entry : p.arenaDefence)
+        if (const OwnedHero* h = p.hero(entry.first)) power += h->attack * 2 + h->hp / 5 + h->defend;
+    return power;
+}
+
 void registerArena(Exchange& ex, c::CColiseumRegister& req) {
     Player& p = Services::player(ex);
     s::SColiseumRegister reply;
@@ -62,31 +86,52 @@ void registerArena(Exchange& ex, c::CColiseumRegister& req) {
     } else {
         p.arenaname = req.name;
         p.picture = req.picture;
-        if (p.arenaRank == 0) p.arenaRank = Rivals::Count + 1;
+        ladder(p);
+        p.arenaRank = placeOf(p, 0);
+        // The first defence: the battle line-up.
+        if (p.arenaDefence.empty())
+            for (const auto& h : p.heroes)
+                if (h.seat >= 11 && h.seat <= 19) p.arenaDefence[h.id] = h.seat - 10;
         reply.code = 0;
     }
     ex.send(reply);
 }
 
+engine::Ptr<vo::ColiseumRankInfo> row(Exchange& ex, Player& p, int place) {
+    auto r = std::make_shared<vo::ColiseumRankInfo>();
+    const int robot = ladder(p)[static_cast<std::size_t>(place - 1)];
+    r->pos = place;
+    r->id = place;
+    if (robot == 0) {
+        r->rid = p.uid;
+        r->name = p.arenaname;
+        r->picture = p.picture;
+        r->power = defencePower(p);
+    } else {
+        r->rid = RobotRole + robot;
+        r->name = Rivals::name(robot);
+        r->picture = Rivals::picture(robot);
+        r->power = Rivals::power(ex.tables, robot);
+    }
+    return r;
+}
+
 void rankInfo(Exchange& ex, c::CColiseumRankInfo&) {
     Player& p = Services::player(ex);
     s::SColiseumRankInfo reply;
-    reply.rank = p.arenaRank;
+    const int own = placeOf(p, 0);
+    p.arenaRank = own;
+    reply.rank = own;
     reply.exp = p.honor;
     reply.level = p.rankLevel;
     reply.wars = p.arenaChances;
-    reply.chance = p.arenaChances;
+    reply.chance = p.arenaBuys;
     reply.cd = 0;
-    int from = std::max(1, (p.arenaRank ? p.arenaRank : Rivals::Count + 1) - 5);
-    for (int pos = from; pos < std::min(from + 5, Rivals::Count + 1); ++pos) {
-        auto r = std::make_shared<vo::ColiseumRankInfo>();
-        r->pos = pos;
-        r->id = pos;
-        r->rid = 0;
-        r->name = Rivals::name(pos);
-        r->picture = Rivals::picture(pos);
-        r->power = Rivals::power(ex.tables, pos);
-        reply.targets.push_back(r);
+    if (own > 0) {
+        // Five places above the player, the player's own and two below.
+        const int last = static_cast<int>(ladder(p).size());
+        for (int place = std::max(1, own - 5); place <= std::min(last, own + 2); ++place)
+            reply.targets.push_back(row(ex, p, place));
     }
     ex.send(reply);
 }
@@ -94,30 +139,41 @@ void rankInfo(Exchange& ex, c::CColiseumRankInfo&) {
 void fightInfo(Exchange& ex, c::CColiseumRivalFightInfo& req) {
     Player& p = Services::player(ex);
     s::SColiseumRivalFightInfo reply;
-    reply.id = req.id;
-    if (req.id < 1 || req.id > Rivals::Count)
+    int place = 0;
+    if (req.type == 2) {
+        // Revenge: the report's id is the robot's id, wherever it stands now.
+        place = placeOf(p, req.id);
+    } else {
+        place = req.id;
+    }
+    reply.id = place;
+    const int robot = ArenaService::rivalAt(p, place);
+    if (p.arenaname.empty())
         reply.code = 127;
-    else if (p.arenaRank == 0)
-        reply.code = 2;
+    else if (place == placeOf(p, 0))
+        reply.code = 3;  // the player's own place
+    else if (robot == 0 || (req.type == 1 && req.index != req.id))
+        reply.code = 4;  // the ranking moved
     else if (p.arenaChances <= 0)
         reply.code = 1;
     else {
         reply.code = 0;
-        reply.messege = rivalLineUp(ex.tables, req.id);
+        reply.messege = rivalLineUp(ex.tables, robot);
     }
     ex.send(reply);
 }
 
 void rivalHero(Exchange& ex, c::CColiseumRivalHero& req) {
     s::SColiseumRivalHero reply;
-    int id = std::clamp(static_cast<int>(req.id), 1, Rivals::Count);
+    int id = std::clamp(static_cast<int>(req.id) - RobotRole, 1, Rivals::Count);
+    Player& p = Services::player(ex);
     reply.name = Rivals::name(id);
     reply.guild = "";
-    reply.rank = id;
+    reply.rank = placeOf(p, id);
     reply.wins = Rivals::Count - id;
     reply.combat = Rivals::power(ex.tables, id);
     reply.pic = Rivals::picture(id);
-    reply.vip = 1;
+    reply.vip = static_cast<std::uint8_t>(id % 4 + 1);
     for (const auto& h : Rivals::lineUp(ex.tables, id)) {
         auto vo = std::make_shared<vo::ColiseumRivalHeroVO>();
         vo->type = h.type;
@@ -130,19 +186,56 @@ void rivalHero(Exchange& ex, c::CColiseumRivalHero& req) {
 void buyChance(Exchange& ex, c::CColiseumChance&) {
     Player& p = Services::player(ex);
     s::SColiseumChance reply;
-    if (p.diamond < 20) {
-        reply.code = 2;
+    const nlohmann::json* vipRow = ex.tables.find("vip", "id", p.vip);
+    const int allowed = vipRow ? Tables::num(*vipRow, "jingji_buy") : 0;
+    const int b = p.arenaBuys;
+    const int price = 15 * b + 10 * (1 << std::min(b, 20)) + 20;
+    if (b + 1 > allowed) {
+        reply.code = 4;
+    } else if (p.diamond < price) {
+        reply.code = 1;
     } else {
-        p.diamond -= 20;
+        p.diamond -= price;
         ++p.arenaChances;
+        ++p.arenaBuys;
         Records::pushDiamond(ex, p);
         reply.code = 0;
     }
-    reply.num = p.arenaChances;
+    reply.num = static_cast<std::uint8_t>(p.arenaBuys);
     reply.wars = p.arenaChances;
     ex.send(reply);
 }
 }  // namespace
+
+int ArenaService::rivalAt(Player& p, int place) {
+    auto& l = ladder(p);
+    if (place < 1 || place > static_cast<int>(l.size())) return 0;
+    return l[static_cast<std::size_t>(place - 1)];
+}
+
+void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
+    const int robot = rivalAt(p, place);
+    if (robot == 0) return;
+    p.arenaReports.push_back({robot, won ? 1 : 0, Rivals::power(ex.tables, robot)});
+    if (p.arenaReports.size() > 20) p.arenaReports.erase(p.arenaReports.begin());
+    const int own = placeOf(p, 0);
+    if (won && place < own)
+        std::swap(p.arenaLadder[static_cast<std::size_t>(place - 1)],
+                  p.arenaLadder[static_cast<std::size_t>(own - 1)]);
+    p.arenaRank = placeOf(p, 0);
+    if (won) {
+        p.honor += 20;
+        Records::pushHonor(ex, p);
+    }
+    // The reports changed, and with a won fight the ranking too.
+    s::SColiseumSend changed;
+    changed.type = 2;
+    ex.send(changed);
+    if (won) {
+        changed.type = 1;
+        ex.send(changed);
+    }
+}
 
 void ArenaService::install(Handlers& h) {
     h.on<c::CColiseumRegister>(registerArena);
@@ -185,16 +278,20 @@ void ArenaService::install(Handlers& h) {
         bool ok = std::all_of(req.poses.begin(), req.poses.end(), [&](const auto& pos) {
             return p.hero(pos->id) && pos->pos >= 1 && pos->pos <= 9;
         });
+        ok = ok && !req.poses.empty() && req.poses.size() <= 5;
+        if (ok) {
+            p.arenaDefence.clear();
+            for (const auto& pos : req.poses) p.arenaDefence[pos->id] = pos->pos;
+        }
         reply.code = ok ? 0 : 1;
         ex.send(reply);
     });
     h.on<c::CGetColiseumPoses>([](Exchange& ex, c::CGetColiseumPoses&) {
         s::SGetColiseumPoses reply;
-        for (const auto& hero : Services::player(ex).heroes) {
-            if (hero.seat < 11 || hero.seat > 19) continue;
+        for (const auto& [id, cell] : Services::player(ex).arenaDefence) {
             auto pos = std::make_shared<vo::coliseumPosesVO>();
-            pos->id = hero.id;
-            pos->pos = hero.seat - 10;
+            pos->id = id;
+            pos->pos = static_cast<std::uint8_t>(cell);
             reply.poses.push_back(pos);
         }
         ex.send(reply);

@@ -1,5 +1,6 @@
 #pragma once
 #include "devserver/Handlers.h"
+#include "devserver/Player.h"
 
 namespace devserver {
 
@@ -8,6 +9,11 @@ namespace devserver {
 class ArenaService {
 public:
     static void install(Handlers& h);
+    // The robot at an arena place (1-based), or 0 for the player's own place or a place beyond the ladder.
+    static int rivalAt(Player& p, int place);
+    // After an arena battle against the robot at `place`: the fight is reported and a won fight against a
+    // better-placed robot swaps the two places.
+    static void settle(Exchange& ex, Player& p, int place, bool won);
 };
 
 }  // namespace devserver

@@ -14,6 +14,7 @@
 #include "client/game/net/data/s/SSweep.h"
 #include "client/game/net/data/s/SVideoInfo.h"
 #include "client/game/net/data/s/SVideoRank.h"
+#include "devserver/ArenaService.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
@@ -48,7 +49,7 @@ void battle(Exchange& ex, c::CBattle& req) {
     std::vector<BattleUnit> enemy;
     const nlohmann::json* stage = nullptr;
     if (req.type == 3) {
-        for (const auto& h : Rivals::lineUp(ex.tables, stageId)) {
+        for (const auto& h : Rivals::lineUp(ex.tables, ArenaService::rivalAt(p, stageId))) {
             BattleUnit u = BattleService::unit(ex.tables, nullptr, h);
             u.seat += 10;
             enemy.push_back(u);
@@ -58,7 +59,8 @@ void battle(Exchange& ex, c::CBattle& req) {
         if (stage) enemy = BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters"));
     }
     int cost = stage ? Tables::num(*stage, "tired") : 0;
-    bool mayFight = (req.type == 3 || stage) && p.tired >= cost && (req.type != 3 || p.arenaChances > 0) &&
+    bool mayFight = (req.type != 3 || ArenaService::rivalAt(p, stageId) > 0) && (req.type == 3 || stage) &&
+                    p.tired >= cost && (req.type != 3 || p.arenaChances > 0) &&
                     (req.type != 1 || stageId <= p.tollgateid);
     if (!mayFight) {
         reply.tried = p.tired;
@@ -81,14 +83,7 @@ void battle(Exchange& ex, c::CBattle& req) {
     p.tired -= cost;
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
-        p.arenaReports.push_back({stageId, result.won ? 1 : 0, Rivals::power(ex.tables, stageId)});
-        if (p.arenaReports.size() > 20) p.arenaReports.erase(p.arenaReports.begin());
-        if (result.won) {
-            // Beating a robot above takes its place.
-            if (p.arenaRank == 0 || stageId < p.arenaRank) p.arenaRank = stageId;
-            p.honor += 20;
-            Records::pushHonor(ex, p);
-        }
+        ArenaService::settle(ex, p, stageId, result.won);
     }
     reply.success = result.won ? 1 : 0;
     reply.star = result.stars;

@@ -59,6 +59,9 @@ struct Player {
     int soulRefreshAt = 0;                         // Unix seconds when the wheel refills by itself
     int soulCoinAt = 0;                            // Unix seconds when the coin draws fill up again
     std::vector<std::array<int, 3>> arenaReports;  // latest arena fights: rival, won, rival power
+    std::vector<int> arenaLadder;                  // robot ids by arena place, 0 = this player
+    int arenaBuys = 0;                             // arena fights bought
+    std::map<int, int> arenaDefence;               // hero id -> cell 1..9 of the saved defence
 
     OwnedHero* hero(int id);
     OwnedItem* item(int id);
@@ -77,5 +80,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
     battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
     luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt, orbOpen, orbDraws, luckPool)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
+                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
+                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
+                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
+                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
+                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
+                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports, arenaLadder,
+                                                arenaBuys, arenaDefence,
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes)
 
 }  // namespace devserver

@@ -259,4 +259,24 @@ TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     }
     EXPECT_EQ(orbs, 3);
     EXPECT_EQ(grown, 1);
+TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
+    ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
+    // The demo world past the stage that opens the arena.
+    const fs::path world = dir / "s/demo-world.json";
+    auto doc = nlohmann::json::parse(readFile(world));
+    doc.at("players").at(0)["tollgateid"] = 13;
+    std::ofstream(world) << doc.dump();
+
+    const Outcome r = game(script("arena.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"arena-register.png", "arena-ranking.png", "arena-defence.png",
+                             "arena-result.png", "arena-report.png", "arena-rival.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "o1" / shot)) << shot;
+    const auto after = nlohmann::json::parse(readFile(world)).at("players").at(0);
+    EXPECT_EQ(after.at("arenaname"), "Ironclad");
+    // The starting hero moved from its battle cell 5 to cell 1 by a tap, then to cell 9 by a drag.
+    ASSERT_EQ(after.at("arenaDefence").size(), 1u);
+    EXPECT_EQ(after.at("arenaDefence").at(0).at(1), 9);
+    EXPECT_EQ(after.at("arenaReports").size(), 1u);
+    EXPECT_EQ(after.at("arenaChances"), 4);
 }

@@ -17,6 +17,7 @@ public:
     static const engine::Ptr<engine::Sprite>& layerGuideGlobal();
 
     inline static bool isPvp = false;
+    inline static bool isPvped = false;
 };
 
 }  // namespace game::common

@@ -9,6 +9,7 @@
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/UpdateGameScene.h"
+#include "client/game/view/arena/ArenaScreens.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/sdk/HttpServerList.h"
 
@@ -30,6 +31,7 @@ void StartupRoad::install() {
         };
     view::city::CityFace::install();
     BattleLoader::install();
+    view::arena::ArenaScreens::install();
 }
 
 }  // namespace game::scene

@@ -150,9 +150,8 @@ void RoleInfomationMessage::sendGetVipReward() {
 }
 
 void RoleInfomationMessage::sendArenaRegister(const std::string& name, std::int32_t picture) {
-    auto gm = GameMgr::instance();
-    gm->arenaname = name;
-    gm->picture = picture;
+    // The player model takes the name and portrait once the server has accepted them.
+    pendingArena = {name, picture};
     data::c::CColiseumRegister m;
     m.name = name;
     m.picture = picture;
@@ -300,17 +299,20 @@ void RoleInfomationMessage::onVipPrize(data::s::SVipPrize& m) {
 }
 
 void RoleInfomationMessage::onArenaRegister(data::s::SColiseumRegister& m) {
+    auto gm = GameMgr::instance();
+    const auto pending = std::exchange(pendingArena, {});
     if (m.code == 0) {
+        if (pending) {
+            gm->arenaname = pending->first;
+            gm->picture = pending->second;
+        }
         auto mgr = com::dialog::DialogMgr::instance();
         if (auto c = com::dialog::DialogMgr::classByName("ArenaCreateNameDlg")) mgr->deleteDlg(c);
         mgr->openByName("ArenaDialog");
-        dispatch("upHeroPhoto");
+        dispatch("upHeroPhoto", gm->picture);
         return;
     }
     addTips(m.code == 1 ? "nameUse" : "Not_Complete_level_umber");
-    auto gm = GameMgr::instance();
-    gm->arenaname.clear();
-    gm->picture = 0;
 }
 
 void RoleInfomationMessage::onDiamondShop(data::s::SDiamondshop& m) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     static void sendGetVipInfo();
     static void sendGetVipReward();
     static void sendArenaRegister(const std::string& name, std::int32_t picture);
+    // The name and portrait of a registration waiting for its answer.
+    inline static std::optional<std::pair<std::string, std::int32_t>> pendingArena;
     static void sendDiamondDouble();
     // The signed store receipt (10011), without busy indicator.
     static void sendDiamondShop(const std::string& receipt);

@@ -1,0 +1,150 @@
+#include "client/game/view/arena/ArenaCreateNameDlg.h"
+
+#include <random>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/langue/PlayerName.h"
+#include "client/com/utils/StringUtil.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/data/GamePhotoData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/view/arena/ArenaCreateNameRender.h"
+#include "client/game/view/arena/ArenaNameRules.h"
+#include "client/game/view/viewBase/LayoutKit.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/List.h"
+#include "engine/ui/ListCollection.h"
+#include "engine/ui/TextInput.h"
+
+namespace game::view::arena {
+
+using viewBase::LayoutKit;
+
+ArenaCreateNameDlg::ArenaCreateNameDlg() {
+    addChild(LayoutKit::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
+    title = LayoutKit::text(0, 20, WIDTH, 36, 28, 0xffcc33);
+    list_hero = std::make_shared<engine::List>();
+    list_hero->setPosition(40, 76);
+    list_hero->setWidth(620);
+    list_hero->setHeight(184);
+    curr_hero = std::make_shared<ArenaCreateNameRender>();
+    curr_hero->setPosition(40, 284);
+    engine::TextFormat f;
+    f.size = 24;
+    f.color = 0xffffff;
+    f.hAlign = engine::HAlign::Center;
+    txt_input = engine::TextInput::create(com::view::ViewRuntime::fonts(), 300, 44, f);
+    txt_input->setPosition(170, 304);
+    txt_inputBtn = LayoutKit::text(170, 304, 300, 44, 24, 0xcccccc);
+    btnRandom_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", 520, 300, 140, 52, 24);
+    okBtn_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", WIDTH / 2 - 80, 370, 160, 56, 26);
+    addChild(LayoutKit::scale9("ui_zhuangshixianquan02", 20, 66, WIDTH - 40, 4));
+    for (const auto& [name, o] :
+         std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
+             {"title", title},
+             {"list_hero", list_hero},
+             {"curr_hero", curr_hero},
+             {"txt_input", txt_input},
+             {"txt_inputBtn", txt_inputBtn},
+             {"btnRandom_Scale9Button", btnRandom_Scale9Button},
+             {"okBtn_Scale9Button", okBtn_Scale9Button}}) {
+        addChild(o);
+        registerField(name, o);
+    }
+}
+
+void ArenaCreateNameDlg::init() {
+    enableTween = true;
+    engine::ListLayout layout = list_hero->layout();
+    layout.type = engine::LayoutType::TiledColumns;
+    layout.horizontalGap = 20;
+    layout.verticalGap = 8;
+    layout.useSquareTiles = false;
+    layout.horizontalAlign = engine::HorizontalAlign::Left;
+    layout.verticalAlign = engine::VerticalAlign::Top;
+    list_hero->setLayout(layout);
+    list_hero->setItemSize(ArenaCreateNameRender::SIZE, ArenaCreateNameRender::SIZE);
+    list_hero->setItemRendererFactory([] { return std::make_shared<ArenaCreateNameRender>(); });
+    list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list_hero->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+    curr_hero->setPicture(managers::GameMgr::instance()->picture);
+    txt_inputBtn->setText(getLangue("text_ipunt_name"));
+    txt_inputBtn->setTouchable(true);
+    title->setText(getLangue("arena_create_name"));
+    btnRandom_Scale9Button->setText(getLangue("text_random_name"));
+    okBtn_Scale9Button->setText(getLangue("signRewardResignMsgOKText"));
+    clickBackroundClose(0.1f);
+}
+
+void ArenaCreateNameDlg::addListenerHandler() {
+    Dialog::addListenerHandler();
+    addViewListener(list_hero, "change", delegate(&ArenaCreateNameDlg::onSelect));
+    addViewListener(txt_inputBtn, engine::TouchEvent::TOUCH, delegate(&ArenaCreateNameDlg::onPrompt));
+    addViewListener(btnRandom_Scale9Button, engine::Event::TRIGGERED,
+                    delegate(&ArenaCreateNameDlg::onRandom));
+    addViewListener(okBtn_Scale9Button, engine::Event::TRIGGERED, delegate(&ArenaCreateNameDlg::onOk));
+}
+
+void ArenaCreateNameDlg::show() {
+    setToCenter();
+    // The picture table in a stable order: by id.
+    std::vector<std::shared_ptr<data::GamePhotoData>> rows;
+    auto keys = data::GamePhotoData::hashMapPhoto.keys();
+    std::sort(keys.begin(), keys.end());
+    for (auto k : keys)
+        if (auto row = data::GamePhotoData::hashMapPhoto.getValue(k)) rows.push_back(row);
+    list_hero->setDataProvider(engine::ListCollection::of(rows));
+    if (!rows.empty()) list_hero->setSelectedIndex(0);
+    txt_input->setFocus();
+}
+
+void ArenaCreateNameDlg::onSelect(engine::Event&) {
+    const int i = list_hero->selectedIndex();
+    if (i < 0 || !list_hero->dataProvider()) return;
+    if (const auto* row =
+            std::any_cast<std::shared_ptr<data::GamePhotoData>>(&list_hero->dataProvider()->at(i)))
+        if (*row) curr_hero->setPhotoId((*row)->id);
+    picture = curr_hero->picture();
+    focusStep();
+}
+
+void ArenaCreateNameDlg::focusStep() {
+    if (txt_inputBtn->visible()) return;
+    txt_input->selectAll();
+    txt_input->setFocus();
+}
+
+void ArenaCreateNameDlg::startTyping() {
+    txt_input->setText("");
+    txt_input->setMaxChars(10);
+    txt_inputBtn->setVisible(false);
+}
+
+void ArenaCreateNameDlg::onPrompt(engine::Event& e) {
+    auto* t = dynamic_cast<engine::TouchEvent*>(&e);
+    if (!t || !txt_inputBtn->visible() || !t->getTouch(txt_inputBtn.get(), engine::TouchPhase::Began)) return;
+    startTyping();
+    txt_input->setFocus();
+}
+
+void ArenaCreateNameDlg::onRandom(engine::Event&) {
+    static std::mt19937 random{std::random_device{}()};
+    auto names = com::langue::PlayerName::instance();
+    const bool boy = std::uniform_int_distribution<int>(1, 2)(random) == 1;
+    startTyping();
+    txt_input->setText(boy ? names->getBoyName() : names->getGirlName());
+}
+
+void ArenaCreateNameDlg::onOk(engine::Event&) {
+    const std::string name = com::utils::StringUtil::trim(txt_input->text());
+    if (auto refusal = ArenaNameRules::check(name); !refusal.empty()) {
+        addTips(refusal);
+        return;
+    }
+    net::message::RoleInfomationMessage::sendArenaRegister(name, picture);
+}
+
+}  // namespace game::view::arena

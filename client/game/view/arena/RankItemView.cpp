@@ -1,0 +1,114 @@
+#include "client/game/view/arena/RankItemView.h"
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/managers/ZRPvpInfoManager.h"
+#include "client/game/net/data/c/CColiseumRivalFightInfo.h"
+#include "client/game/net/data/c/CColiseumRivalHero.h"
+#include "client/game/net/data/vo/ColiseumRankInfo.h"
+#include "client/game/view/arena/ArenaCreateNameRender.h"
+#include "client/game/view/viewBase/LayoutKit.h"
+#include "engine/display/Button.h"
+#include "engine/display/Scale9Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::arena {
+
+using managers::ZRPvpInfoManager;
+using viewBase::LayoutKit;
+using Row = std::shared_ptr<net::data::vo::ColiseumRankInfo>;
+
+namespace {
+std::string pvpError(std::size_t i) {
+    const auto lans = com::langue::Langue::getLans("pvpErrors");
+    return i < lans.size() ? lans[i] : std::string("pvpErrors");
+}
+void send(const std::shared_ptr<com::net::IData>& m) {
+    if (com::view::ViewRuntime::sendData) com::view::ViewRuntime::sendData(m);
+}
+}  // namespace
+
+RankItemView::RankItemView() {
+    addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, WIDTH, HEIGHT));
+    txt_1 = LayoutKit::text(10, 30, 80, 40, 30, 0xffcc33);
+    hero_icon = std::make_shared<ArenaCreateNameRender>();
+    hero_icon->setPosition(96, 7);
+    bgImage = LayoutKit::scale9("ui_mingzidi", 196, 14, 220, 36);
+    bgImage->setAlpha(0.5f);
+    txt_2 = LayoutKit::text(196, 14, 220, 36, 24, 0xffffff);
+    txt_3 = LayoutKit::text(196, 56, 90, 30, 21, 0xffcc33, false);
+    txt_4 = LayoutKit::text(290, 56, 140, 30, 24, 0xffffff, false);
+    btn_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", WIDTH - 180, 22, 160, 56, 24);
+    for (const auto& [name, o] :
+         std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
+             {"txt_1", txt_1},
+             {"hero_icon", hero_icon},
+             {"bgImage", bgImage},
+             {"txt_2", txt_2},
+             {"txt_3", txt_3},
+             {"txt_4", txt_4},
+             {"btn_Scale9Button", btn_Scale9Button}}) {
+        o->setName(name);
+        addChild(o);
+    }
+    txt_3->setText(com::langue::Langue::getLangue("BATTLE"));
+    btn_Scale9Button->setText(com::langue::Langue::getLangue("change_rank_name"));
+    btn_Scale9Button->addEventListener(engine::Event::TRIGGERED, [this](engine::Event& e) { onFight(e); });
+    hero_icon->addEventListener(engine::Event::TRIGGERED, [this](engine::Event& e) { onPortrait(e); });
+}
+
+bool RankItemView::isRobot(const std::string& name, std::int32_t rid) {
+    return name == "^." + std::to_string(rid) + ".$";
+}
+
+void RankItemView::onDataChanged() {
+    if (!data().has_value()) return;
+    const auto* row = std::any_cast<Row>(&data());
+    if (!row || !*row) {
+        txt_1->setText("");
+        txt_2->setText("");
+        txt_4->setText("");
+        return;
+    }
+    txt_1->setText(std::to_string((*row)->pos));
+    txt_2->setText((*row)->name);
+    txt_4->setText(std::to_string((*row)->power));
+    hero_icon->setPhotoId((*row)->picture);
+}
+
+void RankItemView::onFight(engine::Event&) {
+    const auto* row = std::any_cast<Row>(&data());
+    if (!row || !*row) return;
+    const auto m = ZRPvpInfoManager::instance();
+    if (m->rank == (*row)->pos) {
+        com::utils::RollTips::add(pvpError(2));
+        return;
+    }
+    if (m->pvpCount <= 0) {
+        com::utils::RollTips::add(pvpError(0));
+        return;
+    }
+    auto req = std::make_shared<net::data::c::CColiseumRivalFightInfo>();
+    req->id = (*row)->id;
+    req->type = 1;
+    req->index = (*row)->pos;
+    send(req);
+}
+
+void RankItemView::onPortrait(engine::Event&) {
+    const auto* row = std::any_cast<Row>(&data());
+    if (!row || !*row) return;
+    if (isRobot((*row)->name, (*row)->rid)) {
+        com::utils::RollTips::addLangue("robot");
+        return;
+    }
+    auto req = std::make_shared<net::data::c::CColiseumRivalHero>();
+    req->id = (*row)->rid;
+    send(req);
+    com::utils::ShowLoader::add();
+}
+
+}  // namespace game::view::arena

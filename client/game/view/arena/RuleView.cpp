@@ -1,0 +1,98 @@
+#include "client/game/view/arena/RuleView.h"
+
+#include "client/com/langue/Langue.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/game/data/ZRPVPRuleData.h"
+#include "client/game/data/ZRPvpNewRuleData.h"
+#include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/manager/ZRGlobalDef.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/ZRPvpInfoManager.h"
+#include "client/game/net/data/c/CColiseumRankInfo.h"
+#include "client/game/view/arena/ArenaDialog.h"
+#include "client/game/view/viewBase/LayoutKit.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::arena {
+
+using manager::ZRFunctionManager;
+using manager::ZRGlobalDef;
+using managers::ZRPvpInfoManager;
+using viewBase::LayoutKit;
+
+RuleView::RuleView() {
+    setName("RuleView");
+    setPosition(190, 84);
+    auto field = [this](engine::Ptr<engine::TextField>& f, const char* name, float x, float y, float w,
+                        float h, std::uint32_t color) {
+        f = LayoutKit::text(x, y, w, h, 22, color, false);
+        addChild(f);
+        registerField(name, f);
+    };
+    addChild(LayoutKit::image("ui_iocn_qualifying1", 10, 10));
+    field(text_highestRanking, "text_highestRanking", 110, 10, 160, 30, 0xffcc33);
+    field(text_rank, "text_rank", 280, 10, 120, 30, 0xffffff);
+    field(text_strongestKing, "text_strongestKing", 110, 46, 300, 30, 0xffffff);
+    field(text_rankAwards, "text_rankAwards", 420, 10, 260, 30, 0xffcc33);
+    addChild(LayoutKit::image("ui_zuanshi01_tubiao", 420, 44));
+    field(text_rankAwards_diamond, "text_rankAwards_diamond", 470, 46, 100, 30, 0xffffff);
+    addChild(LayoutKit::image("ui_rongyuzhi_01_tubiao", 570, 44));
+    field(text_rankAwards_powe, "text_rankAwards_powe", 620, 46, 100, 30, 0xffffff);
+    field(text_rules, "text_rules", 10, 100, 700, 150, 0xffffff);
+    field(text_reward, "text_reward", 10, 260, 700, 170, 0xffffff);
+}
+
+void RuleView::init() {
+    text_highestRanking->setText(getLangue("highest_Ranking"));
+    text_rankAwards->setText(getLangue("current_Ranking_Award"));
+    const auto n = com::langue::Langue::getLans("num_Digital");
+    auto num = [&](std::size_t i) { return i < n.size() ? n[i] + " " : std::string(); };
+    text_rules->setMultiline(true);
+    text_reward->setMultiline(true);
+    text_rules->setText(getLangue("challenge_Rules") + "\n" + num(0) + getLangue("decide_he_Outcome") + "\n" +
+                        num(1) + getLangue("rank_Swap"));
+    text_reward->setText(getLangue("award") + "\n" + num(0) + getLangue("fixed_Value") + "\n" + num(1) +
+                         getLangue("honor_Points") + "\n" + num(2) + getLangue("highest"));
+    ZRFunctionManager::registerFunction(ZRGlobalDef::PVP_RANKS_LIST, {this, &RuleView::onRanks});
+    ZRFunctionManager::registerFunction(ZRGlobalDef::PVP_REFRHES_HONOR, {this, &RuleView::onHonor});
+}
+
+void RuleView::show() {
+    if (ZRPvpInfoManager::instance()->rankList.empty()) {
+        sendMessage(std::make_shared<net::data::c::CColiseumRankInfo>());
+        com::utils::ShowLoader::add();
+    } else {
+        refresh();
+    }
+}
+
+void RuleView::refresh() {
+    const auto m = ZRPvpInfoManager::instance();
+    auto band = data::ZRPvpNewRuleData::hash.getValue(m->pvpLv);
+    text_strongestKing->setText(band ? band->title1 : std::string());
+    text_rankAwards_powe->setText(std::to_string(m->hornor));
+    ArenaDialog::_hornor = m->hornor;
+    auto reward = data::ZRPVPRuleData::hash.getValue(m->pvpLv);
+    text_rankAwards_diamond->setText(reward ? std::to_string(reward->diamon) : std::string());
+    text_rank->setText(std::to_string(m->rank));
+}
+
+void RuleView::onRanks(const std::vector<std::any>&) {
+    com::utils::ShowLoader::remove();
+    refresh();
+}
+
+void RuleView::onHonor(const std::vector<std::any>&) {
+    const auto m = ZRPvpInfoManager::instance();
+    m->hornor = managers::GameMgr::instance()->honor;
+    text_rankAwards_powe->setText(std::to_string(m->hornor));
+}
+
+void RuleView::dispose() {
+    ZRFunctionManager::removeFunction(ZRGlobalDef::PVP_RANKS_LIST, {this, &RuleView::onRanks});
+    ZRFunctionManager::removeFunction(ZRGlobalDef::PVP_REFRHES_HONOR, {this, &RuleView::onHonor});
+    View::dispose();
+}
+
+}  // namespace game::view::arena

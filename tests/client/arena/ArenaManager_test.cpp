@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/com/mvc/Notification.h"
+#include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/manager/ZRGlobalDef.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/ZRPvpInfoManager.h"
+#include "client/game/net/data/s/SColiseumRankInfo.h"
+#include "client/game/net/data/s/SColiseumReport.h"
+#include "client/game/net/data/s/SColiseumRivalFightInfo.h"
+#include "client/game/view/arena/ArenaDialog.h"
+#include "client/support/ClientStage.h"
+#include "engine/text/TextField.h"
+
+namespace {
+
+using game::managers::GameMgr;
+using game::managers::ZRPvpInfoManager;
+namespace s = game::net::data::s;
+namespace vo = game::net::data::vo;
+
+const char* kArenaPack = R"(<?xml version="1.0" encoding="utf-8"?>
+<langue>
+  <item id="pvpErrors" value="e0|e1|e2|e3|e4|e5|e6"/>
+  <item id="arenaMenuText" value="Ranking|Reports|Exchange|Rules"/>
+  <item id="btn_rank_name" value="Buy|Refresh|Defence"/>
+  <item id="title_rank_name" value="Fights|Power|Save"/>
+</langue>)";
+
+class ArenaManager : public clienttest::ClientStage<clienttest::stageApp> {
+protected:
+    ArenaManager() : ClientStage(kArenaPack) {}
+    void SetUp() override {
+        ClientStage::SetUp();
+        com::view::ViewRuntime::sendData = [this](const std::shared_ptr<com::net::IData>& m) {
+            sent.push_back(m->getCmd());
+        };
+        m = ZRPvpInfoManager::instance();
+        m->clears();
+        GameMgr::instance()->uid = 7;
+        GameMgr::instance()->honor = 55;
+    }
+    static std::shared_ptr<vo::ColiseumRankInfo> row(int pos, int rid) {
+        auto r = std::make_shared<vo::ColiseumRankInfo>();
+        r->pos = r->id = pos;
+        r->rid = rid;
+        r->name = "row " + std::to_string(pos);
+        return r;
+    }
+    void deliver(const std::shared_ptr<com::net::DataBase>& reply) {
+        com::mvc::Notification note(std::to_string(reply->getCmd()), reply);
+        m->handleNotification(note);
+    }
+    std::shared_ptr<s::SColiseumRankInfo> ranking(std::vector<std::shared_ptr<vo::ColiseumRankInfo>> rows) {
+        auto r = std::make_shared<s::SColiseumRankInfo>();
+        r->rank = 21;
+        r->exp = 300;
+        r->level = 2;
+        r->wars = 4;
+        r->chance = 1;
+        r->targets = std::move(rows);
+        return r;
+    }
+    std::shared_ptr<ZRPvpInfoManager> m;
+    std::vector<int> sent;
+};
+
+TEST_F(ArenaManager, RankingTakesTheOwnRowOutOnce) {
+    deliver(ranking({row(19, 1), row(21, 7), row(20, 2), row(22, 7)}));
+    ASSERT_TRUE(m->myselfInfo);
+    EXPECT_EQ(m->myselfInfo->pos, 21);
+    ASSERT_EQ(m->rankList.size(), 3u);
+    EXPECT_EQ(m->rankList[0]->rid, 1);
+    EXPECT_EQ(m->rankList[2]->rid, 7);  // a second own row stays
+    EXPECT_EQ(m->rank, 21);
+    EXPECT_EQ(m->buyCount, 1);
+    EXPECT_EQ(GameMgr::instance()->rankLevel, 2);
+}
+
+TEST_F(ArenaManager, AReplyWithoutTheOwnRowStillCountsAndTheDialogShowsIt) {
+    auto dialog = com::dialog::DialogMgr::instance()->open<game::view::arena::ArenaDialog>();
+    ASSERT_TRUE(dialog);
+    frames(2);
+    int heard = 0;
+    auto onRanks = [&](const game::manager::ZRFunctionManager::Args&) { ++heard; };
+    game::manager::ZRFunctionManager::registerFunction(
+        game::manager::ZRGlobalDef::PVP_RANKS_LIST, game::manager::ZRFunctionManager::Callback::of(onRanks));
+    EXPECT_NO_THROW(deliver(ranking({row(19, 1), row(20, 2)})));
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(m->myselfInfo);
+    EXPECT_EQ(m->pvpCount, 4);
+    // The head shows the ranking's honour; the player's honour stays what the honour push said.
+    EXPECT_EQ(dialog->txtfigthNum->text(), "300");
+    EXPECT_EQ(GameMgr::instance()->honor, 55);
+    EXPECT_EQ(game::view::arena::ArenaDialog::_hornor, 300);
+}
+
+TEST_F(ArenaManager, ReportsAreKeptLatestFirst) {
+    auto reply = std::make_shared<s::SColiseumReport>();
+    for (int id : {1, 2, 3}) {
+        auto r = std::make_shared<vo::ColiseumReportList>();
+        r->id = id;
+        reply->lists.push_back(r);
+    }
+    deliver(reply);
+    ASSERT_EQ(m->fightInfos.size(), 3u);
+    EXPECT_EQ(m->fightInfos[0]->id, 3);
+    EXPECT_EQ(m->fightInfos[2]->id, 1);
+}
+
+TEST_F(ArenaManager, FightRefusalsTipAndSomeAskForTheRankingAgain) {
+    struct Case {
+        int code;
+        std::string tip;
+        std::vector<int> sent;
+    } cases[] = {{4, "e3", {33037}}, {6, "e5", {33037}}, {9, "e6", {}}};
+    for (const auto& c : cases) {
+        sent.clear();
+        auto reply = std::make_shared<s::SColiseumRivalFightInfo>();
+        reply->code = static_cast<std::uint8_t>(c.code);
+        deliver(reply);
+        EXPECT_EQ(tipText(), c.tip) << "code " << c.code;
+        EXPECT_EQ(sent, c.sent) << "code " << c.code;
+    }
+}
+
+}  // namespace

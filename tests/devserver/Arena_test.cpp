@@ -1,0 +1,150 @@
+#include "ServerFixture.h"
+#include "client/game/net/data/c/CBattle.h"
+#include "client/game/net/data/c/CColiseumChance.h"
+#include "client/game/net/data/c/CColiseumPoses.h"
+#include "client/game/net/data/c/CColiseumRankInfo.h"
+#include "client/game/net/data/c/CColiseumRegister.h"
+#include "client/game/net/data/c/CColiseumReport.h"
+#include "client/game/net/data/c/CColiseumRivalFightInfo.h"
+#include "client/game/net/data/c/CGetColiseumPoses.h"
+#include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SColiseumChance.h"
+#include "client/game/net/data/s/SColiseumPoses.h"
+#include "client/game/net/data/s/SColiseumRankInfo.h"
+#include "client/game/net/data/s/SColiseumRegister.h"
+#include "client/game/net/data/s/SColiseumReport.h"
+#include "client/game/net/data/s/SColiseumRivalFightInfo.h"
+#include "client/game/net/data/s/SGetColiseumPoses.h"
+
+namespace devserver::test {
+namespace {
+
+using namespace game::net::data;
+
+class Arena : public ServerFixture {
+protected:
+    // A new player registered in the arena under `name`.
+    Player* registered(const std::string& account, const std::string& name) {
+        c = client();
+        c->newPlayer(account);
+        c::CColiseumRegister reg;
+        reg.name = name;
+        reg.picture = 3;
+        c->send(reg);
+        auto r = c->waitMessage<s::SColiseumRegister>();
+        EXPECT_TRUE(r && r->code == 0);
+        return server->world().find(account);
+    }
+    std::shared_ptr<s::SColiseumRankInfo> ranking() {
+        c->send(c::CColiseumRankInfo{});
+        return c->waitMessage<s::SColiseumRankInfo>();
+    }
+    std::shared_ptr<s::SColiseumRivalFightInfo> challenge(int id, int type, int index) {
+        c::CColiseumRivalFightInfo f;
+        f.id = id;
+        f.type = static_cast<std::uint8_t>(type);
+        f.index = index;
+        c->send(f);
+        return c->waitMessage<s::SColiseumRivalFightInfo>();
+    }
+    std::unique_ptr<RawClient> c;
+};
+
+TEST_F(Arena, RankingHoldsTheOwnRowAndMovesAfterAWonFight) {
+    Player* p = registered("arena1", "Ironclad");
+    auto before = ranking();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->rank, 21);
+    int own = 0;
+    for (const auto& row : before->targets)
+        if (row->rid == p->uid) own = row->pos;
+    EXPECT_EQ(own, 21);
+    // Strong enough to beat any robot.
+    for (auto& h : p->heroes) h.hp = h.attack = h.defend = 1000000;
+    auto accepted = challenge(20, 1, 20);
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(accepted->code, 0);
+    EXPECT_FALSE(accepted->messege.empty());
+    c::CBattle b;
+    b.type = 3;
+    b.currentCheckPoint = static_cast<std::int16_t>(accepted->id);
+    b.pos = 0;
+    c->send(b);
+    auto fought = c->waitMessage<s::SBattle>();
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(fought->success, 1);
+    auto after = ranking();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->rank, 20);
+    EXPECT_EQ(after->wars, before->wars - 1);
+    for (const auto& row : after->targets) {
+        if (row->pos == 21) {
+            EXPECT_NE(row->rid, p->uid);
+        }
+    }
+    // The report names the beaten robot, and a revenge finds it at its new place.
+    c->send(c::CColiseumReport{});
+    auto reports = c->waitMessage<s::SColiseumReport>();
+    ASSERT_TRUE(reports);
+    ASSERT_EQ(reports->lists.size(), 1u);
+    EXPECT_EQ(reports->lists[0]->win, 1);
+    auto revenge = challenge(reports->lists[0]->id, 2, 0);
+    ASSERT_TRUE(revenge);
+    EXPECT_EQ(revenge->code, 0);
+    EXPECT_EQ(revenge->id, 21);
+}
+
+TEST_F(Arena, ChallengesOfTheOwnPlaceOrAMovedRankingAreRefused) {
+    Player* p = registered("arena2", "Bastion");
+    EXPECT_EQ(challenge(21, 1, 21)->code, 3);
+    EXPECT_EQ(challenge(19, 1, 18)->code, 4);
+    p->arenaChances = 0;
+    EXPECT_EQ(challenge(19, 1, 19)->code, 1);
+}
+
+TEST_F(Arena, PurchasesArePricedByCountAndGatedByVip) {
+    Player* p = registered("arena3", "Warden");
+    p->diamond = 1000;
+    auto buy = [&] {
+        c->send(c::CColiseumChance{});
+        return c->waitMessage<s::SColiseumChance>();
+    };
+    EXPECT_EQ(buy()->code, 4);  // VIP 0 buys nothing
+    p->vip = 2;                 // two purchases
+    const int chances = p->arenaChances;
+    EXPECT_EQ(buy()->code, 0);
+    EXPECT_EQ(p->diamond, 1000 - 30);
+    auto second = buy();
+    EXPECT_EQ(second->code, 0);
+    EXPECT_EQ(second->wars, chances + 2);
+    EXPECT_EQ(p->diamond, 1000 - 30 - 55);
+    EXPECT_EQ(buy()->code, 4);
+    EXPECT_EQ(ranking()->chance, 2);
+    p->vip = 3;
+    p->diamond = 10;
+    EXPECT_EQ(buy()->code, 1);
+}
+
+TEST_F(Arena, TheDefenceIsSavedApartFromTheBattleLineUp) {
+    Player* p = registered("arena4", "Keeper");
+    const int hero = p->heroes[0].id, seat = p->heroes[0].seat;
+    c::CColiseumPoses save;
+    auto pos = std::make_shared<vo::coliseumPosesVO>();
+    pos->id = hero;
+    pos->pos = 7;
+    save.poses.push_back(pos);
+    c->send(save);
+    EXPECT_EQ(c->waitMessage<s::SColiseumPoses>()->code, 0);
+    EXPECT_EQ(p->heroes[0].seat, seat);
+    c->send(c::CGetColiseumPoses{});
+    auto saved = c->waitMessage<s::SGetColiseumPoses>();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->poses.size(), 1u);
+    EXPECT_EQ(saved->poses[0]->pos, 7);
+    pos->id = hero + 99;  // not owned
+    c->send(save);
+    EXPECT_EQ(c->waitMessage<s::SColiseumPoses>()->code, 1);
+}
+
+}  // namespace
+}  // namespace devserver::test
