@@ -259,6 +259,8 @@ TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     }
     EXPECT_EQ(orbs, 3);
     EXPECT_EQ(grown, 1);
+}
+
 TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
     ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
     // The demo world past the stage that opens the arena.
