@@ -263,14 +263,14 @@ void EquipMessage::onSetEquip(data::s::SSetEquip& m) {
 }
 
 void EquipMessage::onForge(data::s::SForge& m) {
-    if (!isSmithyShown || !isSmithyShown()) return;
+    // Forged entries are reported wherever the forge was started from, not only over the smithy.
     for (const auto& e : m.ids) {
         if (!e) continue;
         if (e->type == 0)
             playSound("hechengchenggong");
         else if (e->type == 1)
             addTips("FORGE_FAIL");
-        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, m.code == 0 || m.code == 3);
+        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, m.code == 0);
     }
     switch (m.code.value) {
         case 2:
@@ -357,7 +357,8 @@ void EquipMessage::onStrengthen(data::s::SStrengthen& m) {
             addTips("strengthenProgramFail");
             break;
     }
-    dispatch(com::view::EventType::NOTIFY_STRENGTHEN, StrengthenResult{code == 0 || code == 3, m.time});
+    // Code 3 (too tired) changed nothing: it is no success.
+    dispatch(com::view::EventType::NOTIFY_STRENGTHEN, StrengthenResult{code == 0, m.time});
     dispatch(com::view::EventType::UPDATE_POWER);
 }
 

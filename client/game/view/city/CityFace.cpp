@@ -29,6 +29,7 @@
 #include "client/game/scene/ZRGiftTollgateComponent.h"
 #include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
@@ -36,6 +37,7 @@
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
@@ -58,6 +60,8 @@ void CityFace::install() {
     DialogMgr::registerDialog<scene::world::FBMapDialog>("FBMapDialog");
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
     DialogMgr::registerDialog<heroHall::HeroDialog>("HeroDialog");
+    DialogMgr::registerDialog<blacksmith::BlacksmithDialog>("BlacksmithDialog");
+    DialogMgr::registerDialog<pack::PackDlg>("PackDlg");
     DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
     DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");
