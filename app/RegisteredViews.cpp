@@ -1,5 +1,7 @@
 #include "app/RegisteredViews.h"
 
+#include <algorithm>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/game/data/DisparkData.h"
@@ -9,6 +11,7 @@
 #include "client/game/data/SkillData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
+#include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
@@ -18,6 +21,7 @@
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/utils/GmView.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
@@ -35,6 +39,7 @@
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
@@ -130,6 +135,37 @@ std::shared_ptr<game::data::HeroData> demoHero() {
         return roster->hash.getValue(1);
     }
     return nullptr;
+}
+
+// A few owned items for the smithy and the bag (a strengthened weapon, stones, gems), with the smithy
+// unlocked by progress.
+void demoBag() {
+    auto gm = game::managers::GameMgr::instance();
+    gm->tollgateID = std::max(gm->tollgateID, 12);
+    // Seen before: no "new" markers, so nothing to report to a server that is not there.
+    for (int id : {1, 17})
+        if (auto row = game::data::DisparkData::hash.getValue(id)) row->statue = 2;
+    gm->bagequ = std::max(gm->bagequ, 14);
+    gm->bagprop = std::max(gm->bagprop, 14);
+    gm->bagmat = std::max(gm->bagmat, 14);
+    if (!game::data::WidgetData::hash.keys().empty()) return;
+    int id = 9000;
+    auto own = [&id](int type, int pile, int level) {
+        auto row = game::data::Goods::goods.getValue(type);
+        if (!row) return;
+        auto w = std::make_shared<game::data::WidgetData>(row.get());
+        w->id = ++id;
+        w->pile = pile;
+        w->level = level;
+        if (w->tab == 5) w->socketsNum = 2;
+        game::data::WidgetData::hash.put(w->id, w);
+    };
+    own(100012, 0, 3);
+    own(100022, 0, 0);
+    own(100122, 0, 5);
+    own(10001, 4, 0);
+    own(10003, 2, 0);
+    own(2001, 3, 2);
 }
 
 // One tab panel of the hero hall alone on the panel layer, showing the demo hero.
@@ -233,6 +269,16 @@ RegisteredViews::RegisteredViews() {
             return nullptr;
         });
     }
+    add("BlacksmithDialog", "dialog", [] {
+        demoBag();
+        return engine::Ptr<engine::DisplayObject>(
+            com::dialog::DialogMgr::instance()->open<game::view::blacksmith::BlacksmithDialog>());
+    });
+    add("PackDlg", "dialog", [] {
+        demoBag();
+        return engine::Ptr<engine::DisplayObject>(
+            com::dialog::DialogMgr::instance()->open<game::view::pack::PackDlg>(0));
+    });
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

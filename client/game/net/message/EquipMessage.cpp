@@ -130,10 +130,11 @@ void EquipMessage::sendForgeGoods(std::int32_t id) {
 }
 
 void EquipMessage::sendStrengthenCD(std::int32_t equipId) {
-    if (equipId == 0) return;
+    // A background query: without a connection there is nothing to show, and no reconnect prompt.
+    if (equipId == 0 || !socketUp()) return;
     data::c::CStrengthenCD m;
     m.equid = equipId;
-    if (socketUp()) strengthenCDList.push_back(equipId);
+    strengthenCDList.push_back(equipId);
     sendMessage(m, false);
 }
 

@@ -33,7 +33,7 @@ InsetView::InsetView() {
     ballPane->setPosition(30, 80);
     ballPane->onChoose = [this](const std::shared_ptr<data::WidgetData>& gem) { chooseGem(gem); };
     ballPane->setVisible(false);
-    cancelScale9Button = L::button9("ui_hong02_01_anniu", 80, 430, 150, 44, 20);
+    cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 430, 150, 44, 20);
     cancelScale9Button->setText(Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
     ballPane->addChild(cancelScale9Button);
     addChild(ballPane);

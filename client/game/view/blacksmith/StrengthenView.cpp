@@ -54,7 +54,7 @@ StrengthenView::StrengthenView() {
     stonePane->setPosition(30, 80);
     stonePane->addChild(L::text(0, 0, 310, 30, 22, 0xFFFF00, engine::HAlign::Center,
                                 com::langue::Langue::getLangue("STRENTHEN_STONE")));
-    cancelScale9Button = L::button9("ui_anniu01_anniu", 80, 380, 150, 50, 20);
+    cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 380, 150, 50, 20);
     cancelScale9Button->setText(com::langue::Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
     stonePane->addChild(cancelScale9Button);
     stonePane->setVisible(false);
@@ -83,7 +83,7 @@ StrengthenView::StrengthenView() {
     hero = line(*this, 400, 60, 100, 0xFFFFFF);
     heroName = line(*this, 500, 60, 240, 0xFFFF00);
     heroTime = line(*this, 400, 470, 340, 0xFF9900);
-    strenthenScale9Button = L::button9("ui_anniu01_anniu", 500, 500, 160, 54, 22);
+    strenthenScale9Button = L::button9("ui_lan03_01_anniu", 500, 500, 160, 54, 22);
     strenthenScale9Button->setText(langPart("blacksmith", 0));
     addChild(strenthenScale9Button);
     registerField("strenthenScale9Button", strenthenScale9Button);

@@ -64,11 +64,11 @@ PackDlg::PackDlg() : TabDialog(true) {
     }
     btn_prev = L::button("ui_xiangzuotishi01_anniu", 4, 230);
     btn_next = L::button("ui_xiangyoutishi01_anniu", 786, 230);
-    sell_Scale9Button = L::button9("ui_anniu01_anniu", 620, 470, 160, 54, 22);
+    sell_Scale9Button = L::button9("ui_lan03_01_anniu", 620, 470, 160, 54, 22);
     sell_Scale9Button->setText(Langue::getLangue("allOversell"));
-    ok_Scale9Button = L::button9("ui_anniu01_anniu", 620, 470, 160, 54, 22);
+    ok_Scale9Button = L::button9("ui_lan03_01_anniu", 620, 470, 160, 54, 22);
     ok_Scale9Button->setText(Langue::getLangue("SELL"));
-    cancel_Scale9Button = L::button9("ui_hong02_01_anniu", 440, 470, 160, 54, 22);
+    cancel_Scale9Button = L::button9("ui_lan03_01_anniu", 440, 470, 160, 54, 22);
     cancel_Scale9Button->setText(Langue::getLangue("CANCEL"));
     btn_close = L::button("ui_guanbi01_anniu", 764, -14);
     btn_close->setName("btn_close");
