@@ -17,12 +17,13 @@ struct Player {
     int uid = 0;
     std::string account;
     std::string passwordHash;  // libsodium password-hash string; the password itself is never kept
-    int progress = 1;  // 1 = no role yet; then the guide's server step + 1
+    int progress = 1;          // 1 = no role yet; then the guide's server step + 1
 
     int diamond = 0, coin = 0, tired = 0, honor = 0, luck = 0, horn = 0;
     int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0,
         firstpay = 0 /* 0 no recharge, 1 gift waiting, 2 taken */, rankLevel = 1;
     int bagequ = 50, bagprop = 50, bagmat = 50;
+    int strengthenReady = 0;  // the strengthen cool-down ends at this time (seconds)
     int tiredBuys = 0;
     std::string arenaname;
     int arenaRank = 0;
@@ -64,14 +65,12 @@ struct Player {
     bool checkPassword(const std::string& password) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
-                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
-                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
-                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
-                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
-                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
-                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
-                                                souls, soulCoinDraws, soulRefreshes, luckPrizes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
+    Player, uid, account, passwordHash, progress, diamond, coin, tired, honor, luck, horn, tollgateid,
+    tollgateprize, vip, herotab, picture, firstpay, rankLevel, bagequ, bagprop, bagmat, tiredBuys, arenaname,
+    arenaRank, arenaChances, luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items, mail, stars, duz,
+    clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+    battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
+    luckPrizes, strengthenReady)
 
 }  // namespace devserver

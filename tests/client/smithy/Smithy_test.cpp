@@ -329,7 +329,7 @@ TEST_F(Smithy, BagSellsMarkedItems) {
     bag->confirmSale();
     auto refused = std::make_shared<game::net::data::s::SOversellItem>();
     refused->code = 4;
-    com::mvc::Notification no("13028", refused);
+    com::mvc::Notification no("13028", std::shared_ptr<com::net::DataBase>(refused));
     bag->handleNotification(no);
     EXPECT_EQ(bag->list().size(), 4u);
     EXPECT_TRUE(bag->cells[0]->isSelect());
@@ -338,7 +338,7 @@ TEST_F(Smithy, BagSellsMarkedItems) {
     bag->confirmSale();  // sends them again
     auto ok = std::make_shared<game::net::data::s::SOversellItem>();
     ok->code = 0;
-    com::mvc::Notification yes("13028", ok);
+    com::mvc::Notification yes("13028", std::shared_ptr<com::net::DataBase>(ok));
     bag->handleNotification(yes);
     ASSERT_EQ(bag->list().size(), 2u);
     EXPECT_EQ(bag->cells[0]->data()->id, 101);
@@ -376,7 +376,7 @@ TEST_F(Smithy, BagRowReplyOpensTheRow) {
     reply->code = 0;
     reply->tab = 5;
     reply->bags = 21;
-    com::mvc::Notification n("13027", reply);
+    com::mvc::Notification n("13027", std::shared_ptr<com::net::DataBase>(reply));
     bag->handleNotification(n);
     EXPECT_EQ(game::managers::GameMgr::instance()->bagequ, 21);
     EXPECT_FALSE(bag->cells[20]->isOff());

@@ -32,6 +32,7 @@ BlacksmithDialog::BlacksmithDialog() : TabDialog(true) {
         t->setPosition(60 + 180.f * static_cast<float>(i), 10);
         *tabs[i] = t;
         addChild(t);
+        t->setName("tab_" + std::to_string(i + 1));
         registerField("tab_" + std::to_string(i + 1), t);
     }
     btn_close = L::button("ui_guanbi01_anniu", 724, -14);

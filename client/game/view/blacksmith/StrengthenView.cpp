@@ -47,24 +47,29 @@ engine::Ptr<engine::TextField> line(engine::Sprite& to, float x, float y, float 
 StrengthenView::StrengthenView() {
     setName("StrengthenView");
     gridPane = std::make_shared<render::EquipGrid>();
+    gridPane->setName("list_bag");
     gridPane->setPosition(30, 80);
     gridPane->onChoose = [this](const std::shared_ptr<data::WidgetData>& item) { choose(item); };
     addChild(gridPane);
     stonePane = std::make_shared<engine::Sprite>();
+    stonePane->setName("stonePane");
     stonePane->setPosition(30, 80);
     stonePane->addChild(L::text(0, 0, 310, 30, 22, 0xFFFF00, engine::HAlign::Center,
                                 com::langue::Langue::getLangue("STRENTHEN_STONE")));
     cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 380, 150, 50, 20);
+    cancelScale9Button->setName("cancelScale9Button");
     cancelScale9Button->setText(com::langue::Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
     stonePane->addChild(cancelScale9Button);
     stonePane->setVisible(false);
     addChild(stonePane);
 
     equip = std::make_shared<pack::PackGrid>();
+    equip->setName("equip");
     equip->setPosition(520, 90);
     addChild(equip);
     for (int s = 0; s < 3; ++s) {
         stones[static_cast<std::size_t>(s)] = std::make_shared<pack::PackGrid>();
+        stones[static_cast<std::size_t>(s)]->setName("stone" + std::to_string(s));
         stones[static_cast<std::size_t>(s)]->setPosition(400 + 120.f * static_cast<float>(s), 330);
         addChild(stones[static_cast<std::size_t>(s)]);
     }
@@ -85,6 +90,7 @@ StrengthenView::StrengthenView() {
     heroTime = line(*this, 400, 470, 340, 0xFF9900);
     strenthenScale9Button = L::button9("ui_lan03_01_anniu", 500, 500, 160, 54, 22);
     strenthenScale9Button->setText(langPart("blacksmith", 0));
+    strenthenScale9Button->setName("strenthenScale9Button");
     addChild(strenthenScale9Button);
     registerField("strenthenScale9Button", strenthenScale9Button);
     for (auto [name, f] : {std::pair{"nameLabel", nameLabel},
@@ -246,6 +252,7 @@ void StrengthenView::fillPicker() {
         copy->pile = data::WidgetData::pileByType(rate->stone);
         stoneRows_.push_back(copy);
         auto cell = std::make_shared<pack::PackGrid>();
+        cell->setName("kind" + std::to_string(picker.size()));
         const auto k = static_cast<float>(picker.size());
         cell->setPosition(std::fmod(k, 3.f) * 105, 40 + std::floor(k / 3) * 105);
         auto look = std::make_shared<data::WidgetData>(copy.get());
@@ -405,9 +412,11 @@ void StrengthenView::onStrengthenNotify(engine::Event& e) {
         done();
         return;
     }
-    spriter::AnimationCreator::instance()->createSecneEffect(
+    auto clip = spriter::AnimationCreator::instance()->createSecneEffect(
         "effect_009", static_cast<int>(equip->x() + 44.5f), static_cast<int>(equip->y() + 44.5f),
         std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()), nullptr, done);
+    // Without the effect's art nothing ends it: finish at once.
+    if (!clip || clip->isDisposed()) done();
 }
 
 void StrengthenView::dispose() {

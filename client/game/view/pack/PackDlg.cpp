@@ -5,6 +5,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mvc/INotification.h"
+#include "client/com/net/DataBase.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/EventType.h"
@@ -28,6 +29,14 @@ using com::langue::Langue;
 using L = viewBase::WidgetLayout;
 
 namespace {
+// The reply a notification carries (the socket hands its messages on as their base).
+template <class M>
+std::shared_ptr<M> replyOf(const com::mvc::INotification& n) {
+    if (const auto* d = std::any_cast<std::shared_ptr<com::net::DataBase>>(&n.getBody()))
+        return std::dynamic_pointer_cast<M>(*d);
+    return nullptr;
+}
+
 std::int32_t* openCellsOf(std::int32_t bagTab) {
     auto gm = managers::GameMgr::instance();
     return bagTab == 5 ? &gm->bagequ : bagTab == 2 ? &gm->bagprop : &gm->bagmat;
@@ -49,10 +58,12 @@ PackDlg::PackDlg() : TabDialog(true) {
         t->setText(Langue::getLangue(labels[i]));
         tabs[i] = t;
         addChild(t);
+        t->setName("tab_" + std::to_string(i + 1));
         registerField("tab_" + std::to_string(i + 1), t);
     }
     for (int k = 0; k < PackBook::PAGE_CELLS; ++k) {
         auto c = std::make_shared<PackGrid>();
+        c->setName("grid" + std::to_string(k));
         c->setPosition(40 + static_cast<float>(k % 7) * 108, 80 + static_cast<float>(k / 7) * 128);
         addChild(c);
         cells.push_back(c);
@@ -75,6 +86,9 @@ PackDlg::PackDlg() : TabDialog(true) {
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              btn_prev, btn_next, sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button, btn_close})
         addChild(c);
+    sell_Scale9Button->setName("sell_Scale9Button");
+    ok_Scale9Button->setName("ok_Scale9Button");
+    cancel_Scale9Button->setName("cancel_Scale9Button");
     registerField("sell_Scale9Button", sell_Scale9Button);
     registerField("ok_Scale9Button", ok_Scale9Button);
     registerField("cancel_Scale9Button", cancel_Scale9Button);
@@ -280,8 +294,8 @@ std::vector<std::string> PackDlg::listNotificationName() {
 }
 
 void PackDlg::handleNotification(com::mvc::INotification& n) {
-    if (const auto* m = std::any_cast<std::shared_ptr<net::data::s::SOversellItem>>(&n.getBody()); m && *m) {
-        const int code = (*m)->code;
+    if (const auto m = replyOf<net::data::s::SOversellItem>(n)) {
+        const int code = m->code;
         com::utils::ShowLoader::remove();
         if (code != 0) {
             addTips(getLangue("codeError") + std::to_string(code));
@@ -298,13 +312,13 @@ void PackDlg::handleNotification(com::mvc::INotification& n) {
         showButtons();
         return;
     }
-    if (const auto* b = std::any_cast<std::shared_ptr<net::data::s::SBags>>(&n.getBody()); b && *b) {
-        const int code = (*b)->code;
+    if (const auto b = replyOf<net::data::s::SBags>(n)) {
+        const int code = b->code;
         com::utils::ShowLoader::remove();
         if (code == 0) {
             addTips("openGrid");
             for (std::size_t i = 0; i < 3; ++i)
-                if (BAG_TAB[i] == (*b)->tab) *openCellsOf(BAG_TAB[i]) = (*b)->bags;
+                if (BAG_TAB[i] == b->tab) *openCellsOf(BAG_TAB[i]) = b->bags;
             fillPage();
         } else if (code == 1) {
             addTips("diamendNotEnough");

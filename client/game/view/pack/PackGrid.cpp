@@ -27,6 +27,7 @@ PackGrid::PackGrid() {
     icon->setVisible(false);
     icon->setTouchable(false);
     frame = L::button(common::Res::getQualityToolTextures(0), 0, 0, 98, 98);
+    frame->setName("frame");
     soul = L::image("ui_yingxionghun_tubiao_02", 64, 4, 30, 30);
     soul->setTouchable(false);
     soul->setVisible(false);

@@ -1,6 +1,7 @@
 #include "client/game/view/blacksmith/render/EquipGrid.h"
 
 #include <algorithm>
+#include <string>
 
 #include "client/game/data/WidgetData.h"
 #include "client/game/view/pack/PackGrid.h"
@@ -10,6 +11,7 @@ namespace game::view::blacksmith::render {
 EquipGrid::EquipGrid() {
     for (int k = 0; k < CELLS; ++k) {
         auto c = std::make_shared<pack::PackGrid>();
+        c->setName("cell" + std::to_string(k));
         c->setPosition(static_cast<float>(k % 3) * 103, 15 + static_cast<float>(k / 3) * 103);
         addChild(c);
         cells.push_back(c);
