@@ -214,6 +214,10 @@ TEST_F(Smithy, GemSlotsAndChoices) {
     EXPECT_EQ(slots[0].value, 12);
     EXPECT_EQ(slots[1].statue, InsetView::Empty);
     EXPECT_EQ(slots[2].statue, InsetView::NoSocket);
+    game::data::Goods gem;
+    gem.control2 = 10;
+    gem.level = 3;
+    EXPECT_EQ(InsetView::gemBonus(gem), 39);  // ceil(10 × 3 × 1.3)
 
     auto view = com::view::Clickable::create<InsetView>();
     panelLayer->addChild(view);

@@ -32,7 +32,7 @@ PackGrid::PackGrid() {
     soul->setTouchable(false);
     soul->setVisible(false);
     count = L::text(10, 60, 85, 32, 24, 0xFFFFFF, engine::HAlign::Left);
-    mark = L::image("ui_kexuanzhuangtai2", 24, 24, 50, 50);
+    mark = L::image("ui_kexuanzhuangtai2", 31, 31, 36, 36);
     mark->setTouchable(false);
     mark->setVisible(false);
     for (const auto& c :
