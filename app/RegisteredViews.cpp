@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 #include "app/OrbShopDemo.h"
+#include <algorithm>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
@@ -15,6 +16,7 @@
 #include "client/game/data/SkillData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
+#include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/net/data/s/SChat.h"
@@ -32,6 +34,7 @@
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRMessageHornComponent.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
@@ -55,6 +58,7 @@
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
 #include "client/game/view/tavern/ExtractView.h"
+#include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
@@ -150,6 +154,37 @@ std::shared_ptr<game::data::HeroData> demoHero() {
         return roster->hash.getValue(1);
     }
     return nullptr;
+}
+
+// A few owned items for the smithy and the bag (a strengthened weapon, stones, gems), with the smithy
+// unlocked by progress.
+void demoBag() {
+    auto gm = game::managers::GameMgr::instance();
+    gm->tollgateID = std::max(gm->tollgateID, 12);
+    // Seen before: no "new" markers, so nothing to report to a server that is not there.
+    for (int id : {1, 17})
+        if (auto row = game::data::DisparkData::hash.getValue(id)) row->statue = 2;
+    gm->bagequ = std::max(gm->bagequ, 14);
+    gm->bagprop = std::max(gm->bagprop, 14);
+    gm->bagmat = std::max(gm->bagmat, 14);
+    if (!game::data::WidgetData::hash.keys().empty()) return;
+    int id = 9000;
+    auto own = [&id](int type, int pile, int level) {
+        auto row = game::data::Goods::goods.getValue(type);
+        if (!row) return;
+        auto w = std::make_shared<game::data::WidgetData>(row.get());
+        w->id = ++id;
+        w->pile = pile;
+        w->level = level;
+        if (w->tab == 5) w->socketsNum = 2;
+        game::data::WidgetData::hash.put(w->id, w);
+    };
+    own(100012, 0, 3);
+    own(100022, 0, 0);
+    own(100122, 0, 5);
+    own(10001, 4, 0);
+    own(10003, 2, 0);
+    own(2001, 3, 2);
 }
 
 // One tab panel of the hero hall alone on the panel layer, showing the demo hero.
@@ -421,6 +456,16 @@ RegisteredViews::RegisteredViews() {
     add("ArenaExchange", "dialog", ArenaDemo::exchange);
     add("ArenaRules", "dialog", ArenaDemo::rules);
     add("ArenaRoleDialog", "dialog", ArenaDemo::rivalCard);
+    add("BlacksmithDialog", "dialog", [] {
+        demoBag();
+        return engine::Ptr<engine::DisplayObject>(
+            com::dialog::DialogMgr::instance()->open<game::view::blacksmith::BlacksmithDialog>());
+    });
+    add("PackDlg", "dialog", [] {
+        demoBag();
+        return engine::Ptr<engine::DisplayObject>(
+            com::dialog::DialogMgr::instance()->open<game::view::pack::PackDlg>(0));
+    });
     for (const std::string& name : game::view::viewBase::MapWorldBase::classNames())
         add(name, "component", mapLayout(name));
     // Every dialog the common dialogs and the town register by name (registering again changes nothing).

@@ -116,7 +116,7 @@ void sell(Exchange& ex, c::COversellItem& req) {
     for (int id : req.ids) {
         OwnedItem* i = p.item(id);
         if (!i || i->equip) continue;  // unknown or worn: not sold
-        const nlohmann::json* row = i->isEquip ? ex.tables.find("equip", "type", i->type) : nullptr;
+        const nlohmann::json* row = ex.tables.find(i->isEquip ? "equip" : "item", "type", i->type);
         p.coin += (row ? Tables::num(*row, "Price") : 10) * (i->isEquip ? 1 : i->pile);
         OwnedItem sold = *i;
         sold.pile = 0;
@@ -129,33 +129,70 @@ void sell(Exchange& ex, c::COversellItem& req) {
     ex.send(reply);
 }
 
+// Seconds of strengthen cool-down still to run for the player.
+int coolDownLeft(const Player& p) {
+    return std::max(0, p.strengthenReady - Services::now());
+}
+
 void strengthen(Exchange& ex, c::CStrengthen& req) {
     Player& p = Services::player(ex);
     s::SStrengthen reply;
     reply.equid = req.equid;
     OwnedItem* item = p.item(req.equid);
-    int cost = item ? 100 * (item->level + 1) : 0;
-    if (!item || !item->isEquip) {
+    const nlohmann::json* row = item ? ex.tables.find("equip", "type", item->type) : nullptr;
+    const int limit = row && Tables::num(*row, "enhance_limit") > 0 ? Tables::num(*row, "enhance_limit") : 15;
+    const nlohmann::json* step =
+        row ? ex.tables.find("strengthen", "id", Tables::num(*row, "sort") * 100 + item->level + 1) : nullptr;
+    const double coinFactor = row ? row->value("strenthenCoinFactor", 1.0) : 1.0;
+    const int cost = step ? static_cast<int>(coinFactor * Tables::num(*step, "coin")) : 0;
+    const int left = coolDownLeft(p);
+    const double perMinute = [&] {
+        for (const auto& r : ex.tables.rows("config"))
+            if (Tables::text(r, "id") == "diamond_per_min" && r.contains("val"))
+                return r["val"].is_string() ? std::stod(r["val"].get<std::string>()) : r["val"].get<double>();
+        return 0.0;
+    }();
+    const int skip = left > 0 ? static_cast<int>(std::ceil(perMinute * left / 60.0)) : 0;
+    std::vector<int> stones;
+    for (int stone : {req.enId1.value, req.enId2.value, req.enId3.value})
+        if (stone) stones.push_back(stone);
+    bool enough = !stones.empty();
+    for (int stone : stones)
+        if (p.countOf(stone) < static_cast<int>(std::count(stones.begin(), stones.end(), stone)))
+            enough = false;
+    if (!item || !item->isEquip || !row) {
         reply.code = 127;
+    } else if (item->level >= limit) {
+        reply.code = 5;
+    } else if (!step) {
+        reply.code = 7;
+    } else if (left > 0 && !req.pay) {
+        reply.code = 3;
+    } else if (p.diamond < skip) {
+        reply.code = 6;
     } else if (p.coin < cost) {
-        reply.code = 1;
+        reply.code = 2;
+    } else if (!enough) {
+        reply.code = 4;
     } else {
         std::vector<OwnedItem> used;
-        for (int stone : {req.enId1.value, req.enId2.value, req.enId3.value})
-            if (stone) Rules::take(p, stone, 1, used);
+        for (int stone : stones) Rules::take(p, stone, 1, used);
         p.coin -= cost;
+        p.diamond -= skip;
         item->level = std::min(item->level + 1, 255);
         item->attack += item->attack > 0 ? 5 : 0;
         item->hp += item->hp > 0 ? 20 : 0;
         item->defend += item->defend > 0 ? 2 : 0;
+        p.strengthenReady = Services::now() + Tables::num(*step, "tired");
         Records::pushCoin(ex, p);
+        if (skip) Records::pushDiamond(ex, p);
         Records::pushRemoved(ex, used);
         Records::pushItemChanges(ex, {*item});
         TaskProgress::count(ex, p, TaskProgress::Strengthen, 0);
         reply.code = 0;
     }
     reply.level = item ? item->level : 0;
-    reply.time = 0;
+    reply.time = coolDownLeft(p);
     ex.send(reply);
 }
 
@@ -270,10 +307,9 @@ void ItemService::install(Handlers& h) {
     h.on<c::COversellItem>(sell);
     h.on<c::CStrengthen>(strengthen);
     h.on<c::CStrengthenCD>([](Exchange& ex, c::CStrengthenCD&) {
-        Services::player(ex);
         s::SStrengthenCD reply;
         reply.code = 0;
-        reply.time = 0;
+        reply.time = coolDownLeft(Services::player(ex));
         ex.send(reply);
     });
     h.on<c::CEmbed>(embed);

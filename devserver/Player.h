@@ -23,6 +23,7 @@ struct Player {
     int tollgateid = 1, tollgateprize = 0, vip = 0, herotab = 10, picture = 0,
         firstpay = 0 /* 0 no recharge, 1 gift waiting, 2 taken */, rankLevel = 1;
     int bagequ = 50, bagprop = 50, bagmat = 50;
+    int strengthenReady = 0;  // the strengthen cool-down ends at this time (seconds)
     int tiredBuys = 0;
     std::string arenaname;
     int arenaRank = 0;
@@ -81,5 +82,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
     luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt, orbOpen, orbDraws, luckPool, arenaLadder, arenaBuys,
     arenaDefence)
+    luckPrizes, strengthenReady)
 
 }  // namespace devserver

@@ -281,4 +281,20 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
     EXPECT_EQ(after.at("arenaDefence").at(0).at(1), 9);
     EXPECT_EQ(after.at("arenaReports").size(), 1u);
     EXPECT_EQ(after.at("arenaChances"), 4);
+TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServer) {
+    const Outcome gm = game("--desktop --allow-gm " + script("smithy-gm.txt"), "sm", "o1");
+    ASSERT_EQ(gm.status, 0) << gm.err;
+    const int coins = savedPlayer(dir / "sm/demo-world.json").at("coin").get<int>();
+
+    const Outcome run = game(script("smithy.txt"), "sm", "o2");
+    ASSERT_EQ(run.status, 0) << run.err << readFile(dir / "o2/fail.txt").substr(0, 400);
+    for (const char* shot : {"smithy.png", "smithy-strengthened.png", "bag.png", "bag-sold.png", "popup.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "o2" / shot)) << shot;
+
+    const nlohmann::json after = savedPlayer(dir / "sm/demo-world.json");
+    EXPECT_EQ(savedPile(dir / "sm/demo-world.json", 10003), 2);  // one gold stone went into the attempt
+    for (const auto& item : after.at("items"))
+        EXPECT_NE(item.at("type").get<int>(), 100012) << "sword not sold";
+    // 150 coins for the first step of the sword (factor 1.5), then its price and the necklace's back.
+    EXPECT_EQ(after.at("coin").get<int>(), coins - 150 + 200 + 160);
 }

@@ -130,10 +130,11 @@ void EquipMessage::sendForgeGoods(std::int32_t id) {
 }
 
 void EquipMessage::sendStrengthenCD(std::int32_t equipId) {
-    if (equipId == 0) return;
+    // A background query: without a connection there is nothing to show, and no reconnect prompt.
+    if (equipId == 0 || !socketUp()) return;
     data::c::CStrengthenCD m;
     m.equid = equipId;
-    if (socketUp()) strengthenCDList.push_back(equipId);
+    strengthenCDList.push_back(equipId);
     sendMessage(m, false);
 }
 
@@ -263,14 +264,14 @@ void EquipMessage::onSetEquip(data::s::SSetEquip& m) {
 }
 
 void EquipMessage::onForge(data::s::SForge& m) {
-    if (!isSmithyShown || !isSmithyShown()) return;
+    // Forged entries are reported wherever the forge was started from, not only over the smithy.
     for (const auto& e : m.ids) {
         if (!e) continue;
         if (e->type == 0)
             playSound("hechengchenggong");
         else if (e->type == 1)
             addTips("FORGE_FAIL");
-        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, m.code == 0 || m.code == 3);
+        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, m.code == 0);
     }
     switch (m.code.value) {
         case 2:
@@ -357,7 +358,8 @@ void EquipMessage::onStrengthen(data::s::SStrengthen& m) {
             addTips("strengthenProgramFail");
             break;
     }
-    dispatch(com::view::EventType::NOTIFY_STRENGTHEN, StrengthenResult{code == 0 || code == 3, m.time});
+    // Code 3 (too tired) changed nothing: it is no success.
+    dispatch(com::view::EventType::NOTIFY_STRENGTHEN, StrengthenResult{code == 0, m.time});
     dispatch(com::view::EventType::UPDATE_POWER);
 }
 

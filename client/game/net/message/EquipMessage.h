@@ -53,9 +53,6 @@ public:
     // Items of the cool-down requests written, oldest first; every 13006 reply takes one.
     inline static std::deque<std::int32_t> strengthenCDList;
 
-    // Whether the smithy dialog shows; false when unset.
-    inline static std::function<bool()> isSmithyShown;
-
     static void sendReplaceEquip(int seat, const std::shared_ptr<game::data::HeroData>& hero,
                                  std::int32_t equipId);
     static void sendAutoEquip(const std::shared_ptr<game::data::HeroData>& hero,

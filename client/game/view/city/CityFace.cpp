@@ -32,6 +32,7 @@
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/chat/component/ZRMessageSystemComponent.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
@@ -41,6 +42,7 @@
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/tavern/TavernDialog.h"
+#include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
@@ -64,6 +66,8 @@ void CityFace::install() {
     DialogMgr::registerDialog<scene::world::FBMapDialog>("FBMapDialog");
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
     DialogMgr::registerDialog<heroHall::HeroDialog>("HeroDialog");
+    DialogMgr::registerDialog<blacksmith::BlacksmithDialog>("BlacksmithDialog");
+    DialogMgr::registerDialog<pack::PackDlg>("PackDlg");
     DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
     DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "client/com/components/TabButton.h"
+#include "client/com/dialog/TabDialog.h"
+#include "engine/display/Button.h"
+
+namespace game::data {
+class WidgetData;
+}
+
+namespace game::view::blacksmith {
+
+class StrengthenView;
+
+// The smithy: the strengthen tab (unlock id 1) and the gem tab (unlock id 17). Opened with nothing, 0,
+// or {"tab", "data"}: the tab to show and an owned item to choose in it.
+class BlacksmithDialog : public com::dialog::TabDialog {
+public:
+    static constexpr int TAB_UNLOCK[2] = {1, 17};
+
+    BlacksmithDialog();
+
+    engine::Ptr<com::components::TabButton> tab_1, tab_2;
+    engine::Ptr<engine::Button> btn_close;
+
+    std::vector<engine::Ptr<engine::DisplayObject>> listTabButton() override;
+    std::vector<TabReference> listTabReference() override;
+    void select(int index) override;
+    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
+              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+    void init() override;
+    void dispose() override;
+
+    engine::Ptr<StrengthenView> strengthenView() const;
+    int curPage() const { return curPage_; }
+
+private:
+    int curPage_ = 0;
+    bool gating_ = false;
+    std::shared_ptr<data::WidgetData> pending_;
+};
+
+}  // namespace game::view::blacksmith

@@ -1,0 +1,255 @@
+#include "client/game/view/blacksmith/InsetView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/view/EventType.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/MagicorbsData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/dialog/ResignDlg.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/blacksmith/render/EquipGrid.h"
+#include "client/game/view/pack/PackGrid.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/AnimationCreator.h"
+
+namespace game::view::blacksmith {
+
+using L = viewBase::WidgetLayout;
+using com::langue::Langue;
+
+InsetView::InsetView() {
+    setName("InsetView");
+    list_equip = std::make_shared<render::EquipGrid>();
+    list_equip->setPosition(30, 80);
+    list_equip->onChoose = [this](const std::shared_ptr<data::WidgetData>& item) { showItem(item); };
+    addChild(list_equip);
+    ballPane = std::make_shared<render::EquipGrid>();
+    ballPane->setPosition(30, 80);
+    ballPane->onChoose = [this](const std::shared_ptr<data::WidgetData>& gem) { chooseGem(gem); };
+    ballPane->setVisible(false);
+    cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 430, 150, 44, 20);
+    cancelScale9Button->setText(Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
+    ballPane->addChild(cancelScale9Button);
+    addChild(ballPane);
+    equip = std::make_shared<pack::PackGrid>();
+    equip->setPosition(520, 90);
+    addChild(equip);
+    for (std::size_t i = 0; i < 5; ++i) {
+        items[i] = std::make_shared<pack::PackGrid>();
+        items[i]->setName(std::to_string(i));
+        items[i]->setPosition(390 + 72.f * static_cast<float>(i), 300);
+        items[i]->setScale(0.7f);
+        addChild(items[i]);
+        itemTexts[i] =
+            L::text(380 + 72.f * static_cast<float>(i), 372, 80, 50, 14, 0xFFFFFF, engine::HAlign::Center);
+        itemTexts[i]->setMultiline(true);
+        addChild(itemTexts[i]);
+    }
+    equipName = L::text(400, 200, 340, 30, 22, 0xFFFF00, engine::HAlign::Center);
+    hero = L::text(400, 60, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left);
+    heroName = L::text(500, 60, 240, 28, 20, 0xFFFF00, engine::HAlign::Left);
+    addChild(L::image("ui_jinbi01_tubiao", 400, 440));
+    spend = L::text(436, 440, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left, "0");
+    strenthenScale9Button = L::button9("ui_lv03_01_anniu", 500, 500, 160, 54, 22);
+    const auto labels = Langue::getLans("blacksmith");
+    strenthenScale9Button->setText(labels.size() > 1 ? labels[1] : "");
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             equipName, hero, heroName, spend, strenthenScale9Button})
+        addChild(c);
+    registerField("equipName", equipName);
+    registerField("spend", spend);
+}
+
+std::array<InsetView::Slot, 5> InsetView::slotsOf(const data::WidgetData& item) {
+    std::array<Slot, 5> s{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (i < item.sockets.size()) {
+            s[i] = {data::Goods::goods.getValue(item.sockets[i].id), Mounted, item.sockets[i].value};
+        } else if (static_cast<int>(i) < item.socketsNum) {
+            s[i].statue = Empty;
+        }
+    }
+    return s;
+}
+
+int InsetView::gemBonus(const data::Goods& gem) {
+    return static_cast<int>(std::ceil(gem.control2 * gem.level * (1 + 0.1 * gem.level) - 1e-9));
+}
+
+int InsetView::mountCost(const std::array<Slot, 5>& slots) {
+    int sum = 0;
+    for (const auto& s : slots)
+        if (s.statue == Chosen && s.gem)
+            if (auto row = data::MagicorbsData::hash.getValue(s.gem->quality)) sum += row->coinCount1;
+    return sum;
+}
+
+void InsetView::show() {
+    showPicker(false);
+    std::vector<std::shared_ptr<data::WidgetData>> list;
+    for (const auto& id : data::WidgetData::hash.keys())
+        if (auto item = data::WidgetData::hash.getValue(id); item && item->tab == 5 && item->socketsNum > 0)
+            list.push_back(item);
+    list_equip->setList(render::EquipGrid::sortedPadded(std::move(list)));
+    std::vector<std::shared_ptr<data::WidgetData>> gems;
+    for (const auto& id : data::WidgetData::hash.keys())
+        if (auto g = data::WidgetData::hash.getValue(id); g && g->tab == 2 && g->sort == 4) gems.push_back(g);
+    std::stable_sort(gems.begin(), gems.end(), [](const auto& a, const auto& b) {
+        if (a->quality != b->quality) return a->quality > b->quality;
+        if (a->level != b->level) return a->level > b->level;
+        if (a->type != b->type) return a->type > b->type;
+        return a->exp > b->exp;
+    });
+    ballPane->setList(gems);
+    if (shown_ && shown_->id > 0)
+        showItem(shown_);
+    else if (list_equip->list().front()->id > 0)
+        showItem(list_equip->list().front());
+}
+
+void InsetView::addListenerHandler() {
+    addContextListener(com::view::EventType::UPDATE_EQUIP_GEM, delegate(&InsetView::onGemChanged));
+    for (int i = 0; i < 5; ++i)
+        addViewListener(items[static_cast<std::size_t>(i)]->frame, engine::Event::TRIGGERED,
+                        Listener::of([this, i](engine::Event&) { tapSocket(i); }));
+    addViewListener(equip->frame, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(cancelScale9Button, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(strenthenScale9Button, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { mount(); }));
+}
+
+void InsetView::setData(const std::shared_ptr<data::WidgetData>& item) {
+    if (item && item->id > 0) showItem(item);
+}
+
+void InsetView::showItem(const std::shared_ptr<data::WidgetData>& item) {
+    if (!item || item->id <= 0) return;
+    shown_ = item;
+    list_equip->showItem(item);
+    equip->setData(item);
+    equip->count->setText("");
+    slots_ = slotsOf(*item);
+    equipName->setText(item->name);
+    heroName->setText("");
+    hero->setText(Langue::getLangue("unequiped"));
+    if (item->equip > 0)
+        if (auto wearer = managers::HeroDataMgr::instance()->hash.getValue(item->equip)) {
+            hero->setText(Langue::getLangue("EQUIP_TO"));
+            auto row = data::HeroData::hero.getValue(wearer->type);
+            heroName->setText(row ? row->name : wearer->name);
+        }
+    drawSlots();
+}
+
+void InsetView::drawSlots() {
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto& s = slots_[i];
+        std::shared_ptr<data::WidgetData> look;
+        if (s.gem) {
+            look = std::make_shared<data::WidgetData>(s.gem.get());
+            look->pile = 0;
+            look->level = 0;
+        }
+        items[i]->setData(look);
+        if (s.statue == NoSocket) items[i]->off();
+        std::string text;
+        std::uint32_t color = 0xFFFFFF;
+        switch (s.statue) {
+            case NoSocket:
+                text = Langue::getLangue("tollgate_close");
+                color = 0xFF0000;
+                break;
+            case Empty:
+                text = Langue::getLangue("notMagic");
+                break;
+            case Mounted:
+            case Chosen:
+                text = (s.gem ? s.gem->name : "") + " +" + std::to_string(s.value);
+                if (s.statue == Mounted) color = 0x00FF00;
+                break;
+        }
+        itemTexts[i]->setText(text);
+        itemTexts[i]->setColor(color);
+    }
+    spend->setText(std::to_string(mountCost(slots_)));
+}
+
+void InsetView::showPicker(bool on) {
+    ballPane->setVisible(on);
+    list_equip->setVisible(!on);
+}
+
+void InsetView::tapSocket(int i) {
+    if (!shown_) {
+        addTips("SELECED_EQUIP_TIPS");
+        return;
+    }
+    auto& s = slots_[static_cast<std::size_t>(i)];
+    switch (s.statue) {
+        case Mounted: {
+            if (!s.gem) return;
+            com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+            auto price = data::MagicorbsData::dic_cost.getValue(s.gem->quality);
+            const auto text = dialog::ResignDlg::fillIn(getLangue("REPLACE_ENCHANTING_ROUND"), price);
+            const int item = shown_->id, type = s.gem->type;
+            dialog::ResignDlg::ask(text, [item, type] { net::message::EquipMessage::sendUnGem(item, type); });
+            break;
+        }
+        case Chosen:
+            s = Slot{nullptr, Empty, 0};
+            drawSlots();
+            break;
+        case Empty:
+            showPicker(true);
+            break;
+        case NoSocket:
+            break;
+    }
+}
+
+bool InsetView::chooseGem(const std::shared_ptr<data::WidgetData>& gem) {
+    if (!gem || gem->id <= 0) return false;
+    if (std::any_of(slots_.begin(), slots_.end(),
+                    [&](const Slot& s) { return s.gem && s.gem->name == gem->name; })) {
+        addTips("A_mosaic_multiple");
+        return false;
+    }
+    auto empty = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.statue == Empty; });
+    if (empty == slots_.end()) {
+        addTips("Sarah_filled_hole");
+        return false;
+    }
+    *empty = Slot{gem, Chosen, gemBonus(*gem)};
+    drawSlots();
+    return true;
+}
+
+void InsetView::mount() {
+    if (!shown_) return;
+    bool any = false;
+    for (const auto& s : slots_)
+        if (s.statue == Chosen && s.gem && s.gem->id > 0) {
+            net::message::EquipMessage::sendInputGem(shown_->id, s.gem->id);
+            any = true;
+        }
+    if (!any) addTips("Please_select_mosaic");
+}
+
+void InsetView::onGemChanged(engine::Event&) {
+    spriter::AnimationCreator::instance()->createSecneEffect(
+        "effect_022", static_cast<int>(equip->x() + 49), static_cast<int>(equip->y() + 49),
+        std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()));
+    auto keep = shown_;
+    show();
+    if (keep) showItem(keep);
+}
+
+}  // namespace game::view::blacksmith

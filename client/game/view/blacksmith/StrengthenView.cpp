@@ -1,0 +1,428 @@
+#include "client/game/view/blacksmith/StrengthenView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/EventType.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/data/ConfigData.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/StrengthenData.h"
+#include "client/game/data/StrenthenRateData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/data/c/CStrengthen.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/blacksmith/render/EquipGrid.h"
+#include "client/game/view/pack/PackGrid.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/spriter/AnimationCreator.h"
+#include "engine/anim/Juggler.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+namespace game::view::blacksmith {
+
+using com::view::EventType;
+using L = viewBase::WidgetLayout;
+
+namespace {
+std::string langPart(const std::string& key, std::size_t i) {
+    const auto parts = com::langue::Langue::getLans(key);
+    return i < parts.size() ? parts[i] : key;
+}
+engine::Ptr<engine::TextField> line(engine::Sprite& to, float x, float y, float w, std::uint32_t color,
+                                    engine::HAlign align = engine::HAlign::Left) {
+    auto t = L::text(x, y, w, 28, 20, color, align);
+    to.addChild(t);
+    return t;
+}
+}  // namespace
+
+StrengthenView::StrengthenView() {
+    setName("StrengthenView");
+    gridPane = std::make_shared<render::EquipGrid>();
+    gridPane->setName("list_bag");
+    gridPane->setPosition(30, 80);
+    gridPane->onChoose = [this](const std::shared_ptr<data::WidgetData>& item) { choose(item); };
+    addChild(gridPane);
+    stonePane = std::make_shared<engine::Sprite>();
+    stonePane->setName("stonePane");
+    stonePane->setPosition(30, 80);
+    stonePane->addChild(L::text(0, 0, 310, 30, 22, 0xFFFF00, engine::HAlign::Center,
+                                com::langue::Langue::getLangue("STRENTHEN_STONE")));
+    cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 380, 150, 50, 20);
+    cancelScale9Button->setName("cancelScale9Button");
+    cancelScale9Button->setText(com::langue::Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
+    stonePane->addChild(cancelScale9Button);
+    stonePane->setVisible(false);
+    addChild(stonePane);
+
+    equip = std::make_shared<pack::PackGrid>();
+    equip->setName("equip");
+    equip->setPosition(520, 90);
+    addChild(equip);
+    for (int s = 0; s < 3; ++s) {
+        stones[static_cast<std::size_t>(s)] = std::make_shared<pack::PackGrid>();
+        stones[static_cast<std::size_t>(s)]->setName("stone" + std::to_string(s));
+        stones[static_cast<std::size_t>(s)]->setPosition(400 + 120.f * static_cast<float>(s), 330);
+        addChild(stones[static_cast<std::size_t>(s)]);
+    }
+    nameLabel = line(*this, 400, 200, 340, 0xFFFF00, engine::HAlign::Center);
+    addChild(L::image("ui_gongji01_tubiao", 400, 232));
+    attack = line(*this, 436, 232, 120, 0xFFFFFF);
+    addAttack = line(*this, 560, 232, 120, 0x00FF00);
+    addChild(L::image("ui_shengming01_tubiao", 400, 262));
+    hp = line(*this, 436, 262, 120, 0xFFFFFF);
+    addHp = line(*this, 560, 262, 120, 0x00FF00);
+    successRatioLabel = line(*this, 400, 292, 340, 0xFFFFFF);
+    addChild(L::image("ui_jinbi01_tubiao", 400, 440));
+    spend1 = line(*this, 436, 440, 100, 0xFFFFFF);
+    addChild(L::image("ui_zuanshi01_tubiao", 540, 440));
+    spend2 = line(*this, 576, 440, 100, 0xFFFFFF);
+    hero = line(*this, 400, 60, 100, 0xFFFFFF);
+    heroName = line(*this, 500, 60, 240, 0xFFFF00);
+    heroTime = line(*this, 400, 470, 340, 0xFF9900);
+    strenthenScale9Button = L::button9("ui_lan03_01_anniu", 500, 500, 160, 54, 22);
+    strenthenScale9Button->setText(langPart("blacksmith", 0));
+    strenthenScale9Button->setName("strenthenScale9Button");
+    addChild(strenthenScale9Button);
+    registerField("strenthenScale9Button", strenthenScale9Button);
+    for (auto [name, f] : {std::pair{"nameLabel", nameLabel},
+                           {"attack", attack},
+                           {"hp", hp},
+                           {"addAttack", addAttack},
+                           {"addHp", addHp},
+                           {"successRatioLabel", successRatioLabel},
+                           {"spend1", spend1},
+                           {"spend2", spend2},
+                           {"hero", hero},
+                           {"heroName", heroName},
+                           {"heroTime", heroTime}})
+        registerField(name, f);
+}
+
+std::vector<std::shared_ptr<data::WidgetData>> StrengthenView::strengthenable() {
+    std::vector<std::shared_ptr<data::WidgetData>> list;
+    for (const auto& id : data::WidgetData::hash.keys()) {
+        auto item = data::WidgetData::hash.getValue(id);
+        if (item && item->tab == 5 && item->enhance_limit > 0 && item->sort != 21) list.push_back(item);
+    }
+    return render::EquipGrid::sortedPadded(std::move(list));
+}
+
+const std::vector<std::shared_ptr<data::WidgetData>>& StrengthenView::equipDataList() const {
+    return gridPane->list();
+}
+
+int StrengthenView::gridPage() const {
+    return gridPane->page();
+}
+
+void StrengthenView::show() {
+    gridPane->setList(strengthenable());
+    fillPicker();
+    showPicker(false);
+    if (equipData_ && equipData_->id > 0)
+        choose(equipData_);
+    else if (gridPane->list().front()->id > 0)
+        choose(gridPane->list().front());
+    else
+        updateDataToDisplay();
+    drawSlots();
+}
+
+void StrengthenView::addListenerHandler() {
+    addContextListener(EventType::NOTIFY_STRENGTHEN_CD, delegate(&StrengthenView::onCoolDown));
+    addContextListener(EventType::NOTIFY_STRENGTHEN, delegate(&StrengthenView::onStrengthenNotify));
+    for (const auto& c : stones)
+        addViewListener(c->frame, engine::Event::TRIGGERED, delegate(&StrengthenView::onSlotTap));
+    addViewListener(equip->frame, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(cancelScale9Button, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(strenthenScale9Button, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { okButtonHdr(); }));
+}
+
+void StrengthenView::setData(const std::shared_ptr<data::WidgetData>& item) {
+    if (!item) return;
+    choose(item);
+}
+
+void StrengthenView::refresh() {
+    if (stonePane->visible()) fillPicker();
+}
+
+void StrengthenView::choose(const std::shared_ptr<data::WidgetData>& item) {
+    equipData_ = item;
+    gridPane->showItem(item);
+    equip->setData(item);
+    updateDataToDisplay();
+}
+
+StrengthenRule::Stones StrengthenView::stoneTypes() const {
+    StrengthenRule::Stones t{};
+    for (std::size_t s = 0; s < 3; ++s) t[s] = stoneList_[s] ? stoneList_[s]->type : 0;
+    return t;
+}
+
+void StrengthenView::updateDataToDisplay() {
+    addAttack->setText("");
+    addHp->setText("");
+    if (!equipData_) {
+        nameLabel->setText("");
+        attack->setText("0");
+        hp->setText("0");
+        successRatioLabel->setText("");
+        return;
+    }
+    const auto& item = *equipData_;
+    nameLabel->setText(item.name);
+    attack->setText(std::to_string(static_cast<std::uint32_t>(item.attack)));
+    hp->setText(std::to_string(static_cast<std::uint32_t>(item.hp)));
+    successRatioLabel->setText(langPart("upStrengthenSuccessRate", 1) + " " +
+                               std::to_string(StrengthenRule::successRate(item, stoneTypes())) + " %");
+    hero->setText("");
+    heroName->setText("");
+    if (item.equip > 0)
+        if (auto wearer = managers::HeroDataMgr::instance()->hash.getValue(item.equip)) {
+            hero->setText(com::langue::Langue::getLangue("EQUIP_TO"));
+            auto row = data::HeroData::hero.getValue(wearer->type);
+            heroName->setText(row ? row->name : wearer->name);
+        }
+    if (item.level >= item.enhance_limit) {
+        if (tick_) tick_->cancel();
+        deadline_ = 0;
+        heroTime->setText("");
+        successRatioLabel->setText("");
+        spend1->setText("0");
+        spend2->setText("0");
+        strenthenScale9Button->setDisable(true);
+        strenthenScale9Button->setText(com::langue::Langue::getLangue("Strengthening_full"));
+        return;
+    }
+    strenthenScale9Button->setDisable(false);
+    strenthenScale9Button->setText(langPart("blacksmith", 0));
+    net::message::EquipMessage::sendStrengthenCD(item.id);
+    std::shared_ptr<data::StrengthenData> step;
+    try {
+        step = StrengthenRule::nextStep(item);
+    } catch (const engine::Error& e) {
+        // A table without the next step: say so instead of showing a price of nothing.
+        engine::log::error(e.what());
+        addTips(e.what());
+    }
+    if (!step) {
+        spend1->setText("0");
+        spend2->setText("0");
+        return;
+    }
+    addAttack->setText("+ " + std::to_string(item.getStrengthenValue("attack", step->rise)));
+    addHp->setText("+ " + std::to_string(item.getStrengthenValue("hp", step->rise)));
+    spend1->setText(std::to_string(StrengthenRule::coinCost(item, *step)));
+}
+
+void StrengthenView::drawSlots() {
+    for (std::size_t s = 0; s < 3; ++s) {
+        std::shared_ptr<data::WidgetData> look;
+        if (stoneList_[s]) look = std::make_shared<data::WidgetData>(stoneList_[s].get());
+        if (look) look->pile = 0;
+        stones[s]->setData(look);
+        if (look) stones[s]->count->setText("");
+    }
+}
+
+void StrengthenView::fillPicker() {
+    for (const auto& c : picker) c->removeFromParent();
+    picker.clear();
+    stoneRows_.clear();
+    for (const auto& rate : data::StrenthenRateData::stoneList) {
+        auto row = data::Goods::goods.getValue(rate->stone);
+        if (!row) {
+            engine::log::warn("no item row for strengthening stone " + std::to_string(rate->stone));
+            continue;
+        }
+        auto copy = row->cloneAs<data::Goods>();
+        copy->pile = data::WidgetData::pileByType(rate->stone);
+        stoneRows_.push_back(copy);
+        auto cell = std::make_shared<pack::PackGrid>();
+        cell->setName("kind" + std::to_string(picker.size()));
+        const auto k = static_cast<float>(picker.size());
+        cell->setPosition(std::fmod(k, 3.f) * 105, 40 + std::floor(k / 3) * 105);
+        auto look = std::make_shared<data::WidgetData>(copy.get());
+        look->tab = 1;
+        cell->setData(look);
+        cell->count->setText("x " + std::to_string(copy->pile));
+        cell->count->setColor(copy->pile == 0 ? 0xFF0000 : 0x00FF00);
+        stonePane->addChild(cell);
+        picker.push_back(cell);
+        addViewListener(cell->frame, engine::Event::TRIGGERED, delegate(&StrengthenView::onStoneTap));
+    }
+}
+
+void StrengthenView::showPicker(bool on) {
+    stonePane->setVisible(on);
+    gridPane->setVisible(!on);
+}
+
+void StrengthenView::onSlotTap(engine::Event& e) {
+    if (!equipData_) {
+        addTips("SELECED_EQUIP_TIPS");
+        return;
+    }
+    for (std::size_t s = 0; s < 3; ++s)
+        if (e.currentTarget() == stones[s]->frame.get() && stoneList_[s]) {
+            stoneList_[s].reset();
+            drawSlots();
+            updateDataToDisplay();
+        }
+    fillPicker();
+    showPicker(true);
+}
+
+void StrengthenView::onStoneTap(engine::Event& e) {
+    for (std::size_t i = 0; i < picker.size(); ++i)
+        if (e.currentTarget() == picker[i]->frame.get()) {
+            e.stopPropagation();
+            selectedStone(stoneRows_[i]);
+        }
+}
+
+void StrengthenView::selectedStone(const std::shared_ptr<data::Goods>& stone) {
+    if (!stone) return;
+    if (stone->pile == 0) {
+        com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+        widget::EquipInfoDlg::lookAt(stone);
+        return;
+    }
+    if (!equipData_) {
+        addTips("SELECED_EQUIP_TIPS");
+        return;
+    }
+    if (equipData_->level >= equipData_->enhance_limit) {
+        addTips("strengthenMax");
+        return;
+    }
+    if (StrengthenRule::successRate(*equipData_, stoneTypes()) >= 100) {
+        addTips(getLangue("Str_success_reached") + "100 %");
+        return;
+    }
+    const auto same = std::count_if(stoneList_.begin(), stoneList_.end(),
+                                    [&](const auto& s) { return s && s->type == stone->type; });
+    if (same >= stone->pile) {
+        addTips("NOT_ENOUGH_STONE");
+        return;
+    }
+    auto empty = std::find(stoneList_.begin(), stoneList_.end(), nullptr);
+    if (empty == stoneList_.end()) {
+        addTips("STRENTHEN_STONE_FULL");
+        return;
+    }
+    *empty = stone;
+    drawSlots();
+    updateDataToDisplay();
+}
+
+void StrengthenView::okButtonHdr() {
+    if (!equipData_) {
+        addTips("SELECED_EQUIP_TIPS");
+        return;
+    }
+    const auto types = stoneTypes();
+    if (std::all_of(types.begin(), types.end(), [](auto t) { return t == 0; })) {
+        addTips("inputStrengthenStone");
+        return;
+    }
+    auto m = std::make_shared<net::data::c::CStrengthen>();
+    m->equid = equipData_->id;
+    m->enId1 = types[0];
+    m->enId2 = types[1];
+    m->enId3 = types[2];
+    m->pay = cdTime() > 0 ? 1 : 0;
+    com::utils::ShowLoader::add();
+    sendMessage(m);
+}
+
+int StrengthenView::cdTime() const {
+    if (!com::view::ViewRuntime::hasJuggler()) return 0;
+    return StrengthenRule::secondsLeft(deadline_, com::view::ViewRuntime::juggler().elapsedTime());
+}
+
+void StrengthenView::startCoolDown(int seconds) {
+    if (tick_) tick_->cancel();
+    tick_.reset();
+    const double now =
+        com::view::ViewRuntime::hasJuggler() ? com::view::ViewRuntime::juggler().elapsedTime() : 0;
+    deadline_ = now + std::max(seconds, 0);
+    updateTime();
+}
+
+void StrengthenView::updateTime() {
+    if (!parent()) return;
+    const int left = cdTime();
+    if (left <= 0) {
+        heroTime->setText("");
+        spend2->setText("0");
+        return;
+    }
+    heroTime->setText(langPart("blacksmith", 0) + "CD: " + StrengthenRule::coolDownText(left));
+    const auto config = data::ConfigData::instance();
+    spend2->setText(std::to_string(StrengthenRule::diamondPrice(config ? config->diamond_per_min : 0, left)));
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    // The next tick lands on the next whole second before the deadline.
+    const double now = com::view::ViewRuntime::juggler().elapsedTime();
+    const double wait = std::max(0.05, (deadline_ - now) - (left - 1));
+    std::weak_ptr<StrengthenView> weak = std::static_pointer_cast<StrengthenView>(shared_from_this());
+    tick_ = com::view::ViewRuntime::juggler().delayCall(
+        shared_from_this(),
+        [weak] {
+            if (auto self = weak.lock()) self->updateTime();
+        },
+        wait);
+}
+
+void StrengthenView::onCoolDown(engine::Event& e) {
+    if (const int* s = std::any_cast<int>(&e.data())) startCoolDown(*s);
+}
+
+void StrengthenView::onStrengthenNotify(engine::Event& e) {
+    const auto* r = std::any_cast<net::message::EquipMessage::StrengthenResult>(&e.data());
+    const bool success = r && r->isSuccess;
+    stoneList_ = {};
+    fillPicker();
+    drawSlots();
+    updateDataToDisplay();
+    if (r) heroTime->setText(langPart("blacksmith", 0) + "CD " + std::to_string(r->time));
+    auto done =
+        [weak = std::weak_ptr<StrengthenView>(std::static_pointer_cast<StrengthenView>(shared_from_this()))] {
+            auto self = weak.lock();
+            if (self && !self->isDisposed()) {
+                if (self->equipData_) self->choose(self->equipData_);
+                self->gridPane->draw();
+            }
+            com::utils::ShowLoader::remove();
+        };
+    if (!success) {
+        done();
+        return;
+    }
+    auto clip = spriter::AnimationCreator::instance()->createSecneEffect(
+        "effect_009", static_cast<int>(equip->x() + 44.5f), static_cast<int>(equip->y() + 44.5f),
+        std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()), nullptr, done);
+    // Without the effect's art nothing ends it: finish at once.
+    if (!clip || clip->isDisposed()) done();
+}
+
+void StrengthenView::dispose() {
+    if (tick_) tick_->cancel();
+    tick_.reset();
+    View::dispose();
+}
+
+}  // namespace game::view::blacksmith

@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/components/TabButton.h"
+#include "client/com/dialog/TabDialog.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+
+namespace game::data {
+class WidgetData;
+}
+
+namespace game::view::pack {
+
+class PackGrid;
+
+// The bag: equipment, props and materials on pages of 21 cells (owned, empty open and locked cells),
+// opening the next locked row for its price, selling the marked items of a page at once, and the item
+// popup of a tapped item. Opened with the tab index to show first.
+class PackDlg : public com::dialog::TabDialog {
+public:
+    static constexpr std::int32_t BAG_TAB[3] = {5, 2, 1};
+
+    PackDlg();
+
+    std::array<engine::Ptr<com::components::TabButton>, 3> tabs;
+    engine::Ptr<engine::Button> btn_close, btn_prev, btn_next;
+    std::array<engine::Ptr<engine::Image>, 5> pages;
+    engine::Ptr<com::components::Scale9Button> sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button;
+    std::vector<engine::Ptr<PackGrid>> cells;
+
+    std::vector<engine::Ptr<engine::DisplayObject>> listTabButton() override;
+    void select(int index) override;
+    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
+              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+    std::any backParam() const override;
+    void init() override;
+    void addListenerHandler() override;
+    std::vector<std::string> listNotificationName() override;
+    void handleNotification(com::mvc::INotification& n) override;
+    void dispose() override;
+
+    int tabIndex() const { return tab_; }
+    int pageNumber() const { return page_; }
+    int pageCount() const;
+    int openCount() const;
+    bool isSelling() const { return selling_; }
+    const std::vector<std::shared_ptr<data::WidgetData>>& list() const {
+        return lists_[static_cast<std::size_t>(tab_)];
+    }
+
+    void turn(int delta);
+    void startSelling();
+    void cancelSelling();
+    void confirmSale();
+    void tapCell(int k);
+
+private:
+    void buildLists();
+    void fillPage();
+    void drawIndicators();
+    void showButtons();
+    void askRow();
+    void sendRow(std::int32_t bagTab, int open);
+    void onSoldElsewhere(engine::Event& e);
+    void onForged(engine::Event& e);
+
+    std::array<std::vector<std::shared_ptr<data::WidgetData>>, 3> lists_;
+    int tab_ = 0;
+    int page_ = 1;
+    bool selling_ = false;
+    std::vector<int> marked_;
+    std::vector<std::shared_ptr<data::WidgetData>> pendingSale_;
+};
+
+}  // namespace game::view::pack

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "client/com/mvc/Notification.h"
+#include "client/com/utils/ShowLoader.h"
+#include "client/com/view/EventType.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/com/view/ViewRuntime.h"
+#include "client/game/data/StrenthenRateData.h"
+#include "client/game/net/data/s/SBags.h"
+#include "client/game/net/data/s/SOversellItem.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
+#include "client/game/view/blacksmith/InsetView.h"
+#include "client/game/view/blacksmith/StrengthenRule.h"
+#include "client/game/view/blacksmith/StrengthenView.h"
+#include "client/game/view/pack/PackBook.h"
+#include "client/game/view/pack/PackDlg.h"
+#include "client/game/view/pack/PackGrid.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/heroHall/HallFixture.h"
+#include "engine/anim/Juggler.h"
+
+namespace smithytest {
+namespace {
+
+using game::view::blacksmith::BlacksmithDialog;
+using game::view::blacksmith::InsetView;
+using game::view::blacksmith::StrengthenRule;
+using game::view::blacksmith::StrengthenView;
+using game::view::pack::PackBook;
+using game::view::pack::PackDlg;
+using halltest::textOfField;
+
+constexpr int kWeapon = 100012;  // sort 1, quality 3, coin factor 1.5, limit 20
+constexpr int kRing = 100131;    // sort 14, quality 2
+constexpr int kIron = 10001, kGold = 10003;
+
+using Smithy = halltest::Hall;
+
+// The tip a key shows: its text, or the key itself when the pack has none.
+std::string tip(const std::string& key) {
+    const auto text = com::langue::Langue::getLangue(key);
+    return text.empty() ? key : text;
+}
+
+// Rate, gains and coin cost of the next level, from the demo strengthen and stone tables.
+TEST_F(Smithy, PreviewShowsRateGainAndCoinCostOfTheNextLevel) {
+    struct Case {
+        int level;
+        std::vector<int> stones;  // owned stones put into the slots, in order
+        std::string rate, coin, addAttack;
+        bool button;
+    };
+    const Case cases[] = {
+        {0, {}, "0 %", "150", "+ 9", true},                     // 100 coins × 1.5; attack 85 × 1.1
+        {0, {kGold, kGold, kGold}, "4 %", "150", "+ 9", true},  // 3 × 15 / 10, cut
+        {4, {kIron, kGold}, "2 %", "750", "+ 9", true},         // level 5 costs 500
+        {20, {}, "", "0", "", false},                           // at the limit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", stones " + std::to_string(c.stones.size()));
+        game::data::WidgetData::hash.clear();
+        auto weapon = item(1, kWeapon);
+        weapon->level = c.level;
+        item(50, kIron, 5);
+        item(51, kGold, 5);
+        auto view = com::view::Clickable::create<StrengthenView>();
+        panelLayer->addChild(view);
+        view->setData(weapon);
+        for (int s : c.stones) {
+            std::size_t at = 0;
+            for (; at < game::data::StrenthenRateData::stoneList.size(); ++at)
+                if (game::data::StrenthenRateData::stoneList[at]->stone == s) break;
+            view->picker[at]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+        }
+        const auto rate = textOfField(*view, "successRatioLabel");
+        EXPECT_EQ(rate.size() >= c.rate.size() ? rate.substr(rate.size() - c.rate.size()) : rate, c.rate);
+        EXPECT_EQ(textOfField(*view, "spend1"), c.coin);
+        EXPECT_EQ(textOfField(*view, "addAttack"), c.addAttack);
+        EXPECT_EQ(view->strenthenScale9Button->disable(), !c.button);
+        view->removeFromParent();
+        view->dispose();
+    }
+}
+
+// The stone checks in their order: none chosen, one too many of a kind, three slots full.
+TEST_F(Smithy, StoneChecksRefuseWithTheirTips) {
+    auto weapon = item(1, kWeapon);
+    item(50, kIron, 1);
+    item(51, kGold, 5);
+    auto view = com::view::Clickable::create<StrengthenView>();
+    panelLayer->addChild(view);
+    view->setData(weapon);
+    auto tap = [&](int stone) {
+        for (std::size_t i = 0; i < game::data::StrenthenRateData::stoneList.size(); ++i)
+            if (game::data::StrenthenRateData::stoneList[i]->stone == stone)
+                view->picker[i]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    };
+    tap(kIron);
+    tap(kIron);
+    EXPECT_EQ(clienttest::rollTipText(), tip("NOT_ENOUGH_STONE"));
+    tap(kGold);
+    tap(kGold);
+    tap(kGold);
+    EXPECT_EQ(clienttest::rollTipText(), tip("STRENTHEN_STONE_FULL"));
+    EXPECT_EQ(view->stoneList()[2]->type, kGold);
+}
+
+// A level whose next step is missing from the table says which row, and the view keeps working.
+TEST_F(Smithy, MissingStrengthenRowIsNamed) {
+    auto odd = item(1, kWeapon);
+    odd->sort = 9;  // no strengthen rows of sort 9
+    auto view = com::view::Clickable::create<StrengthenView>();
+    panelLayer->addChild(view);
+    view->setData(odd);
+    EXPECT_NE(clienttest::rollTipText().find("sort 9 level 1"), std::string::npos)
+        << clienttest::rollTipText();
+    EXPECT_EQ(textOfField(*view, "spend1"), "0");
+}
+
+TEST(StrengthenRule, CoolDownTextAndDiamondPrice) {
+    struct Case {
+        int seconds;
+        std::string text;
+        int price;  // at 0.5 diamonds a minute
+    };
+    const Case cases[] = {{125, "2:5", 2}, {60, "1:0", 1}, {1, "0:1", 1}, {0, "00:00", 0}, {-3, "00:00", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrengthenRule::coolDownText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(StrengthenRule::diamondPrice(0.5, c.seconds), c.price) << c.seconds;
+    }
+    EXPECT_EQ(StrengthenRule::secondsLeft(10.0, 9.8), 1);
+    EXPECT_EQ(StrengthenRule::secondsLeft(10.0, 10.0), 0);
+}
+
+// The countdown runs from the reply's deadline: a reply of 3 s shows 3, 2 and 1 and empties after 3 s.
+TEST_F(Smithy, CoolDownCountsDownToTheDeadline) {
+    auto weapon = item(1, kWeapon);
+    auto view = com::view::Clickable::create<StrengthenView>();
+    panelLayer->addChild(view);
+    view->setData(weapon);
+    com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN_CD, 3);
+    const auto line = [&] {
+        const auto t = textOfField(*view, "heroTime");
+        return t.empty() ? t : t.substr(t.rfind(' ') + 1);
+    };
+    EXPECT_EQ(line(), "0:3");
+    EXPECT_EQ(view->cdTime(), 3);
+    advance(1.05);
+    EXPECT_EQ(line(), "0:2");
+    advance(1.05);
+    EXPECT_EQ(line(), "0:1");
+    EXPECT_EQ(textOfField(*view, "spend2"), "1");
+    advance(1.05);
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(view->cdTime(), 0);
+}
+
+// A failed attempt (code 3 included) removes the busy indicator at once, without the success effect.
+TEST_F(Smithy, FailedAttemptClearsStonesAndTheBusyIndicator) {
+    auto weapon = item(1, kWeapon);
+    item(51, kGold, 5);
+    auto view = com::view::Clickable::create<StrengthenView>();
+    panelLayer->addChild(view);
+    view->setData(weapon);
+    view->picker.back()->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    ASSERT_TRUE(view->stoneList()[0]);
+    com::utils::ShowLoader::add();
+    com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN,
+                                        game::net::message::EquipMessage::StrengthenResult{false, 0});
+    EXPECT_FALSE(view->stoneList()[0]);
+    EXPECT_FALSE(com::utils::ShowLoader::isShown());
+}
+
+// The smithy falls back to the last open tab; when that one is closed too, one tip and no loop.
+TEST_F(Smithy, ClosedTabsFallBackOnceAndStop) {
+    auto gm = game::managers::GameMgr::instance();
+    gm->tollgateID = 1;  // neither strengthening nor gems open
+    auto dlg = com::dialog::DialogMgr::instance()->open<BlacksmithDialog>();
+    ASSERT_TRUE(dlg);
+    EXPECT_FALSE(dlg->strengthenView());
+    EXPECT_FALSE(clienttest::rollTipText().empty());
+    com::dialog::DialogMgr::instance()->deleteDlg<BlacksmithDialog>();
+
+    gm->tollgateID = 5;  // strengthening open, gems closed
+    dlg = com::dialog::DialogMgr::instance()->open<BlacksmithDialog>(
+        std::map<std::string, std::any>{{"tab", 1}});
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->curPage(), 0);
+    EXPECT_TRUE(dlg->strengthenView());
+}
+
+// Opening on an item chooses it and shows the grid page that holds it.
+TEST_F(Smithy, OpeningWithAnItemChoosesItOnItsPage) {
+    std::shared_ptr<game::data::WidgetData> last;
+    for (int i = 0; i < 26; ++i) last = item(100 + i, kWeapon);
+    last->quality = 1;  // sorts last
+    auto dlg = com::dialog::DialogMgr::instance()->open<BlacksmithDialog>(
+        std::map<std::string, std::any>{{"tab", 0}, {"data", last}});
+    ASSERT_TRUE(dlg && dlg->strengthenView());
+    EXPECT_EQ(dlg->strengthenView()->equipData(), last);
+    EXPECT_EQ(dlg->strengthenView()->gridPage(), 2);
+}
+
+// Gem slots from the item's sockets; chosen gems refused by name and when no socket is empty.
+TEST_F(Smithy, GemSlotsAndChoices) {
+    auto ring = item(1, kRing);
+    ring->socketsNum = 2;
+    ring->sockets = {{2001, 12}};
+    const auto slots = InsetView::slotsOf(*ring);
+    EXPECT_EQ(slots[0].statue, InsetView::Mounted);
+    EXPECT_EQ(slots[0].value, 12);
+    EXPECT_EQ(slots[1].statue, InsetView::Empty);
+    EXPECT_EQ(slots[2].statue, InsetView::NoSocket);
+    game::data::Goods gem;
+    gem.control2 = 10;
+    gem.level = 3;
+    EXPECT_EQ(InsetView::gemBonus(gem), 39);  // ceil(10 × 3 × 1.3)
+
+    auto view = com::view::Clickable::create<InsetView>();
+    panelLayer->addChild(view);
+    view->setData(ring);
+    EXPECT_FALSE(view->chooseGem(item(60, 2001)));  // the same gem is mounted
+    EXPECT_TRUE(view->chooseGem(item(61, 2002)));
+    EXPECT_EQ(view->slots()[1].statue, InsetView::Chosen);
+    EXPECT_FALSE(view->chooseGem(item(62, 2003)));
+    EXPECT_EQ(clienttest::rollTipText(), tip("Sarah_filled_hole"));
+}
+
+// Open, empty and locked cells of a page, with the items sorted before the cut.
+TEST_F(Smithy, BagPagesShowOpenEmptyAndLockedCells) {
+    struct Case {
+        int items, open, page;
+        int owned, empty, locked;
+    };
+    const Case cases[] = {
+        {3, 14, 1, 3, 11, 7},
+        {3, 14, 2, 0, 0, 21},
+        {30, 21, 1, 21, 0, 0},
+        {0, 28, 2, 0, 7, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.open) + " open, page " +
+                     std::to_string(c.page));
+        game::data::WidgetData::hash.clear();
+        for (int i = 0; i < c.items; ++i) item(100 + i, kWeapon);
+        const auto list = PackBook::listOf(5, c.open);
+        int owned = 0, empty = 0, locked = 0;
+        for (const auto& s : PackBook::page(list, c.open, c.page)) {
+            owned += s.kind == PackBook::Cell::Item;
+            empty += s.kind == PackBook::Cell::Empty;
+            locked += s.kind == PackBook::Cell::Locked;
+        }
+        EXPECT_EQ(owned, c.owned);
+        EXPECT_EQ(empty, c.empty);
+        EXPECT_EQ(locked, c.locked);
+    }
+}
+
+TEST_F(Smithy, BagListsSortWithoutWornItemsAndCutAfterSorting) {
+    item(1, kWeapon)->level = 9;
+    item(2, kWeapon)->level = 15;
+    item(3, kWeapon)->level = 10;
+    item(4, kWeapon, 1, 7)->level = 30;  // worn
+    auto best = item(5, kWeapon);
+    best->quality = 9;
+    const auto all = PackBook::listOf(5, 21);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0], best);
+    EXPECT_EQ(all[1]->level, 15);
+    EXPECT_EQ(all[2]->level, 10);
+    EXPECT_EQ(all[3]->level, 9);
+    const auto cut = PackBook::listOf(5, 2);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0], best);
+    EXPECT_EQ(cut[1]->level, 15);
+}
+
+TEST(PackBookRows, NextRowIsFlooredAndSellTotalsCountStacks) {
+    EXPECT_EQ(PackBook::nextRow(14), 3);
+    EXPECT_EQ(PackBook::nextRow(15), 3);  // a partly open row still prices the next one
+    EXPECT_EQ(PackBook::nextRow(0), 1);
+    auto sword = std::make_shared<game::data::WidgetData>();
+    sword->tab = 5;
+    sword->Price = 200;
+    auto stones = std::make_shared<game::data::WidgetData>();
+    stones->tab = 1;
+    stones->Price = 15;
+    stones->pile = 4;
+    EXPECT_EQ(PackBook::sellTotal({sword}), 200);
+    EXPECT_EQ(PackBook::sellTotal({sword, stones}), 260);
+    EXPECT_EQ(PackBook::sellTotal({}), 0);
+}
+
+// Cell texts: gems show their level, stacks their count, equipment its strengthening.
+TEST_F(Smithy, BagCellsShowCountsLevelsAndLocks) {
+    game::view::pack::PackGrid cell;
+    auto gem = item(1, 2001, 6);
+    gem->level = 3;
+    cell.setData(gem);
+    EXPECT_EQ(cell.count->text(), "Lv 3");
+    cell.setData(item(2, kGold, 12));
+    EXPECT_EQ(cell.count->text(), "x 12");
+    auto sword = item(3, kWeapon);
+    cell.setData(sword);
+    EXPECT_EQ(cell.count->text(), "");
+    sword->level = 5;
+    cell.select();
+    cell.setData(sword);
+    EXPECT_EQ(cell.count->text(), "+ 5");
+    EXPECT_FALSE(cell.isSelect());  // refilled: the mark is gone
+    cell.off();
+    EXPECT_TRUE(cell.isOff());
+    EXPECT_FALSE(cell.data());
+}
+
+// Selling two marked items: the reply removes them and the items after them move up; a refusal keeps
+// the marks for a second try.
+TEST_F(Smithy, BagSellsMarkedItems) {
+    game::managers::GameMgr::instance()->bagequ = 14;
+    for (int i = 0; i < 4; ++i) item(100 + i, kWeapon)->level = 10 - i;
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->list().size(), 4u);
+    EXPECT_TRUE(bag->cells[14]->isOff());
+    EXPECT_TRUE(bag->cells[5]->data() == nullptr && !bag->cells[5]->isOff());
+
+    bag->startSelling();
+    bag->tapCell(0);
+    bag->tapCell(2);
+    bag->confirmSale();
+    auto refused = std::make_shared<game::net::data::s::SOversellItem>();
+    refused->code = 4;
+    com::mvc::Notification no("13028", std::shared_ptr<com::net::DataBase>(refused));
+    bag->handleNotification(no);
+    EXPECT_EQ(bag->list().size(), 4u);
+    EXPECT_TRUE(bag->cells[0]->isSelect());
+
+    bag->confirmSale();  // sell mode again, marks kept
+    bag->confirmSale();  // sends them again
+    auto ok = std::make_shared<game::net::data::s::SOversellItem>();
+    ok->code = 0;
+    com::mvc::Notification yes("13028", std::shared_ptr<com::net::DataBase>(ok));
+    bag->handleNotification(yes);
+    ASSERT_EQ(bag->list().size(), 2u);
+    EXPECT_EQ(bag->cells[0]->data()->id, 101);
+    EXPECT_EQ(bag->cells[1]->data()->id, 103);
+    EXPECT_FALSE(bag->cells[0]->isSelect());
+    EXPECT_FALSE(bag->isSelling());
+}
+
+TEST_F(Smithy, BagPagesWrapAndATapOpensThePopup) {
+    game::managers::GameMgr::instance()->bagequ = 14;
+    item(100, kWeapon);
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->pageCount(), 4);
+    bag->turn(-1);
+    EXPECT_EQ(bag->pageNumber(), 4);
+    bag->turn(1);
+    EXPECT_EQ(bag->pageNumber(), 1);
+    bag->startSelling();
+    bag->turn(1);
+    EXPECT_FALSE(bag->isSelling());
+    bag->turn(-1);
+    bag->tapCell(0);
+    auto popup = com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>();
+    ASSERT_TRUE(popup && popup->goods());
+    EXPECT_TRUE(popup->goods()->isPack);
+    EXPECT_EQ(popup->goods()->type, kWeapon);
+}
+
+TEST_F(Smithy, BagRowReplyOpensTheRow) {
+    game::managers::GameMgr::instance()->bagequ = 14;
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    auto reply = std::make_shared<game::net::data::s::SBags>();
+    reply->code = 0;
+    reply->tab = 5;
+    reply->bags = 21;
+    com::mvc::Notification n("13027", std::shared_ptr<com::net::DataBase>(reply));
+    bag->handleNotification(n);
+    EXPECT_EQ(game::managers::GameMgr::instance()->bagequ, 21);
+    EXPECT_FALSE(bag->cells[20]->isOff());
+    EXPECT_EQ(std::any_cast<int>(bag->backParam()), 0);
+}
+
+}  // namespace
+}  // namespace smithytest
