@@ -1,9 +1,9 @@
 #include "app/RegisteredViews.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include "app/OrbShopDemo.h"
-#include <algorithm>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
@@ -31,10 +31,10 @@
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/utils/GmView.h"
 #include "client/game/view/arena/ArenaDemo.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRMessageHornComponent.h"
-#include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
@@ -54,11 +54,11 @@
 #include "client/game/view/login/ShowServerListDlg.h"
 #include "client/game/view/login/UserLoginDlg.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/rank/RankDlg.h"
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
 #include "client/game/view/tavern/ExtractView.h"
-#include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"

@@ -81,7 +81,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
     battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
     luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt, orbOpen, orbDraws, luckPool, arenaLadder, arenaBuys,
-    arenaDefence)
-    luckPrizes, strengthenReady)
+    arenaDefence, strengthenReady)
 
 }  // namespace devserver

@@ -281,6 +281,8 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
     EXPECT_EQ(after.at("arenaDefence").at(0).at(1), 9);
     EXPECT_EQ(after.at("arenaReports").size(), 1u);
     EXPECT_EQ(after.at("arenaChances"), 4);
+}
+
 TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServer) {
     const Outcome gm = game("--desktop --allow-gm " + script("smithy-gm.txt"), "sm", "o1");
     ASSERT_EQ(gm.status, 0) << gm.err;
