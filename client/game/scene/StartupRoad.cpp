@@ -9,6 +9,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/task/RewardDialogs.h"
 #include "client/sdk/HttpServerList.h"
 
 namespace game::scene {
@@ -28,6 +29,7 @@ void StartupRoad::install() {
             com::scene::SceneMgr::instance()->changeScene<view::city::CityFace>();
         };
     view::city::CityFace::install();
+    view::task::RewardDialogs::install();
 }
 
 }  // namespace game::scene

@@ -1,0 +1,15 @@
+#include "client/game/view/task/RewardDialogs.h"
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/game/view/task/TaskDialog.h"
+#include "client/game/view/vip/VipDlg.h"
+
+namespace game::view::task {
+
+void RewardDialogs::install() {
+    using com::dialog::DialogMgr;
+    DialogMgr::registerDialog<TaskDialog>("TaskDialog");
+    DialogMgr::registerDialog<vip::VipDlg>("VipDlg");
+}
+
+}  // namespace game::view::task
