@@ -19,6 +19,7 @@
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "devserver/DevServer.h"
+#include "client/sdk/TestStore.h"
 #include "devserver/DevSettings.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -75,7 +76,10 @@ GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
         // Asset loading by file count, not by time spent, so that it takes the same frames every run.
         game::manager::AssetMgr::instance()->setSliceBudget(std::chrono::hours(1), 16);
     }
-    if (cmd_.demo && cmd_.view.empty()) startDemoServer();
+    if (cmd_.demo && cmd_.view.empty()) {
+        startDemoServer();
+        sdk::TestStore::install();
+    }
     prepareAccount();
     start();
 }
@@ -85,6 +89,7 @@ GameSession::~GameSession() {
     launcher_.reset();
     entry_.reset();
     demoServer_.reset();
+    sdk::TestStore::uninstall();
     app_.reset();
 }
 

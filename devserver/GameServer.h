@@ -1,4 +1,5 @@
 #pragma once
+#include "devserver/WebServer.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,6 +67,10 @@ public:
     void dropLogin(int uid, const Connection& keep);
     // Saves the world now when it changed.
     void saveWorld();
+    // Purchases confirmed by the store callback, polled with the connections; each is credited once.
+    std::function<std::vector<WebServer::Purchase>()> purchaseFeed;
+    // Credits a purchase to the player named by its order tag; false when tag or product is unknown.
+    bool credit(const WebServer::Purchase& purchase);
 
 private:
     void accept(std::shared_ptr<engine::TcpSocket> socket);

@@ -24,6 +24,7 @@ struct Player {
         firstpay = 0 /* 0 no recharge, 1 gift waiting, 2 taken */, rankLevel = 1;
     int bagequ = 50, bagprop = 50, bagmat = 50;
     int tiredBuys = 0;
+    int recharged = 0;  // diamonds bought with real money
     std::string arenaname;
     int arenaRank = 0;
     int arenaChances = 5;
@@ -72,6 +73,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHa
                                                 mail, stars, duz, clientValues, signedDays, lastSignDay,
                                                 vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
                                                 battles, tavern, tavernRefreshes, mercenaries, arenaReports,
-                                                souls, soulCoinDraws, soulRefreshes, luckPrizes)
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes, recharged)
 
 }  // namespace devserver

@@ -126,7 +126,7 @@ void vipInfo(Exchange& ex, c::CVipInfo&) {
     s::SVipInfo reply;
     const nlohmann::json* row = vipRow(ex.tables, p.vip);
     reply.lev = p.vip;
-    reply.diamond = 0;
+    reply.diamond = p.recharged;
     reply.free = row ? Tables::num(*row, "free") : 0;
     reply.chattime = row ? Tables::num(*row, "chat") : 30;
     reply.prize = p.vipPrizeDay == Services::today() ? 1 : 0;

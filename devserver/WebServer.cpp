@@ -131,6 +131,11 @@ std::vector<std::string> WebServer::pushRegistrations() const {
     return pushes_;
 }
 
+std::vector<WebServer::Purchase> WebServer::takePurchases() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(purchases_, {});
+}
+
 std::vector<std::string> WebServer::payments() const {
     std::lock_guard lock(mutex_);
     return payments_;
@@ -156,10 +161,14 @@ void WebServer::routes() {
         auto field = [&](const char* k) { return req.has_param(k) ? req.get_param_value(k) : std::string(); };
         bool ok = field("mod") == "callback" && !field("act").empty() &&
                   field("payment_method") == "google_play" && !field("sign").empty();
+        Purchase purchase;
         if (ok) {
             try {
                 auto data = engine::Json::parse(field("data"), "purchase data");
                 ok = data.is_object() && data.contains("productId") && data["productId"].is_string();
+                if (ok) purchase.productId = data["productId"].get<std::string>();
+                if (ok && data.contains("developerPayload") && data["developerPayload"].is_string())
+                    purchase.orderTag = data["developerPayload"].get<std::string>();
             } catch (const std::exception&) {
                 ok = false;
             }
@@ -167,6 +176,7 @@ void WebServer::routes() {
         {
             std::lock_guard lock(mutex_);
             payments_.push_back("act=" + field("act") + "&data=" + field("data"));
+            if (ok && !purchase.orderTag.empty()) purchases_.push_back(purchase);
         }
         res.set_content(ok ? "success" : "fail", "text/plain");
     });

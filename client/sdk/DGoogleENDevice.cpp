@@ -4,6 +4,7 @@
 
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
+#include "client/com/net/SettingsFile.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/sdk/HttpClient.h"
 
@@ -41,6 +42,12 @@ std::vector<std::pair<std::string, std::string>> DGoogleENDevice::chargeForm(con
 
 void DGoogleENDevice::init() {
     PhoneDevice::init();
+    // The store-payment callback lives on the server-list host.
+    if (chargeUrl.empty()) {
+        std::string base = com::net::SettingsFile::active.web_base;
+        if (!base.empty() && base.back() != '/') base += '/';
+        chargeUrl = base + "charge.php";
+    }
     auto bus = com::view::ViewDispatcher::instance();
     connections_.emplace_back(bus->addEventListener("5", [](engine::Event& e) {
         if (const auto* url = std::any_cast<std::string>(&e.data())) SdkProxy::getSdkProxy()->web(*url);
