@@ -8,12 +8,12 @@
 #include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/net/data/s/SVipSend.h"
 #include "devserver/Connection.h"
-#include "devserver/Player.h"
-#include "devserver/Records.h"
-#include "devserver/Tables.h"
 #include "devserver/Exchange.h"
 #include "devserver/NotLoggedIn.h"
+#include "devserver/Player.h"
+#include "devserver/Records.h"
 #include "devserver/Services.h"
+#include "devserver/Tables.h"
 #include "devserver/World.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -95,7 +95,8 @@ bool GameServer::credit(const WebServer::Purchase& purchase) {
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
         const auto at = purchase.orderTag.find('-', start);
-        parts.push_back(purchase.orderTag.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        parts.push_back(
+            purchase.orderTag.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) break;
         start = at + 1;
     }
@@ -117,7 +118,8 @@ bool GameServer::credit(const WebServer::Purchase& purchase) {
     p->recharged += diamonds;
     if (p->firstpay == 0) p->firstpay = 1;
     for (const auto& row : tables_.rows("vip"))
-        if (Tables::num(row, "diamond") <= p->recharged) p->vip = std::max(p->vip, Tables::num(row, "id") - 1);
+        if (Tables::num(row, "diamond") <= p->recharged)
+            p->vip = std::max(p->vip, Tables::num(row, "id") - 1);
     log("payment credited: " + std::to_string(diamonds) + " diamonds to uid " + std::to_string(uid));
     dirty_ = true;
     for (auto& c : connections_) {

@@ -1,11 +1,11 @@
 #pragma once
-#include "devserver/WebServer.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+#include "devserver/WebServer.h"
 
 #include "client/com/net/DataBase.h"
 #include "devserver/DevSettings.h"
