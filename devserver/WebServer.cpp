@@ -1,6 +1,9 @@
 #include "devserver/WebServer.h"
 
+#include "engine/core/Log.h"
+
 #include <httplib.h>
+#include <cctype>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,21 @@ namespace devserver {
 
 namespace {
 // The path part of a base address ("http://h:1/push/" -> "/push/"), always ending in "/".
+// The client's adapter escapes the purchase record once more than the form does (as a URI).
+std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string pathOf(const std::string& url, const std::string& fallback) {
     auto scheme = url.find("://");
     std::string path = "/";
@@ -164,7 +182,7 @@ void WebServer::routes() {
         Purchase purchase;
         if (ok) {
             try {
-                auto data = engine::Json::parse(field("data"), "purchase data");
+                auto data = engine::Json::parse(percentDecoded(field("data")), "purchase data");
                 ok = data.is_object() && data.contains("productId") && data["productId"].is_string();
                 if (ok) purchase.productId = data["productId"].get<std::string>();
                 if (ok && data.contains("developerPayload") && data["developerPayload"].is_string())
@@ -178,6 +196,7 @@ void WebServer::routes() {
             payments_.push_back("act=" + field("act") + "&data=" + field("data"));
             if (ok && !purchase.orderTag.empty()) purchases_.push_back(purchase);
         }
+        engine::log::info(std::string("devserver: store payment callback ") + (ok ? "accepted" : "refused"));
         res.set_content(ok ? "success" : "fail", "text/plain");
     });
     s.Get(push, [this](const httplib::Request& req, httplib::Response& res) {

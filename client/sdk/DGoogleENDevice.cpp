@@ -7,6 +7,7 @@
 #include "client/com/net/SettingsFile.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/sdk/HttpClient.h"
+#include "engine/core/Log.h"
 
 namespace sdk {
 
@@ -69,6 +70,7 @@ void DGoogleENDevice::pay(const std::string& productId, const std::string& produ
 void DGoogleENDevice::onPay(engine::Event& e) {
     auto* pay = dynamic_cast<SdkExtensionEvent*>(&e);
     if (!pay || !pay->payFlag) return;
+    engine::log::debug("store purchase: callback to " + chargeUrl);
     HttpClient::send(
         chargeUrl, chargeForm(pay->data, pay->sign),
         [](const std::string& reply) { addTips(reply == "success" ? "buySuccess" : "buyLose"); }, {}, "post");

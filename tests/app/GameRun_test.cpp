@@ -150,3 +150,16 @@ TEST_F(GameRun, TheConsoleOpensWithCtrlShiftGAndItsItemCommandNeedsAllowGm) {
     EXPECT_NE(plain.err.find("GM command refused"), std::string::npos) << plain.err;
     EXPECT_EQ(savedPile(dir / "plain/demo-world.json", 10001), 0);
 }
+
+TEST_F(GameRun, SignsInClaimsATaskAndBuysDiamondsWithTheTestStore) {
+    const Outcome r = game(script("rewards.txt"), "s", "o");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"sign-in.png", "tasks.png", "vip.png", "vip-bought.png", "vip-benefits.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "o" / shot)) << shot;
+    const auto player = nlohmann::json::parse(readFile(dir / "s/demo-world.json")).at("players").at(0);
+    EXPECT_EQ(player.at("recharged"), 60);
+    EXPECT_EQ(player.at("vip"), 1);
+    EXPECT_EQ(player.at("firstpay"), 1);
+    EXPECT_EQ(player.at("signedDays"), nlohmann::json::array({1}));
+    EXPECT_EQ(player.at("tasksDone"), nlohmann::json::array({5}));
+}

@@ -18,7 +18,7 @@ VipDlgBase::VipDlgBase() : Dialog(true) {
     addChild(btn_close);
 
     const float y = 86;
-    addChild(L::image("ui_vipzuoshang01_tubiao", 30, y - 6, 80, 52));
+    addChild(L::image("ui_vipzuoshang01_tubiao", 30, y + 3));
     txt_currlv = L::text(58, y + 4, 50, 34, 26, 0xFFE680, engine::HAlign::Center);
     addChild(txt_currlv);
     bg = L::scale9("ui_chengjiu_01_jindutiao", 120, y + 4, TRACK_WIDTH, 32);
@@ -34,7 +34,7 @@ VipDlgBase::VipDlgBase() : Dialog(true) {
     addChild(L::image("ui_zuanshi01_tubiao", 726, y + 4, 32, 32));
     text_Canbecome = L::text(762, y + 4, 90, 34, 20, 0xFFFFFF, engine::HAlign::Left);
     addChild(text_Canbecome);
-    addChild(L::image("ui_vipzuoshang01_tubiao", 852, y - 6, 80, 52));
+    addChild(L::image("ui_vipzuoshang01_tubiao", 852, y + 3));
     txt_nextlv = L::text(880, y + 4, 50, 34, 26, 0xFFE680, engine::HAlign::Center);
     addChild(txt_nextlv);
 

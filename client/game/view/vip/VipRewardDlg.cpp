@@ -4,18 +4,14 @@
 #include "client/game/data/VipData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/view/city/CityIcon.h"
 #include "client/game/view/vip/VipRewardRender.h"
 #include "engine/ui/ListCollection.h"
 
 namespace game::view::vip {
 
 int VipRewardDlg::seatVipId(int vipLv) {
-    if (vipLv <= 0) return 0;
-    if (vipLv <= 4) return 1;
-    if (vipLv <= 6) return 2;
-    if (vipLv <= 10) return 3;
-    if (vipLv <= 13) return 4;
-    return 5;
+    return city::CityIcon::seatVipId(vipLv);
 }
 
 bool VipRewardDlg::isClaimed(const game::data::VipData& record, int tier) {
