@@ -215,7 +215,7 @@ void WebServer::routes() {
     for (const char* op : {"reg.php", "login.php", "pay_qoz_point.php", "pay_mycard_payment.php",
                            "pay_mycard_ingame.php", "pay_banktransfer.php"}) {
         std::string name = op;
-        s.Get(account + name, [this, accountJson, name](const httplib::Request& req, httplib::Response& res) {
+        auto handler = [this, accountJson, name](const httplib::Request& req, httplib::Response& res) {
             for (const char* k : {"session_id", "email", "password"})
                 if (!req.has_param(k) || req.get_param_value(k).empty()) {
                     accountJson(res, {{"error", std::string("Missing ") + k}});
@@ -225,7 +225,10 @@ void WebServer::routes() {
                 accountJson(res, {{"url", baseUrl() + "pay/demo.html"}});
             else
                 accountJson(res, nlohmann::json::object());
-        });
+        };
+        s.Get(account + name, handler);
+        // Card numbers and PINs come in the form body, never in the address.
+        s.Post(account + name, handler);
     }
     s.Get("/mst/check_assets.php", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex_);

@@ -1,6 +1,9 @@
 #include "client/game/view/task/RewardDialogs.h"
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/game/view/activity/ActivityCodeView.h"
+#include "client/game/view/activity/ActivityDlg.h"
+#include "client/game/view/activity/MyCardPayView.h"
 #include "client/game/view/sign/LoginRewardDlg.h"
 #include "client/game/view/task/TaskDialog.h"
 #include "client/game/view/vip/VipDlg.h"
@@ -14,6 +17,9 @@ void RewardDialogs::install() {
     DialogMgr::registerDialog<vip::VipDlg>("VipDlg");
     DialogMgr::registerDialog<vip::VipRewardDlg>("VipRewardDlg");
     DialogMgr::registerDialog<sign::LoginRewardDlg>("LoginRewardDlg");
+    DialogMgr::registerDialog<activity::ActivityDlg>("ActivityDlg");
+    DialogMgr::registerDialog<activity::ActivityCodeView>("ActivityCodeView");
+    DialogMgr::registerDialog<activity::MyCardPayView>("MyCardPayView");
 }
 
 }  // namespace game::view::task
