@@ -1,6 +1,8 @@
 #include "devserver/RewardService.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "client/game/net/data/c/CActivateKey.h"
 #include "client/game/net/data/c/CAttain_get.h"
@@ -49,6 +51,7 @@
 #include "client/game/net/data/s/SVipInfo.h"
 #include "client/game/net/data/s/SVipPrize.h"
 #include "devserver/Exchange.h"
+#include "devserver/GameServer.h"
 #include "devserver/Records.h"
 #include "devserver/Rewards.h"
 #include "devserver/Rivals.h"
@@ -235,7 +238,16 @@ void attainGet(Exchange& ex, c::CAttain_get& req) {
                                std::atoi(values.c_str()), 0});
         Rewards::grant(ex, p, rewards);
         reply.code = 0;
-        reply.id = Tables::num(*row, "next");
+        // The reply names the next achievement in a signed 16-bit field: an id that does not fit ends
+        // the chain instead of reaching the client cut short.
+        int next = Tables::num(*row, "next");
+        if (next < std::numeric_limits<std::int16_t>::min() ||
+            next > std::numeric_limits<std::int16_t>::max()) {
+            ex.server.log("achievement " + std::to_string(next) +
+                          " does not fit the claim reply; chain ended");
+            next = 0;
+        }
+        reply.id = next;
         reply.type = 0;
     }
     ex.send(reply);
