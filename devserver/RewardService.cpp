@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
 
 #include "client/game/net/data/c/CActivateKey.h"
 #include "client/game/net/data/c/CAttain_get.h"
@@ -204,8 +205,14 @@ int attainProgress(const Player& p, int conditionType) {
 void attainInit(Exchange& ex, c::CAttain_init&) {
     Player& p = Services::player(ex);
     s::SAttain_init reply;
+    // One entry per chain: a row follows in the list only once the row before it is claimed.
+    std::set<int> waiting;
+    for (const auto& row : ex.tables.rows("attain"))
+        if (!p.attainsDone.count(Tables::num(row, "id")) && Tables::num(row, "next") > 0)
+            waiting.insert(Tables::num(row, "next"));
     for (const auto& row : ex.tables.rows("attain")) {
         int id = Tables::num(row, "id");
+        if (waiting.count(id)) continue;
         auto a = std::make_shared<vo::AttainInfo>();
         a->id = id;
         bool done = p.attainsDone.count(id) > 0;

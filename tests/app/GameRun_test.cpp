@@ -154,7 +154,8 @@ TEST_F(GameRun, TheConsoleOpensWithCtrlShiftGAndItsItemCommandNeedsAllowGm) {
 TEST_F(GameRun, SignsInClaimsATaskAndBuysDiamondsWithTheTestStore) {
     const Outcome r = game(script("rewards.txt"), "s", "o");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* shot : {"sign-in.png", "tasks.png", "vip.png", "vip-bought.png", "vip-benefits.png"})
+    for (const char* shot : {"sign-in.png", "tasks.png", "vip.png", "vip-bought.png", "vip-benefits.png",
+                             "first-recharge.png", "achievements.png", "achievements-growth.png"})
         EXPECT_TRUE(fs::is_regular_file(dir / "o" / shot)) << shot;
     const auto player = nlohmann::json::parse(readFile(dir / "s/demo-world.json")).at("players").at(0);
     EXPECT_EQ(player.at("recharged"), 60);

@@ -82,6 +82,11 @@ AchievementDlg::Bar AchievementDlg::sectionBar(const AchievementData& store, int
     Bar b;
     b.total = AchievementData::getSectionTotals(section);
     b.done = b.total - store.getSectionCompletes(store.SectionList(section));
+    if (b.done < 0) {
+        engine::log::warn("[AchievementDlg] section " + std::to_string(section) +
+                          " has more entries ahead than rows");
+        b.done = 0;
+    }
     b.fill = b.total > 0 ? SECTION_BAR * static_cast<float>(b.done) / static_cast<float>(b.total) : 0;
     return b;
 }
