@@ -141,15 +141,18 @@ TaskDataMgr::Task TaskDataMgr::taskDataByTollgateId(std::int32_t id) const {
 void TaskDataMgr::playAwardEffect() {
     auto task = hash.getValue(currTaskId);
     if (!task) return;
-    std::vector<std::any> icons;
-    for (auto& icon : task->GetTaskRwad(
-             [](std::int32_t q) { return game::common::Res::getQualityToolTextures(q); }, false, true))
-        icons.emplace_back(std::make_shared<game::data::IconData>(std::move(icon)));
+    revealRewards(task->GetTaskRwad(
+        [](std::int32_t q) { return game::common::Res::getQualityToolTextures(q); }, false, true));
+}
+
+void TaskDataMgr::revealRewards(const std::vector<game::data::IconData>& icons) {
     auto reveal = com::dialog::DialogMgr::classByName("GetGoodsAwardEffectDia");
     if (!reveal) return;
+    std::vector<std::any> vector;
+    for (const auto& icon : icons) vector.emplace_back(std::make_shared<game::data::IconData>(icon));
     auto dialogs = com::dialog::DialogMgr::instance();
     dialogs->isVisibleDialogs(true);
-    std::map<std::string, std::any> record{{"vector", icons},
+    std::map<std::string, std::any> record{{"vector", vector},
                                            {"effectName", std::string("effect_036")},
                                            {"effectSound", std::string("baoxiangkaiqihuode")},
                                            {"effectFrame", 299}};

@@ -44,6 +44,9 @@ public:
 
     // The reward reveal of the chosen task.
     void playAwardEffect();
+    // The reward reveal over the open dialogs (effect "effect_036", its sound, the icons at time 299);
+    // nothing while no reveal dialog is registered.
+    static void revealRewards(const std::vector<game::data::IconData>& icons);
 
     // Stage points that belong to no main-line progress (dungeons, nightmares, stories).
     static bool isSidePoint(std::int32_t id);

@@ -21,6 +21,7 @@
 #include "client/game/net/data/s/SAttain_send.h"
 #include "client/game/net/data/s/SAttaintoday.h"
 #include "client/game/net/data/s/SAttaintoday_send.h"
+#include "client/game/net/message/TaskDataMgr.h"
 #include "client/game/view/achievement/TipAchievement.h"
 #include "engine/core/Log.h"
 
@@ -167,15 +168,7 @@ void AchievementData::claimed(int code, std::int32_t id, int type) {
             }
             rewards.push_back(icon);
         }
-        if (auto reveal = com::dialog::DialogMgr::classByName("GetGoodsAwardEffectDia")) {
-            std::vector<std::any> icons;
-            for (const auto& r : rewards) icons.emplace_back(std::make_shared<game::data::IconData>(r));
-            std::map<std::string, std::any> record{{"vector", icons},
-                                                   {"effectName", std::string("effect_036")},
-                                                   {"effectSound", std::string("baoxiangkaiqihuode")},
-                                                   {"effectFrame", 299}};
-            com::dialog::DialogMgr::instance()->open(reveal, record);
-        }
+        net::message::TaskDataMgr::revealRewards(rewards);
     } else if (code == 3) {
         com::utils::RollTips::addLangue("packFulls");
     }

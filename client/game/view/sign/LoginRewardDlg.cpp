@@ -16,6 +16,7 @@
 #include "client/game/net/data/c/CSign.h"
 #include "client/game/net/data/s/SGet_sign.h"
 #include "client/game/net/data/s/SSign.h"
+#include "client/game/net/message/TaskDataMgr.h"
 #include "engine/core/Log.h"
 #include "engine/ui/DefaultListItemRenderer.h"
 #include "engine/ui/ListCollection.h"
@@ -244,16 +245,7 @@ void LoginRewardDlg::onClaim(engine::Event& event) {
         if (code == 0) {
             mark();
             managers::GameMgr::instance()->sign_reward = reply->state;
-            auto reveal = com::dialog::DialogMgr::classByName("GetGoodsAwardEffectDia");
-            if (reveal) {
-                std::vector<std::any> icons;
-                for (const auto& e : dataVector_) icons.emplace_back(std::make_shared<IconData>(e));
-                std::map<std::string, std::any> record{{"vector", icons},
-                                                       {"effectName", std::string("effect_036")},
-                                                       {"effectSound", std::string("baoxiangkaiqihuode")},
-                                                       {"effectFrame", 299}};
-                com::dialog::DialogMgr::instance()->open(reveal, record);
-            }
+            net::message::TaskDataMgr::revealRewards(dataVector_);
             if (com::view::ViewRuntime::guideSendNextServerStep)
                 com::view::ViewRuntime::guideSendNextServerStep();
         } else if (code == 1) {
