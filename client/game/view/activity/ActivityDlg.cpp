@@ -81,12 +81,13 @@ void ActivityDlg::drawGift() {
             heroCar->setName("heroCar");
             auto show = game::data::RoleShow::hash.getValue(hero->show);
             heroCar->addChild(WidgetLayout::image(
-                show ? show->photo : std::string("ui_gongyong_100yingxiongkuang_kong"), 0, 0, 200, 200));
-            heroCar->addChild(WidgetLayout::image(common::Res::getCardIconTextures(std::max(1, row->quality)),
-                                                  0, 0, 200, 200));
+                show ? show->photo : std::string("ui_gongyong_100yingxiongkuang_kong"), 10, 24));
             heroCar->addChild(
-                WidgetLayout::text(0, 210, 200, 34, 24, 0xFFFFCC, engine::HAlign::Center, hero->name));
-            heroCar->setPosition(60, 110);
+                WidgetLayout::image(common::Res::getCardIconTextures(std::max(1, row->quality)), 0, 0));
+            heroCar->addChild(
+                WidgetLayout::text(-40, 170, 200, 34, 24, 0xFFFFCC, engine::HAlign::Center, hero->name));
+            heroCar->setScale(1.5f);
+            heroCar->setPosition(60, 100);
             addChild(heroCar);
             continue;
         }
