@@ -19,6 +19,7 @@
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/utils/ConverURL.h"
+#include "client/sdk/TestStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevSettings.h"
 #include "engine/core/Error.h"
@@ -78,6 +79,10 @@ GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
         game::manager::AssetMgr::instance()->setSliceBudget(std::chrono::hours(1), 16);
     }
     if (cmd_.demo && cmd_.view.empty() && cmd_.replay.empty()) startDemoServer();
+    if (cmd_.demo && cmd_.view.empty()) {
+        startDemoServer();
+        sdk::TestStore::install();
+    }
     prepareAccount();
     start();
 }
@@ -87,6 +92,7 @@ GameSession::~GameSession() {
     launcher_.reset();
     entry_.reset();
     demoServer_.reset();
+    sdk::TestStore::uninstall();
     app_.reset();
 }
 

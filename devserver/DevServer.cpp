@@ -8,9 +8,11 @@ DevServer::DevServer(engine::IoLoop& loop, DevSettings settings, int gamePort, i
       world_(std::make_unique<World>(settings_.stateFile)) {
     game_ = GameServer::create(loop, settings_, *world_, *tables_, gamePort);
     web_ = std::make_unique<WebServer>(settings_, game_->port(), httpPort);
+    game_->purchaseFeed = [web = web_.get()] { return web->takePurchases(); };
 }
 
 DevServer::~DevServer() {
+    game_->purchaseFeed = nullptr;
     web_.reset();
     game_.reset();
 }

@@ -6,10 +6,14 @@
 #include "client/game/net/data/AddCmd.h"
 #include "client/game/net/data/RequestCatalogue.h"
 #include "client/game/net/data/s/SMsgCode.h"
+#include "client/game/net/data/s/SVipSend.h"
 #include "devserver/Connection.h"
 #include "devserver/Exchange.h"
 #include "devserver/NotLoggedIn.h"
+#include "devserver/Player.h"
+#include "devserver/Records.h"
 #include "devserver/Services.h"
+#include "devserver/Tables.h"
 #include "devserver/World.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -71,6 +75,8 @@ void GameServer::accept(std::shared_ptr<engine::TcpSocket> socket) {
 }
 
 void GameServer::poll() {
+    if (purchaseFeed)
+        for (const auto& purchase : purchaseFeed()) credit(purchase);
     for (auto& c : connections_) c->pump();
     connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
                                       [](const std::unique_ptr<Connection>& c) { return !c->open(); }),
@@ -82,6 +88,49 @@ void GameServer::poll() {
             log(e.what());
         }
     }
+}
+
+bool GameServer::credit(const WebServer::Purchase& purchase) {
+    // The order tag: product id "-" server id "-" device letter and uid "-" seconds.
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const auto at = purchase.orderTag.find('-', start);
+        parts.push_back(
+            purchase.orderTag.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    int uid = 0;
+    if (parts.size() == 4) {
+        const auto digits = parts[2].find_first_of("0123456789");
+        if (digits != std::string::npos) uid = std::atoi(parts[2].c_str() + digits);
+    }
+    Player* p = uid > 0 ? world_.byId(uid) : nullptr;
+    const nlohmann::json* product = nullptr;
+    for (const auto& row : tables_.rows("diamond_shop"))
+        if (parts.size() == 4 && std::to_string(Tables::num(row, "shopid")) == parts[0]) product = &row;
+    if (!p || !product) {
+        log("payment for an unknown player or product refused: " + purchase.productId);
+        return false;
+    }
+    const int diamonds = Tables::num(*product, "diamond");
+    p->diamond += diamonds;
+    p->recharged += diamonds;
+    if (p->firstpay == 0) p->firstpay = 1;
+    for (const auto& row : tables_.rows("vip"))
+        if (Tables::num(row, "diamond") <= p->recharged)
+            p->vip = std::max(p->vip, Tables::num(row, "id") - 1);
+    log("payment credited: " + std::to_string(diamonds) + " diamonds to uid " + std::to_string(uid));
+    dirty_ = true;
+    for (auto& c : connections_) {
+        if (!c->open() || c->uid != uid) continue;
+        Exchange ex(*this, *c);
+        Records::pushDiamond(ex, *p);
+        game::net::data::s::SVipSend vip;
+        vip.code = 0;
+        ex.send(vip);
+    }
+    return true;
 }
 
 void GameServer::saveWorld() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "devserver/WebServer.h"
 
 #include "client/com/net/DataBase.h"
 #include "devserver/DevSettings.h"
@@ -66,6 +67,10 @@ public:
     void dropLogin(int uid, const Connection& keep);
     // Saves the world now when it changed.
     void saveWorld();
+    // Purchases confirmed by the store callback, polled with the connections; each is credited once.
+    std::function<std::vector<WebServer::Purchase>()> purchaseFeed;
+    // Credits a purchase to the player named by its order tag; false when tag or product is unknown.
+    bool credit(const WebServer::Purchase& purchase);
 
 private:
     void accept(std::shared_ptr<engine::TcpSocket> socket);

@@ -25,6 +25,7 @@ struct Player {
     int bagequ = 50, bagprop = 50, bagmat = 50;
     int strengthenReady = 0;  // the strengthen cool-down ends at this time (seconds)
     int tiredBuys = 0;
+    int recharged = 0;  // diamonds bought with real money
     std::string arenaname;
     int arenaRank = 0;
     int arenaChances = 5;
@@ -82,5 +83,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
     luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt, orbOpen, orbDraws, luckPool, arenaLadder, arenaBuys,
     arenaDefence, strengthenReady)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
+                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
+                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
+                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
+                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
+                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
+                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
+                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
+                                                souls, soulCoinDraws, soulRefreshes, luckPrizes, recharged)
 
 }  // namespace devserver

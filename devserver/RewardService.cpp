@@ -1,6 +1,9 @@
 #include "devserver/RewardService.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 
 #include "client/game/net/data/c/CActivateKey.h"
 #include "client/game/net/data/c/CAttain_get.h"
@@ -35,6 +38,7 @@
 #include "client/game/net/data/s/SVipInfo.h"
 #include "client/game/net/data/s/SVipPrize.h"
 #include "devserver/Exchange.h"
+#include "devserver/GameServer.h"
 #include "devserver/Records.h"
 #include "devserver/Rewards.h"
 #include "devserver/Rules.h"
@@ -108,7 +112,7 @@ void vipInfo(Exchange& ex, c::CVipInfo&) {
     s::SVipInfo reply;
     const nlohmann::json* row = vipRow(ex.tables, p.vip);
     reply.lev = p.vip;
-    reply.diamond = 0;
+    reply.diamond = p.recharged;
     reply.free = row ? Tables::num(*row, "free") : 0;
     reply.chattime = row ? Tables::num(*row, "chat") : 30;
     reply.prize = p.vipPrizeDay == Services::today() ? 1 : 0;
@@ -183,8 +187,14 @@ int attainProgress(const Player& p, int conditionType) {
 void attainInit(Exchange& ex, c::CAttain_init&) {
     Player& p = Services::player(ex);
     s::SAttain_init reply;
+    // One entry per chain: a row follows in the list only once the row before it is claimed.
+    std::set<int> waiting;
+    for (const auto& row : ex.tables.rows("attain"))
+        if (!p.attainsDone.count(Tables::num(row, "id")) && Tables::num(row, "next") > 0)
+            waiting.insert(Tables::num(row, "next"));
     for (const auto& row : ex.tables.rows("attain")) {
         int id = Tables::num(row, "id");
+        if (waiting.count(id)) continue;
         auto a = std::make_shared<vo::AttainInfo>();
         a->id = id;
         bool done = p.attainsDone.count(id) > 0;
@@ -217,7 +227,16 @@ void attainGet(Exchange& ex, c::CAttain_get& req) {
                                std::atoi(values.c_str()), 0});
         Rewards::grant(ex, p, rewards);
         reply.code = 0;
-        reply.id = Tables::num(*row, "next");
+        // The reply names the next achievement in a signed 16-bit field: an id that does not fit ends
+        // the chain instead of reaching the client cut short.
+        int next = Tables::num(*row, "next");
+        if (next < std::numeric_limits<std::int16_t>::min() ||
+            next > std::numeric_limits<std::int16_t>::max()) {
+            ex.server.log("achievement " + std::to_string(next) +
+                          " does not fit the claim reply; chain ended");
+            next = 0;
+        }
+        reply.id = next;
         reply.type = 0;
     }
     ex.send(reply);

@@ -1,6 +1,9 @@
 #include "devserver/WebServer.h"
 
+#include "engine/core/Log.h"
+
 #include <httplib.h>
+#include <cctype>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,21 @@ namespace devserver {
 
 namespace {
 // The path part of a base address ("http://h:1/push/" -> "/push/"), always ending in "/".
+// The client's adapter escapes the purchase record once more than the form does (as a URI).
+std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string pathOf(const std::string& url, const std::string& fallback) {
     auto scheme = url.find("://");
     std::string path = "/";
@@ -131,6 +149,11 @@ std::vector<std::string> WebServer::pushRegistrations() const {
     return pushes_;
 }
 
+std::vector<WebServer::Purchase> WebServer::takePurchases() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(purchases_, {});
+}
+
 std::vector<std::string> WebServer::payments() const {
     std::lock_guard lock(mutex_);
     return payments_;
@@ -156,10 +179,14 @@ void WebServer::routes() {
         auto field = [&](const char* k) { return req.has_param(k) ? req.get_param_value(k) : std::string(); };
         bool ok = field("mod") == "callback" && !field("act").empty() &&
                   field("payment_method") == "google_play" && !field("sign").empty();
+        Purchase purchase;
         if (ok) {
             try {
-                auto data = engine::Json::parse(field("data"), "purchase data");
+                auto data = engine::Json::parse(percentDecoded(field("data")), "purchase data");
                 ok = data.is_object() && data.contains("productId") && data["productId"].is_string();
+                if (ok) purchase.productId = data["productId"].get<std::string>();
+                if (ok && data.contains("developerPayload") && data["developerPayload"].is_string())
+                    purchase.orderTag = data["developerPayload"].get<std::string>();
             } catch (const std::exception&) {
                 ok = false;
             }
@@ -167,7 +194,9 @@ void WebServer::routes() {
         {
             std::lock_guard lock(mutex_);
             payments_.push_back("act=" + field("act") + "&data=" + field("data"));
+            if (ok && !purchase.orderTag.empty()) purchases_.push_back(purchase);
         }
+        engine::log::info(std::string("devserver: store payment callback ") + (ok ? "accepted" : "refused"));
         res.set_content(ok ? "success" : "fail", "text/plain");
     });
     s.Get(push, [this](const httplib::Request& req, httplib::Response& res) {
@@ -186,7 +215,7 @@ void WebServer::routes() {
     for (const char* op : {"reg.php", "login.php", "pay_qoz_point.php", "pay_mycard_payment.php",
                            "pay_mycard_ingame.php", "pay_banktransfer.php"}) {
         std::string name = op;
-        s.Get(account + name, [this, accountJson, name](const httplib::Request& req, httplib::Response& res) {
+        auto handler = [this, accountJson, name](const httplib::Request& req, httplib::Response& res) {
             for (const char* k : {"session_id", "email", "password"})
                 if (!req.has_param(k) || req.get_param_value(k).empty()) {
                     accountJson(res, {{"error", std::string("Missing ") + k}});
@@ -196,7 +225,10 @@ void WebServer::routes() {
                 accountJson(res, {{"url", baseUrl() + "pay/demo.html"}});
             else
                 accountJson(res, nlohmann::json::object());
-        });
+        };
+        s.Get(account + name, handler);
+        // Card numbers and PINs come in the form body, never in the address.
+        s.Post(account + name, handler);
     }
     s.Get("/mst/check_assets.php", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex_);

@@ -40,6 +40,13 @@ public:
     // Push registrations and payment callbacks received, as query/form texts (for tests).
     std::vector<std::string> pushRegistrations() const;
     std::vector<std::string> payments() const;
+    // Purchases the store confirmed that the game server has not credited yet (the order tag and the
+    // store's product id of each); taking them empties the queue.
+    struct Purchase {
+        std::string orderTag;
+        std::string productId;
+    };
+    std::vector<Purchase> takePurchases();
 
 private:
     void routes();
@@ -58,6 +65,7 @@ private:
     int updateVersion_ = 2;
     std::vector<std::string> pushes_;
     std::vector<std::string> payments_;
+    std::vector<Purchase> purchases_;
 };
 
 }  // namespace devserver

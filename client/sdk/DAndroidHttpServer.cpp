@@ -95,7 +95,8 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
 }
 
 void DAndroidHttpServer::call(const std::string& file, const Params& params,
-                              std::function<void(const std::string& error, const std::string& url)> onReply) {
+                              std::function<void(const std::string& error, const std::string& url)> onReply,
+                              const std::string& method) {
     const bool ui = com::view::ViewRuntime::hasJuggler();
     if (ui) com::utils::ShowLoader::add();
     HttpClient::send(
@@ -118,7 +119,8 @@ void DAndroidHttpServer::call(const std::string& file, const Params& params,
         [ui](const std::optional<std::string>& data) {
             if (ui && data) com::utils::RollTips::addLangue("connect_out");
             if (ui) com::utils::ShowLoader::remove();
-        });
+        },
+        method);
 }
 
 void DAndroidHttpServer::registerAccount(const std::string& email, const std::string& pwd,
@@ -190,23 +192,25 @@ void DAndroidHttpServer::pay_paypal(const game::data::DiamondShopData& diamond) 
 
 void DAndroidHttpServer::pay_MyCard1(const std::string& cardId, const std::string& cardPwd) {
     using game::common::Constants;
-    call("pay_mycard_ingame.php",
-         {{"session_id", sessionId_},
-          {"email", Constants::username},
-          {"cardno", cardId},
-          {"cardpwd", cardPwd},
-          {"password", Constants::password},
-          {"order_id", AccountManager::createTag("0")}},
-         [](const std::string& error, const std::string&) {
-             if (!com::view::ViewRuntime::hasJuggler()) return;
-             if (!error.empty()) {
-                 com::utils::RollTips::add(error);
-                 return;
-             }
-             com::dialog::DialogMgr::instance()->deleteDlg(
-                 com::dialog::DialogMgr::classByName("MyCardPayView"));
-             com::utils::RollTips::addLangue("buySuccess");
-         });
+    call(
+        "pay_mycard_ingame.php",
+        {{"session_id", sessionId_},
+         {"email", Constants::username},
+         {"cardno", cardId},
+         {"cardpwd", cardPwd},
+         {"password", Constants::password},
+         {"order_id", AccountManager::createTag("0")}},
+        [](const std::string& error, const std::string&) {
+            if (!com::view::ViewRuntime::hasJuggler()) return;
+            if (!error.empty()) {
+                com::utils::RollTips::add(error);
+                return;
+            }
+            com::dialog::DialogMgr::instance()->deleteDlg(
+                com::dialog::DialogMgr::classByName("MyCardPayView"));
+            com::utils::RollTips::addLangue("buySuccess");
+        },
+        "post");
 }
 
 }  // namespace sdk

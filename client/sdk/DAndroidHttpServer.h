@@ -52,8 +52,10 @@ private:
     void account(bool isRegister, const std::string& email, const std::string& pwd,
                  std::function<void()> onReturnHandler);
     // One request with the busy indicator: the JSON reply (none when it is not JSON) or a failure.
+    // `method` "post" sends the fields in the body (secrets such as card numbers stay out of addresses).
     void call(const std::string& file, const Params& params,
-              std::function<void(const std::string& error, const std::string& url)> onReply);
+              std::function<void(const std::string& error, const std::string& url)> onReply,
+              const std::string& method = "get");
     void pay(const std::string& file, const std::string& productId, bool opensPage);
 
     std::string sessionId_;

@@ -6,8 +6,10 @@
 
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
+#include "client/com/net/SettingsFile.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/sdk/HttpClient.h"
+#include "engine/core/Log.h"
 
 namespace sdk {
 
@@ -55,6 +57,12 @@ bool DGoogleENDevice::isWebAddress(const std::string& url) {
 
 void DGoogleENDevice::init() {
     PhoneDevice::init();
+    // The store-payment callback lives on the server-list host.
+    if (chargeUrl.empty()) {
+        std::string base = com::net::SettingsFile::active.web_base;
+        if (!base.empty() && base.back() != '/') base += '/';
+        chargeUrl = base + "charge.php";
+    }
     auto bus = com::view::ViewDispatcher::instance();
     connections_.emplace_back(bus->addEventListener("5", [](engine::Event& e) {
         if (const auto* url = std::any_cast<std::string>(&e.data()); url && isWebAddress(*url))
@@ -77,6 +85,7 @@ void DGoogleENDevice::pay(const std::string& productId, const std::string& produ
 void DGoogleENDevice::onPay(engine::Event& e) {
     auto* pay = dynamic_cast<SdkExtensionEvent*>(&e);
     if (!pay || !pay->payFlag) return;
+    engine::log::debug("store purchase: callback to " + chargeUrl);
     HttpClient::send(
         chargeUrl, chargeForm(pay->data, pay->sign),
         [](const std::string& reply) { addTips(reply == "success" ? "buySuccess" : "buyLose"); }, {}, "post");

@@ -299,4 +299,16 @@ TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServe
         EXPECT_NE(item.at("type").get<int>(), 100012) << "sword not sold";
     // 150 coins for the first step of the sword (factor 1.5), then its price and the necklace's back.
     EXPECT_EQ(after.at("coin").get<int>(), coins - 150 + 200 + 160);
+TEST_F(GameRun, SignsInClaimsATaskAndBuysDiamondsWithTheTestStore) {
+    const Outcome r = game(script("rewards.txt"), "s", "o");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"sign-in.png", "tasks.png", "vip.png", "vip-bought.png", "vip-benefits.png",
+                             "first-recharge.png", "achievements.png", "achievements-growth.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "o" / shot)) << shot;
+    const auto player = nlohmann::json::parse(readFile(dir / "s/demo-world.json")).at("players").at(0);
+    EXPECT_EQ(player.at("recharged"), 60);
+    EXPECT_EQ(player.at("vip"), 1);
+    EXPECT_EQ(player.at("firstpay"), 1);
+    EXPECT_EQ(player.at("signedDays"), nlohmann::json::array({1}));
+    EXPECT_EQ(player.at("tasksDone"), nlohmann::json::array({5}));
 }

@@ -11,6 +11,7 @@
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/arena/ArenaScreens.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/task/RewardDialogs.h"
 #include "client/sdk/HttpServerList.h"
 
 namespace game::scene {
@@ -32,6 +33,7 @@ void StartupRoad::install() {
     view::city::CityFace::install();
     BattleLoader::install();
     view::arena::ArenaScreens::install();
+    view::task::RewardDialogs::install();
 }
 
 }  // namespace game::scene

@@ -51,7 +51,8 @@ protected:
         // The chapter map layouts, so that the map's pages show them.
         const fs::path maps = fs::path(GAME_BINARY_DIR) / "assets/maps";
         if (fs::exists(maps))
-            fs::copy(maps, dir / "assets/maps", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::copy(maps, dir / "assets/maps",
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         if (fs::exists(demoBundle()))
             fs::copy_file(demoBundle(), dir / "assets/data/data_google_en_2_0_9.dat");
         Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
@@ -111,7 +112,16 @@ protected:
         reg->input_pwd1->setText(password);
         reg->input_pwd2->setText(password);
         reg->submit();
-        return runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; });
+        if (!runUntil([&] { return scene<game::view::city::CityFace>() != nullptr; })) return false;
+        // A new account's first day of the seven-day sign-in is claimable: its dialog opens over the
+        // town; it is closed unclaimed so that the town takes the touches.
+        auto signIn = [&]() -> engine::Ptr<com::dialog::Dialog> {
+            for (const auto& d : mgr->openList())
+                if (d && d->name() == "LoginRewardDlg") return d;
+            return nullptr;
+        };
+        if (runUntil([&] { return signIn() != nullptr; }, 5)) signIn()->close();
+        return true;
     }
     template <class T>
     std::shared_ptr<T> scene() {

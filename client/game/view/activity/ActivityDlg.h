@@ -1,0 +1,31 @@
+#pragma once
+#include "client/game/view/viewBase/ActivityLayouts.h"
+
+namespace game::view::activity {
+
+// The first-recharge gift: one hero and up to eight item gifts. Before the first recharge the button
+// leads to the recharge page; afterwards it claims the gift.
+class ActivityDlg : public viewBase::ActivityDlgBase {
+public:
+    // Whether the button claims (true) or leads to the recharge page; one flag for the process.
+    inline static bool isReceive = false;
+
+    void init() override;
+    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
+              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+    void addListenerHandler() override;
+    void show() override;
+
+    // The tip of a claim reply code (empty for none).
+    static std::string claimTip(int code);
+
+private:
+    void drawGift();
+    void onRecharge(engine::Event& event);
+    void onState(engine::Event& event);
+    void onPrize(engine::Event& event);
+
+    engine::Ptr<engine::Sprite> heroCar;
+};
+
+}  // namespace game::view::activity
