@@ -78,8 +78,7 @@ GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
         // Asset loading by file count, not by time spent, so that it takes the same frames every run.
         game::manager::AssetMgr::instance()->setSliceBudget(std::chrono::hours(1), 16);
     }
-    if (cmd_.demo && cmd_.view.empty() && cmd_.replay.empty()) startDemoServer();
-    if (cmd_.demo && cmd_.view.empty()) {
+    if (cmd_.demo && cmd_.view.empty() && cmd_.replay.empty()) {
         startDemoServer();
         sdk::TestStore::install();
     }

@@ -82,15 +82,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
     battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
     luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt, orbOpen, orbDraws, luckPool, arenaLadder, arenaBuys,
-    arenaDefence, strengthenReady)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, passwordHash, progress, diamond, coin,
-                                                tired, honor, luck, horn, tollgateid, tollgateprize, vip,
-                                                herotab, picture, firstpay, rankLevel, bagequ, bagprop,
-                                                bagmat, tiredBuys, arenaname, arenaRank, arenaChances,
-                                                luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items,
-                                                mail, stars, duz, clientValues, signedDays, lastSignDay,
-                                                vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-                                                battles, tavern, tavernRefreshes, mercenaries, arenaReports,
-                                                souls, soulCoinDraws, soulRefreshes, luckPrizes, recharged)
+    arenaDefence, strengthenReady, recharged)
 
 }  // namespace devserver

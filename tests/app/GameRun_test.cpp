@@ -299,6 +299,8 @@ TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServe
         EXPECT_NE(item.at("type").get<int>(), 100012) << "sword not sold";
     // 150 coins for the first step of the sword (factor 1.5), then its price and the necklace's back.
     EXPECT_EQ(after.at("coin").get<int>(), coins - 150 + 200 + 160);
+}
+
 TEST_F(GameRun, SignsInClaimsATaskAndBuysDiamondsWithTheTestStore) {
     const Outcome r = game(script("rewards.txt"), "s", "o");
     ASSERT_EQ(r.status, 0) << r.err;

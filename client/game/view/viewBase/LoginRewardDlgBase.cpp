@@ -9,7 +9,7 @@ using L = WidgetLayout;
 LoginRewardDlgBase::LoginRewardDlgBase() : Dialog(true) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
     addChild(L::scale9("ui_taitoudi01_jiemian", 20, 8, WIDTH - 40, 60));
-    addChild(L::image("ui_mingzidi01", (WIDTH - 240) / 2, 10, 240, 52));
+    addChild(L::scale9("ui_mingzidi01", (WIDTH - 240) / 2, 10, 240, 52));
     auto title = L::image("ui_qiandao_taitou_wenzi", 0, 10);
     title->setX((WIDTH - title->width()) / 2);
     addChild(title);

@@ -10,7 +10,7 @@ using L = WidgetLayout;
 VipDlgBase::VipDlgBase() : Dialog(true) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
     addChild(L::scale9("ui_taitoudi01_jiemian", 20, 8, WIDTH - 40, 60));
-    addChild(L::image("ui_mingzidi01", 360, 10, 240, 52));
+    addChild(L::scale9("ui_mingzidi01", 360, 10, 240, 52));
     addChild(L::image("ui_chongzhi_taitou_wenzi", 360, 10));
     btn_look_Scale9Button = L::button9("ui_hong02_01_anniu", 40, 14, 170, 50, 22, 0xFFFFFF);
     addChild(btn_look_Scale9Button);
