@@ -1,5 +1,7 @@
 #include "client/game/view/pack/PackDlg.h"
 
+#include "client/game/net/message/Message.h"
+
 #include <algorithm>
 
 #include "client/com/dialog/DialogMgr.h"
@@ -29,14 +31,6 @@ using com::langue::Langue;
 using L = viewBase::WidgetLayout;
 
 namespace {
-// The reply a notification carries (the socket hands its messages on as their base).
-template <class M>
-std::shared_ptr<M> replyOf(const com::mvc::INotification& n) {
-    if (const auto* d = std::any_cast<std::shared_ptr<com::net::DataBase>>(&n.getBody()))
-        return std::dynamic_pointer_cast<M>(*d);
-    return nullptr;
-}
-
 std::int32_t* openCellsOf(std::int32_t bagTab) {
     auto gm = managers::GameMgr::instance();
     return bagTab == 5 ? &gm->bagequ : bagTab == 2 ? &gm->bagprop : &gm->bagmat;
@@ -294,7 +288,7 @@ std::vector<std::string> PackDlg::listNotificationName() {
 }
 
 void PackDlg::handleNotification(com::mvc::INotification& n) {
-    if (const auto m = replyOf<net::data::s::SOversellItem>(n)) {
+    if (const auto m = net::message::Message::messageOf<net::data::s::SOversellItem>(n.getBody())) {
         const int code = m->code;
         com::utils::ShowLoader::remove();
         if (code != 0) {
@@ -312,7 +306,7 @@ void PackDlg::handleNotification(com::mvc::INotification& n) {
         showButtons();
         return;
     }
-    if (const auto b = replyOf<net::data::s::SBags>(n)) {
+    if (const auto b = net::message::Message::messageOf<net::data::s::SBags>(n.getBody())) {
         const int code = b->code;
         com::utils::ShowLoader::remove();
         if (code == 0) {

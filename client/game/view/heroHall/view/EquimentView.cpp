@@ -15,6 +15,7 @@
 #include "client/game/data/WidgetData.h"
 #include "client/game/net/data/s/SHeroPotion.h"
 #include "client/game/net/message/EquipMessage.h"
+#include "client/game/net/message/Message.h"
 #include "client/game/view/comm/GraphicsNumber.h"
 #include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
@@ -279,7 +280,8 @@ void EquimentView::onSkillTouch(engine::TouchEvent& e) {
         // The popup is placed on the panel layer, so the point is given in the layer's coordinates.
         engine::Point at{t->globalX(), t->globalY()};
         if (auto layer = dialogs->layer()) at = layer->globalToLocal(at);
-        dialogs->open<comm::SkillDesDialog>(comm::SkillDesDialog::Param{game::data::SkillData::getSkill(id), at});
+        dialogs->open<comm::SkillDesDialog>(
+            comm::SkillDesDialog::Param{game::data::SkillData::getSkill(id), at});
     } else if (e.getTouch(button, engine::TouchPhase::Ended)) {
         dialogs->closeDialog(com::dialog::DialogMgr::DialogClass::of<comm::SkillDesDialog>());
     }
@@ -292,10 +294,10 @@ std::vector<std::string> EquimentView::listNotificationName() {
 void EquimentView::handleNotification(com::mvc::INotification& n) {
     // The equipment and experience tabs both stay on the stage; only the one shown answers the reply.
     if (!visible()) return;
-    const auto* m = std::any_cast<std::shared_ptr<net::data::s::SHeroPotion>>(&n.getBody());
-    if (m && *m) {
-        const int code = static_cast<int>((*m)->code);
-        const int level = static_cast<int>((*m)->level);
+    const auto m = net::message::Message::messageOf<net::data::s::SHeroPotion>(n.getBody());
+    if (m) {
+        const int code = static_cast<int>(m->code);
+        const int level = static_cast<int>(m->level);
         if (code == 0) {
             addTips("USE_SUCCESS");
             if (hero_ && hero_->level < level)
