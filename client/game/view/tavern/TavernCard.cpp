@@ -2,6 +2,7 @@
 
 #include "client/game/common/Res.h"
 #include "client/game/data/Val.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/display/Sprite.h"
@@ -20,11 +21,7 @@ engine::ColorMatrix TavernCard::grey() {
 }
 
 int TavernCard::grade(int quality) {
-    if (quality <= 0) return 0;
-    // Quality tiers start at 1, 2, 4, 7 and 11, as the card pictures do.
-    for (int first : {11, 7, 4, 2, 1})
-        if (quality >= first) return quality - first;
-    return 0;
+    return heroHall::render::HeroCardShow::gradeOf(quality);
 }
 
 void TavernCard::init() {
