@@ -143,52 +143,44 @@ void GameSession::prepareAccount() {
     std::printf("game: registered the demo account %s\n", demo.name.c_str());
 }
 
+// Without a server: once the login loading scene has its assets, the folders the game loading scene adds
+// (town, icons, effects) load too, so that what opens looks as it does in the game; then `open` runs
+// once. A failure is kept for the run loop to report.
+void GameSession::startAfterAssets(std::function<void()> open) {
+    game::scene::LoginLoadingScene::hooks.loaded = [this, open = std::move(open)] {
+        auto assets = game::manager::AssetMgr::instance();
+        for (const auto& p : game::scene::GameLoadingScene::assetPaths())
+            assets->enqueue(game::utils::ConverURL::conver(p).string());
+        assets->loadQueue([this, open, begun = false](double ratio) mutable {
+            if (ratio < 1 || std::exchange(begun, true)) return;
+            try {
+                open();
+                viewOpen_ = true;
+            } catch (const std::exception& e) {
+                viewError_ = e.what();
+            }
+        });
+    };
+    entry_ = std::make_unique<ViewEntry>(*app_);
+    entry_->addedToStage();
+}
+
 void GameSession::start() {
     std::fflush(stdout);
     if (replay_) {
-        game::scene::LoginLoadingScene::hooks.loaded = [this] {
-            auto assets = game::manager::AssetMgr::instance();
-            for (const auto& p : game::scene::GameLoadingScene::assetPaths())
-                assets->enqueue(game::utils::ConverURL::conver(p).string());
-            assets->loadQueue([this, begun = false](double ratio) mutable {
-                if (ratio < 1 || std::exchange(begun, true)) return;
-                try {
-                    replay_->begin(cmd_.trace);
-                    viewOpen_ = true;
-                } catch (const std::exception& e) {
-                    viewError_ = e.what();
-                }
-            });
-        };
-        entry_ = std::make_unique<ViewEntry>(*app_);
-        entry_->addedToStage();
+        startAfterAssets([this] { replay_->begin(cmd_.trace); });
         return;
     }
     if (!cmd_.view.empty()) {
         if (!RegisteredViews().contains(cmd_.view))
             throw engine::Error("no registered view '" + cmd_.view + "'");
-        game::scene::LoginLoadingScene::hooks.loaded = [this] {
-            // The folders the game loading scene adds (town, icons, effects) come too, so that a view
-            // looks as it does in the game.
-            auto assets = game::manager::AssetMgr::instance();
-            for (const auto& p : game::scene::GameLoadingScene::assetPaths())
-                assets->enqueue(game::utils::ConverURL::conver(p).string());
-            assets->loadQueue([this, opened = false](double ratio) mutable {
-                if (ratio < 1 || std::exchange(opened, true)) return;
-                try {
-                    const RegisteredViews views;
-                    // Dialogs and components stand alone on an empty scene, not over the loading scene.
-                    if (views.kind(cmd_.view) != "scene")
-                        com::scene::SceneMgr::instance()->changeScene<com::scene::BaseScene>();
-                    views.open(cmd_.view);
-                    viewOpen_ = true;
-                } catch (const std::exception& e) {
-                    viewError_ = e.what();
-                }
-            });
-        };
-        entry_ = std::make_unique<ViewEntry>(*app_);
-        entry_->addedToStage();
+        startAfterAssets([this] {
+            const RegisteredViews views;
+            // Dialogs and components stand alone on an empty scene, not over the loading scene.
+            if (views.kind(cmd_.view) != "scene")
+                com::scene::SceneMgr::instance()->changeScene<com::scene::BaseScene>();
+            views.open(cmd_.view);
+        });
         return;
     }
     auto startEntry = [this](int version, const std::string& module) {

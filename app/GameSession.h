@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,7 @@ private:
     void startDemoServer();
     void prepareAccount();
     void start();
+    void startAfterAssets(std::function<void()> open);
     void waitForView(ScenarioDriver& driver);
     int runView(ScenarioDriver& driver);
     int runReplay(ScenarioDriver& driver);
