@@ -6,6 +6,89 @@
 
 namespace devserver {
 
+// Every saved field, one a line.
+// clang-format off
+#define PLAYER_FIELDS(X) \
+    X(uid) \
+    X(account) \
+    X(passwordHash) \
+    X(progress) \
+    X(diamond) \
+    X(coin) \
+    X(tired) \
+    X(honor) \
+    X(luck) \
+    X(horn) \
+    X(tollgateid) \
+    X(tollgateprize) \
+    X(vip) \
+    X(herotab) \
+    X(picture) \
+    X(firstpay) \
+    X(rankLevel) \
+    X(bagequ) \
+    X(bagprop) \
+    X(bagmat) \
+    X(tiredBuys) \
+    X(arenaname) \
+    X(arenaRank) \
+    X(arenaChances) \
+    X(luckDraws) \
+    X(nextItemId) \
+    X(nextHeroId) \
+    X(nextMailId) \
+    X(heroes) \
+    X(items) \
+    X(mail) \
+    X(stars) \
+    X(duz) \
+    X(clientValues) \
+    X(signedDays) \
+    X(lastSignDay) \
+    X(vipPrizeDay) \
+    X(orbLevel) \
+    X(taskProgress) \
+    X(tasksDone) \
+    X(attainsDone) \
+    X(battles) \
+    X(tavern) \
+    X(tavernRefreshes) \
+    X(mercenaries) \
+    X(arenaReports) \
+    X(souls) \
+    X(soulCoinDraws) \
+    X(soulRefreshes) \
+    X(luckPrizes) \
+    X(tavernFreeAt) \
+    X(soulRefreshAt) \
+    X(soulCoinAt) \
+    X(orbOpen) \
+    X(orbDraws) \
+    X(luckPool) \
+    X(arenaLadder) \
+    X(arenaBuys) \
+    X(arenaDefence) \
+    X(strengthenReady) \
+    X(recharged) \
+    /* new fields above this line */
+// clang-format on
+
+void to_json(nlohmann::json& j, const Player& p) {
+    j = nlohmann::json::object();
+#define X(f) j[#f] = p.f;
+    PLAYER_FIELDS(X)
+#undef X
+}
+
+void from_json(const nlohmann::json& j, Player& p) {
+    const Player def;
+#define X(f) p.f = j.value(#f, def.f);
+    PLAYER_FIELDS(X)
+#undef X
+}
+
+#undef PLAYER_FIELDS
+
 OwnedHero* Player::hero(int id) {
     for (auto& h : heroes)
         if (h.id == id) return &h;

@@ -75,13 +75,9 @@ struct Player {
     bool checkPassword(const std::string& password) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
-    Player, uid, account, passwordHash, progress, diamond, coin, tired, honor, luck, horn, tollgateid,
-    tollgateprize, vip, herotab, picture, firstpay, rankLevel, bagequ, bagprop, bagmat, tiredBuys, arenaname,
-    arenaRank, arenaChances, luckDraws, nextItemId, nextHeroId, nextMailId, heroes, items, mail, stars, duz,
-    clientValues, signedDays, lastSignDay, vipPrizeDay, orbLevel, taskProgress, tasksDone, attainsDone,
-    battles, tavern, tavernRefreshes, mercenaries, arenaReports, souls, soulCoinDraws, soulRefreshes,
-    luckPrizes, tavernFreeAt, soulRefreshAt, soulCoinAt, orbOpen, orbDraws, luckPool, arenaLadder, arenaBuys,
-    arenaDefence, strengthenReady, recharged)
+// The saved form: one JSON member per field, named as the field. A member a
+// saved world lacks keeps the field's default. Add new fields to this list.
+void to_json(nlohmann::json& j, const Player& p);
+void from_json(const nlohmann::json& j, Player& p);
 
 }  // namespace devserver
