@@ -15,7 +15,7 @@ inline std::filesystem::path layoutFile(int id) {
 }
 
 // The shared headless stage with the framework attached; the maps need no texts and no layers.
-class MapStage : public clienttest::ClientStage<clienttest::stageApp> {
+class MapStage : public clienttest::ClientStage<> {
 protected:
     MapStage() : ClientStage("<langue/>", Layers::None) {}
 };
