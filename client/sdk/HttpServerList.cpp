@@ -150,7 +150,7 @@ void HttpServerList::onCheckReply(const std::string& reply) {
         end();
         removeLoader();
         const std::string& d = Config::device;
-        const bool google = d == Config::google_ft || d == Config::google_en;
+        const bool google = Config::isGoogle();
         if (google || d == Config::windows || game::utils::DeviceType::isIOS()) {
             showMessage(text("GAME_UPDATE"), [google, second] {
                 if (google)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/display/QuadVertices.h"
@@ -12,6 +14,15 @@
 #include "engine/text/TtfFont.h"
 
 namespace engine {
+
+namespace {
+// A copy of the format with one field changed.
+template <class V>
+TextFormat with(TextFormat format, V TextFormat::*field, std::type_identity_t<V> value) {
+    format.*field = std::move(value);
+    return format;
+}
+}  // namespace
 
 TextField::TextField(Ptr<FontRegistry> fonts, float width, float height, std::string text, TextFormat format)
     : fonts_(std::move(fonts)), text_(std::move(text)), format_(std::move(format)) {
@@ -42,44 +53,28 @@ void TextField::setFormat(TextFormat format) {
 }
 
 void TextField::setFont(std::string name) {
-    auto f = format_;
-    f.font = std::move(name);
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::font, std::move(name)));
 }
 void TextField::setFontSize(float size) {
-    auto f = format_;
-    f.size = size;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::size, size));
 }
 void TextField::setColor(std::uint32_t rgb) {
-    auto f = format_;
-    f.color = rgb & 0xffffff;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::color, rgb & 0xffffff));
 }
 void TextField::setBold(bool bold) {
-    auto f = format_;
-    f.bold = bold;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::bold, bold));
 }
 void TextField::setHAlign(HAlign align) {
-    auto f = format_;
-    f.hAlign = align;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::hAlign, align));
 }
 void TextField::setVAlign(VAlign align) {
-    auto f = format_;
-    f.vAlign = align;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::vAlign, align));
 }
 void TextField::setMultiline(bool multiline) {
-    auto f = format_;
-    f.multiline = multiline;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::multiline, multiline));
 }
 void TextField::setAutoScale(bool autoScale) {
-    auto f = format_;
-    f.autoScale = autoScale;
-    setFormat(std::move(f));
+    setFormat(with(format_, &TextFormat::autoScale, autoScale));
 }
 void TextField::setMarkupEnabled(bool enabled) {
     if (enabled == markup_) return;

@@ -25,6 +25,13 @@ void source(cairo_t* cr, const Painter::Rgb& c, double a = 1) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
 }
 
+// Strokes the current path in one colour and width.
+void stroke(cairo_t* cr, const Painter::Rgb& c, double width, double a = 1) {
+    source(cr, c, a);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min({r, w / 2, h / 2}));
     cairo_new_sub_path(cr);
@@ -203,14 +210,10 @@ void Painter::button(cairo_t* cr, const json& s, double w, double h, bool presse
     source(cr, {1, 1, 1}, pressed ? 0.06 : 0.2);
     cairo_fill(cr);
     rounded(cr, 2.5, top + 0.5, w - 5, h - top - 3 - lip, r - 1);
-    source(cr, pressed ? darker(base, 0.5) : lighter(base, 0.55), 0.9);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, pressed ? darker(base, 0.5) : lighter(base, 0.55), 1.5, 0.9);
     if (s.contains("rim")) {
         rounded(cr, 1, 1, w - 2, h - 2, r);
-        source(cr, colorOf(s, "rim", "gold"));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, colorOf(s, "rim", "gold"), 2);
     }
     if (s.contains("text"))
         text(cr, s["text"].get<std::string>(), "label", w / 2, (h - lip) / 2 + (pressed ? 1 : 0),
@@ -243,17 +246,11 @@ void Painter::panel(cairo_t* cr, const json& s, double w, double h) const {
     cairo_set_source(cr, shade);
     cairo_pattern_destroy(shade);
     cairo_fill_preserve(cr);
-    source(cr, darker(rim, 0.45), alpha);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, darker(rim, 0.45), 2, alpha);
     rounded(cr, 4, 4, w - 8, h - 8, r - 3);
-    source(cr, rim, alpha);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke(cr, rim, 2.5, alpha);
     rounded(cr, 8, 8, w - 16, h - 16, r - 6);
-    source(cr, lighter(rim, 0.3), 0.35 * alpha);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, lighter(rim, 0.3), 1, 0.35 * alpha);
     if (s.value("rivets", true)) {
         const double d = r * 0.55 + 4;
         for (auto [x, y] : {std::pair{d, d}, {w - d, d}, {d, h - d}, {w - d, h - d}}) {
@@ -324,9 +321,7 @@ void Painter::heading(cairo_t* cr, const json& s, double w, double h) const {
     cairo_close_path(cr);
     vertical(cr, 4, h - 4, lighter(c, 0.15), darker(c, 0.3));
     cairo_fill_preserve(cr);
-    source(cr, color("gold"));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, color("gold"), 2);
     text(cr, str(s, "text", "?"), "title", w / 2, h / 2, num(s, "textSize", h * 0.5), color("paper"));
 }
 
@@ -337,14 +332,10 @@ void Painter::field(cairo_t* cr, const json& s, double w, double h) const {
     rounded(cr, 1, 1, w - 2, h - 2, r);
     vertical(cr, 0, h, darker(c, 0.3), lighter(c, 0.08));
     cairo_fill_preserve(cr);
-    source(cr, colorOf(s, "rim", "steel"));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, colorOf(s, "rim", "steel"), 2);
     cairo_move_to(cr, r, 3.5);
     cairo_line_to(cr, w - r, 3.5);
-    source(cr, {0, 0, 0}, 0.5);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, {0, 0, 0}, 2, 0.5);
 }
 
 // A pill with a short word ("NEW", "HOT").
@@ -353,9 +344,7 @@ void Painter::badge(cairo_t* cr, const json& s, double w, double h) const {
     rounded(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
     vertical(cr, 0, h, lighter(c, 0.2), darker(c, 0.2));
     cairo_fill_preserve(cr);
-    source(cr, color("paper"));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, color("paper"), 1.5);
     text(cr, str(s, "text", "?"), "label", w / 2, h / 2, num(s, "textSize", h * 0.55), color("paper"));
 }
 
@@ -376,9 +365,8 @@ void Painter::icon(cairo_t* cr, const json& s, double w, double h) const {
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        source(cr, s.contains("quality") ? quality(s["quality"].get<int>()) : darker(c, 0.6));
-        cairo_set_line_width(cr, std::max(1.5, r / 10));
-        cairo_stroke(cr);
+        stroke(cr, s.contains("quality") ? quality(s["quality"].get<int>()) : darker(c, 0.6),
+               std::max(1.5, r / 10));
     } else if (plate != "none") {
         throw std::runtime_error("unknown plate '" + plate + "'");
     }
@@ -394,17 +382,13 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
     auto finish = [&] {
         source(cr, c);
         cairo_fill_preserve(cr);
-        source(cr, edge);
-        cairo_set_line_width(cr, std::max(1.0, r / 9));
-        cairo_stroke(cr);
+        stroke(cr, edge, std::max(1.0, r / 9));
     };
     if (g == "coin") {
         cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
         finish();
         cairo_arc(cr, cx, cy, r * 0.62, 0, 2 * kPi);
-        source(cr, edge, 0.7);
-        cairo_set_line_width(cr, std::max(1.0, r / 8));
-        cairo_stroke(cr);
+        stroke(cr, edge, std::max(1.0, r / 8), 0.7);
     } else if (g == "diamond") {
         cairo_move_to(cr, cx - r, cy - r * 0.3);
         cairo_line_to(cr, cx - r * 0.5, cy - r * 0.8);
@@ -418,9 +402,7 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
         cairo_move_to(cr, cx - r * 0.35, cy - r * 0.3);
         cairo_line_to(cr, cx, cy + r);
         cairo_line_to(cr, cx + r * 0.35, cy - r * 0.3);
-        source(cr, {1, 1, 1}, 0.6);
-        cairo_set_line_width(cr, std::max(1.0, r / 12));
-        cairo_stroke(cr);
+        stroke(cr, {1, 1, 1}, std::max(1.0, r / 12), 0.6);
     } else if (g == "star") {
         starPath(cr, cx, cy + r * 0.05, r, r * 0.45);
         finish();
@@ -488,9 +470,7 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
             cairo_move_to(cr, cx - r * 0.4, cy - r * 0.35 + i * r * 0.35);
             cairo_line_to(cr, cx + r * 0.4, cy - r * 0.35 + i * r * 0.35);
         }
-        source(cr, edge);
-        cairo_set_line_width(cr, std::max(1.0, r / 9));
-        cairo_stroke(cr);
+        stroke(cr, edge, std::max(1.0, r / 9));
     } else if (g == "potion") {
         cairo_arc(cr, cx, cy + r * 0.25, r * 0.7, 0, 2 * kPi);
         finish();
@@ -501,9 +481,7 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
         finish();
         cairo_move_to(cr, cx - r, cy - r * 0.1);
         cairo_line_to(cr, cx + r, cy - r * 0.1);
-        source(cr, edge);
-        cairo_set_line_width(cr, std::max(1.0, r / 8));
-        cairo_stroke(cr);
+        stroke(cr, edge, std::max(1.0, r / 8));
         cairo_rectangle(cr, cx - r * 0.15, cy - r * 0.25, r * 0.3, r * 0.35);
         source(cr, color("gold"));
         cairo_fill(cr);
@@ -527,9 +505,7 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
         cairo_move_to(cr, cx - r, cy - r * 0.6);
         cairo_line_to(cr, cx, cy + r * 0.15);
         cairo_line_to(cr, cx + r, cy - r * 0.6);
-        source(cr, edge);
-        cairo_set_line_width(cr, std::max(1.0, r / 8));
-        cairo_stroke(cr);
+        stroke(cr, edge, std::max(1.0, r / 8));
     } else if (g == "bag") {
         cairo_move_to(cr, cx - r * 0.35, cy - r * 0.55);
         cairo_curve_to(cr, cx - r, cy - r * 0.2, cx - r, cy + r, cx - r * 0.2, cy + r);
@@ -590,17 +566,11 @@ void Painter::frame(cairo_t* cr, const json& s, double w, double h) const {
         cairo_fill(cr);
     }
     rounded(cr, t / 2 + 1, t / 2 + 1, w - t - 2, h - t - 2, r);
-    source(cr, c);
-    cairo_set_line_width(cr, t);
-    cairo_stroke(cr);
+    stroke(cr, c, t);
     rounded(cr, 1, 1, w - 2, h - 2, r + t / 2);
-    source(cr, darker(c, 0.55));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke(cr, darker(c, 0.55), 1.5);
     rounded(cr, t + 1, t + 1, w - 2 * t - 2, h - 2 * t - 2, std::max(0.0, r - t / 2));
-    source(cr, lighter(c, 0.5), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, lighter(c, 0.5), 1, 0.8);
 }
 
 // A hero card by quality: a tall plate with a coloured border, an arch for the picture and gems by quality.
@@ -613,9 +583,7 @@ void Painter::card(cairo_t* cr, const json& s, double w, double h) const {
     rounded(cr, w * 0.08, h * 0.06, w * 0.84, h * 0.7, w / 12);
     vertical(cr, h * 0.06, h * 0.76, color("night"), darker(color("night"), 0.5));
     cairo_fill_preserve(cr);
-    source(cr, lighter(c, 0.45));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, lighter(c, 0.45), 2);
     for (int i = 0; i < q; ++i) {
         const double x = w / 2 + (i - (q - 1) / 2.0) * w * 0.14;
         starPath(cr, x, h * 0.87, w * 0.06, w * 0.028);
@@ -643,9 +611,7 @@ void Painter::portrait(cairo_t* cr, const json& s, double w, double h) const {
     if (s.contains("text"))
         text(cr, s["text"].get<std::string>(), "label", w / 2, h * 0.84, h * 0.2, color("paper"));
     rounded(cr, 1, 1, w - 2, h - 2, w / 8);
-    source(cr, darker(c, 0.6));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, darker(c, 0.6), 2);
 }
 
 // A tab with a rounded top; pressed is the selected state (lighter, joined to the page under it).
@@ -659,9 +625,7 @@ void Painter::tab(cairo_t* cr, const json& s, double w, double h, bool pressed) 
     cairo_close_path(cr);
     vertical(cr, 0, h, pressed ? lighter(c, 0.35) : c, pressed ? c : darker(c, 0.35));
     cairo_fill_preserve(cr);
-    source(cr, pressed ? color("gold") : darker(c, 0.5));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke(cr, pressed ? color("gold") : darker(c, 0.5), 2);
     if (s.contains("text"))
         text(cr, s["text"].get<std::string>(), "label", w / 2, h * 0.55, h * 0.42,
              pressed ? color("paper") : lighter(c, 0.5));
@@ -675,9 +639,7 @@ void Painter::bar(cairo_t* cr, const json& s, double w, double h) const {
         rounded(cr, 0.5, 0.5, w - 1, h - 1, r);
         vertical(cr, 0, h, color("ink"), darker(color("slate"), 0.2));
         cairo_fill_preserve(cr);
-        source(cr, color("steel"));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke(cr, color("steel"), 1);
     } else if (part == "fill") {
         const Rgb c = colorOf(s, "color", "green");
         rounded(cr, 1, 1, w - 2, h - 2, r - 1);
@@ -698,9 +660,7 @@ void Painter::star(cairo_t* cr, const json& s, double w, double h) const {
     starPath(cr, w / 2, h / 2 + r * 0.06, r, r * 0.45);
     vertical(cr, 0, h, lighter(c, 0.4), darker(c, 0.2));
     cairo_fill_preserve(cr);
-    source(cr, darker(c, 0.6));
-    cairo_set_line_width(cr, std::max(1.0, r / 10));
-    cairo_stroke(cr);
+    stroke(cr, darker(c, 0.6), std::max(1.0, r / 10));
 }
 
 void Painter::digit(cairo_t* cr, const json& s, double w, double h) const {
@@ -715,9 +675,7 @@ void Painter::scenery(cairo_t* cr, const json& s, double w, double h) const {
     auto outlined = [&](const Rgb& fill) {
         source(cr, fill);
         cairo_fill_preserve(cr);
-        source(cr, darker(fill, 0.6));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, darker(fill, 0.6), 2);
     };
     if (shape == "tree") {
         cairo_rectangle(cr, w * 0.44, h * 0.6, w * 0.12, h * 0.38);
@@ -767,9 +725,7 @@ bool Painter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, dou
     auto outlined = [&](const Rgb& fill) {
         source(cr, fill);
         cairo_fill_preserve(cr);
-        source(cr, darker(fill, 0.6));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, darker(fill, 0.6), 1.5);
     };
     auto ellipse = [&](double cx, double cy, double rx, double ry) {
         cairo_save(cr);
@@ -788,9 +744,7 @@ bool Painter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, dou
         cairo_close_path(cr);
         vertical(cr, 0, h, lighter(c, 0.2), darker(c, 0.3));
         cairo_fill_preserve(cr);
-        source(cr, darker(c, 0.6));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, darker(c, 0.6), 1.5);
         cairo_move_to(cr, w * 0.35, h * 0.08);
         cairo_line_to(cr, w * 0.26, h * 0.32);
         cairo_line_to(cr, w * 0.36, h * 0.27);
@@ -818,9 +772,7 @@ bool Painter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, dou
             cairo_move_to(cr, 6, y);
             cairo_line_to(cr, w - 6, y);
         }
-        source(cr, darker(c, 0.35));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke(cr, darker(c, 0.35), 1.5);
     } else if (shape == "grave") {
         const int n = w > h * 2 ? 5 : 1;
         for (int i = 0; i < n; ++i) {
@@ -1031,9 +983,7 @@ void Painter::building(cairo_t* cr, const json& s, double w, double h) const {
     auto outlined = [&](const Rgb& top, const Rgb& bottom, double y0, double y1) {
         vertical(cr, y0, y1, top, bottom);
         cairo_fill_preserve(cr);
-        source(cr, darker(bottom, 0.55));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, darker(bottom, 0.55), 2);
     };
     // The ground shadow.
     cairo_save(cr);
@@ -1082,9 +1032,7 @@ void Painter::building(cairo_t* cr, const json& s, double w, double h) const {
             cairo_move_to(cr, x0, y);
             cairo_line_to(cr, x1, y);
         }
-        source(cr, darker(roof, 0.4), 0.35);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke(cr, darker(roof, 0.4), 1, 0.35);
         cairo_restore(cr);
     };
     auto windowAt = [&](double x, double y, double ww, double wh) {
@@ -1114,9 +1062,7 @@ void Painter::building(cairo_t* cr, const json& s, double w, double h) const {
         cairo_move_to(cr, bodyX0 + 2, y);
         cairo_line_to(cr, bodyX1 - 2, y);
     }
-    source(cr, darker(wall, 0.35), 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, darker(wall, 0.35), 1, 0.35);
     roofOf(bodyX0, bodyX1, h * num(s, "roofTop", towers > 0 ? 0.12 : 0.05), bodyTop, roofShape);
     const double bw = bodyX1 - bodyX0, bh = base - bodyTop;
     // Windows either side of the door.
@@ -1132,9 +1078,7 @@ void Painter::building(cairo_t* cr, const json& s, double w, double h) const {
         cairo_arc(cr, sx, sy, r, 0, 2 * kPi);
         source(cr, color("gold"));
         cairo_fill_preserve(cr);
-        source(cr, darker(color("gold"), 0.55));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke(cr, darker(color("gold"), 0.55), 2);
         cairo_arc(cr, sx, sy, r - 3, 0, 2 * kPi);
         source(cr, colorOf(s, "signColor", "night"));
         cairo_fill(cr);
@@ -1230,9 +1174,7 @@ void Painter::townscape(cairo_t* cr, const json& s, double w, double h) const {
                 cairo_close_path(cr);
                 source(cr, darker(color("forest"), 0.1 * rnd.next()));
                 cairo_fill_preserve(cr);
-                source(cr, darker(color("forest"), 0.5));
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                stroke(cr, darker(color("forest"), 0.5), 1);
             }
         }
     }
@@ -1243,9 +1185,7 @@ void Painter::townscape(cairo_t* cr, const json& s, double w, double h) const {
         cairo_line_to(cr, x, y - 5 - rnd.next() * 4);
         cairo_line_to(cr, x + 3, y);
     }
-    source(cr, darker(grass, 0.25), 0.5);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, darker(grass, 0.25), 1, 0.5);
     // The road: a wide band that winds along the bottom, with a darker edge and cobbles.
     const Rgb sand = color("sand");
     auto roadPath = [&](double half) {

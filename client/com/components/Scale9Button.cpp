@@ -4,7 +4,6 @@
 
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewRuntime.h"
-#include "client/game/data/Val.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -133,14 +132,10 @@ void Scale9Button::setEnabled(bool value) {
 void Scale9Button::setDisable(bool value) {
     if (disable_ == value) return;
     disable_ = value;
-    if (value) {
-        const auto& f = game::data::Val::filter;
-        engine::ColorMatrix grey;
-        for (std::size_t i = 0; i < grey.m.size(); ++i) grey.m[i] = static_cast<float>(f[i]);
-        contents_->setFilter(grey);
-    } else {
+    if (value)
+        contents_->setFilter(engine::ColorMatrix::greyscale());
+    else
         contents_->setFilter(std::nullopt);
-    }
     contents_->setTouchable(!value);
 }
 

@@ -205,28 +205,11 @@ std::uint32_t ObjectUtil::getColorHSV(double h, double s, double v) {
     const int sector = static_cast<int>(std::floor(hh));
     const double f = hh - sector;
     const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r = v, g = t, b = p;
-    switch (sector) {
-        case 1:
-            r = q, g = v, b = p;
-            break;
-        case 2:
-            r = p, g = v, b = t;
-            break;
-        case 3:
-            r = p, g = q, b = v;
-            break;
-        case 4:
-            r = t, g = p, b = v;
-            break;
-        case 5:
-            r = v, g = p, b = q;
-            break;
-        default:
-            break;
-    }
+    // Red, green and blue of each sixth of the wheel; a negative hue takes the first.
+    const double sectors[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    const auto& rgb = sectors[sector >= 1 && sector <= 5 ? sector : 0];
     const auto channel = [](double c) { return static_cast<std::uint32_t>(std::clamp(c, 0.0, 1.0) * 255); };
-    return getColorRGB(channel(r), channel(g), channel(b));
+    return getColorRGB(channel(rgb[0]), channel(rgb[1]), channel(rgb[2]));
 }
 
 namespace {

@@ -38,6 +38,9 @@ public:
     inline static bool checkUpdate = false;
     inline static bool device_bar = false;
 
+    // Whether the edition is one of the two Google Play ones.
+    static bool isGoogle() { return device == google_ft || device == google_en; }
+
     // Sets the five switches: each is true exactly when the root's child of that name, in the root's
     // namespace, has the text "true".
     static void parseXml(const pugi::xml_node& root);

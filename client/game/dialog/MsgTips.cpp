@@ -3,6 +3,7 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/com/utils/RollTips.h"
+#include "client/game/net/message/ConnectMessage.h"
 
 namespace game::dialog {
 
@@ -11,20 +12,9 @@ std::shared_ptr<MsgTips> MsgTips::instance() {
 }
 
 std::string MsgTips::keyOf(int code) {
-    switch (code) {
-        case 1001:
-            return "ServerClose";
-        case 1002:
-            return "elsewhereLogin";
-        case 1003:
-            return "serverFull";
-        case 1004:
-            return "serverBusy";
-        case 1008:
-            return "packFulls";
-        default:
-            return "";
-    }
+    // A timed-out request and stale data need the dialog's OK; the other notices pass as tips.
+    if (code == 1009 || code == 1010) return "";
+    return net::message::ConnectMessage::noticeKey(code);
 }
 
 void MsgTips::tips(int code) const {

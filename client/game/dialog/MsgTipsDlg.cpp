@@ -5,7 +5,7 @@
 #include "client/com/singleton/Singleton.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/dialog/MsgDialog.h"
-#include "client/game/dialog/MsgTips.h"
+#include "client/game/net/message/ConnectMessage.h"
 
 namespace game::dialog {
 
@@ -14,9 +14,7 @@ std::shared_ptr<MsgTipsDlg> MsgTipsDlg::instance() {
 }
 
 std::string MsgTipsDlg::keyOf(int code) {
-    if (code == 1009) return "connect_out";
-    if (code == 1010) return "update_data";
-    return MsgTips::keyOf(code);
+    return net::message::ConnectMessage::noticeKey(code);
 }
 
 void MsgTipsDlg::tips(int code) const {

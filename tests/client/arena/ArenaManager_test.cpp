@@ -31,7 +31,7 @@ const char* kArenaPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="title_rank_name" value="Fights|Power|Save"/>
 </langue>)";
 
-class ArenaManager : public clienttest::ClientStage<clienttest::stageApp> {
+class ArenaManager : public clienttest::ClientStage<> {
 protected:
     ArenaManager() : ClientStage(kArenaPack) {}
     void SetUp() override {

@@ -23,10 +23,6 @@ namespace {
 using game::managers::GameMgr;
 using game::net::message::GameMessage;
 
-engine::Application& routingApp() {
-    return clienttest::stageApp();
-}
-
 const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Battles_back" value="Fight again"/>
@@ -36,7 +32,7 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 </langue>)";
 
 // The demo tables, the dialog manager on a panel layer, and the stage entry's steps recorded.
-class Routing : public clienttest::ClientStage<routingApp> {
+class Routing : public clienttest::ClientStage<> {
 protected:
     Routing() : ClientStage(kPack) {}
     static void SetUpTestSuite() {

@@ -33,7 +33,7 @@ protected:
         };
         GameMgr::instance()->chatTime = 3;
         GameMgr::instance()->horn = 0;
-        chatApp().stage().addChild(game::common::ZRSession::layerChat());
+        app().stage().addChild(game::common::ZRSession::layerChat());
         ZRChatControllerComponent::open();
         dialog = com::dialog::DialogMgr::instance()->open<ZRChatMaxComponent>();
         ASSERT_TRUE(dialog);

@@ -12,10 +12,6 @@
 
 namespace chattest {
 
-inline engine::Application& chatApp() {
-    return clienttest::stageApp();
-}
-
 inline const char* kChatPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="vip" value="VIP"/>
@@ -36,7 +32,7 @@ inline const char* kChatPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // A headless stage with the chat texts, an empty store, a word filter of one word and a clock the test
 // moves.
-class ChatStage : public clienttest::ClientStage<chatApp> {
+class ChatStage : public clienttest::ClientStage<> {
 protected:
     explicit ChatStage(Layers layers = Layers::None) : ClientStage(kChatPack, layers) {}
     void SetUp() override {

@@ -29,7 +29,7 @@ const char* kMailPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="NO_Goods_Value" value="No item "/>
 </langue>)";
 
-class Mail : public clienttest::ClientStage<chatApp> {
+class Mail : public clienttest::ClientStage<> {
 protected:
     Mail() : ClientStage(kMailPack) {}
     void SetUp() override {

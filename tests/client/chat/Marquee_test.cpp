@@ -17,7 +17,7 @@ protected:
     Marquee() : ChatStage(Layers::Fresh) {}
     void SetUp() override {
         ChatStage::SetUp();
-        chatApp().stage().addChild(game::common::ZRSession::layerGlobal());
+        app().stage().addChild(game::common::ZRSession::layerGlobal());
         ZRMessageSystemComponent::messages.clear();
         ZRMessageHornComponent::close();
         ZRMessageSystemComponent::close();

@@ -20,7 +20,7 @@ const char* kRankPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="NO_List_RANK" value="Unranked"/>
 </langue>)";
 
-class Rank : public clienttest::ClientStage<chatApp> {
+class Rank : public clienttest::ClientStage<> {
 protected:
     Rank() : ClientStage(kRankPack) {}
     void SetUp() override {

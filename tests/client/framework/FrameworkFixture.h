@@ -8,10 +8,6 @@
 
 namespace framework_test {
 
-inline engine::Application& app() {
-    return clienttest::stageApp();
-}
-
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <!-- test texts -->
@@ -23,7 +19,7 @@ inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 </langue>)";
 
 // A stage of 960 x 640 with the scene and panel layers, clean registries and the language pack.
-class Framework : public clienttest::ClientStage<app> {
+class Framework : public clienttest::ClientStage<> {
 protected:
     Framework() : ClientStage(kPack) {}
 };

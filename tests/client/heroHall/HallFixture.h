@@ -23,10 +23,6 @@ inline std::string textOfField(const com::view::Clickable& v, const std::string&
     return t ? t->text() : "<no field " + field + ">";
 }
 
-inline engine::Application& hallApp() {
-    return clienttest::stageApp();
-}
-
 // The demo language pack as it ships.
 inline const char* demoPack() {
     static const std::string text = [] {
@@ -38,7 +34,7 @@ inline const char* demoPack() {
 
 // The stage with its layers, the demo texts and the demo tables (the built data bundle), an empty roster
 // and bag, and every hall tab unlocked by progress.
-class Hall : public clienttest::ClientStage<hallApp> {
+class Hall : public clienttest::ClientStage<> {
 protected:
     Hall() : ClientStage(demoPack()) {}
 

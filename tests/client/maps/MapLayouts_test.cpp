@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "client/com/view/ViewRuntime.h"
+#include "MapFixture.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
-#include "engine/app/Application.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
@@ -20,21 +19,7 @@ namespace {
 
 using game::view::viewBase::MapWorldBase;
 
-engine::Application& app() {
-    static engine::Application application([] {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        return o;
-    }());
-    return application;
-}
-
-std::filesystem::path layoutFile(int id) {
-    return std::filesystem::path(GAME_SOURCE_DIR) / "content/maps" /
-           ("Map_world_" + std::to_string(id) + ".txt");
-}
+using maptest::layoutFile;
 
 struct Offset {
     int id;
@@ -113,10 +98,7 @@ const std::vector<Chapter>& chapters() {
     return rows;
 }
 
-class MapLayouts : public ::testing::TestWithParam<Chapter> {
-protected:
-    void SetUp() override { com::view::ViewRuntime::attach(&app().juggler(), &app().stage()); }
-};
+class MapLayouts : public maptest::MapStageWith<Chapter> {};
 
 bool near(float a, float b) {
     return std::fabs(a - b) < 0.01f;
@@ -274,9 +256,10 @@ TEST_P(MapLayouts, HoldsTheChaptersPointsInTheForm) {
 INSTANTIATE_TEST_SUITE_P(Chapters, MapLayouts, ::testing::ValuesIn(chapters()),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param.id); });
 
+using MapLayoutRows = maptest::MapStage;
+
 // Rows of single chapters that the rules alone do not give.
-TEST(MapLayoutRows, ChildOrderAndNamedPlaces) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapLayoutRows, ChildOrderAndNamedPlaces) {
     auto seven = com::view::Clickable::create<MapWorldBase>(7, layoutFile(7));
     const char* order7[] = {"bg",       "point_98",  "point_103", "point_104", "point_101", "point_100",
                             "point_91", "point_95",  "point_94",  "point_92",  "point_97",  "point_105",
@@ -303,8 +286,7 @@ TEST(MapLayoutRows, ChildOrderAndNamedPlaces) {
     EXPECT_TRUE(found);
 }
 
-TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapLayoutRows, LaterChaptersRepeatTheScenery) {
     auto four = com::view::Clickable::create<MapWorldBase>(4, layoutFile(4));
     auto again = com::view::Clickable::create<MapWorldBase>(21, layoutFile(21));
     // The ground, the 56 scenery images and the title bar, alike in place, size and mirroring.
@@ -325,8 +307,7 @@ TEST(MapLayoutRows, LaterChaptersRepeatTheScenery) {
 
 // Where the chapters say their scenery lies: at least `count` pieces of the textures beginning with one
 // of the prefixes have their centres (mirrored pieces counted where drawn) in one of the areas.
-TEST(MapLayoutRows, SceneryLiesWhereTheChapterSaysItDoes) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapLayoutRows, SceneryLiesWhereTheChapterSaysItDoes) {
     struct Area {
         float x0, y0, x1, y1;
     };
@@ -439,8 +420,7 @@ TEST(MapLayoutRows, SceneryLiesWhereTheChapterSaysItDoes) {
 }
 
 // The scenery pieces (numbered from 1 after the ground) that reach under the title bar, and no others.
-TEST(MapLayoutRows, TheTitleBarCoversTheChaptersPieces) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapLayoutRows, TheTitleBarCoversTheChaptersPieces) {
     const struct {
         int chapter;
         std::vector<int> pieces;  // empty: any, as many as `count`
@@ -467,7 +447,7 @@ TEST(MapLayoutRows, TheTitleBarCoversTheChaptersPieces) {
     }
 }
 
-TEST(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {
+TEST_F(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {
     int mainLine = 0, dungeon = 1000;
     for (const auto& c : chapters()) {
         int& last = c.id > 100 ? dungeon : mainLine;
@@ -478,8 +458,7 @@ TEST(MapLayoutRows, StageIdsRunWithoutGapsOverTheFamily) {
     EXPECT_EQ(dungeon, 1013);
 }
 
-TEST(MapLayoutRows, ClassNamesAndBadFiles) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapLayoutRows, ClassNamesAndBadFiles) {
     EXPECT_EQ(MapWorldBase::classNames().size(), 29u);
     // Every class name has its chapter's row in the table above.
     std::set<int> checked;

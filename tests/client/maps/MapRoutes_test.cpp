@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "client/com/view/ViewRuntime.h"
+#include "MapFixture.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
-#include "engine/app/Application.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 
@@ -22,21 +21,7 @@ namespace {
 
 using game::view::viewBase::MapWorldBase;
 
-engine::Application& app() {
-    static engine::Application application([] {
-        engine::Application::Options o;
-        o.headless = true;
-        o.width = 960;
-        o.height = 640;
-        return o;
-    }());
-    return application;
-}
-
-std::filesystem::path layoutFile(int id) {
-    return std::filesystem::path(GAME_SOURCE_DIR) / "content/maps" /
-           ("Map_world_" + std::to_string(id) + ".txt");
-}
+using maptest::layoutFile;
 
 struct Vec {
     float x = 0, y = 0;
@@ -431,10 +416,7 @@ const std::vector<Route>& routes() {
     return rows;
 }
 
-class MapRoutes : public ::testing::TestWithParam<Route> {
-protected:
-    void SetUp() override { com::view::ViewRuntime::attach(&app().juggler(), &app().stage()); }
-};
+class MapRoutes : public maptest::MapStageWith<Route> {};
 
 // The dots in bg's order, each with the stretch that the layout file names for it.
 std::vector<Dot> dotsOf(const MapWorldBase& layout, int chapter) {
@@ -608,10 +590,11 @@ TEST_P(MapRoutes, DotsRunAsTheChapterDescribes) {
     }
 }
 
+using MapRouteRows = maptest::MapStage;
+
 // Dots that a point covers, as the chapters place them: a stretch's dots (any stretch when empty) inside a
 // point's outline or its portrait square, and the distance of the nearest of them from its centre.
-TEST(MapRouteRows, DotsUnderPointsAndNamedDots) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapRouteRows, DotsUnderPointsAndNamedDots) {
     const struct {
         int chapter, point;
         const char* stretch;
@@ -692,8 +675,7 @@ TEST(MapRouteRows, DotsUnderPointsAndNamedDots) {
 }
 
 // The chapters whose dots touch no point base and no title bar, and those whose dots only keep off the bar.
-TEST(MapRouteRows, DotsClearOfPointBasesAndTitleBar) {
-    com::view::ViewRuntime::attach(&app().juggler(), &app().stage());
+TEST_F(MapRouteRows, DotsClearOfPointBasesAndTitleBar) {
     const struct {
         int chapter;
         bool bases;

@@ -47,13 +47,9 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="noGoEngulf" value="Cannot grow"/>
 </langue>)";
 
-inline engine::Application& app() {
-    return clienttest::stageApp();
-}
-
 // The dialog layers, sends captured instead of written, and orb tables: five draw levels (4 and 5 for
 // diamonds), two orbs and their level rows.
-class Screens : public clienttest::ClientStage<app> {
+class Screens : public clienttest::ClientStage<> {
 protected:
     Screens() : ClientStage(kPack, Layers::Fresh) {}
     void SetUp() override {

@@ -21,6 +21,7 @@
 #include "client/game/utils/LoaderManger.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "engine/core/IoLoop.h"
+#include "engine/net/PollUntil.h"
 
 namespace shelltest {
 
@@ -99,13 +100,7 @@ private:
 };
 
 inline bool pollUntil(engine::IoLoop& loop, const std::function<bool()>& done, int timeoutMs = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        loop.pollAll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return nettest::pollUntil(loop, done, timeoutMs);
 }
 
 }  // namespace shelltest

@@ -14,10 +14,6 @@
 
 namespace startup_test {
 
-inline engine::Application& app() {
-    return clienttest::stageApp();
-}
-
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="connect" value="Connecting"/>
@@ -40,7 +36,7 @@ inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // A headless stage with the framework attached, a real HTTP client on the app's loop, a loopback web
 // server and clean server-list state.
-class Startup : public clienttest::ClientStage<app> {
+class Startup : public clienttest::ClientStage<> {
 protected:
     Startup() : ClientStage(kPack, Layers::None) {}
     void SetUp() override {

@@ -45,9 +45,9 @@ inline engine::Application& stageApp() {
 // The stage every client test program shares: a headless application kept for the process, the framework
 // attached to its frame clock and stage, a 960 x 640 screen, clean observers and registries, the program's
 // language pack and, when asked, the scene and panel layers with the scene and dialog managers on them.
-// A program's fixture derives from it with its own process-wide application, adds its own state and calls
-// SetUp/TearDown of this class.
-template <engine::Application& (*App)()>
+// A program's fixture derives from it (with the shared application, or one of its own), adds its own state
+// and calls SetUp/TearDown of this class.
+template <engine::Application& (*App)() = stageApp>
 class ClientStage : public ::testing::Test {
 public:
     // None: no layers and no managers on them. Reused: the layers, with the scene and dialog managers the
@@ -98,6 +98,7 @@ protected:
         game::manager::ZRFunctionManager::clear();
     }
 
+    static engine::Application& app() { return App(); }
     // Moves the frame clock in steps of one frame at 24 fps, the last one shorter.
     static void frames(int n) {
         for (int i = 0; i < n; ++i) App().step(1.0 / 24);

@@ -1,6 +1,9 @@
 #include "TaskFixture.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/RoleShow.h"
+#include "client/game/data/SignData.h"
 #include "client/game/data/VipData.h"
 #include "client/game/net/data/c/CGet_sign.h"
 #include "client/game/net/data/c/CSign.h"
@@ -173,6 +176,48 @@ TEST_F(SignIn, ACurrentDayOutsideTheWeekSelectsDayOneAndStillShowsTheNumber) {
     EXPECT_EQ(dlg->selectedDay(), 1);
     EXPECT_EQ(dlg->text_currDayNum->text(), "9");
     EXPECT_TRUE(sent.empty());
+}
+
+// A day's rewards in the order shown: coins, diamonds, heroes, items; unknown heroes and items left out.
+TEST_F(SignIn, ADaysRewardsListCoinsDiamondsHeroesThenItems) {
+    std::int32_t heroKey = 0;
+    std::shared_ptr<game::data::HeroData> hero;
+    for (const auto& [key, h] : game::data::HeroData::hero)
+        if (h && game::data::RoleShow::hash.getValue(h->show)) {
+            heroKey = key;
+            hero = h;
+            break;
+        }
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(game::data::Goods::goods.isEmpty());
+    const auto [itemKey, item] = *game::data::Goods::goods.begin();
+    game::data::SignData row;
+    row.coin = 300;
+    row.diamond = 20;
+    row.hero = {{"999999", "3"}, {std::to_string(heroKey), "0"}};
+    row.tid_num = {{std::to_string(itemKey), "4"}, {"999999", "1"}};
+    const auto icons = LoginRewardDlg::rewardsOf(row);
+    ASSERT_EQ(icons.size(), 4u);
+    const struct {
+        std::string quality, icon, num;
+        std::uint32_t id;
+    } want[] = {
+        {"ui_daojukuang01", "ui_tubiao_jinbi_da", "x 300", 1},
+        {"ui_daojukuang01", "ui_tubiao_zuanshi_da", "x 20", 2},
+        {"ui_touxiangkuang_01", game::data::RoleShow::hash.getValue(hero->show)->photo, "x 1",
+         static_cast<std::uint32_t>(hero->type)},
+        {"ui_daojukuang0" + std::to_string(item->quality <= 0 ? 1 : item->quality), item->picture, "x 4",
+         static_cast<std::uint32_t>(item->type)},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(icons[i].QualityTrue, want[i].quality) << i;
+        EXPECT_EQ(icons[i].IconTrue, want[i].icon) << i;
+        EXPECT_EQ(icons[i].Num, want[i].num) << i;
+        EXPECT_EQ(icons[i].IconType, want[i].id) << i;
+        EXPECT_EQ(icons[i].IconId, want[i].id) << i;
+    }
+    EXPECT_EQ(icons[2].Name, hero->name);
+    EXPECT_EQ(icons[3].Name, item->name);
 }
 
 }  // namespace

@@ -18,10 +18,6 @@
 
 namespace tasktest {
 
-inline engine::Application& unitApp() {
-    return clienttest::stageApp();
-}
-
 inline const char* kTaskPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="task_type_name" value="Story|Branch|Daily|Special"/>
@@ -51,7 +47,7 @@ struct Spec {
 };
 
 // The demo tables, a headless stage and a clean task list, progress and heroes.
-class TaskUnit : public clienttest::ClientStage<unitApp> {
+class TaskUnit : public clienttest::ClientStage<> {
 protected:
     TaskUnit() : ClientStage(kTaskPack, Layers::Fresh) {}
     static void SetUpTestSuite() {

@@ -32,10 +32,6 @@ using namespace game::view::tavern;
 using game::view::component::CountdownText;
 using game::view::component::UnlockTabGate;
 
-engine::Application& app() {
-    return clienttest::stageApp();
-}
-
 const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Open_Dispark_Tips" value="Clear stage *|Hero level *|Clear stage * and hero level *"/>
@@ -43,7 +39,7 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="codeError" value="Something went wrong"/>
 </langue>)";
 
-class Tavern : public clienttest::ClientStage<app> {
+class Tavern : public clienttest::ClientStage<> {
 protected:
     Tavern() : ClientStage(kPack) {}
     void SetUp() override {

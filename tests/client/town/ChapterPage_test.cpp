@@ -50,7 +50,7 @@ protected:
             game::manager::AssetMgr::instance()->addTexture(name, textures[name]);
         }
         page = std::make_shared<MapItemRender>();
-        unitApp().stage().addChild(page);
+        app().stage().addChild(page);
         connection = com::view::ViewDispatcher::instance()->addEventListener("8_1", [this](engine::Event& e) {
             if (auto* r = e.dataAs<std::shared_ptr<MainLineData>>()) opened.push_back((*r)->id);
         });

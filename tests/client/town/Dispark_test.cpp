@@ -124,10 +124,10 @@ TEST_F(Unit, ThePopupShowsALineEveryOneAndAHalfSecondsAndReportsIt) {
         DisparkControl::disparkList.push_back(game::view::dispark::DisparkRender::make(r));
     }
     auto popup = com::view::Clickable::create<game::view::dispark::DisparkDialog>();
-    unitApp().stage().addChild(popup);
+    app().stage().addChild(popup);
     EXPECT_EQ(game::data::DisparkData::hash.getValue(11)->statue, 1u);  // a town function: announced
     EXPECT_EQ(label->numChildren(), 0);
-    for (int i = 0; i < 37; ++i) unitApp().juggler().advanceTime(1.0 / 24);
+    for (int i = 0; i < 37; ++i) app().juggler().advanceTime(1.0 / 24);
     EXPECT_EQ(label->numChildren(), 1);  // its marker placed before the next line
     EXPECT_EQ(game::data::DisparkData::hash.getValue(12)->statue, 2u);  // a battle function: seen
     EXPECT_EQ(DisparkControl::disparkList.size(), 1u);

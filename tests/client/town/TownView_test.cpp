@@ -17,9 +17,9 @@ protected:
         game::common::Constants::applyScreen(960, 640);
         view = std::make_shared<HouseContainer>([this](const std::string& name) { taps.push_back(name); });
         view->build();
-        unitApp().stage().addChild(view);
+        app().stage().addChild(view);
     }
-    void touch(engine::TouchPhase phase, float x, float y) { unitApp().stage().processTouch(phase, x, y); }
+    void touch(engine::TouchPhase phase, float x, float y) { app().stage().processTouch(phase, x, y); }
 
     engine::Ptr<HouseContainer> view;
     std::vector<std::string> taps;
@@ -65,7 +65,7 @@ TEST_F(TownView, ACloudPastTheRightEdgeComesBackFromTheLeftWithinTenSeconds) {
     auto cloud = view->clouds().front();
     cloud->random = [] { return 0.5; };
     cloud->image()->setX(view->townWidth() + 1);
-    auto& j = unitApp().juggler();
+    auto& j = app().juggler();
     j.advanceTime(1.0 / 24);
     EXPECT_FLOAT_EQ(cloud->image()->x(), -cloud->image()->width() + Cloud::SPEED);
     EXPECT_FALSE(j.contains(cloud.get()));

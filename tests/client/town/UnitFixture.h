@@ -9,10 +9,6 @@
 
 namespace towntest {
 
-inline engine::Application& unitApp() {
-    return clienttest::stageApp();
-}
-
 inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Open_Dispark_Tips" value="Clear stage *|Hero level *|Clear stage * and hero level *"/>
@@ -28,7 +24,7 @@ inline const char* kTownPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // The frame clock and stage of a headless app, the town's language texts, and clean unlock rows,
 // progress and heroes.
-class Unit : public clienttest::ClientStage<unitApp> {
+class Unit : public clienttest::ClientStage<> {
 protected:
     Unit() : ClientStage(kTownPack, Layers::None) {}
     void SetUp() override {

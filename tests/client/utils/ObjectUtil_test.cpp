@@ -43,6 +43,11 @@ TEST(ObjectUtil, NumbersAndGeometry) {
     EXPECT_EQ(ObjectUtil::getColorRGB(0x12, 0x34, 0x56), 0x123456u);
     EXPECT_EQ(ObjectUtil::getColorHSV(0, 1, 1), 0xff0000u);
     EXPECT_EQ(ObjectUtil::getColorHSV(1.0 / 3, 1, 1), 0x00ff00u);
+    // The middle of each sixth of the wheel, a negative hue as the first.
+    const std::uint32_t sixths[] = {0xff7f00, 0x7fff00, 0x00ff7f, 0x007fff, 0x7f00ff, 0xff007f};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(ObjectUtil::getColorHSV((30.5 + 60 * k) / 360, 1, 1), sixths[k]) << k;
+    EXPECT_EQ(ObjectUtil::getColorHSV(-30.5 / 360, 1, 1), 0xff7f00u);
     EXPECT_EQ(ObjectUtil::getGreen(0x123456), 0x34u);
     engine::Quad q(10, 10, engine::Color::fromRGB(0));
     ObjectUtil::angleXY(q, 90, 10);

@@ -15,10 +15,6 @@
 
 namespace widgets_test {
 
-inline engine::Application& app() {
-    return clienttest::stageApp();
-}
-
 inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="ServerClose" value="Server will be shut down!"/>
@@ -41,7 +37,7 @@ inline const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // A 960 x 640 stage with the scene and panel layers, the common dialogs installed, the test pack and
 // placeholder textures for every name.
-class Widgets : public clienttest::ClientStage<app> {
+class Widgets : public clienttest::ClientStage<> {
 protected:
     Widgets() : ClientStage(kPack) {}
     void SetUp() override {

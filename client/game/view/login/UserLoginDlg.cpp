@@ -47,7 +47,7 @@ void UserLoginDlg::init() {
     userTitleTxt->setText(getLangue("userLoginTitle"));
     back_Scale9Button->setText(getLangue("CANCEL"));
     ok_Scale9Button->setText(getLangue("Game_Login"));
-    const bool google = Config::device == Config::google_ft || Config::device == Config::google_en;
+    const bool google = Config::isGoogle();
     text_des->setText(google ? getLangue("userRule_game_number") : std::string());
 
     userField = std::make_unique<Input>();

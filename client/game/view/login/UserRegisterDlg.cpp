@@ -61,9 +61,9 @@ std::string UserRegisterDlg::placeholderOf(int index) const {
 }
 
 int UserRegisterDlg::indexOf(const engine::EventDispatcher* target) const {
-    if (target == input_user.get()) return 0;
-    if (target == input_pwd1.get()) return 1;
-    if (target == input_pwd2.get()) return 2;
+    const auto all = inputs();
+    for (int i = 0; i < 3; ++i)
+        if (target == all[i].get()) return i;
     return -1;
 }
 
@@ -72,11 +72,11 @@ void UserRegisterDlg::init() {
     userRegistTitle->setText(getLangue("Register"));
     ok_Scale9Button->setText(getLangue("Game_SignUp"));
     cancel_Scale9Button->setText(getLangue("CANCEL"));
-    const bool google = Config::device == Config::google_ft || Config::device == Config::google_en;
+    const bool google = Config::isGoogle();
     defaultUserTips = google ? "inputMail" : "inputUser0";
     txt_tip->setText(google ? getLangue("userRule1") : std::string());
     int i = 0;
-    for (const auto& f : {input_user, input_pwd1, input_pwd2}) {
+    for (const auto& f : inputs()) {
         f->setMaxChars(MAX_CHARS);
         f->setRestrict(RESTRICT);
         f->returnKeyLabel = i < 2 ? "next" : "go";
@@ -90,7 +90,7 @@ void UserRegisterDlg::addListenerHandler() {
     Dialog::addListenerHandler();
     addViewListener(ok_Scale9Button, "triggered", delegate(&UserRegisterDlg::onOk));
     addViewListener(cancel_Scale9Button, "triggered", delegate(&UserRegisterDlg::onCancel));
-    for (const auto& f : {input_user, input_pwd1, input_pwd2}) {
+    for (const auto& f : inputs()) {
         addViewListener(f, "change", delegate(&UserRegisterDlg::onFieldChange));
         addViewListener(f, engine::TextInput::FOCUS_IN, delegate(&UserRegisterDlg::onFocusIn));
         addViewListener(f, engine::TextInput::FOCUS_OUT, delegate(&UserRegisterDlg::onFocusOut));
@@ -106,20 +106,20 @@ void UserRegisterDlg::show() {
 void UserRegisterDlg::runCheck() {
     if (checking_) return;
     checking_ = true;
-    const engine::Ptr<engine::TextInput> inputs[3] = {input_user, input_pwd1, input_pwd2};
+    const auto all = inputs();
     const engine::Ptr<engine::Image> tags[3] = {tag0, tag1, tag2};
     std::array<Field, 3> fields;
-    for (int i = 0; i < 3; ++i) fields[i] = {inputs[i]->text(), inputs[i]->text() == placeholderOf(i)};
+    for (int i = 0; i < 3; ++i) fields[i] = {all[i]->text(), all[i]->text() == placeholderOf(i)};
     bool debug = false;
     if (isDebugRuntime)
         debug = isDebugRuntime();
     else if (Main* main = Main::current())
         debug = main->app().device().debugRuntime();
-    const bool google = Config::device == Config::google_ft || Config::device == Config::google_en;
+    const bool google = Config::isGoogle();
     const Check c = check(fields, debug, google, [this](const std::string& k) { return getLangue(k); });
     for (int i = 0; i < 3; ++i) {
-        if (inputs[i]->text() != fields[i].text) inputs[i]->setText(fields[i].text);
-        inputs[i]->setDisplayAsPassword(i > 0 && !fields[i].placeholder);
+        if (all[i]->text() != fields[i].text) all[i]->setText(fields[i].text);
+        all[i]->setDisplayAsPassword(i > 0 && !fields[i].placeholder);
         tags[i]->setVisible(typed_ && c.markVisible[i]);
         tags[i]->setTexture(viewBase::LayoutKit::texture(c.markFailed[i] ? FAILED_MARK : PASSED_MARK));
     }
@@ -151,24 +151,24 @@ void UserRegisterDlg::onCancel(engine::Event&) {
 
 void UserRegisterDlg::onFieldChange(engine::Event& e) {
     const int i = indexOf(e.currentTarget());
-    const engine::Ptr<engine::TextInput> inputs[3] = {input_user, input_pwd1, input_pwd2};
-    if (!checking_ && i >= 0 && inputs[i]->hasFocus() && !inputs[i]->text().empty()) typed_ = true;
+    const auto all = inputs();
+    if (!checking_ && i >= 0 && all[i]->hasFocus() && !all[i]->text().empty()) typed_ = true;
     runCheck();
 }
 
 void UserRegisterDlg::onFocusIn(engine::Event& e) {
     const int i = indexOf(e.currentTarget());
     if (i < 0) return;
-    const engine::Ptr<engine::TextInput> inputs[3] = {input_user, input_pwd1, input_pwd2};
-    if (inputs[i]->text() == placeholderOf(i)) inputs[i]->setText("");
-    inputs[i]->selectAll();
+    const auto all = inputs();
+    if (all[i]->text() == placeholderOf(i)) all[i]->setText("");
+    all[i]->selectAll();
 }
 
 void UserRegisterDlg::onFocusOut(engine::Event& e) {
     const int i = indexOf(e.currentTarget());
     if (i < 0) return;
-    const engine::Ptr<engine::TextInput> inputs[3] = {input_user, input_pwd1, input_pwd2};
-    if (inputs[i]->text().empty()) inputs[i]->setText(placeholderOf(i));
+    const auto all = inputs();
+    if (all[i]->text().empty()) all[i]->setText(placeholderOf(i));
 }
 
 void UserRegisterDlg::onEnter(engine::Event& e) {

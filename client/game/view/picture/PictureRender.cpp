@@ -1,7 +1,6 @@
 #include "client/game/view/picture/PictureRender.h"
 
 #include "client/game/common/Res.h"
-#include "client/game/view/tavern/TavernCard.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
@@ -41,7 +40,7 @@ void PictureRender::onDataChanged() {
     if ((*hero)->isGet())
         setFilter(std::nullopt);
     else
-        setFilter(tavern::TavernCard::grey());
+        setFilter(engine::ColorMatrix::greyscale());
 }
 
 }  // namespace game::view::picture

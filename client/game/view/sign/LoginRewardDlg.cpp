@@ -1,5 +1,7 @@
 #include "client/game/view/sign/LoginRewardDlg.h"
 
+#include <utility>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/ShowLoader.h"
@@ -57,47 +59,34 @@ std::string orOne(std::int32_t quality) {
 std::vector<IconData> LoginRewardDlg::rewardsOf(const game::data::SignData& row) {
     using game::data::TableCells;
     std::vector<IconData> out;
+    auto add = [&out](std::string quality, std::string icon, std::string num, std::uint32_t type,
+                      std::string name) {
+        IconData e;
+        e.QualityTrue = std::move(quality);
+        e.IconTrue = std::move(icon);
+        e.Num = std::move(num);
+        e.IconType = e.IconId = type;
+        e.Name = std::move(name);
+        out.push_back(std::move(e));
+    };
     auto lan = [](const char* key) { return com::langue::Langue::getLangue(key); };
-    if (row.coin > 0) {
-        IconData e;
-        e.QualityTrue = "ui_daojukuang01";
-        e.IconTrue = "ui_tubiao_jinbi_da";
-        e.Num = "x " + std::to_string(row.coin);
-        e.IconType = e.IconId = 1;
-        e.Name = lan("buyMoney");
-        out.push_back(e);
-    }
-    if (row.diamond > 0) {
-        IconData e;
-        e.QualityTrue = "ui_daojukuang01";
-        e.IconTrue = "ui_tubiao_zuanshi_da";
-        e.Num = "x " + std::to_string(row.diamond);
-        e.IconType = e.IconId = 2;
-        e.Name = lan("buyDiamond");
-        out.push_back(e);
-    }
+    if (row.coin > 0)
+        add("ui_daojukuang01", "ui_tubiao_jinbi_da", "x " + std::to_string(row.coin), 1, lan("buyMoney"));
+    if (row.diamond > 0)
+        add("ui_daojukuang01", "ui_tubiao_zuanshi_da", "x " + std::to_string(row.diamond), 2,
+            lan("buyDiamond"));
     for (const auto& g : row.hero) {
         auto hero = game::data::HeroData::hero.getValue(TableCells::at(g, 0));
         if (!hero) continue;
         auto show = game::data::RoleShow::hash.getValue(hero->show);
-        IconData e;
-        e.QualityTrue = "ui_touxiangkuang_0" + orOne(TableCells::at(g, 1));
-        e.IconTrue = show ? show->photo : std::string();
-        e.Num = "x 1";
-        e.IconType = e.IconId = static_cast<std::uint32_t>(hero->type);
-        e.Name = hero->name;
-        out.push_back(e);
+        add("ui_touxiangkuang_0" + orOne(TableCells::at(g, 1)), show ? show->photo : std::string(), "x 1",
+            static_cast<std::uint32_t>(hero->type), hero->name);
     }
     for (const auto& g : row.tid_num) {
         auto item = game::data::Goods::goods.getValue(TableCells::at(g, 0));
         if (!item) continue;
-        IconData e;
-        e.QualityTrue = "ui_daojukuang0" + orOne(item->quality);
-        e.IconTrue = item->picture;
-        e.Num = "x " + std::to_string(TableCells::at(g, 1));
-        e.IconType = e.IconId = static_cast<std::uint32_t>(item->type);
-        e.Name = item->name;
-        out.push_back(e);
+        add("ui_daojukuang0" + orOne(item->quality), item->picture,
+            "x " + std::to_string(TableCells::at(g, 1)), static_cast<std::uint32_t>(item->type), item->name);
     }
     return out;
 }

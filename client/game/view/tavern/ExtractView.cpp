@@ -138,8 +138,8 @@ void ExtractView::fillSlot(int i, const TavernData::Offer& offer) {
         }
     }
     if (!hero) {
-        card->setFilter(TavernCard::grey());
-        button->setFilter(TavernCard::grey());
+        card->setFilter(engine::ColorMatrix::greyscale());
+        button->setFilter(engine::ColorMatrix::greyscale());
         card->updata(nullptr);
         card->updataStar(0);
         card->setTouchable(false);

@@ -1,7 +1,6 @@
 #include "client/game/view/tavern/TavernCard.h"
 
 #include "client/game/common/Res.h"
-#include "client/game/data/Val.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
@@ -13,12 +12,6 @@ using L = viewBase::WidgetLayout;
 using common::Res;
 
 TavernCard::TavernCard() : View(true) {}
-
-engine::ColorMatrix TavernCard::grey() {
-    engine::ColorMatrix m{};
-    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(game::data::Val::filter[i]);
-    return m;
-}
 
 int TavernCard::grade(int quality) {
     return heroHall::render::HeroCardShow::gradeOf(quality);

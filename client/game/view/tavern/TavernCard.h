@@ -24,8 +24,6 @@ public:
     int litStars() const { return lit_; }
     // The grade shown after the name: the quality above the first quality of its tier.
     static int grade(int quality);
-    // The grey look of a locked or bought card.
-    static engine::ColorMatrix grey();
 
     engine::Ptr<engine::Image> card, portrait, job;
     engine::Ptr<engine::TextField> txt_name;

@@ -1,6 +1,6 @@
 #include "client/game/view/viewBase/ActivityLayouts.h"
 
-#include "client/com/view/ViewRuntime.h"
+#include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -9,13 +9,7 @@ using L = WidgetLayout;
 
 namespace {
 engine::Ptr<engine::TextInput> input(float x, float y, float w) {
-    engine::TextFormat f;
-    f.size = 26;
-    f.color = 0xFFFFCC;
-    f.hAlign = engine::HAlign::Left;
-    auto t = engine::TextInput::create(com::view::ViewRuntime::fonts(), w, 44, f);
-    t->setPosition(x, y);
-    return t;
+    return LayoutKit::input(x, y, w, 44, 26, 0xFFFFCC);
 }
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "client/com/components/Scale9Button.h"
 #include "client/com/components/TabButton.h"
 #include "client/com/components/TabMenu.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -22,13 +21,8 @@ constexpr const char* kButtonDown = "ui_lv03_01_anniu";
 constexpr const char* kField = "ui_yingxionghundi_jindutiao";
 
 engine::Ptr<engine::TextInput> input(const std::string& name, float x, float y, float w, float h) {
-    engine::TextFormat f;
-    f.size = 24;
-    f.color = 0xffffff;
-    f.hAlign = engine::HAlign::Left;
-    auto t = engine::TextInput::create(com::view::ViewRuntime::fonts(), w, h, f);
+    auto t = LayoutKit::input(x, y, w, h, 24, 0xffffff);
     t->setName(name);
-    t->setPosition(x, y);
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/display/Scale9Image.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/TextInput.h"
 
 namespace game::view::viewBase {
 
@@ -71,6 +72,17 @@ engine::Ptr<engine::TextField> LayoutKit::text(float x, float y, float w, float 
     f.color = color;
     f.hAlign = centred ? engine::HAlign::Center : engine::HAlign::Left;
     t->setFormat(f);
+    t->setPosition(x, y);
+    return t;
+}
+
+engine::Ptr<engine::TextInput> LayoutKit::input(float x, float y, float w, float h, float size,
+                                                std::uint32_t color) {
+    engine::TextFormat f;
+    f.size = size;
+    f.color = color;
+    f.hAlign = engine::HAlign::Left;
+    auto t = engine::TextInput::create(com::view::ViewRuntime::fonts(), w, h, f);
     t->setPosition(x, y);
     return t;
 }

@@ -11,6 +11,7 @@ class Texture;
 class Image;
 class Scale9Image;
 class TextField;
+class TextInput;
 }  // namespace engine
 namespace com::components {
 class Scale9Button;
@@ -38,6 +39,9 @@ public:
                                                              float w, float h, float fontSize = 28);
     static engine::Ptr<engine::TextField> text(float x, float y, float w, float h, float size,
                                                std::uint32_t color, bool centred = true);
+    // A left-aligned, one-line text input.
+    static engine::Ptr<engine::TextInput> input(float x, float y, float w, float h, float size,
+                                                std::uint32_t color);
 
 private:
     static void noteStandIn(const std::string& name);

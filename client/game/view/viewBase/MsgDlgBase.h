@@ -13,9 +13,8 @@ public:
     engine::Ptr<engine::TextField> contentTxt;
     engine::Ptr<com::components::Scale9Button> ok_Scale9Button;
 
-protected:
     // The frame, dividers, ornaments and heading shared with the confirm dialog (600 x 386).
-    void addFrame();
+    static void addFrame(engine::DisplayObjectContainer& into);
 };
 
 }  // namespace game::view::viewBase

@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/ResignDlgBase.h"
 
+#include "client/game/view/viewBase/MsgDlgBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -7,14 +8,7 @@ namespace game::view::viewBase {
 using L = WidgetLayout;
 
 ResignDlgBase::ResignDlgBase() : Dialog(true) {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 600, 386));
-    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 30, 78, 540, 6));
-    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 30, 272, 540, 6));
-    addChild(L::image("ui_zhuangshihuawen01_jiemian", 8, 8));
-    addChild(L::image("ui_zhuangshihuawen02_jiemian", 540, 326));
-    auto heading = L::image("ui_tishi_xiaotaitou_wenzi", 0, 14);
-    heading->setX((600 - heading->width()) / 2);
-    addChild(heading);
+    MsgDlgBase::addFrame(*this);
     txt_info = L::text(44, 92, 512, 171, 28, 0xFFFFFF, engine::HAlign::Center);
     txt_info->setMultiline(true);
     addChild(txt_info);

@@ -1,25 +1,12 @@
 #include "client/game/view/viewBase/UserLoginDlgBase.h"
 
 #include "client/com/components/Scale9Button.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/TextInput.h"
 
 namespace game::view::viewBase {
-
-namespace {
-engine::Ptr<engine::TextInput> field(float x, float y, std::uint32_t color) {
-    engine::TextFormat f;
-    f.size = 28;
-    f.color = color;
-    f.hAlign = engine::HAlign::Left;
-    auto t = engine::TextInput::create(com::view::ViewRuntime::fonts(), 360, 44, f);
-    t->setPosition(x, y);
-    return t;
-}
-}  // namespace
 
 UserLoginDlgBase::UserLoginDlgBase() {
     ui_tipstanchukuangdi01_jiemian029 =
@@ -36,8 +23,8 @@ UserLoginDlgBase::UserLoginDlgBase() {
     passwordImage = LayoutKit::scale9("ui_shurukuang", 90, 200, 380, 52);
     addChild(userImage);
     addChild(passwordImage);
-    userInput = field(100, 94, 0x999999);
-    psw1Input = field(100, 204, 0x999999);
+    userInput = LayoutKit::input(100, 94, 360, 44, 28, 0x999999);
+    psw1Input = LayoutKit::input(100, 204, 360, 44, 28, 0x999999);
     addChild(userInput);
     addChild(psw1Input);
     userTipTxt = LayoutKit::text(90, 60, 380, 30, 28, 0x999999);

@@ -1,7 +1,6 @@
 #include "client/game/view/viewBase/UserRegisterDlgBase.h"
 
 #include "client/com/components/Scale9Button.h"
-#include "client/com/view/ViewRuntime.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -9,18 +8,6 @@
 #include "engine/ui/TextInput.h"
 
 namespace game::view::viewBase {
-
-namespace {
-engine::Ptr<engine::TextInput> field(float x, float y) {
-    engine::TextFormat f;
-    f.size = 28;
-    f.color = 0xffffff;
-    f.hAlign = engine::HAlign::Left;
-    auto t = engine::TextInput::create(com::view::ViewRuntime::fonts(), 360, 44, f);
-    t->setPosition(x, y);
-    return t;
-}
-}  // namespace
 
 UserRegisterDlgBase::UserRegisterDlgBase() {
     ui_tipstanchukuangdi01_jiemian029 =
@@ -37,7 +24,7 @@ UserRegisterDlgBase::UserRegisterDlgBase() {
     for (int i = 0; i < 3; ++i) {
         *bgs[i] = LayoutKit::scale9("ui_shurukuang", 90, rows[i], 380, 52);
         addChild(*bgs[i]);
-        *inputs[i] = field(100, rows[i] + 4);
+        *inputs[i] = LayoutKit::input(100, rows[i] + 4, 360, 44, 28, 0xffffff);
         addChild(*inputs[i]);
         *tags[i] = LayoutKit::image("ui_kexuanzhuangtai2", 480, rows[i] + 8);
         (*tags[i])->setTouchable(false);
@@ -67,7 +54,7 @@ UserRegisterDlgBase::UserRegisterDlgBase() {
 }
 
 void UserRegisterDlgBase::dispose() {
-    for (const auto& f : {input_user, input_pwd1, input_pwd2})
+    for (const auto& f : inputs())
         if (f) f->dispose();
     Dialog::dispose();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "client/com/dialog/Dialog.h"
 #include "engine/core/Ptr.h"
 
@@ -36,6 +38,11 @@ public:
     engine::Ptr<engine::TextInput> input_pwd2;
     engine::Ptr<engine::TextField> txt_error;
     engine::Ptr<engine::TextField> userRegistTitle;
+
+    // The user name, password and repeated password inputs, in that order.
+    std::array<engine::Ptr<engine::TextInput>, 3> inputs() const {
+        return {input_user, input_pwd1, input_pwd2};
+    }
 
     void dispose() override;
 };

@@ -1,6 +1,6 @@
 #include "client/game/view/viewBase/ZRUIMaxChatBase.h"
 
-#include "client/com/view/ViewRuntime.h"
+#include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/TabLayout.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
@@ -27,13 +27,8 @@ ZRUIMaxChatBase::ZRUIMaxChatBase() : TabDialog(false) {
     chatMessages->setSize(738, 455);
     chatMessages->setPosition(ROWS_X, ROWS_Y);
     addChild(chatMessages);
-    engine::TextFormat f;
-    f.size = 30;
-    f.color = 0xFFFFCC;
-    f.hAlign = engine::HAlign::Left;
-    txt_input = engine::TextInput::create(com::view::ViewRuntime::fonts(), 536, 46, f);
+    txt_input = LayoutKit::input(ROWS_X + 12, 492, 536, 46, 30, 0xFFFFCC);
     txt_input->setName("txt_input");
-    txt_input->setPosition(ROWS_X + 12, 492);
     addChild(txt_input);
     enter_Scale9Button = L::button9("ui_lv03_01_anniu", ROWS_X + 570, 484, 168, 62, 28);
     enter_Scale9Button->setName("enter_Scale9Button");

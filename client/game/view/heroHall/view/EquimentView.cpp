@@ -11,7 +11,6 @@
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/SkillData.h"
-#include "client/game/data/Val.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/net/data/s/SHeroPotion.h"
 #include "client/game/net/message/EquipMessage.h"
@@ -32,12 +31,6 @@ using com::view::EventType;
 
 namespace {
 constexpr float SKILL_MID_Y = 225;
-
-engine::ColorMatrix grey() {
-    engine::ColorMatrix m{};
-    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(game::data::Val::filter[i]);
-    return m;
-}
 
 engine::Ptr<engine::List> slotList(float x, float y) {
     auto list = std::make_shared<engine::List>();
@@ -214,7 +207,7 @@ void EquimentView::redrawSlots() {
         cion_equip->setTexture(L::texture(title->picture));
         cion_equip->setFilter(std::nullopt);
     } else {
-        cion_equip->setFilter(grey());
+        cion_equip->setFilter(engine::ColorMatrix::greyscale());
     }
     tag_add->setVisible(seats[4]->getBestEquipByHero(*hero_) != nullptr);
 }
