@@ -3,6 +3,7 @@
 #include "client/com/components/Scale9Button.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
+#include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/HeroData.h"
@@ -20,6 +21,7 @@
 #include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
 #include "client/game/net/message/Message.h"
+#include "client/game/scene/ArenaBattleLoader.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/arena/ArenaEmbattleDialog.h"
 #include "client/game/view/arena/ArenaRoleDialog.h"
@@ -198,8 +200,15 @@ void RankView::onPkFight(const std::vector<std::any>& args) {
     if (!m) return;
     const auto pvp = ZRPvpInfoManager::instance();
     pvp->enemy_info = pvp->getRankInfoById(m->id);
+    std::vector<managers::HeroDataMgr::RivalRecord> rivals;
+    for (const auto& u : m->messege)
+        if (u) rivals.push_back({u->type, u->level, u->hp, u->weapon, u->seat});
+    // A rival without units cannot be fought: the arena stays open.
+    if (!scene::ArenaBattleLoader::showBattle(0, m->id, rivals)) {
+        com::utils::RollTips::add(entry("pvpErrors", 6));
+        return;
+    }
     com::dialog::DialogMgr::instance()->closeDialog(com::dialog::DialogMgr::DialogClass::of<ArenaDialog>());
-    ZRPvpInfoManager::playArenaFight(m);
 }
 
 void RankView::onHuan(engine::Event&) {
