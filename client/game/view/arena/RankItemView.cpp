@@ -5,6 +5,8 @@
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/base/NumberDisplay.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/ZRPvpInfoManager.h"
 #include "client/game/net/data/c/CColiseumRivalFightInfo.h"
 #include "client/game/net/data/c/CColiseumRivalHero.h"
@@ -12,6 +14,7 @@
 #include "client/game/view/arena/ArenaCreateNameRender.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
 
@@ -73,10 +76,36 @@ void RankItemView::onDataChanged() {
         txt_4->setText("");
         return;
     }
-    txt_1->setText(std::to_string((*row)->pos));
+    drawPlace((*row)->pos);
     txt_2->setText((*row)->name);
     txt_4->setText(std::to_string((*row)->power));
     hero_icon->setPhotoId((*row)->picture);
+}
+
+void RankItemView::drawPlace(std::int32_t pos) {
+    if (placeMark) {
+        placeMark->removeFromParent(true);
+        placeMark.reset();
+    }
+    txt_1->setText("");
+    const float cx = txt_1->x() + txt_1->width() / 2, cy = txt_1->y() + txt_1->height() / 2;
+    if (pos >= 1 && pos <= 3) {
+        auto medal = LayoutKit::image("ui_paihangshuzi_01_0" + std::to_string(pos), 0, 0);
+        medal->setPosition(cx - medal->width() / 2, cy - medal->height() / 2);
+        placeMark = medal;
+    } else if (pos > 3) {
+        auto assets = manager::AssetMgr::instance();
+        if (!assets) return;
+        auto digits =
+            base::NumberDisplay::create(*assets, "ui_paihangshuzi_", 26, base::NumberDisplay::CENTER);
+        digits->setNumber(static_cast<std::int64_t>(pos));
+        digits->setPosition(cx, cy - digits->height() / 2);
+        digits->setName("placeDigits");
+        placeMark = digits;
+    }
+    if (!placeMark) return;
+    placeMark->setTouchable(false);
+    addChild(placeMark);
 }
 
 void RankItemView::onFight(engine::Event&) {

@@ -29,6 +29,8 @@ public:
     engine::Ptr<engine::TextField> txt_4;
     engine::Ptr<com::components::Scale9Button> btn_Scale9Button;
     engine::Ptr<engine::Scale9Image> bgImage;
+    // The place at txt_1: the medal of places 1 to 3, digit pictures below them.
+    engine::Ptr<engine::DisplayObject> placeMark;
 
     // "^." + role id + ".$" names a robot, which has no rival card.
     static bool isRobot(const std::string& name, std::int32_t rid);
@@ -37,6 +39,7 @@ protected:
     void onDataChanged() override;
 
 private:
+    void drawPlace(std::int32_t pos);
     void onFight(engine::Event& e);
     void onPortrait(engine::Event& e);
 };

@@ -26,6 +26,7 @@
 #include "client/game/view/arena/ArenaEmbattleDialog.h"
 #include "client/game/view/arena/ArenaRoleDialog.h"
 #include "client/game/view/arena/RankItemView.h"
+#include "client/game/view/comm/GraphicsNumber.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
@@ -53,7 +54,6 @@ RankView::RankView() {
     addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, 720, 110));
     addChild(LayoutKit::image("ui_iocn_qualifying1", 14, 14));
     txtName = LayoutKit::text(110, 10, 200, 36, 26, 0xffcc33);
-    txtRank = LayoutKit::text(110, 56, 200, 44, 34, 0xffffff);
     txtNumTitle = LayoutKit::text(330, 14, 150, 30, 22, 0xffcc33, false);
     txtNum = LayoutKit::text(480, 14, 80, 30, 22, 0xffffff, false);
     txtFightNumTitle = LayoutKit::text(330, 62, 150, 30, 22, 0xffcc33, false);
@@ -67,7 +67,6 @@ RankView::RankView() {
     for (const auto& [name, o] :
          std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
              {"txtName", txtName},
-             {"txtRank", txtRank},
              {"txtNumTitle", txtNumTitle},
              {"txtNum", txtNum},
              {"txtFightNumTitle", txtFightNumTitle},
@@ -143,7 +142,12 @@ void RankView::drawOwnState() {
     if (auto band = data::ZRPvpNewRuleData::hash.getValue(m->pvpLv)) txtName->setText(band->title1);
     txtNum->setText(std::to_string(m->pvpCount) + "/" +
                     std::to_string(data::ConfigData::instance()->arenaBattleMax));
-    txtRank->setText(std::to_string(m->rank));
+    if (rankSprite) rankSprite->removeFromParent(true);
+    // The digit builder draws one less than it is given.
+    rankSprite = comm::GraphicsNumber::instance()->getNumber(m->rank + 1, "ui_paihangshuzi_");
+    rankSprite->setName("rankSprite");
+    rankSprite->setPosition(RANK_X - rankSprite->width() / 2, RANK_Y - rankSprite->height() / 2);
+    addChild(rankSprite);
     drawButtonLabel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <vector>
+#include "engine/display/Sprite.h"
 
 #include "client/com/view/View.h"
 
@@ -15,7 +16,7 @@ class Scale9Button;
 namespace game::view::arena {
 
 // The ranking tab: band title, place, fights left, defence power and the opponents; the only receiver
-// of accepted fights, which it hands to the arena fight.
+// of accepted fights, which it starts in the battle scene.
 class RankView : public com::view::View {
 public:
     RankView();
@@ -27,7 +28,9 @@ public:
     engine::Ptr<engine::TextField> txtName;
     engine::Ptr<engine::TextField> txtNumTitle, txtNum;
     engine::Ptr<engine::TextField> txtFightNumTitle, txtFightNum;
-    engine::Ptr<engine::TextField> txtRank;
+    // The player's place in digit pictures, centred on its point in the header.
+    engine::Ptr<engine::Sprite> rankSprite;
+    static constexpr float RANK_X = 210, RANK_Y = 78;
 
     void init() override;
     void addListenerHandler() override;
