@@ -35,28 +35,7 @@ void send(const std::shared_ptr<com::net::IData>& m) {
 }  // namespace
 
 RankItemView::RankItemView() {
-    addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, WIDTH, HEIGHT));
-    txt_1 = LayoutKit::text(10, 30, 80, 40, 30, 0xffcc33);
-    hero_icon = std::make_shared<ArenaCreateNameRender>();
-    hero_icon->setPosition(96, 7);
-    bgImage = LayoutKit::scale9("ui_mingzidi", 196, 14, 220, 36);
     bgImage->setAlpha(0.5f);
-    txt_2 = LayoutKit::text(196, 14, 220, 36, 24, 0xffffff);
-    txt_3 = LayoutKit::text(196, 56, 90, 30, 21, 0xffcc33, false);
-    txt_4 = LayoutKit::text(290, 56, 140, 30, 24, 0xffffff, false);
-    btn_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", WIDTH - 180, 22, 160, 56, 24);
-    for (const auto& [name, o] :
-         std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
-             {"txt_1", txt_1},
-             {"hero_icon", hero_icon},
-             {"bgImage", bgImage},
-             {"txt_2", txt_2},
-             {"txt_3", txt_3},
-             {"txt_4", txt_4},
-             {"btn_Scale9Button", btn_Scale9Button}}) {
-        o->setName(name);
-        addChild(o);
-    }
     txt_3->setText(com::langue::Langue::getLangue("BATTLE"));
     btn_Scale9Button->setText(com::langue::Langue::getLangue("change_rank_name"));
     btn_Scale9Button->addEventListener(engine::Event::TRIGGERED, [this](engine::Event& e) { onFight(e); });
