@@ -23,6 +23,7 @@
 #include "client/game/net/data/s/SColiseumRivalHero.h"
 #include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
+#include "devserver/BattleService.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
 #include "devserver/Rewards.h"
@@ -41,7 +42,8 @@ std::vector<engine::Ptr<vo::ColiseumRivalMessage>> rivalLineUp(const Tables& t, 
         auto m = std::make_shared<vo::ColiseumRivalMessage>();
         m->type = h.type;
         m->level = h.level;
-        m->hp = h.hp;
+        // The hit points the battle starts the unit with.
+        m->hp = BattleService::unit(t, nullptr, h).hp;
         m->seat = h.seat + 10;
         m->weapon = 0;
         out.push_back(m);

@@ -261,7 +261,7 @@ TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     EXPECT_EQ(grown, 1);
 }
 
-TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
+TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARivalInTheBattleScene) {
     ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
     // The demo world past the stage that opens the arena.
     const fs::path world = dir / "s/demo-world.json";
@@ -272,8 +272,10 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARival) {
     const Outcome r = game(script("arena.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* shot : {"arena-register.png", "arena-ranking.png", "arena-defence.png",
-                             "arena-result.png", "arena-report.png", "arena-rival.png"})
+                             "arena-battle.png", "arena-result.png", "arena-report.png", "arena-rival.png"})
         EXPECT_TRUE(fs::is_regular_file(dir / "o1" / shot)) << shot;
+    // The stand-in's arena record names only seats that fight.
+    EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
     const auto after = nlohmann::json::parse(readFile(world)).at("players").at(0);
     EXPECT_EQ(after.at("arenaname"), "Ironclad");
     // The starting hero moved from its battle cell 5 to cell 1 by a tap, then to cell 9 by a drag.

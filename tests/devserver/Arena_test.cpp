@@ -73,6 +73,13 @@ TEST_F(Arena, RankingHoldsTheOwnRowAndMovesAfterAWonFight) {
     auto fought = c->waitMessage<s::SBattle>();
     ASSERT_TRUE(fought);
     EXPECT_EQ(fought->success, 1);
+    // The record fights the units the challenge named, from the hit points it gave them.
+    for (const auto& unit : accepted->messege) {
+        int hp = -1;
+        for (const auto& start : fought->battleHeroes)
+            if (start->pos == unit->seat) hp = start->hp;
+        EXPECT_EQ(hp, unit->hp) << "seat " << unit->seat;
+    }
     auto after = ranking();
     ASSERT_TRUE(after);
     EXPECT_EQ(after->rank, 20);

@@ -230,8 +230,8 @@ void ZRPvpInfoManager::clears() {
     common::ZRSession::isPvped = false;
 }
 
-void ZRPvpInfoManager::playArenaFight(const std::shared_ptr<s::SColiseumRivalFightInfo>& reply) {
-    if (startFight) startFight(reply);
+void ZRPvpInfoManager::lowerCount() {
+    pvpCount = std::max(0, pvpCount - 1);
 }
 
 }  // namespace game::managers

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,11 +64,8 @@ public:
     // The offer to buy fights: the VIP tip, or the confirm whose OK sends the purchase.
     void buyOffer();
 
-    // Where an accepted fight goes: the battle scene's loader takes this over; until then the arena
-    // result view asks the server for the battle's outcome and shows it.
-    static inline std::function<void(const std::shared_ptr<net::data::s::SColiseumRivalFightInfo>&)>
-        startFight;
-    static void playArenaFight(const std::shared_ptr<net::data::s::SColiseumRivalFightInfo>& reply);
+    // One arena fight used (the battle scene, when an arena battle's record arrives); never below 0.
+    void lowerCount();
 
 private:
     void onRankInfo(const std::shared_ptr<net::data::s::SColiseumRankInfo>& m);

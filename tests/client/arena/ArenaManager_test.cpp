@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/com/mvc/Notification.h"
+#include "client/game/base/NumberDisplay.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/manager/ZRGlobalDef.h"
 #include "client/game/managers/GameMgr.h"
@@ -13,6 +14,8 @@
 #include "client/game/net/data/s/SColiseumReport.h"
 #include "client/game/net/data/s/SColiseumRivalFightInfo.h"
 #include "client/game/view/arena/ArenaDialog.h"
+#include "client/game/view/arena/RankItemView.h"
+#include "client/game/view/arena/RankView.h"
 #include "client/support/ClientStage.h"
 #include "engine/text/TextField.h"
 
@@ -97,6 +100,43 @@ TEST_F(ArenaManager, AReplyWithoutTheOwnRowStillCountsAndTheDialogShowsIt) {
     EXPECT_EQ(dialog->txtfigthNum->text(), "300");
     EXPECT_EQ(GameMgr::instance()->honor, 55);
     EXPECT_EQ(game::view::arena::ArenaDialog::_hornor, 300);
+}
+
+// Places 1 to 3 are medals, later ones digit pictures; the header's digits show the place itself.
+TEST_F(ArenaManager, PlacesAreDrawnAsMedalsOrDigits) {
+    game::view::arena::RankItemView item;
+    struct Case {
+        int pos;
+        std::string medal;
+    } cases[] = {{1, "ui_paihangshuzi_01_01"}, {3, "ui_paihangshuzi_01_03"}, {4, ""}, {10, ""}};
+    for (const auto& c : cases) {
+        item.setData(row(c.pos, 1));
+        ASSERT_TRUE(item.placeMark) << c.pos;
+        EXPECT_EQ(item.txt_1->text(), "") << c.pos;
+        if (!c.medal.empty()) {
+            EXPECT_EQ(item.placeMark->name(), c.medal);
+            continue;
+        }
+        auto digits = std::dynamic_pointer_cast<game::base::NumberDisplay>(item.placeMark);
+        ASSERT_TRUE(digits) << c.pos;
+        EXPECT_EQ(std::get<std::int64_t>(*digits->number()), c.pos);
+    }
+    int marks = 0;
+    for (int i = 0; i < item.numChildren(); ++i)
+        if (item.getChildAt(i)->name().starts_with("ui_paihangshuzi_01") ||
+            item.getChildAt(i)->name() == "placeDigits")
+            ++marks;
+    EXPECT_EQ(marks, 1);
+
+    auto dialog = com::dialog::DialogMgr::instance()->open<game::view::arena::ArenaDialog>();
+    frames(2);
+    auto ranks = ranking({row(6, 1), row(7, 7)});
+    ranks->rank = 7;
+    deliver(ranks);
+    auto view = std::dynamic_pointer_cast<game::view::arena::RankView>(dialog->currentPanel());
+    ASSERT_TRUE(view && view->rankSprite);
+    ASSERT_EQ(view->rankSprite->numChildren(), 1);
+    EXPECT_EQ(view->rankSprite->getChildAt(0)->name(), "ui_paihangshuzi_7");
 }
 
 TEST_F(ArenaManager, ReportsAreKeptLatestFirst) {

@@ -12,6 +12,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/game/view/SystemSet/SystemSetDlg.h"
+#include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRChatMiniComponent.h"
@@ -123,6 +124,7 @@ TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     ASSERT_TRUE(runUntil([&] { return dialog<game::view::email::EmailDlg>() == nullptr; }));
 
     game::net::message::MailMessage::getReceiveList().push_back(welcome + 40);
+    game::view::arena::ArenaDialog::_hornor = 120;
     tap(*town->icon->ico_hero);
     ASSERT_TRUE(runUntil([&] { return dialog<game::view::SystemSet::SystemSetDlg>() != nullptr; }));
     runUntil([] { return false; }, 0.5);
@@ -138,6 +140,7 @@ TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     EXPECT_TRUE(game::managers::ZRMessageInfoManager::getMessages().empty());
     EXPECT_FALSE(game::net::GameSocket::instance()->connected());
     EXPECT_EQ(game::managers::GameMgr::instance()->uid, 0);
+    EXPECT_EQ(game::view::arena::ArenaDialog::_hornor, 0);
     const auto stored =
         game::utils::LocalShareManager::getInstance()->get(game::utils::LocalShareManager::MAIL);
     ASSERT_TRUE(stored.isString());

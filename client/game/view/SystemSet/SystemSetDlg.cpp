@@ -26,6 +26,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/DeviceType.h"
+#include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/CityIcon.h"
@@ -189,6 +190,7 @@ void SystemSetDlg::logout() {
     gm->code = 0;
     gm->horn = 0;
     gm->hasNotice = false;
+    arena::ArenaDialog::_hornor = 0;
     com::dialog::DialogMgr::instance()->closeAllDialog();
     chat::ChatViews::closeAll();
     if (managers::ZRSingleManager::instance()) managers::ZRSingleManager::clears();

@@ -3,17 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "client/com/dialog/Dialog.h"
 #include "client/game/view/arena/ArenaLineUp.h"
-
-namespace engine {
-class Button;
-class Image;
-class TextField;
-}  // namespace engine
-namespace com::components {
-class Scale9Button;
-}
+#include "client/game/view/viewBase/ArenaEmbattleDialogBase.h"
 
 namespace game::data {
 class HeroData;
@@ -24,21 +15,11 @@ namespace game::view::arena {
 // The defence line-up editor: the owned heroes on the left (a tap seats one by the next template), the
 // nine cells on the right (a tap removes the hero), saved with 33050. Edits stay in the editor's own
 // line-up until the save; the roster's battle seats are never touched.
-class ArenaEmbattleDialog : public com::dialog::Dialog {
+class ArenaEmbattleDialog : public viewBase::ArenaEmbattleDialogBase {
 public:
-    static constexpr float WIDTH = 820;
-    static constexpr float HEIGHT = 500;
     ArenaEmbattleDialog();
     ~ArenaEmbattleDialog() override;
 
-    struct Slot {
-        engine::Ptr<engine::Button> bg;
-        engine::Ptr<engine::Image> hero_icon, heroQuality, gou;
-    };
-    std::array<Slot, ArenaLineUp::PAGE> entries;  // the list page
-    std::array<Slot, 9> emb;                      // cells 1..9
-    engine::Ptr<engine::TextField> txtPowerTitle, txtPower;
-    engine::Ptr<com::components::Scale9Button> enter_Scale9Button;
     ArenaLineUp lineUp;
 
     void init() override;

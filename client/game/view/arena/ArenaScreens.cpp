@@ -2,11 +2,10 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/game/managers/ZRPvpInfoManager.h"
-#include "client/game/net/data/s/SColiseumRivalFightInfo.h"
+#include "client/game/scene/BattleScene.h"
 #include "client/game/view/arena/ArenaCreateNameDlg.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/arena/ArenaEmbattleDialog.h"
-#include "client/game/view/arena/ArenaResultView.h"
 #include "client/game/view/arena/ArenaRoleDialog.h"
 #include "client/game/view/arena/ConvertPropsDlg.h"
 
@@ -19,13 +18,8 @@ void ArenaScreens::install() {
     DialogMgr::registerDialog<ArenaEmbattleDialog>("ArenaEmbattleDialog");
     DialogMgr::registerDialog<ArenaRoleDialog>("ArenaRoleDialog");
     DialogMgr::registerDialog<ConvertPropsDlg>("ConvertPropsDlg");
-    DialogMgr::registerDialog<ArenaResultView>("ArenaResultView");
     managers::ZRPvpInfoManager::install();
-    if (!managers::ZRPvpInfoManager::startFight)
-        managers::ZRPvpInfoManager::startFight =
-            [](const std::shared_ptr<net::data::s::SColiseumRivalFightInfo>& m) {
-                DialogMgr::instance()->open<ArenaResultView>(m);
-            };
+    scene::BattleScene::hooks.lowerArenaCount = [] { managers::ZRPvpInfoManager::instance()->lowerCount(); };
 }
 
 }  // namespace game::view::arena

@@ -2,8 +2,8 @@
 
 namespace game::view::arena {
 
-// Registers the arena dialogs by name, lets the holder create the arena manager and, until the battle
-// scene's loader takes the accepted fights, sends them to the arena result view.
+// Registers the arena dialogs by name, lets the holder create the arena manager and lets the battle
+// scene count the arena fights it plays.
 class ArenaScreens {
 public:
     ArenaScreens() = delete;

@@ -5,6 +5,8 @@
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/base/NumberDisplay.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/ZRPvpInfoManager.h"
 #include "client/game/net/data/c/CColiseumRivalFightInfo.h"
 #include "client/game/net/data/c/CColiseumRivalHero.h"
@@ -12,6 +14,7 @@
 #include "client/game/view/arena/ArenaCreateNameRender.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
 
@@ -32,28 +35,7 @@ void send(const std::shared_ptr<com::net::IData>& m) {
 }  // namespace
 
 RankItemView::RankItemView() {
-    addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, WIDTH, HEIGHT));
-    txt_1 = LayoutKit::text(10, 30, 80, 40, 30, 0xffcc33);
-    hero_icon = std::make_shared<ArenaCreateNameRender>();
-    hero_icon->setPosition(96, 7);
-    bgImage = LayoutKit::scale9("ui_mingzidi", 196, 14, 220, 36);
     bgImage->setAlpha(0.5f);
-    txt_2 = LayoutKit::text(196, 14, 220, 36, 24, 0xffffff);
-    txt_3 = LayoutKit::text(196, 56, 90, 30, 21, 0xffcc33, false);
-    txt_4 = LayoutKit::text(290, 56, 140, 30, 24, 0xffffff, false);
-    btn_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", WIDTH - 180, 22, 160, 56, 24);
-    for (const auto& [name, o] :
-         std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
-             {"txt_1", txt_1},
-             {"hero_icon", hero_icon},
-             {"bgImage", bgImage},
-             {"txt_2", txt_2},
-             {"txt_3", txt_3},
-             {"txt_4", txt_4},
-             {"btn_Scale9Button", btn_Scale9Button}}) {
-        o->setName(name);
-        addChild(o);
-    }
     txt_3->setText(com::langue::Langue::getLangue("BATTLE"));
     btn_Scale9Button->setText(com::langue::Langue::getLangue("change_rank_name"));
     btn_Scale9Button->addEventListener(engine::Event::TRIGGERED, [this](engine::Event& e) { onFight(e); });
@@ -73,10 +55,36 @@ void RankItemView::onDataChanged() {
         txt_4->setText("");
         return;
     }
-    txt_1->setText(std::to_string((*row)->pos));
+    drawPlace((*row)->pos);
     txt_2->setText((*row)->name);
     txt_4->setText(std::to_string((*row)->power));
     hero_icon->setPhotoId((*row)->picture);
+}
+
+void RankItemView::drawPlace(std::int32_t pos) {
+    if (placeMark) {
+        placeMark->removeFromParent(true);
+        placeMark.reset();
+    }
+    txt_1->setText("");
+    const float cx = txt_1->x() + txt_1->width() / 2, cy = txt_1->y() + txt_1->height() / 2;
+    if (pos >= 1 && pos <= 3) {
+        auto medal = LayoutKit::image("ui_paihangshuzi_01_0" + std::to_string(pos), 0, 0);
+        medal->setPosition(cx - medal->width() / 2, cy - medal->height() / 2);
+        placeMark = medal;
+    } else if (pos > 3) {
+        auto assets = manager::AssetMgr::instance();
+        if (!assets) return;
+        auto digits =
+            base::NumberDisplay::create(*assets, "ui_paihangshuzi_", 26, base::NumberDisplay::CENTER);
+        digits->setNumber(static_cast<std::int64_t>(pos));
+        digits->setPosition(cx, cy - digits->height() / 2);
+        digits->setName("placeDigits");
+        placeMark = digits;
+    }
+    if (!placeMark) return;
+    placeMark->setTouchable(false);
+    addChild(placeMark);
 }
 
 void RankItemView::onFight(engine::Event&) {

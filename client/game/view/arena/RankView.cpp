@@ -3,6 +3,7 @@
 #include "client/com/components/Scale9Button.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
+#include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/HeroData.h"
@@ -20,10 +21,12 @@
 #include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
 #include "client/game/net/message/Message.h"
+#include "client/game/scene/ArenaBattleLoader.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/arena/ArenaEmbattleDialog.h"
 #include "client/game/view/arena/ArenaRoleDialog.h"
 #include "client/game/view/arena/RankItemView.h"
+#include "client/game/view/comm/GraphicsNumber.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
@@ -45,38 +48,7 @@ std::string entry(const char* list, std::size_t i) {
 }
 }  // namespace
 
-RankView::RankView() {
-    setName("RankView");
-    setPosition(190, 84);
-    addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, 720, 110));
-    addChild(LayoutKit::image("ui_iocn_qualifying1", 14, 14));
-    txtName = LayoutKit::text(110, 10, 200, 36, 26, 0xffcc33);
-    txtRank = LayoutKit::text(110, 56, 200, 44, 34, 0xffffff);
-    txtNumTitle = LayoutKit::text(330, 14, 150, 30, 22, 0xffcc33, false);
-    txtNum = LayoutKit::text(480, 14, 80, 30, 22, 0xffffff, false);
-    txtFightNumTitle = LayoutKit::text(330, 62, 150, 30, 22, 0xffcc33, false);
-    txtFightNum = LayoutKit::text(480, 62, 100, 30, 22, 0xffffff, false);
-    huanBtn_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", 580, 8, 130, 46, 24);
-    zxBtn_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", 580, 58, 130, 46, 24);
-    list_hero = std::make_shared<engine::List>();
-    list_hero->setPosition(10, 120);
-    list_hero->setWidth(RankItemView::WIDTH);
-    list_hero->setHeight(326);
-    for (const auto& [name, o] :
-         std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
-             {"txtName", txtName},
-             {"txtRank", txtRank},
-             {"txtNumTitle", txtNumTitle},
-             {"txtNum", txtNum},
-             {"txtFightNumTitle", txtFightNumTitle},
-             {"txtFightNum", txtFightNum},
-             {"huanBtn_Scale9Button", huanBtn_Scale9Button},
-             {"zxBtn_Scale9Button", zxBtn_Scale9Button},
-             {"list_hero", list_hero}}) {
-        addChild(o);
-        registerField(name, o);
-    }
-}
+RankView::RankView() = default;
 
 RankView::~RankView() = default;
 
@@ -141,7 +113,12 @@ void RankView::drawOwnState() {
     if (auto band = data::ZRPvpNewRuleData::hash.getValue(m->pvpLv)) txtName->setText(band->title1);
     txtNum->setText(std::to_string(m->pvpCount) + "/" +
                     std::to_string(data::ConfigData::instance()->arenaBattleMax));
-    txtRank->setText(std::to_string(m->rank));
+    if (rankSprite) rankSprite->removeFromParent(true);
+    // The digit builder draws one less than it is given.
+    rankSprite = comm::GraphicsNumber::instance()->getNumber(m->rank + 1, "ui_paihangshuzi_");
+    rankSprite->setName("rankSprite");
+    rankSprite->setPosition(RANK_X - rankSprite->width() / 2, RANK_Y - rankSprite->height() / 2);
+    addChild(rankSprite);
     drawButtonLabel();
 }
 
@@ -198,8 +175,15 @@ void RankView::onPkFight(const std::vector<std::any>& args) {
     if (!m) return;
     const auto pvp = ZRPvpInfoManager::instance();
     pvp->enemy_info = pvp->getRankInfoById(m->id);
+    std::vector<managers::HeroDataMgr::RivalRecord> rivals;
+    for (const auto& u : m->messege)
+        if (u) rivals.push_back({u->type, u->level, u->hp, u->weapon, u->seat});
+    // A rival without units cannot be fought: the arena stays open.
+    if (!scene::ArenaBattleLoader::showBattle(0, m->id, rivals)) {
+        com::utils::RollTips::add(entry("pvpErrors", 6));
+        return;
+    }
     com::dialog::DialogMgr::instance()->closeDialog(com::dialog::DialogMgr::DialogClass::of<ArenaDialog>());
-    ZRPvpInfoManager::playArenaFight(m);
 }
 
 void RankView::onHuan(engine::Event&) {

@@ -2,32 +2,21 @@
 #include <any>
 #include <vector>
 
-#include "client/com/view/View.h"
-
-namespace engine {
-class List;
-class TextField;
-}  // namespace engine
-namespace com::components {
-class Scale9Button;
-}
+#include "client/game/view/viewBase/RankViewBase.h"
+#include "engine/display/Sprite.h"
 
 namespace game::view::arena {
 
 // The ranking tab: band title, place, fights left, defence power and the opponents; the only receiver
-// of accepted fights, which it hands to the arena fight.
-class RankView : public com::view::View {
+// of accepted fights, which it starts in the battle scene.
+class RankView : public viewBase::RankViewBase {
 public:
     RankView();
     ~RankView() override;
 
-    engine::Ptr<engine::List> list_hero;
-    engine::Ptr<com::components::Scale9Button> huanBtn_Scale9Button;
-    engine::Ptr<com::components::Scale9Button> zxBtn_Scale9Button;
-    engine::Ptr<engine::TextField> txtName;
-    engine::Ptr<engine::TextField> txtNumTitle, txtNum;
-    engine::Ptr<engine::TextField> txtFightNumTitle, txtFightNum;
-    engine::Ptr<engine::TextField> txtRank;
+    // The player's place in digit pictures, centred on its point in the header.
+    engine::Ptr<engine::Sprite> rankSprite;
+    static constexpr float RANK_X = 210, RANK_Y = 78;
 
     void init() override;
     void addListenerHandler() override;

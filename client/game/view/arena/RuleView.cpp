@@ -10,8 +10,8 @@
 #include "client/game/managers/ZRPvpInfoManager.h"
 #include "client/game/net/data/c/CColiseumRankInfo.h"
 #include "client/game/view/arena/ArenaDialog.h"
-#include "client/game/view/viewBase/LayoutKit.h"
-#include "engine/display/Image.h"
+#include "client/game/view/comm/GraphicsNumber.h"
+#include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 
 namespace game::view::arena {
@@ -19,29 +19,6 @@ namespace game::view::arena {
 using manager::ZRFunctionManager;
 using manager::ZRGlobalDef;
 using managers::ZRPvpInfoManager;
-using viewBase::LayoutKit;
-
-RuleView::RuleView() {
-    setName("RuleView");
-    setPosition(190, 84);
-    auto field = [this](engine::Ptr<engine::TextField>& f, const char* name, float x, float y, float w,
-                        float h, std::uint32_t color) {
-        f = LayoutKit::text(x, y, w, h, 22, color, false);
-        addChild(f);
-        registerField(name, f);
-    };
-    addChild(LayoutKit::image("ui_iocn_qualifying1", 10, 10));
-    field(text_highestRanking, "text_highestRanking", 110, 10, 160, 30, 0xffcc33);
-    field(text_rank, "text_rank", 280, 10, 120, 30, 0xffffff);
-    field(text_strongestKing, "text_strongestKing", 110, 46, 300, 30, 0xffffff);
-    field(text_rankAwards, "text_rankAwards", 420, 10, 260, 30, 0xffcc33);
-    addChild(LayoutKit::image("ui_zuanshi01_tubiao", 420, 44));
-    field(text_rankAwards_diamond, "text_rankAwards_diamond", 470, 46, 100, 30, 0xffffff);
-    addChild(LayoutKit::image("ui_rongyuzhi_01_tubiao", 570, 44));
-    field(text_rankAwards_powe, "text_rankAwards_powe", 620, 46, 100, 30, 0xffffff);
-    field(text_rules, "text_rules", 10, 100, 700, 150, 0xffffff);
-    field(text_reward, "text_reward", 10, 260, 700, 170, 0xffffff);
-}
 
 void RuleView::init() {
     text_highestRanking->setText(getLangue("highest_Ranking"));
@@ -75,7 +52,13 @@ void RuleView::refresh() {
     ArenaDialog::_hornor = m->hornor;
     auto reward = data::ZRPVPRuleData::hash.getValue(m->pvpLv);
     text_rankAwards_diamond->setText(reward ? std::to_string(reward->diamon) : std::string());
-    text_rank->setText(std::to_string(m->rank));
+    // The place in digit pictures on the rank row; the digit builder draws one less than it is given.
+    if (rankSprite) rankSprite->removeFromParent(true);
+    rankSprite = comm::GraphicsNumber::instance()->getNumber(m->rank + 1, "ui_paihangshuzi_");
+    rankSprite->setName("rankSprite");
+    rankSprite->setPosition(text_rank->x() + (text_rank->width() - rankSprite->width()) / 2,
+                            text_rank->y() + (text_rank->height() - rankSprite->height()) / 2);
+    addChild(rankSprite);
 }
 
 void RuleView::onRanks(const std::vector<std::any>&) {

@@ -2,20 +2,17 @@
 #include <any>
 #include <vector>
 
-#include "client/com/view/View.h"
-
-namespace engine {
-class TextField;
-}
+#include "client/game/view/viewBase/RuleViewBase.h"
+#include "engine/display/Sprite.h"
 
 namespace game::view::arena {
 
 // The rules tab: the rule texts beside the player's place, band title, honour and daily diamonds.
-class RuleView : public com::view::View {
+class RuleView : public viewBase::RuleViewBase {
 public:
-    RuleView();
-    engine::Ptr<engine::TextField> text_rules, text_reward, text_highestRanking, text_strongestKing,
-        text_rankAwards, text_rankAwards_diamond, text_rankAwards_powe, text_rank;
+    // The player's place in digit pictures on the rank row.
+    engine::Ptr<engine::Sprite> rankSprite;
+
     void init() override;
     void show() override;
     void dispose() override;

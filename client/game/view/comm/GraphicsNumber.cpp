@@ -19,6 +19,7 @@ engine::Ptr<engine::Sprite> GraphicsNumber::getNumber(std::int64_t num, const st
     for (char c : digits) {
         auto img = std::make_shared<engine::Image>(viewBase::LayoutKit::texture(prefix + c));
         img->setX(x);
+        img->setName(prefix + c);
         img->setTouchable(false);
         box->addChild(img);
         x += img->width() - OVERLAP;
