@@ -1,6 +1,7 @@
 #include "client/com/components/CustomButton.h"
 
 #include "client/com/sound/SoundManager.h"
+#include "client/com/utils/ObjectUtil.h"
 #include "engine/core/Log.h"
 
 namespace com::components {
@@ -47,9 +48,7 @@ void CustomButton::onTouch(engine::TouchEvent& event) {
         // The bounds as they were before the press shrank the content.
         const auto& b = pressBounds_;
         const float x = touch->globalX(), y = touch->globalY();
-        if (x < b.x - MAX_DRAG_DIST || y < b.y - MAX_DRAG_DIST || x > b.x + b.width + MAX_DRAG_DIST ||
-            y > b.y + b.height + MAX_DRAG_DIST)
-            resetContents();
+        if (com::utils::ObjectUtil::beyond(b, x, y, MAX_DRAG_DIST)) resetContents();
     } else if (touch->phase() == engine::TouchPhase::Ended && pressed_) {
         resetContents();
         engine::Event triggered("triggered", true);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "client/com/sound/SoundManager.h"
+#include "client/com/utils/ObjectUtil.h"
 #include "client/com/view/ViewRuntime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -171,8 +172,7 @@ void Scale9Button::onTouch(engine::TouchEvent& event) {
             if (pressed_) {
                 const auto b = getBounds(nullptr);
                 const float x = touch->globalX(), y = touch->globalY();
-                if (x < b.x - MAX_DRAG_DIST || y < b.y - MAX_DRAG_DIST || x > b.x + b.width + MAX_DRAG_DIST ||
-                    y > b.y + b.height + MAX_DRAG_DIST) {
+                if (com::utils::ObjectUtil::beyond(b, x, y, MAX_DRAG_DIST)) {
                     resetContents();
                     pressed_ = false;
                 }

@@ -1,5 +1,7 @@
 #include "client/com/mobileLib/TouchProxy.h"
 
+#include "client/com/utils/ObjectUtil.h"
+
 namespace com::mobileLib {
 
 TouchProxy::TouchProxy(const engine::Ptr<engine::DisplayObject>& target) : target_(target) {
@@ -34,9 +36,7 @@ void TouchProxy::onTouch(engine::TouchEvent& event) {
             onMove.dispatch(t);
             if (!target->stage()) return;
             const auto b = target->getBounds(nullptr);
-            if (t.globalX() < b.x - MAX_DRAG_DIST || t.globalY() < b.y - MAX_DRAG_DIST ||
-                t.globalX() > b.x + b.width + MAX_DRAG_DIST || t.globalY() > b.y + b.height + MAX_DRAG_DIST)
-                pressed_ = false;
+            if (com::utils::ObjectUtil::beyond(b, t.globalX(), t.globalY(), MAX_DRAG_DIST)) pressed_ = false;
             break;
         }
         case engine::TouchPhase::Ended:

@@ -12,6 +12,7 @@
 #include "engine/codec/Amf3ClassRegistry.h"
 #include "engine/codec/Value.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/geom/Rectangle.h"
 
 namespace com::utils {
 
@@ -59,6 +60,11 @@ public:
     static double distanceRects(double x1, double y1, double w1, double h1, double x2, double y2, double w2,
                                 double h2);
     static double distanceRectPoint(double px, double py, double rx, double ry, double rw, double rh);
+    // Whether a point lies more than `margin` beyond the rectangle on either axis: a press dragged off.
+    static bool beyond(const engine::Rectangle& r, float x, float y, float margin) {
+        return x < r.x - margin || y < r.y - margin || x > r.x + r.width + margin ||
+               y > r.y + r.height + margin;
+    }
     static double clamp(double value, double min, double max);
     static void clampInRect(Object& object, double x, double y, double width, double height,
                             double padding = 0);

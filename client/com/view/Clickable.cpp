@@ -4,6 +4,7 @@
 
 #include "client/com/langue/Langue.h"
 #include "client/com/sound/SoundManager.h"
+#include "client/com/utils/ObjectUtil.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
@@ -90,9 +91,7 @@ void Clickable::onTouch(engine::TouchEvent& event) {
             if (pressed_) {
                 const auto b = getBounds(nullptr);
                 const float x = touch->globalX(), y = touch->globalY();
-                if (x < b.x - MAX_DRAG_DIST || y < b.y - MAX_DRAG_DIST || x > b.x + b.width + MAX_DRAG_DIST ||
-                    y > b.y + b.height + MAX_DRAG_DIST)
-                    pressed_ = false;
+                if (com::utils::ObjectUtil::beyond(b, x, y, MAX_DRAG_DIST)) pressed_ = false;
             }
             break;
         case engine::TouchPhase::Ended:

@@ -39,6 +39,15 @@ TEST(ObjectUtil, NumbersAndGeometry) {
     EXPECT_DOUBLE_EQ(ObjectUtil::distanceRects(0, 0, 10, 10, 5, 20, 10, 10), 10);  // spans overlap on x
     EXPECT_DOUBLE_EQ(ObjectUtil::distanceRects(0, 0, 10, 10, 13, 14, 5, 5), 5);    // corner to corner
     EXPECT_DOUBLE_EQ(ObjectUtil::distanceRectPoint(5, 5, 0, 0, 10, 10), 0);
+    // A press drags off only past the margin, on any side.
+    const engine::Rectangle box{10, 20, 30, 40};
+    const struct {
+        float x, y;
+        bool beyond;
+    } drags[] = {{5, 15, false},    {45, 65, false},   {4.9f, 30, true},
+                 {20, 65.1f, true}, {45.1f, 30, true}, {20, 14.9f, true}};
+    for (const auto& d : drags)
+        EXPECT_EQ(ObjectUtil::beyond(box, d.x, d.y, 5), d.beyond) << d.x << ", " << d.y;
     EXPECT_DOUBLE_EQ(ObjectUtil::scaleClamp(20, 0, 10, 0, 100), 100);
     EXPECT_EQ(ObjectUtil::getColorRGB(0x12, 0x34, 0x56), 0x123456u);
     EXPECT_EQ(ObjectUtil::getColorHSV(0, 1, 1), 0xff0000u);
