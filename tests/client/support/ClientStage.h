@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,8 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
 #include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/utils/ConverURL.h"
+#include "client/game/utils/LocalShareManager.h"
 #include "engine/app/Application.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
@@ -73,6 +78,12 @@ protected:
         com::mvc::Facade::clearObservers();
         game::manager::ZRFunctionManager::clear();
         com::langue::Langue::initFromText(pack_);
+        // The encrypted store goes to a folder of this process, never to the working folder that
+        // parallel test runs share.
+        if (game::utils::LocalShareManager::storeFolder.empty() &&
+            game::utils::ConverURL::storageFolder.empty())
+            game::utils::LocalShareManager::storeFolder =
+                std::filesystem::temp_directory_path() / ("client-store-" + std::to_string(::getpid()));
         if (layers_ == Layers::None) return;
         if (layers_ == Layers::Fresh) {
             com::singleton::Singleton::remove<com::dialog::DialogMgr>();
