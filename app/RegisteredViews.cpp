@@ -14,6 +14,7 @@
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/MercenaryData.h"
 #include "client/game/data/SkillData.h"
+#include "client/game/data/TollgateData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/GameMgr.h"
@@ -45,6 +46,7 @@
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/dispark/DisparkRender.h"
 #include "client/game/view/email/EmailDlg.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/heroHall/view/AdvanceView.h"
 #include "client/game/view/heroHall/view/EquimentView.h"
@@ -119,6 +121,21 @@ engine::Ptr<engine::DisplayObject> stagePanel() {
     if (!stage) return nullptr;
     map->openStage(stage);
     return map->figthView;
+}
+
+std::shared_ptr<game::data::HeroData> demoHero();
+
+// The formation before the first main-line stage, the demo hero placed.
+engine::Ptr<engine::DisplayObject> formationDialog() {
+    std::shared_ptr<game::data::TollgateData> stage;
+    for (const auto& id : game::data::TollgateData::hash.keys())
+        if (auto row = game::data::TollgateData::hash.getValue(id);
+            row && id < 1000 && (!stage || id < stage->id))
+            stage = row;
+    game::managers::GameMgr::instance()->tollgateData = stage;
+    if (auto hero = demoHero(); hero && hero->seat == 0) hero->seat = 15;
+    return com::dialog::DialogMgr::instance()->open<game::view::embattle::EmBattleDlg>(
+        stage, {}, {}, com::dialog::Dialog::OPEN_MODE_NOTHING);
 }
 
 // The unlock announcement with one line per unlock row (the dialog closes itself when it has none).
@@ -378,6 +395,7 @@ RegisteredViews::RegisteredViews() {
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
+    add("EmBattleDlg", "dialog", formationDialog);
     {
         using namespace game::view::heroHall::view;
         add("EquimentView", "component", heroPanel<EquimentView>());
