@@ -98,11 +98,21 @@ TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
 TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) {
     const Outcome r = game(script("battle.txt"), "f", "of");
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "of/formation.png"), 1000u);
     EXPECT_GT(fs::file_size(dir / "of/battle.png"), 1000u);
     EXPECT_GT(fs::file_size(dir / "of/win.png"), 1000u);
     // The stand-in server's record names only seats that fight and skills it knows.
     EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("landed no hit"), std::string::npos) << r.err;
+}
+
+TEST_F(GameRun, ABestClearWatchedFromTheFormationPlaysAndThenEntersTheStage) {
+    const Outcome r = game(script("video.txt"), "v", "ov");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "ov/videos.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "ov/video.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "ov/entry.png"), 1000u);
+    EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
 }
 
 TEST_F(GameRun, TheSettingsLogOutBackToTheServerSelection) {
