@@ -1,5 +1,8 @@
 #include "client/game/fight/BattleDriver.h"
 
+#include "client/game/data/StoryConfigData.h"
+#include "client/game/view/battle/NewBattleWords.h"
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -187,8 +190,20 @@ void BattleDriver::showUpgrade() {
         result();
         return;
     }
-    // Story lines after the fight come with the story line view; the pose follows at once meanwhile.
-    victoryPose();
+    // The story lines after the fight, on top of the whole scene, then the pose.
+    auto scene = scene_.lock();
+    auto story = point > 0 && scene && !onFinished
+                     ? game::data::StoryConfigData::getStory(point, sBattle->success == 1 ? 2 : 3)
+                     : nullptr;
+    if (!story) {
+        victoryPose();
+        return;
+    }
+    std::weak_ptr<BattleDriver> weak = shared_from_this();
+    auto words = com::view::Clickable::create<game::view::battle::NewBattleWords>(story, [weak] {
+        if (auto d = weak.lock()) d->victoryPose();
+    });
+    scene->addChild(words);
 }
 
 void BattleDriver::victoryPose() {

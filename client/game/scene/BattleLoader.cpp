@@ -7,6 +7,7 @@
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/common/ZRSession.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/StoryConfigData.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
@@ -115,8 +116,12 @@ void BattleLoader::start() {
     heroes->createMonsters(*tollgate);
     game::managers::GameMgr::instance()->tollgateData = tollgate;
     const int pos = pos_;
+    const std::int32_t stage = id_;
     runStages(
-        [assets] {
+        [assets, stage] {
+            // The story speakers' portraits (this also fixes which hero speaks for the player).
+            for (const auto& photo : game::data::StoryConfigData::getAllHalfPhoto(stage))
+                if (!photo.empty()) AnimationCreator::queue(*assets, "portrait/" + photo);
             auto creator = AnimationCreator::instance();
             auto roster = game::managers::HeroDataMgr::instance();
             for (const auto& enemy : roster->battleHeros.values()) {

@@ -8,6 +8,7 @@
 #include "client/game/common/Constants.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/StoryConfigData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/fight/ClipTimer.h"
@@ -25,6 +26,7 @@
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
+#include "client/game/view/battle/NewBattleWords.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
@@ -151,6 +153,7 @@ void BattleScene::start(const Data& d) {
     data_ = d;
     begun_ = false;
     ui_.reset();
+    words_.reset();
     if (driver_) driver_->dispose();
     driver_ = std::make_shared<game::fight::BattleDriver>(
         std::static_pointer_cast<BattleScene>(shared_from_this()));
@@ -362,11 +365,28 @@ void BattleScene::tryBegin() {
     driver_->freePowerSkill.add([wu](game::data::HeroData& h) {
         if (auto u = wu.lock()) u->freeSkill(h);
     });
-    ui_->showBattleView();
     ui_->setReplay(video_);
     // A saved battle plays at speed 1 whatever this device chose, so that its course is the same.
     if (data_.offline) ui_->applySpeed(1);
     com::utils::ShowLoader::remove();
+    // The story lines before the fight (a fought stage battle only), then the intro.
+    std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
+    auto story = data_.tollgate && game::fight::BattleDriver::sBattle && !video_ && !data_.offline
+                     ? game::data::StoryConfigData::getStory(data_.tollgate->id, 1)
+                     : nullptr;
+    if (story) {
+        words_ = com::view::Clickable::create<game::view::battle::NewBattleWords>(story, [weak] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->playIntro();
+        });
+        uiLayer_->addChild(words_);
+        return;
+    }
+    playIntro();
+}
+
+void BattleScene::playIntro() {
+    words_.reset();
+    ui_->showBattleView();
     // The versus intro, then the playback.
     auto vs =
         spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());

@@ -17,7 +17,8 @@ class BattleDriver;
 }
 namespace game::view::battle {
 class BattleUI;
-}
+class NewBattleWords;
+}  // namespace game::view::battle
 
 namespace game::scene {
 
@@ -66,6 +67,8 @@ public:
     const engine::Ptr<engine::Sprite>& effectLayer() const { return effectLayer_; }
     const std::shared_ptr<game::fight::BattleDriver>& driver() const { return driver_; }
     const engine::Ptr<game::view::battle::BattleUI>& ui() const { return ui_; }
+    // The story lines showing before the fight, else null.
+    const engine::Ptr<game::view::battle::NewBattleWords>& words() const { return words_; }
     // A replay: the field is centred on a fixed width.
     void setFieldOffset(float dx);
 
@@ -84,6 +87,7 @@ private:
     void makeEnemyUnits();
     void sendBattleRequest();
     void beginPlayback();
+    void playIntro();
     void fillActions();
     void onBattle(engine::Event& event);
     void onVideo(engine::Event& event);
@@ -91,6 +95,7 @@ private:
     Data data_;
     std::shared_ptr<game::fight::BattleDriver> driver_;
     engine::Ptr<game::view::battle::BattleUI> ui_;
+    engine::Ptr<game::view::battle::NewBattleWords> words_;
     engine::Ptr<engine::Sprite> bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_;
     std::vector<engine::Ptr<game::net::data::vo::BattleVo>> pending_;
     bool video_ = false;
