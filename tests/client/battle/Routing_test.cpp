@@ -6,6 +6,8 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/WidgetData.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/AttackCommand.h"
@@ -13,7 +15,11 @@
 #include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/GameMessage.h"
+#include "client/game/utils/LocalShareManager.h"
+#include "client/game/view/gameover/LostRender.h"
+#include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/support/ClientStage.h"
@@ -168,6 +174,86 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     second->dispose();
     advance(3.5);  // its delayed button step must not reach the disposed dialog
     EXPECT_TRUE(second->isDisposed());
+}
+
+}  // namespace
+
+namespace {
+
+// A roster of `inLineUp` heroes of quality 1 in the line-up and `outside` heroes without a seat, each
+// wearing one item of that limit level and strengthening.
+void roster(int inLineUp, int outside, int limitLevel, int level) {
+    auto heroes = game::managers::HeroDataMgr::instance();
+    heroes->hash.clear();
+    game::data::WidgetData::hash.clear();
+    for (int i = 0; i < inLineUp + outside; ++i) {
+        auto h = std::make_shared<game::data::HeroData>();
+        h->id = 100 + i;
+        h->seat = i < inLineUp ? 11 + i : 0;
+        h->quality = 1;
+        auto w = std::make_shared<game::data::WidgetData>();
+        w->id = 500 + i;
+        w->limitLevel = limitLevel;
+        w->level = level;
+        game::data::WidgetData::hash.put(w->id, w);
+        h->itemSeat(1) = w->id;
+        heroes->hash.put(h->id, h);
+    }
+}
+
+TEST_F(Routing, LoseHintsAreTheFirstTwoThatHoldFilledUpWithTheVideos) {
+    auto row = game::data::MainLineData::getPoint(2);
+    ASSERT_TRUE(row);
+    const auto saved = *row;
+    GameMgr::instance()->tollgateID = 11;  // three seats open
+    struct Case {
+        int inLineUp, equip, strengthen, quality;
+        std::vector<int> hints;
+    };
+    for (const Case& c : {Case{3, 0, 0, 0, {6}}, Case{2, 99, 99, 0, {0, 1}}, Case{3, 0, 0, 9, {3, 6}},
+                          Case{3, 0, 99, 9, {2, 3}}}) {
+        roster(c.inLineUp, 0, 10, 2);
+        row->guide_equip = c.equip;
+        row->guide_strengthen = c.strengthen;
+        row->guide_quality = c.quality;
+        EXPECT_EQ(game::view::gameover::LostView::hintTypes(2), c.hints) << c.inLineUp << " " << c.equip;
+    }
+    *row = saved;
+    // An arena fight has no stage row and no hints.
+    EXPECT_TRUE(game::view::gameover::LostView::hintTypes(0).empty());
+}
+
+TEST_F(Routing, LoseDialogRowsGoWhereTheyHelp) {
+    com::dialog::DialogMgr::registerDialog<game::view::gameover::LostView>("LostView");
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    gm->tollgateID = 11;
+    gm->tired = 100;
+    roster(2, 1, 10, 2);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto lost = std::dynamic_pointer_cast<game::view::gameover::LostView>(dialogs->openByName("LostView", 2));
+    ASSERT_TRUE(lost);
+    ASSERT_FALSE(lost->rows.empty());
+    EXPECT_EQ(lost->rows[0]->type(), 0);
+    EXPECT_TRUE(lost->replay_Scale9Button->visible());
+    // A hero waits outside the line-up: the same stage again.
+    lost->rows[0]->go();
+    EXPECT_EQ(loaded, std::vector<std::int32_t>{2});
+    // The videos row keeps the unfolded panel for the formation, then enters the stage.
+    auto videos = std::make_shared<game::view::gameover::LostRender>();
+    videos->setData(6, 2);
+    videos->go();
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(game::utils::LocalShareManager::getInstance()->get("beast_battle").asInt(), 1);
+    dialogs->closeAllDialog();
+    // After an arena fight: no replay, no hints.
+    gm->battle_type = 3;
+    lost = std::dynamic_pointer_cast<game::view::gameover::LostView>(dialogs->openByName("LostView", 0));
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->replay_Scale9Button->visible());
+    EXPECT_TRUE(lost->rows.empty());
+    dialogs->closeAllDialog();
 }
 
 }  // namespace
