@@ -303,9 +303,11 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
         game::data::WidgetData::createEquipFrom(record->equip);
         for (const auto& h : heroes->getOnBattleHero()) heroes->createHero(*h);
         // Level and experience go into the model here, not in the win dialog's list rows.
+        game::view::gameover::WinView::levelsBefore.clear();
         for (const auto& up : record->upgrade) {
             for (const auto& h : heroes->getOnBattleHero()) {
                 if (h->seat != up->id) continue;
+                game::view::gameover::WinView::levelsBefore[h->seat] = h->level;
                 if (h->level != up->level) heroes->updataLevelHero(h->id, up->level);
                 h->level = up->level;
                 h->exp = up->exp;

@@ -160,6 +160,7 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     auto gm = GameMgr::instance();
     gm->game_type = 0;
     gm->battle_type = 0;
+    game::fight::BattleDriver::sBattle = nullptr;  // no stars
     game::view::gameover::WinView::rewardData.clear();
     auto dialogs = com::dialog::DialogMgr::instance();
     auto win = std::dynamic_pointer_cast<game::view::gameover::WinView>(dialogs->openByName("WinView", 1));
@@ -254,6 +255,73 @@ TEST_F(Routing, LoseDialogRowsGoWhereTheyHelp) {
     EXPECT_FALSE(lost->replay_Scale9Button->visible());
     EXPECT_TRUE(lost->rows.empty());
     dialogs->closeAllDialog();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WinStars, ASingleStarTakesTheRightPlace) {
+    using Star = game::view::gameover::WinView::Star;
+    using game::view::gameover::WinView;
+    EXPECT_TRUE(WinView::starsOf(0).empty());
+    EXPECT_EQ(WinView::starsOf(4), (std::vector<Star>{{2, "star_3"}}));
+    EXPECT_EQ(WinView::starsOf(1), (std::vector<Star>{{2, "star_3"}}));
+    EXPECT_EQ(WinView::starsOf(5), (std::vector<Star>{{0, "star_1"}, {1, "star_2"}}));
+    EXPECT_EQ(WinView::starsOf(7), (std::vector<Star>{{0, "star_1"}, {1, "star_2"}, {2, "star_3"}}));
+}
+
+TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
+    using game::view::gameover::WinView;
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    roster(1, 0, 1, 0);
+    auto hero = game::managers::HeroDataMgr::instance()->hash.getValue(100);
+    hero->level = 2;  // the record's level, applied at intake
+    auto record = std::make_shared<game::net::data::s::SBattle>();
+    record->success = 1;
+    record->star = 2;
+    auto up = std::make_shared<game::net::data::vo::UpgradeVo>();
+    up->id = 11;
+    up->level = 2;
+    up->exp = 50;
+    record->upgrade.push_back(up);
+    game::fight::BattleDriver::sBattle = record;
+    WinView::levelsBefore = {{11, 1}};
+    WinView::rewardData = {game::data::Goods::goods.values().front()};
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    // Two stars, 400 ms apart, then the hero rows.
+    EXPECT_EQ(win->starsShown, std::vector<int>{0});
+    EXPECT_TRUE(win->heroRows.empty());
+    advance(0.41);
+    EXPECT_EQ(win->starsShown, (std::vector<int>{0, 1}));
+    advance(0.41);
+    ASSERT_EQ(win->heroRows.size(), 1u);
+    const auto& row = win->heroRows[0];
+    EXPECT_TRUE(row->levelUp());
+    EXPECT_EQ(row->icon->hero()->level, 1);  // the old level until the bar has filled
+    advance(0.5);
+    EXPECT_EQ(row->txt_exp->text(), "Exp +60");
+    // Fills in 0.3 s after 0.3 s, then refills to 50 / 200 of level 2 with the new level shown.
+    advance(0.65);
+    EXPECT_EQ(row->icon->hero()->level, 2);
+    advance(0.4);
+    EXPECT_NEAR(row->exp->width(), 102 * 0.25, 1);
+    EXPECT_TRUE(win->goodsTiles.empty());
+    EXPECT_FALSE(win->return_Scale9Button->visible());
+    advance(1.0);  // 2.5 s after the rows: the loot; with loot the buttons come at 3.0 s
+    EXPECT_EQ(win->goodsTiles.size(), 1u);
+    EXPECT_FALSE(win->return_Scale9Button->visible());
+    advance(0.55);
+    EXPECT_TRUE(win->return_Scale9Button->visible());
+    // Stage 1 is an ordinary main-line stage: it cannot be fought again.
+    EXPECT_FALSE(win->replay_Scale9Button->visible());
+    dialogs->closeAllDialog();
+    game::fight::BattleDriver::sBattle = nullptr;
+    WinView::rewardData.clear();
 }
 
 }  // namespace
