@@ -51,7 +51,7 @@ void LostView::show() {
     }
     clip_->play("effect_shibaixiaoguo");
     if (clip_->animation()) clip_->animation()->looping = true;
-    clip_->setPosition(20, 0);
+    clip_->setPosition(70, 70);  // within the panel, so that the dialog keeps its bounds
     addChild(clip_);
     replay_Scale9Button->setVisible(game::managers::GameMgr::instance()->battle_type != 3);
     return_Scale9Button->setVisible(true);

@@ -38,7 +38,7 @@ std::vector<WinView::Star> WinView::starsOf(std::int32_t mask) {
 
 void WinView::init() {
     ResultView::init();
-    auto band = WidgetLayout::scale9("ui_zhuangshixianquan04_jiemian", 60, 160, 600, 170);
+    auto band = WidgetLayout::scale9("ui_zhuangshixianquan04_jiemian", 60, 146, 600, 134);
     band->setAlpha(0.5f);
     addChild(band);
     addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 112, 682, 2));
@@ -53,10 +53,12 @@ void WinView::init() {
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{coin_icon, goods_icon, txt_gold})
         addChild(c);
     list_hero = std::make_shared<engine::Sprite>();
-    list_hero->setPosition(60, 124 + 10 + 36);
+    list_hero->setPosition(80, 150);
+    list_hero->setScale(0.8f);
     list_hero->setName("list_hero");
     list_goods = std::make_shared<engine::Sprite>();
-    list_goods->setPosition(126, 288);
+    list_goods->setPosition(126, 290);
+    list_goods->setScale(0.7f);
     list_goods->setName("list_goods");
     addChild(list_hero);
     addChild(list_goods);
@@ -85,7 +87,7 @@ void WinView::show() {
     clip->play("effect_shenglixiaoguo");
     if (clip->animation()) clip->animation()->looping = true;
     clip->setTouchable(false);
-    clip->setPosition(0, 200);
+    clip->setPosition(70, 220);  // the left side, within the panel
     addChild(clip);
     clips_.push_back(clip);
     buttonStep(false);
