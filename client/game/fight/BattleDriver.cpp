@@ -1,6 +1,10 @@
 #include "client/game/fight/BattleDriver.h"
 
+#include "client/com/utils/ShowLoader.h"
 #include "client/game/data/StoryConfigData.h"
+#include "client/game/data/Val.h"
+#include "client/game/dialog/MsgDialog.h"
+#include "client/game/net/GameSocket.h"
 #include "client/game/view/battle/NewBattleWords.h"
 
 #include "client/com/dialog/DialogMgr.h"
@@ -235,13 +239,19 @@ void BattleDriver::result() {
     }
     if (!sBattle) {
         game::net::message::GameMessage::gotoTollgateData(point);
-        return;
+    } else {
+        com::view::ViewDispatcher::dispatch("battle_game_over");
+        if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
+        auto dialogs = com::dialog::DialogMgr::instance();
+        dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
+        game::view::dispark::DisparkControl::instance()->checkBattleOpen();
     }
-    com::view::ViewDispatcher::dispatch("battle_game_over");
-    if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
-    auto dialogs = com::dialog::DialogMgr::instance();
-    dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
-    game::view::dispark::DisparkControl::instance()->checkBattleOpen();
+    // A connection lost during the fight was not reported: now is the time.
+    if (!game::net::GameSocket::instance()->connected()) {
+        game::dialog::MsgDialog::showText(
+            game::data::Val::getlange("connect_again", game::common::Config::Device_Lan));
+        com::utils::ShowLoader::remove();
+    }
 }
 
 void BattleDriver::resultCallback() {

@@ -4,6 +4,7 @@
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Goods.h"
@@ -64,6 +65,16 @@ void BattleScene::setData(const std::any& value) {
 void BattleScene::addListenerHandler() {
     addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
     addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
+    // The battle request had no reply in time: the field is cleared, the connection layer offers to
+    // reconnect.
+    addViewListener(com::view::ViewDispatcher::instance(), "9", delegate(&BattleScene::onRequestTimeout));
+}
+
+void BattleScene::onRequestTimeout(engine::Event&) {
+    if (begun_) return;
+    game::manager::BattleHeroMgr::instance()->dispose();
+    roleLayer_->removeChildren(0, -1, true);
+    com::utils::ShowLoader::remove();
 }
 
 void BattleScene::onVideo(engine::Event& event) {
@@ -329,6 +340,9 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
         if (record->success == 1 && data_.pos == 0 && data_.tollgate->id > 0 &&
             data_.tollgate->id == gm->tollgateID)
             gm->tollgateID = record->currentCheckPoint + 1;
+        // A stage with a nightmare twin: its stars are asked for again.
+        if (record->success == 1 && !data_.offline && data_.tollgate->nightmareData())
+            game::net::message::GameMessage::getFbNightmareInfo();
     }
     gm->battle_type = data_.pos;
     pending_.assign(record->battleCommands.begin(), record->battleCommands.end());

@@ -91,6 +91,7 @@ private:
     void fillActions();
     void onBattle(engine::Event& event);
     void onVideo(engine::Event& event);
+    void onRequestTimeout(engine::Event& event);
 
     Data data_;
     std::shared_ptr<game::fight::BattleDriver> driver_;
