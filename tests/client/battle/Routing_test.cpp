@@ -18,6 +18,7 @@
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/utils/LocalShareManager.h"
+#include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/gameover/LostRender.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/ResultView.h"
@@ -322,6 +323,62 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
     dialogs->closeAllDialog();
     game::fight::BattleDriver::sBattle = nullptr;
     WinView::rewardData.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Routing, HudFollowsTheRoundOfTheNextActionAndTheChargeOfThePlayersUnits) {
+    com::langue::Langue::initFromText(R"(<langue><item id="fight_num" value="Round"/></langue>)");
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto unit = [&](int seat, int team) {
+        auto d = std::make_shared<game::data::HeroData>();
+        d->id = d->seat = seat;
+        d->team = team;
+        d->show = 1;
+        d->quality = 3;
+        d->hp = d->currenthp = 100;
+        auto u = registry->createHero(d, true);
+        registry->put(seat, u);
+        return u;
+    };
+    auto own = unit(11, 1), enemy = unit(21, 2);
+    auto first = std::make_shared<game::net::data::vo::BattleVo>();
+    first->bout = 1;
+    auto later = std::make_shared<game::net::data::vo::BattleVo>();
+    later->bout = 3;
+    auto list = game::manager::CommandSet::instance();
+    list->init({first, later, nullptr});
+    auto ui = com::view::Clickable::create<game::view::battle::BattleUI>();
+    clienttest::stageApp().stage().addChild(ui);
+    ui->showBattleView();
+    EXPECT_EQ(ui->bossPercent->text(), "Round  1 / 30");
+    EXPECT_EQ(ui->slotOf(11), 0);
+    EXPECT_EQ(ui->slotOf(21), -1);  // enemies have no slot
+    EXPECT_EQ(ui->slots[1].seat, 0);
+
+    // The charge grows with the HP lost: 40 of 100 left is 60 %.
+    list->pop();
+    own->data->currenthp = 40;
+    own->onHPChange.dispatch(*own);
+    EXPECT_EQ(ui->bossPercent->text(), "Round  3 / 30");
+    EXPECT_NEAR(ui->rage[11], 0.6, 0.01);
+    // An enemy's HP moves the counter only.
+    enemy->data->currenthp = 10;
+    enemy->onHPChange.dispatch(*enemy);
+    EXPECT_EQ(ui->rage.count(21), 0u);
+    // Death: an empty bar and a grey slot; a spent list keeps the counter.
+    list->pop();
+    list->pop();
+    own->data->currenthp = 0;
+    own->onHPChange.dispatch(*own);
+    EXPECT_EQ(ui->rage[11], 0);
+    EXPECT_TRUE(ui->slots[0].heroIcon->filter().has_value());
+    EXPECT_EQ(ui->bossPercent->text(), "Round  3 / 30");
+    ui->dispose();
+    registry->dispose();
 }
 
 }  // namespace
