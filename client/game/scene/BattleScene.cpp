@@ -7,6 +7,7 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
+#include "client/game/common/ZRSession.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/StoryConfigData.h"
@@ -14,6 +15,7 @@
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/fight/ClipTimer.h"
 #include "client/game/fight/FieldAssets.h"
+#include "client/game/fight/Position.h"
 #include "client/game/fight/RecordCheck.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/manager/AssetMgr.h"
@@ -189,6 +191,9 @@ void BattleScene::start(const Data& d) {
         sound->tweenVolume(music_, 0.75, 2);
     }
     makeBackground(sceneName);
+    if (d.tollgate && !d.offline)
+        if (auto row = game::data::MainLineData::getPoint(d.tollgate->id); row && row->boss_level > 0)
+            showBossMarks(*row);
     isTweening = false;
     isReturnMsg = false;
     if (d.offline) return;
@@ -214,6 +219,22 @@ void BattleScene::makeBackground(const std::string& sceneName) {
     if (image->width() < W) image->setWidth(W);
     image->setX((W - image->width()) / 2);
     bgLayer_->addChild(image);
+}
+
+void BattleScene::showBossMarks(const game::data::MainLineData& row) {
+    auto creator = spriter::AnimationCreator::instance();
+    auto assets = game::manager::AssetMgr::instance();
+    const auto at = game::fight::Position::instance()->getPoint(row.boss_seat + 20);
+    creator->createSecneEffect("effect_006", static_cast<int>(at.x), static_cast<int>(at.y - 20),
+                               effectLayer_, assets);
+    auto global = game::common::ZRSession::layerGlobal();
+    if (!global) return;
+    using game::common::Constants;
+    const double scale = Constants::isScaleWidth ? Constants::scale_x : Constants::scale;
+    auto banner =
+        creator->createSecneEffect(row.boss_level == 1 ? "effect_007" : "effect_008",
+                                   Constants::virtualWidth / 2, Constants::virtualHeight / 2, global, assets);
+    if (banner && !banner->isDisposed()) banner->setScale(static_cast<float>(scale));
 }
 
 void BattleScene::sendBattleRequest() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/com/scene/BaseScene.h"
+#include "client/game/data/MainLineData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SVideoInfo.h"
@@ -84,6 +85,8 @@ public:
 private:
     void start(const Data& d);
     void makeBackground(const std::string& sceneName);
+    // A boss stage: the mark over the boss's seat and the banner above the dialogs.
+    void showBossMarks(const game::data::MainLineData& row);
     void makeEnemyUnits();
     void sendBattleRequest();
     void beginPlayback();
