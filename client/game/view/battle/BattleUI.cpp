@@ -230,18 +230,47 @@ void BattleUI::onHPChange(int seat) {
         setGrey(slots[i], true);
     }
     rage[seat] = std::clamp(fraction, 0.0, 1.0);
+    if (com::view::ViewRuntime::hasJuggler())
+        com::view::ViewRuntime::juggler().removeTweens(bar->second.get());
     bar->second->setScaleX(static_cast<float>(std::max(0.001, rage[seat])));
 }
 
 void BattleUI::freeSkill(game::data::HeroData& heroData) {
     auto bar = bars_.find(heroData.seat);
-    if (bar == bars_.end()) return;
+    const int i = slotOf(heroData.seat);
+    if (bar == bars_.end() || i < 0) return;
+    setGrey(slots[i], false);
     rage[heroData.seat] = 0;
-    bar->second->setScaleX(0.001f);
-    if (const int i = slotOf(heroData.seat); i >= 0) {
-        setGrey(slots[i], false);
+    auto quad = bar->second;
+    if (!com::view::ViewRuntime::hasJuggler()) {
+        quad->setScaleX(0.001f);
         setRageFull(slots[i], false);
+        return;
     }
+    // Full at once, held until the power skill's hit, then drained over 2 s; the release effect ends it.
+    auto& juggler = com::view::ViewRuntime::juggler();
+    juggler.removeTweens(quad.get());
+    quad->setScaleX(1);
+    const double hold = std::max(0.0, heroData.callbackFrame() / 1000.0 - 0.1);
+    const int seat = heroData.seat;
+    std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
+    std::weak_ptr<engine::Quad> wq = quad;
+    engine::TweenOptions o;
+    o.properties = {{"scaleX", 0.001f}};
+    o.delay = hold + 0.1;
+    o.onComplete = [weak, wq, seat] {
+        auto self = weak.lock();
+        if (!self || wq.expired()) return;
+        const int slot = self->slotOf(seat);
+        if (slot < 0) return;
+        self->setRageFull(self->slots[slot], false);
+        const auto& at = self->slots[slot].heroIcon;
+        auto fx = spriter::AnimationCreator::instance()->createSecneEffect(
+            "effect_yingxiongdazhao2", static_cast<int>(at->x() + 50), static_cast<int>(at->y() + 50),
+            self->panel, game::manager::AssetMgr::instance());
+        if (fx && !fx->isDisposed()) fx->setName("effectSp_" + std::to_string(slot));
+    };
+    juggler.tween(quad, 2, o);
 }
 
 void BattleUI::removeBattlePanel() {
