@@ -18,7 +18,7 @@ using game::view::viewBase::WidgetLayout;
 
 LostRender::LostRender() {
     addChild(WidgetLayout::scale9("ui_danxiangkuangdi", 0, 0, kWidth, kHeight));
-    bgImage = WidgetLayout::image("ui_dicengying02_jiemian", 140, 8, 364, 110);
+    bgImage = WidgetLayout::scale9("ui_dicengying02_jiemian", 140, 8, 364, 110);
     bgImage->setAlpha(0.5f);
     addChild(bgImage);
     addChild(WidgetLayout::image("ui_daojukuangdi", 16, 14, 98, 98));

@@ -1,6 +1,7 @@
 #pragma once
 #include "client/com/components/Scale9Button.h"
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 
@@ -18,7 +19,8 @@ public:
     // What the go-to button does for the row's type.
     void go();
 
-    engine::Ptr<engine::Image> bgImage, icon, quality;
+    engine::Ptr<engine::Scale9Image> bgImage;
+    engine::Ptr<engine::Image> icon, quality;
     engine::Ptr<engine::TextField> txt_des, txt_level;
     engine::Ptr<com::components::Scale9Button> ok_Scale9Button;
     engine::Ptr<engine::Sprite> stars;
