@@ -24,6 +24,7 @@
 #include "client/game/net/data/s/SRankList.h"
 #include "client/game/net/data/s/SSweep.h"
 #include "client/game/net/message/MailMessage.h"
+#include "client/game/scene/BattleLoader.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
@@ -504,6 +505,12 @@ RegisteredViews::RegisteredViews() {
         demoBag();
         return engine::Ptr<engine::DisplayObject>(
             com::dialog::DialogMgr::instance()->open<game::view::blacksmith::BlacksmithDialog>());
+    });
+    // The lose dialog after a chapter-1 stage, with its hints.
+    add("LostView", "dialog", [] {
+        game::scene::BattleLoader::install();
+        return std::static_pointer_cast<engine::DisplayObject>(
+            com::dialog::DialogMgr::instance()->openByName("LostView", std::int32_t{2}));
     });
     add("PackDlg", "dialog", [] {
         demoBag();

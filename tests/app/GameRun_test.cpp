@@ -104,6 +104,9 @@ TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) 
     // The stand-in server's record names only seats that fight and skills it knows.
     EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("landed no hit"), std::string::npos) << r.err;
+    // Every effect sound the battle loads is there.
+    EXPECT_EQ(r.err.find("file not found"), std::string::npos) << r.err;
+    EXPECT_GT(fs::file_size(dir / "of/story.png"), 1000u);
 }
 
 TEST_F(GameRun, ABestClearWatchedFromTheFormationPlaysAndThenEntersTheStage) {

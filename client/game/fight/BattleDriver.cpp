@@ -1,5 +1,12 @@
 #include "client/game/fight/BattleDriver.h"
 
+#include "client/com/utils/ShowLoader.h"
+#include "client/game/data/StoryConfigData.h"
+#include "client/game/data/Val.h"
+#include "client/game/dialog/MsgDialog.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/view/battle/NewBattleWords.h"
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -187,8 +194,20 @@ void BattleDriver::showUpgrade() {
         result();
         return;
     }
-    // Story lines after the fight come with the story line view; the pose follows at once meanwhile.
-    victoryPose();
+    // The story lines after the fight, on top of the whole scene, then the pose.
+    auto scene = scene_.lock();
+    auto story = point > 0 && scene && !onFinished
+                     ? game::data::StoryConfigData::getStory(point, sBattle->success == 1 ? 2 : 3)
+                     : nullptr;
+    if (!story) {
+        victoryPose();
+        return;
+    }
+    std::weak_ptr<BattleDriver> weak = shared_from_this();
+    auto words = com::view::Clickable::create<game::view::battle::NewBattleWords>(story, [weak] {
+        if (auto d = weak.lock()) d->victoryPose();
+    });
+    scene->addChild(words);
 }
 
 void BattleDriver::victoryPose() {
@@ -220,13 +239,19 @@ void BattleDriver::result() {
     }
     if (!sBattle) {
         game::net::message::GameMessage::gotoTollgateData(point);
-        return;
+    } else {
+        com::view::ViewDispatcher::dispatch("battle_game_over");
+        if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
+        auto dialogs = com::dialog::DialogMgr::instance();
+        dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
+        game::view::dispark::DisparkControl::instance()->checkBattleOpen();
     }
-    com::view::ViewDispatcher::dispatch("battle_game_over");
-    if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
-    auto dialogs = com::dialog::DialogMgr::instance();
-    dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
-    game::view::dispark::DisparkControl::instance()->checkBattleOpen();
+    // A connection lost during the fight was not reported: now is the time.
+    if (!game::net::GameSocket::instance()->connected()) {
+        game::dialog::MsgDialog::showText(
+            game::data::Val::getlange("connect_again", game::common::Config::Device_Lan));
+        com::utils::ShowLoader::remove();
+    }
 }
 
 void BattleDriver::resultCallback() {

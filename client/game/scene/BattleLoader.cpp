@@ -3,15 +3,24 @@
 #include <filesystem>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/mvc/Facade.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/common/ZRSession.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/StoryConfigData.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/data/c/CGet_tired.h"
+#include "client/game/net/data/s/SGet_tired.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GameMessage.h"
+#include "client/game/net/message/GoodsMessage.h"
+#include "client/game/net/message/Message.h"
 #include "client/game/net/message/TaskMessage.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/game/utils/ConverURL.h"
@@ -104,21 +113,71 @@ void BattleLoader::runStages(std::function<void()> queueUnits, std::function<voi
 }
 
 void BattleLoader::start() {
+    game::common::ZRSession::isPvp = false;
+    game::managers::HeroDataMgr::instance()->battleHeros.clear();
     auto tollgate = game::data::TollgateData::hash.getValue(id_);
     if (!tollgate) {
         engine::log::warn("[battle] no stage " + std::to_string(id_));
         com::utils::ShowLoader::remove();
+        // A main-line stage that does not exist: say so and go back to the map.
+        if (pos_ == 0)
+            game::dialog::MsgDialog::showText(com::langue::Langue::getLangue("NOSL"), [](const std::any&) {
+                net::message::GameMessage::backToMap(false);
+            });
         return;
     }
+    auto gm = game::managers::GameMgr::instance();
+    if (gm->tired < tollgate->tired) {
+        // The stamina held may be out of date: ask the server once before refusing.
+        observing_ = true;
+        com::mvc::Facade::addObserver(std::to_string(net::data::s::SGet_tired::CMD), shared_from_this());
+        game::net::GameSocket::instance()->sendData(net::data::c::CGet_tired{});
+        com::utils::ShowLoader::add();
+        return;
+    }
+    loadStage(tollgate);
+}
+
+std::vector<std::string> BattleLoader::listNotificationName() {
+    return {std::to_string(net::data::s::SGet_tired::CMD)};
+}
+
+void BattleLoader::removeObserver() {
+    if (!observing_) return;
+    observing_ = false;
+    for (const auto& name : listNotificationName()) com::mvc::Facade::removeObserver(name, this);
+}
+
+void BattleLoader::handleNotification(com::mvc::INotification& note) {
+    auto m = net::message::Message::messageOf<net::data::s::SGet_tired>(note.getBody());
+    if (!m || !observing_) return;
+    auto keep = shared_from_this();
+    removeObserver();
+    auto gm = game::managers::GameMgr::instance();
+    gm->tired = m->tired;
+    gm->time = m->time;
+    com::utils::ShowLoader::remove();
+    auto tollgate = game::data::TollgateData::hash.getValue(id_);
+    if (!tollgate) return;
+    if (gm->tired < tollgate->tired) {
+        net::message::GoodsMessage::onBuyTiredClick();
+        return;
+    }
+    loadStage(tollgate);
+}
+
+void BattleLoader::loadStage(const std::shared_ptr<game::data::TollgateData>& tollgate) {
     auto heroes = game::managers::HeroDataMgr::instance();
     auto assets = game::manager::BattleAssets::instance();
-    game::common::ZRSession::isPvp = false;
-    heroes->battleHeros.clear();
     heroes->createMonsters(*tollgate);
     game::managers::GameMgr::instance()->tollgateData = tollgate;
     const int pos = pos_;
+    const std::int32_t stage = id_;
     runStages(
-        [assets] {
+        [assets, stage] {
+            // The story speakers' portraits (this also fixes which hero speaks for the player).
+            for (const auto& photo : game::data::StoryConfigData::getAllHalfPhoto(stage))
+                if (!photo.empty()) AnimationCreator::queue(*assets, "portrait/" + photo);
             auto creator = AnimationCreator::instance();
             auto roster = game::managers::HeroDataMgr::instance();
             for (const auto& enemy : roster->battleHeros.values()) {

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "client/com/mvc/IObserver.h"
 #include "client/game/data/TollgateData.h"
 
 namespace game::scene {
 
 // Loads a stage battle into the battle asset manager in stages (map, music, units, effects), builds the
 // enemy's battle copies and switches to the battle scene.
-class BattleLoader : public std::enable_shared_from_this<BattleLoader> {
+class BattleLoader : public com::mvc::IObserver, public std::enable_shared_from_this<BattleLoader> {
 public:
     // The stage entry's battle loading and the battle scene's hooks of other subsystems.
     static void install();
@@ -20,6 +21,13 @@ public:
     virtual ~BattleLoader() = default;
     virtual void start();
 
+    // While the stamina is asked for again: its reply ("11007").
+    std::vector<std::string> listNotificationName() override;
+    void handleNotification(com::mvc::INotification& note) override;
+    void removeObserver() override;
+    // Whether the loader waits for the stamina reply.
+    bool waitingForStamina() const { return observing_; }
+
     // 0..1 over all stages; the stage now loading ("map", "music", "units", "effects", "done").
     double progress() const { return progress_; }
     const std::string& stage() const { return stage_; }
@@ -27,11 +35,14 @@ public:
 
 protected:
     void runStages(std::function<void()> queueUnits, std::function<void()> done);
+    // The battle copies of the enemy, then the staged load and the switch to the battle scene.
+    void loadStage(const std::shared_ptr<game::data::TollgateData>& tollgate);
 
     std::int32_t id_;
     int pos_;
     double progress_ = 0;
     std::string stage_;
+    bool observing_ = false;
 };
 
 }  // namespace game::scene

@@ -4,14 +4,18 @@
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/ShowLoader.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
+#include "client/game/common/ZRSession.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/StoryConfigData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/fight/ClipTimer.h"
 #include "client/game/fight/FieldAssets.h"
+#include "client/game/fight/Position.h"
 #include "client/game/fight/RecordCheck.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/manager/AssetMgr.h"
@@ -26,6 +30,7 @@
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
+#include "client/game/view/battle/NewBattleWords.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
@@ -64,6 +69,16 @@ void BattleScene::addListenerHandler() {
     addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
     addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
     addContextListener("60", delegate(&BattleScene::onLineUp));
+    // The battle request had no reply in time: the field is cleared, the connection layer offers to
+    // reconnect.
+    addViewListener(com::view::ViewDispatcher::instance(), "9", delegate(&BattleScene::onRequestTimeout));
+}
+
+void BattleScene::onRequestTimeout(engine::Event&) {
+    if (begun_) return;
+    game::manager::BattleHeroMgr::instance()->dispose();
+    roleLayer_->removeChildren(0, -1, true);
+    com::utils::ShowLoader::remove();
 }
 
 void BattleScene::onVideo(engine::Event& event) {
@@ -153,6 +168,7 @@ void BattleScene::start(const Data& d) {
     data_ = d;
     begun_ = false;
     ui_.reset();
+    words_.reset();
     if (driver_) driver_->dispose();
     driver_ = std::make_shared<game::fight::BattleDriver>(
         std::static_pointer_cast<BattleScene>(shared_from_this()));
@@ -177,6 +193,9 @@ void BattleScene::start(const Data& d) {
         sound->tweenVolume(music_, 0.75, 2);
     }
     makeBackground(sceneName);
+    if (d.tollgate && !d.offline)
+        if (auto row = game::data::MainLineData::getPoint(d.tollgate->id); row && row->boss_level > 0)
+            showBossMarks(*row);
     isTweening = false;
     isReturnMsg = false;
     if (d.offline) return;
@@ -227,6 +246,22 @@ void BattleScene::makeBackground(const std::string& sceneName) {
     if (image->width() < W) image->setWidth(W);
     image->setX((W - image->width()) / 2);
     bgLayer_->addChild(image);
+}
+
+void BattleScene::showBossMarks(const game::data::MainLineData& row) {
+    auto creator = spriter::AnimationCreator::instance();
+    auto assets = game::manager::AssetMgr::instance();
+    const auto at = game::fight::Position::instance()->getPoint(row.boss_seat + 20);
+    creator->createSecneEffect("effect_006", static_cast<int>(at.x), static_cast<int>(at.y - 20),
+                               effectLayer_, assets);
+    auto global = game::common::ZRSession::layerGlobal();
+    if (!global) return;
+    using game::common::Constants;
+    const double scale = Constants::isScaleWidth ? Constants::scale_x : Constants::scale;
+    auto banner =
+        creator->createSecneEffect(row.boss_level == 1 ? "effect_007" : "effect_008",
+                                   Constants::virtualWidth / 2, Constants::virtualHeight / 2, global, assets);
+    if (banner && !banner->isDisposed()) banner->setScale(static_cast<float>(scale));
 }
 
 void BattleScene::sendBattleRequest() {
@@ -327,9 +362,11 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
         game::data::WidgetData::createEquipFrom(record->equip);
         for (const auto& h : heroes->getOnBattleHero()) heroes->createHero(*h);
         // Level and experience go into the model here, not in the win dialog's list rows.
+        game::view::gameover::WinView::levelsBefore.clear();
         for (const auto& up : record->upgrade) {
             for (const auto& h : heroes->getOnBattleHero()) {
                 if (h->seat != up->id) continue;
+                game::view::gameover::WinView::levelsBefore[h->seat] = h->level;
                 if (h->level != up->level) heroes->updataLevelHero(h->id, up->level);
                 h->level = up->level;
                 h->exp = up->exp;
@@ -351,6 +388,9 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
         if (record->success == 1 && data_.pos == 0 && data_.tollgate->id > 0 &&
             data_.tollgate->id == gm->tollgateID)
             gm->tollgateID = record->currentCheckPoint + 1;
+        // A stage with a nightmare twin: its stars are asked for again.
+        if (record->success == 1 && !data_.offline && data_.tollgate->nightmareData())
+            game::net::message::GameMessage::getFbNightmareInfo();
     }
     gm->battle_type = data_.pos;
     pending_.assign(record->battleCommands.begin(), record->battleCommands.end());
@@ -389,11 +429,28 @@ void BattleScene::tryBegin() {
     driver_->freePowerSkill.add([wu](game::data::HeroData& h) {
         if (auto u = wu.lock()) u->freeSkill(h);
     });
-    ui_->showBattleView();
     ui_->setReplay(video_);
     // A saved battle plays at speed 1 whatever this device chose, so that its course is the same.
     if (data_.offline) ui_->applySpeed(1);
     com::utils::ShowLoader::remove();
+    // The story lines before the fight (a fought stage battle only), then the intro.
+    std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
+    auto story = data_.tollgate && game::fight::BattleDriver::sBattle && !video_ && !data_.offline
+                     ? game::data::StoryConfigData::getStory(data_.tollgate->id, 1)
+                     : nullptr;
+    if (story) {
+        words_ = com::view::Clickable::create<game::view::battle::NewBattleWords>(story, [weak] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->playIntro();
+        });
+        uiLayer_->addChild(words_);
+        return;
+    }
+    playIntro();
+}
+
+void BattleScene::playIntro() {
+    words_.reset();
+    ui_->showBattleView();
     // The versus intro, then the playback.
     auto vs =
         spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/com/scene/BaseScene.h"
+#include "client/game/data/MainLineData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SVideoInfo.h"
@@ -17,7 +18,8 @@ class BattleDriver;
 }
 namespace game::view::battle {
 class BattleUI;
-}
+class NewBattleWords;
+}  // namespace game::view::battle
 
 namespace game::scene {
 
@@ -66,6 +68,8 @@ public:
     const engine::Ptr<engine::Sprite>& effectLayer() const { return effectLayer_; }
     const std::shared_ptr<game::fight::BattleDriver>& driver() const { return driver_; }
     const engine::Ptr<game::view::battle::BattleUI>& ui() const { return ui_; }
+    // The story lines showing before the fight, else null.
+    const engine::Ptr<game::view::battle::NewBattleWords>& words() const { return words_; }
     // A replay: the field is centred on a fixed width.
     void setFieldOffset(float dx);
 
@@ -81,19 +85,24 @@ public:
 private:
     void start(const Data& d);
     void makeBackground(const std::string& sceneName);
+    // A boss stage: the mark over the boss's seat and the banner above the dialogs.
+    void showBossMarks(const game::data::MainLineData& row);
     void makeEnemyUnits();
     void sendBattleRequest();
     // The line-up editor over the field; its acceptance sends the battle request.
     void openFormation();
     void onLineUp(engine::Event& event);
     void beginPlayback();
+    void playIntro();
     void fillActions();
     void onBattle(engine::Event& event);
     void onVideo(engine::Event& event);
+    void onRequestTimeout(engine::Event& event);
 
     Data data_;
     std::shared_ptr<game::fight::BattleDriver> driver_;
     engine::Ptr<game::view::battle::BattleUI> ui_;
+    engine::Ptr<game::view::battle::NewBattleWords> words_;
     engine::Ptr<engine::Sprite> bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_;
     std::vector<engine::Ptr<game::net::data::vo::BattleVo>> pending_;
     bool video_ = false;

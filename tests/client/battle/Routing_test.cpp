@@ -6,6 +6,8 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/WidgetData.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/AttackCommand.h"
@@ -13,7 +15,12 @@
 #include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/GameMessage.h"
+#include "client/game/utils/LocalShareManager.h"
+#include "client/game/view/battle/BattleUI.h"
+#include "client/game/view/gameover/LostRender.h"
+#include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/support/ClientStage.h"
@@ -150,6 +157,7 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     auto gm = GameMgr::instance();
     gm->game_type = 0;
     gm->battle_type = 0;
+    game::fight::BattleDriver::sBattle = nullptr;  // no stars
     game::view::gameover::WinView::rewardData.clear();
     auto dialogs = com::dialog::DialogMgr::instance();
     auto win = std::dynamic_pointer_cast<game::view::gameover::WinView>(dialogs->openByName("WinView", 1));
@@ -164,6 +172,209 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     second->dispose();
     advance(3.5);  // its delayed button step must not reach the disposed dialog
     EXPECT_TRUE(second->isDisposed());
+}
+
+}  // namespace
+
+namespace {
+
+// A roster of `inLineUp` heroes of quality 1 in the line-up and `outside` heroes without a seat, each
+// wearing one item of that limit level and strengthening.
+void roster(int inLineUp, int outside, int limitLevel, int level) {
+    auto heroes = game::managers::HeroDataMgr::instance();
+    heroes->hash.clear();
+    game::data::WidgetData::hash.clear();
+    for (int i = 0; i < inLineUp + outside; ++i) {
+        auto h = std::make_shared<game::data::HeroData>();
+        h->id = 100 + i;
+        h->seat = i < inLineUp ? 11 + i : 0;
+        h->quality = 1;
+        auto w = std::make_shared<game::data::WidgetData>();
+        w->id = 500 + i;
+        w->limitLevel = limitLevel;
+        w->level = level;
+        game::data::WidgetData::hash.put(w->id, w);
+        h->itemSeat(1) = w->id;
+        heroes->hash.put(h->id, h);
+    }
+}
+
+TEST_F(Routing, LoseHintsAreTheFirstTwoThatHoldFilledUpWithTheVideos) {
+    auto row = game::data::MainLineData::getPoint(2);
+    ASSERT_TRUE(row);
+    const auto saved = *row;
+    GameMgr::instance()->tollgateID = 11;  // three seats open
+    struct Case {
+        int inLineUp, equip, strengthen, quality;
+        std::vector<int> hints;
+    };
+    for (const Case& c : {Case{3, 0, 0, 0, {6}}, Case{2, 99, 99, 0, {0, 1}}, Case{3, 0, 0, 9, {3, 6}},
+                          Case{3, 0, 99, 9, {2, 3}}}) {
+        roster(c.inLineUp, 0, 10, 2);
+        row->guide_equip = c.equip;
+        row->guide_strengthen = c.strengthen;
+        row->guide_quality = c.quality;
+        EXPECT_EQ(game::view::gameover::LostView::hintTypes(2), c.hints) << c.inLineUp << " " << c.equip;
+    }
+    *row = saved;
+    // An arena fight has no stage row and no hints.
+    EXPECT_TRUE(game::view::gameover::LostView::hintTypes(0).empty());
+}
+
+TEST_F(Routing, LoseDialogRowsGoWhereTheyHelp) {
+    com::dialog::DialogMgr::registerDialog<game::view::gameover::LostView>("LostView");
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    gm->tollgateID = 11;
+    gm->tired = 100;
+    roster(2, 1, 10, 2);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto lost = std::dynamic_pointer_cast<game::view::gameover::LostView>(dialogs->openByName("LostView", 2));
+    ASSERT_TRUE(lost);
+    ASSERT_FALSE(lost->rows.empty());
+    EXPECT_EQ(lost->rows[0]->type(), 0);
+    EXPECT_TRUE(lost->replay_Scale9Button->visible());
+    // A hero waits outside the line-up: the same stage again.
+    lost->rows[0]->go();
+    EXPECT_EQ(loaded, std::vector<std::int32_t>{2});
+    // The videos row keeps the unfolded panel for the formation, then enters the stage.
+    auto videos = std::make_shared<game::view::gameover::LostRender>();
+    videos->setData(6, 2);
+    videos->go();
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(game::utils::LocalShareManager::getInstance()->get("beast_battle").asInt(), 1);
+    dialogs->closeAllDialog();
+    // After an arena fight: no replay, no hints.
+    gm->battle_type = 3;
+    lost = std::dynamic_pointer_cast<game::view::gameover::LostView>(dialogs->openByName("LostView", 0));
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->replay_Scale9Button->visible());
+    EXPECT_TRUE(lost->rows.empty());
+    dialogs->closeAllDialog();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WinStars, ASingleStarTakesTheRightPlace) {
+    using Star = game::view::gameover::WinView::Star;
+    using game::view::gameover::WinView;
+    EXPECT_TRUE(WinView::starsOf(0).empty());
+    EXPECT_EQ(WinView::starsOf(4), (std::vector<Star>{{2, "star_3"}}));
+    EXPECT_EQ(WinView::starsOf(1), (std::vector<Star>{{2, "star_3"}}));
+    EXPECT_EQ(WinView::starsOf(5), (std::vector<Star>{{0, "star_1"}, {1, "star_2"}}));
+    EXPECT_EQ(WinView::starsOf(7), (std::vector<Star>{{0, "star_1"}, {1, "star_2"}, {2, "star_3"}}));
+}
+
+TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
+    using game::view::gameover::WinView;
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    roster(1, 0, 1, 0);
+    auto hero = game::managers::HeroDataMgr::instance()->hash.getValue(100);
+    hero->level = 2;  // the record's level, applied at intake
+    auto record = std::make_shared<game::net::data::s::SBattle>();
+    record->success = 1;
+    record->star = 2;
+    auto up = std::make_shared<game::net::data::vo::UpgradeVo>();
+    up->id = 11;
+    up->level = 2;
+    up->exp = 50;
+    record->upgrade.push_back(up);
+    game::fight::BattleDriver::sBattle = record;
+    WinView::levelsBefore = {{11, 1}};
+    WinView::rewardData = {game::data::Goods::goods.values().front()};
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    // Two stars, 400 ms apart, then the hero rows.
+    EXPECT_EQ(win->starsShown, std::vector<int>{0});
+    EXPECT_TRUE(win->heroRows.empty());
+    advance(0.41);
+    EXPECT_EQ(win->starsShown, (std::vector<int>{0, 1}));
+    advance(0.41);
+    ASSERT_EQ(win->heroRows.size(), 1u);
+    const auto& row = win->heroRows[0];
+    EXPECT_TRUE(row->levelUp());
+    EXPECT_EQ(row->icon->hero()->level, 1);  // the old level until the bar has filled
+    advance(0.5);
+    EXPECT_EQ(row->txt_exp->text(), "Exp +60");
+    // Fills in 0.3 s after 0.3 s, then refills to 50 / 200 of level 2 with the new level shown.
+    advance(0.65);
+    EXPECT_EQ(row->icon->hero()->level, 2);
+    advance(0.4);
+    EXPECT_NEAR(row->exp->width(), 102 * 0.25, 1);
+    EXPECT_TRUE(win->goodsTiles.empty());
+    EXPECT_FALSE(win->return_Scale9Button->visible());
+    advance(1.0);  // 2.5 s after the rows: the loot; with loot the buttons come at 3.0 s
+    EXPECT_EQ(win->goodsTiles.size(), 1u);
+    EXPECT_FALSE(win->return_Scale9Button->visible());
+    advance(0.55);
+    EXPECT_TRUE(win->return_Scale9Button->visible());
+    // Stage 1 is an ordinary main-line stage: it cannot be fought again.
+    EXPECT_FALSE(win->replay_Scale9Button->visible());
+    dialogs->closeAllDialog();
+    game::fight::BattleDriver::sBattle = nullptr;
+    WinView::rewardData.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Routing, HudFollowsTheRoundOfTheNextActionAndTheChargeOfThePlayersUnits) {
+    com::langue::Langue::initFromText(R"(<langue><item id="fight_num" value="Round"/></langue>)");
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto unit = [&](int seat, int team) {
+        auto d = std::make_shared<game::data::HeroData>();
+        d->id = d->seat = seat;
+        d->team = team;
+        d->show = 1;
+        d->quality = 3;
+        d->hp = d->currenthp = 100;
+        auto u = registry->createHero(d, true);
+        registry->put(seat, u);
+        return u;
+    };
+    auto own = unit(11, 1), enemy = unit(21, 2);
+    auto first = std::make_shared<game::net::data::vo::BattleVo>();
+    first->bout = 1;
+    auto later = std::make_shared<game::net::data::vo::BattleVo>();
+    later->bout = 3;
+    auto list = game::manager::CommandSet::instance();
+    list->init({first, later, nullptr});
+    auto ui = com::view::Clickable::create<game::view::battle::BattleUI>();
+    clienttest::stageApp().stage().addChild(ui);
+    ui->showBattleView();
+    EXPECT_EQ(ui->bossPercent->text(), "Round  1 / 30");
+    EXPECT_EQ(ui->slotOf(11), 0);
+    EXPECT_EQ(ui->slotOf(21), -1);  // enemies have no slot
+    EXPECT_EQ(ui->slots[1].seat, 0);
+
+    // The charge grows with the HP lost: 40 of 100 left is 60 %.
+    list->pop();
+    own->data->currenthp = 40;
+    own->onHPChange.dispatch(*own);
+    EXPECT_EQ(ui->bossPercent->text(), "Round  3 / 30");
+    EXPECT_NEAR(ui->rage[11], 0.6, 0.01);
+    // An enemy's HP moves the counter only.
+    enemy->data->currenthp = 10;
+    enemy->onHPChange.dispatch(*enemy);
+    EXPECT_EQ(ui->rage.count(21), 0u);
+    // Death: an empty bar and a grey slot; a spent list keeps the counter.
+    list->pop();
+    list->pop();
+    own->data->currenthp = 0;
+    own->onHPChange.dispatch(*own);
+    EXPECT_EQ(ui->rage[11], 0);
+    EXPECT_TRUE(ui->slots[0].heroIcon->filter().has_value());
+    EXPECT_EQ(ui->bossPercent->text(), "Round  3 / 30");
+    ui->dispose();
+    registry->dispose();
 }
 
 }  // namespace

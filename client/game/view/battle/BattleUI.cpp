@@ -5,15 +5,20 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
+#include "client/game/common/Res.h"
 #include "client/game/data/RoleShow.h"
+#include "client/game/data/Val.h"
 #include "client/game/data/VipData.h"
 #include "client/game/hero/Hero.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/utils/LocalShareManager.h"
+#include "client/game/view/heroHall/render/StarBarRender.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::battle {
@@ -93,41 +98,110 @@ void BattleUI::setReplay(bool replay) {
     tag_pass->setVisible(replay);
 }
 
+int BattleUI::slotOf(int seat) const {
+    for (int i = 0; i < kSlots; ++i)
+        if (slots[i].seat != 0 && slots[i].seat == seat) return i;
+    return -1;
+}
+
+void BattleUI::setGrey(const Slot& slot, bool grey) {
+    std::optional<engine::ColorMatrix> filter;
+    if (grey) {
+        engine::ColorMatrix m{};
+        for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(game::data::Val::filter[i]);
+        filter = m;
+    }
+    for (const auto& o : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             slot.heroIcon, slot.heroQuality, slot.stars})
+        if (o) o->setFilter(filter);
+}
+
+void BattleUI::setRageFull(Slot& slot, bool on) {
+    auto clip = std::dynamic_pointer_cast<spriter::SpriterClip>(slot.rageFull);
+    if (!clip) return;
+    clip->setVisible(on);
+    if (on) {
+        clip->play("effect_yingxiongdazhao");
+        if (clip->animation()) clip->animation()->looping = true;
+        if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().add(clip);
+    } else if (com::view::ViewRuntime::hasJuggler()) {
+        com::view::ViewRuntime::juggler().remove(clip.get());
+    }
+}
+
 void BattleUI::showBattleView() {
     panel->removeChildren(0, -1, true);
     bars_.clear();
     panel->setVisible(true);
     auto registry = game::manager::BattleHeroMgr::instance();
+    auto heroes = game::managers::HeroDataMgr::instance();
     const float H = static_cast<float>(Constants::virtualHeight > 0 ? Constants::virtualHeight : 640);
-    int slot = 0;
-    for (int seat = 11; seat <= 19; ++seat) {
-        auto unit = registry->hash.getValue(seat);
-        if (!unit) continue;
-        const float x = 120 + slot * 118.f, y = H - 124;
-        auto role = game::data::RoleShow::hash.getValue(unit->data->show);
-        if (role && !role->photo.empty()) panel->addChild(WidgetLayout::image(role->photo, x, y, 100, 100));
-        auto back = std::make_shared<engine::Quad>(110.f, 10.f, engine::Color::fromRGB(0x202020));
-        back->setPosition(x - 5, y + 104);
-        auto bar = std::make_shared<engine::Quad>(110.f, 10.f, engine::Color::fromRGB(0xFFB000));
-        bar->setPosition(x - 5, y + 104);
-        bar->setScaleX(0.001f);
+    const float W = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
+    const float left = (W - (kSlots - 1) * 114.f - 110) / 2;
+    // The player's units in ascending seat order take the slots, the same order for the whole battle.
+    std::vector<engine::Ptr<game::hero::Hero>> own;
+    for (int seat = 11; seat <= 19; ++seat)
+        if (auto unit = registry->hash.getValue(seat); unit && unit->data->id != 0 && own.size() < kSlots)
+            own.push_back(unit);
+    std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
+    for (int i = 0; i < kSlots; ++i) {
+        auto& slot = slots[i];
+        slot = Slot{};
+        const float x = left + i * 114.f, y = H - 10 - 134;
+        panel->addChild(WidgetLayout::image("ui_zhandouzhongtouxiangdi", x, y, 110, 110));
+        panel->addChild(WidgetLayout::image("ui_daojukuangdi", x + 6, y + 6, 98, 98));
+        slot.heroIcon = WidgetLayout::image("ui_gongyong_100yingxiongkuang_kong", x + 5, y + 5, 100, 100);
+        slot.heroQuality = WidgetLayout::image("ui_touxiangkuang_01", x + 5, y + 5, 100, 100);
+        panel->addChild(slot.heroIcon);
+        panel->addChild(slot.heroQuality);
+        auto back = std::make_shared<engine::Quad>(110.f, 24.f, engine::Color::fromRGB(0x202020));
+        back->setPosition(x, y + 110);
         panel->addChild(back);
-        panel->addChild(bar);
-        bars_[seat] = bar;
-        rage[seat] = 0;
-        std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
-        unit->onHPChange.add([weak](game::hero::Hero& h) {
-            if (auto self = weak.lock()) self->onHPChange(h.data->seat);
-        });
-        ++slot;
+        slot.textPoints = WidgetLayout::text(x + 15, y + 15, 80, 80, 18, 0xFFFFFF, engine::HAlign::Center);
+        panel->addChild(slot.textPoints);
+        auto stars = std::make_shared<game::view::heroHall::render::StarBarRender>();
+        slot.stars = stars;
+        panel->addChild(stars);
+        auto fx = spriter::AnimationCreator::instance()->create("effect_yingxiongdazhao",
+                                                                game::manager::AssetMgr::instance());
+        fx->setName("NewAnimation_" + std::to_string(i));
+        fx->setPosition(x + 55, y + 55);
+        fx->setTouchable(false);
+        panel->addChild(fx);
+        slot.rageFull = fx;
+        setRageFull(slot, false);
+        if (static_cast<std::size_t>(i) < own.size()) {
+            const auto& unit = own[i];
+            slot.seat = unit->data->seat;
+            if (auto role = game::data::RoleShow::hash.getValue(unit->data->show);
+                role && !role->photo.empty())
+                slot.heroIcon->setTexture(WidgetLayout::texture(role->photo));
+            slot.heroQuality->setTexture(WidgetLayout::texture(
+                game::common::Res::getQualityHeroTextures(std::max(1, unit->data->quality))));
+            stars->updataStar(unit->data->foster, 0.9f);
+            stars->setPosition(x + 5 + (100 - stars->width()) / 2, y + 105 - stars->height());
+            auto bar = std::make_shared<engine::Quad>(110.f, 24.f, engine::Color::fromRGB(0xFFB000));
+            bar->setPosition(x, y + 110);
+            bar->setScaleX(0.001f);
+            panel->addChild(bar);
+            bars_[slot.seat] = bar;
+            rage[slot.seat] = 0;
+        }
+        if (slot.seat == 0 && heroes->seatTollgeteId() < i + 1) {
+            std::string hint = getLangue("past_first_Open");
+            if (auto p = hint.find('*'); p != std::string::npos)
+                hint.replace(p, 1,
+                             std::to_string(heroes->getOpenTollgateId(static_cast<std::uint32_t>(i + 1))));
+            slot.textPoints->setText(hint);
+        }
+        setGrey(slot, false);
     }
-    for (int seat = 21; seat <= 29; ++seat)
-        if (auto unit = registry->hash.getValue(seat)) {
-            std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
+    // Every unit of both sides moves the round counter; the player's also their bars.
+    for (const auto& unit : registry->hash.values())
+        if (unit)
             unit->onHPChange.add([weak](game::hero::Hero& h) {
                 if (auto self = weak.lock()) self->onHPChange(h.data->seat);
             });
-        }
 }
 
 void BattleUI::updateRound() {
@@ -141,26 +215,68 @@ void BattleUI::onHPChange(int seat) {
     if (bar == bars_.end()) return;
     auto unit = game::manager::BattleHeroMgr::instance()->hash.getValue(seat);
     if (!unit) return;
+    const int i = slotOf(seat);
     double fraction = 0;
     if (unit->data->currenthp > 0) {
         if (!unit->data->isCanSkill) return;
+        if (i >= 0) setGrey(slots[i], false);
         fraction = game::managers::HeroDataMgr::heroSpPercent(*unit->data) / 100.0;
-        if (fraction >= 1) unit->data->isCanSkill = false;
+        if (fraction >= 1) {
+            unit->data->isCanSkill = false;
+            if (i >= 0) setRageFull(slots[i], true);
+        }
+    } else if (i >= 0) {
+        setRageFull(slots[i], false);
+        setGrey(slots[i], true);
     }
     rage[seat] = std::clamp(fraction, 0.0, 1.0);
+    if (com::view::ViewRuntime::hasJuggler())
+        com::view::ViewRuntime::juggler().removeTweens(bar->second.get());
     bar->second->setScaleX(static_cast<float>(std::max(0.001, rage[seat])));
 }
 
 void BattleUI::freeSkill(game::data::HeroData& heroData) {
     auto bar = bars_.find(heroData.seat);
-    if (bar == bars_.end()) return;
+    const int i = slotOf(heroData.seat);
+    if (bar == bars_.end() || i < 0) return;
+    setGrey(slots[i], false);
     rage[heroData.seat] = 0;
-    bar->second->setScaleX(0.001f);
+    auto quad = bar->second;
+    if (!com::view::ViewRuntime::hasJuggler()) {
+        quad->setScaleX(0.001f);
+        setRageFull(slots[i], false);
+        return;
+    }
+    // Full at once, held until the power skill's hit, then drained over 2 s; the release effect ends it.
+    auto& juggler = com::view::ViewRuntime::juggler();
+    juggler.removeTweens(quad.get());
+    quad->setScaleX(1);
+    const double hold = std::max(0.0, heroData.callbackFrame() / 1000.0 - 0.1);
+    const int seat = heroData.seat;
+    std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
+    std::weak_ptr<engine::Quad> wq = quad;
+    engine::TweenOptions o;
+    o.properties = {{"scaleX", 0.001f}};
+    o.delay = hold + 0.1;
+    o.onComplete = [weak, wq, seat] {
+        auto self = weak.lock();
+        if (!self || wq.expired()) return;
+        const int slot = self->slotOf(seat);
+        if (slot < 0) return;
+        self->setRageFull(self->slots[slot], false);
+        const auto& at = self->slots[slot].heroIcon;
+        auto fx = spriter::AnimationCreator::instance()->createSecneEffect(
+            "effect_yingxiongdazhao2", static_cast<int>(at->x() + 50), static_cast<int>(at->y() + 50),
+            self->panel, game::manager::AssetMgr::instance());
+        if (fx && !fx->isDisposed()) fx->setName("effectSp_" + std::to_string(slot));
+    };
+    juggler.tween(quad, 2, o);
 }
 
 void BattleUI::removeBattlePanel() {
     if (panel) panel->removeChildren(0, -1, true);
     bars_.clear();
+    for (auto& slot : slots) slot = Slot{};
     for (const auto& b : {tag_speed1, tag_speed2, tag_pass})
         if (b) b->removeFromParent(true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,9 +46,24 @@ public:
     // Rage bar fill (0..1) of each of the player's seats.
     std::map<int, double> rage;
 
+    // The five hero slots of the panel, left to right.
+    static constexpr int kSlots = 5;
+    struct Slot {
+        engine::Ptr<engine::Image> heroIcon, heroQuality;
+        engine::Ptr<engine::TextField> textPoints;
+        engine::Ptr<engine::Sprite> stars;
+        engine::Ptr<engine::DisplayObject> rageFull;
+        int seat = 0;  // 0: no unit
+    };
+    std::array<Slot, kSlots> slots;
+    // The slot of a seat of the player's side, -1 for none.
+    int slotOf(int seat) const;
+
 private:
     void updateRound();
     void onHPChange(int seat);
+    void setGrey(const Slot& slot, bool grey);
+    void setRageFull(Slot& slot, bool on);
 
     std::map<int, engine::Ptr<engine::Quad>> bars_;
 };

@@ -1,7 +1,12 @@
 #include "client/game/view/gameover/LostView.h"
 
 #include "client/com/sound/SoundManager.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/managers/HeroDataMgr.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/AnimationCreator.h"
 
 namespace game::view::gameover {
 
@@ -9,17 +14,68 @@ using game::view::viewBase::WidgetLayout;
 
 void LostView::init() {
     ResultView::init();
-    txt_hint = WidgetLayout::text(40, 170, 640, 120, 26, 0xFFFFFF, engine::HAlign::Center);
-    addChild(txt_hint);
+    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 18, 88, 684, 2));
+    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 18, 376, 684, 2));
+    list_view = std::make_shared<engine::Sprite>();
+    list_view->setPosition(18, 96);
+    list_view->setName("list_view");
+    addChild(list_view);
     setName("LostView");
+}
+
+std::vector<int> LostView::hintTypes(std::int32_t stageId) {
+    std::vector<int> out;
+    auto row = game::data::MainLineData::getPoint(stageId);
+    if (!row) return out;
+    auto heroes = game::managers::HeroDataMgr::instance();
+    const bool holds[] = {
+        heroes->getOnBattleHeroCount() < heroes->seatMax(),
+        heroes->getAllHeroEquipFieldByType("limitLevel") < row->guide_equip,
+        heroes->getAllHeroEquipFieldByType("level") < row->guide_strengthen,
+        heroes->getAllHeroFieldByType("quality") < row->guide_quality,
+        heroes->getAllHeroEquipGemFieldByType("quality") < row->guide_gem,
+        heroes->getAllHeroEquipGemFieldByType("level") < row->guide_gem_level,
+    };
+    for (int type = 0; type < 6 && out.size() < 2; ++type)
+        if (holds[type]) out.push_back(type);
+    if (out.size() < 2) out.push_back(6);
+    return out;
 }
 
 void LostView::show() {
     ResultView::show();
-    com::sound::SoundManager::instance()->stopAllSounds();
-    com::sound::SoundManager::instance()->playSound("BGM_Lost");
-    txt_hint->setText(getLangue("battle_lost_hint"));
-    showButtons(true);
+    if (!clip_) {
+        clip_ = spriter::AnimationCreator::instance()->create("effect_shibaixiaoguo",
+                                                              game::manager::AssetMgr::instance());
+        clip_->setTouchable(false);
+    }
+    clip_->play("effect_shibaixiaoguo");
+    if (clip_->animation()) clip_->animation()->looping = true;
+    clip_->setPosition(70, 70);  // within the panel, so that the dialog keeps its bounds
+    addChild(clip_);
+    replay_Scale9Button->setVisible(game::managers::GameMgr::instance()->battle_type != 3);
+    return_Scale9Button->setVisible(true);
+    auto sound = com::sound::SoundManager::instance();
+    sound->stopAllSounds();
+    sound->playSound("BGM_Lose");
+    list_view->removeChildren(0, -1, true);
+    rows.clear();
+    float y = 0;
+    for (int type : hintTypes(stageId())) {
+        auto row = std::make_shared<LostRender>();
+        row->setData(type, stageId());
+        row->setY(y);
+        y += LostRender::kHeight + 15;
+        list_view->addChild(row);
+        rows.push_back(row);
+    }
+}
+
+void LostView::dispose() {
+    if (clip_) clip_->dispose();
+    clip_.reset();
+    rows.clear();
+    ResultView::dispose();
 }
 
 }  // namespace game::view::gameover

@@ -1,25 +1,67 @@
 #include "client/game/view/gameover/WinView.h"
 
+#include <bit>
+
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/common/ZRSession.h"
+#include "client/game/data/MainLineData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/fight/BattleDriver.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
-#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::gameover {
 
 using game::view::viewBase::WidgetLayout;
 
+namespace {
+constexpr float kStarX[] = {240, 360, 480}, kStarY = 70;
+}
+
+std::vector<WinView::Star> WinView::starsOf(std::int32_t mask) {
+    switch (std::popcount(static_cast<std::uint32_t>(mask) & 7u)) {
+        case 1:
+            return {{2, "star_3"}};
+        case 2:
+            return {{0, "star_1"}, {1, "star_2"}};
+        case 3:
+            return {{0, "star_1"}, {1, "star_2"}, {2, "star_3"}};
+        default:
+            return {};
+    }
+}
+
 void WinView::init() {
     ResultView::init();
-    txt_star = WidgetLayout::text(0, 86, 720, 50, 40, 0xFFD040, engine::HAlign::Center);
-    txt_gold = WidgetLayout::text(0, 140, 720, 36, 26, 0xFFFFFF, engine::HAlign::Center);
-    txt_heroes = WidgetLayout::text(40, 186, 640, 90, 22, 0xE0E0FF, engine::HAlign::Center);
-    txt_goods = WidgetLayout::text(40, 290, 640, 80, 22, 0xFFFFFF, engine::HAlign::Center);
-    for (const auto& t : {txt_star, txt_gold, txt_heroes, txt_goods}) addChild(t);
+    auto band = WidgetLayout::scale9("ui_zhuangshixianquan04_jiemian", 60, 146, 600, 134);
+    band->setAlpha(0.5f);
+    addChild(band);
+    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 112, 682, 2));
+    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 282, 682, 2));
+    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 384, 682, 2));
+    coin_icon = WidgetLayout::image("ui_jinbi01_tubiao", 300, 124);
+    goods_icon = WidgetLayout::image("ui_rongyuzhi_01_tubiao", 300, 124);
+    coin_icon->setVisible(false);
+    goods_icon->setVisible(false);
+    txt_gold = WidgetLayout::text(330, 116, 160, 40, 28, 0xFFFFFF, engine::HAlign::Center);
+    for (const auto& c :
+         std::initializer_list<engine::Ptr<engine::DisplayObject>>{coin_icon, goods_icon, txt_gold})
+        addChild(c);
+    list_hero = std::make_shared<engine::Sprite>();
+    list_hero->setPosition(80, 150);
+    list_hero->setScale(0.8f);
+    list_hero->setName("list_hero");
+    list_goods = std::make_shared<engine::Sprite>();
+    list_goods->setPosition(126, 290);
+    list_goods->setScale(0.7f);
+    list_goods->setName("list_goods");
+    addChild(list_hero);
+    addChild(list_goods);
     setName("WinView");
 }
 
@@ -29,36 +71,143 @@ void WinView::show() {
     sound->stopAllSounds();
     sound->playSound("BGM_Win");
     auto gm = game::managers::GameMgr::instance();
-    auto record = game::fight::BattleDriver::sBattle;
     auto row = game::data::TollgateData::hash.getValue(stageId());
-    const int stars = record ? std::clamp(static_cast<int>(record->star), 0, 3) : 0;
-    std::string starText;
-    for (int i = 0; i < 3; ++i) starText += i < stars ? "\u2605" : "\u2606";
-    txt_star->setText(gm->battle_type == 3 ? std::string() : starText);
-    txt_gold->setText(getLangue("battle_win_gold") + " +" + std::to_string(row ? row->gold : 0));
-    // The roster already holds the new levels (taken at the record's arrival).
-    std::string heroes;
-    for (const auto& h : game::managers::HeroDataMgr::instance()->getOnBattleHero())
-        heroes += (heroes.empty() ? "" : "   ") + h->name + " Lv " + std::to_string(h->level) + "  Exp +" +
-                  std::to_string(row ? row->exp : 0);
-    txt_heroes->setText(heroes);
-    std::string goods;
-    for (const auto& g : rewardData)
-        if (g) goods += (goods.empty() ? "" : ", ") + g->name;
-    txt_goods->setText(goods);
-    // Delayed calls with the dialog as owner: a dialog gone meanwhile gets none of them.
-    if (com::view::ViewRuntime::hasJuggler()) {
-        auto self = std::static_pointer_cast<WinView>(shared_from_this());
-        std::weak_ptr<WinView> weak = self;
-        const bool guide = false;
-        const double buttonTime = guide ? 0 : rewardData.empty() ? 2.5 : 3.0;
-        com::view::ViewRuntime::juggler().delayCall(
-            self,
-            [weak] {
-                if (auto w = weak.lock()) w->showButtons(true);
-            },
-            buttonTime);
+    const bool arena = gm->battle_type == 3;
+    coin_icon->setVisible(!arena);
+    goods_icon->setVisible(arena);
+    if (arena) {
+        // The honour gained since the arena dialog last showed it.
+        txt_gold->setText(std::to_string(gm->honor - game::view::arena::ArenaDialog::_hornor));
+        game::view::arena::ArenaDialog::_hornor = gm->honor;
+    } else {
+        txt_gold->setText(std::to_string(row ? row->gold : 0));
     }
+    auto clip = spriter::AnimationCreator::instance()->create("effect_shenglixiaoguo",
+                                                              game::manager::AssetMgr::instance());
+    clip->play("effect_shenglixiaoguo");
+    if (clip->animation()) clip->animation()->looping = true;
+    clip->setTouchable(false);
+    clip->setPosition(70, 220);  // the left side, within the panel
+    addChild(clip);
+    clips_.push_back(clip);
+    buttonStep(false);
+    const bool guide = false;
+    const bool loot = !rewardData.empty();
+    starsShown.clear();
+    if (arena) {
+        lootTime_ = 1;
+        buttonTime_ = loot ? 1.5 : 1;
+        stars_.clear();
+        fillHeroes();
+        return;
+    }
+    lootTime_ = guide ? 0 : 2.5;
+    buttonTime_ = guide ? 0 : loot ? 3.0 : 2.5;
+    // The mask the server gave the stage, else the record's count.
+    std::int32_t mask = row ? row->nightmare_star : 0;
+    if (mask == 0)
+        if (const auto& record = game::fight::BattleDriver::sBattle)
+            mask = (1 << std::min<int>(record->star, 3)) - 1;
+    stars_ = starsOf(mask);
+    playStar(0);
+}
+
+void WinView::playStar(std::size_t i) {
+    if (isDisposed()) return;
+    if (i >= stars_.size() || !com::view::ViewRuntime::hasJuggler()) {
+        fillHeroes();
+        return;
+    }
+    const auto& star = stars_[i];
+    starsShown.push_back(star.place);
+    auto clip = spriter::AnimationCreator::instance()->create("effect_pingxingdonghua",
+                                                              game::manager::AssetMgr::instance());
+    clip->play("effect_pingxingdonghua");
+    if (clip->animation()) clip->animation()->looping = false;
+    clip->setTouchable(false);
+    clip->setPosition(kStarX[star.place], kStarY);
+    addChild(clip);
+    clips_.push_back(clip);
+    com::sound::SoundManager::instance()->playSound(star.sound);
+    // The next star at 400 ms of clip time (the driver has set the speed back to 1).
+    std::weak_ptr<WinView> weak = std::static_pointer_cast<WinView>(shared_from_this());
+    com::view::ViewRuntime::juggler().delayCall(
+        shared_from_this(),
+        [weak, i] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->playStar(i + 1);
+        },
+        kStarStep);
+}
+
+void WinView::fillHeroes() {
+    if (isDisposed()) return;
+    list_hero->removeChildren(0, -1, true);
+    heroRows.clear();
+    auto row = game::data::TollgateData::hash.getValue(stageId());
+    if (const auto& record = game::fight::BattleDriver::sBattle) {
+        float x = 0;
+        for (const auto& up : record->upgrade) {
+            if (!up || heroRows.size() >= 5) continue;
+            auto r = std::make_shared<WinHeroIcoRender>();
+            list_hero->addChild(r);
+            r->setX(x);
+            const auto before = levelsBefore.find(up->id);
+            r->setData(*up,
+                       before != levelsBefore.end() ? before->second : static_cast<std::int32_t>(up->level),
+                       row ? row->exp : 0);
+            x += WinHeroIcoRender::kWidth;
+            heroRows.push_back(r);
+        }
+    }
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    std::weak_ptr<WinView> weak = std::static_pointer_cast<WinView>(shared_from_this());
+    auto& juggler = com::view::ViewRuntime::juggler();
+    juggler.delayCall(
+        shared_from_this(),
+        [weak] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->fillGoods();
+        },
+        lootTime_);
+    juggler.delayCall(
+        shared_from_this(),
+        [weak] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->buttonStep(true);
+        },
+        buttonTime_);
+}
+
+void WinView::fillGoods() {
+    list_goods->removeChildren(0, -1, true);
+    goodsTiles.clear();
+    float x = 0;
+    for (const auto& g : rewardData) {
+        if (!g) continue;
+        auto tile = std::make_shared<WinGoodsIcoRender>();
+        tile->setData(*g);
+        tile->setX(x);
+        x += WinGoodsIcoRender::kWidth + 5;
+        list_goods->addChild(tile);
+        goodsTiles.push_back(tile);
+    }
+}
+
+void WinView::buttonStep(bool showing) {
+    showButtons(showing);
+    if (!showing) return;
+    // Stages that cannot be fought again once passed, arena fights and story stages: no replay.
+    auto point = game::data::MainLineData::getPoint(stageId());
+    if ((point && ((point->id < 1000 && point->boss_type == 1) || point->isStory())) ||
+        game::common::ZRSession::isPvp)
+        replay_Scale9Button->setVisible(false);
+}
+
+void WinView::dispose() {
+    for (const auto& c : clips_)
+        if (c) c->dispose();
+    clips_.clear();
+    heroRows.clear();
+    goodsTiles.clear();
+    ResultView::dispose();
 }
 
 }  // namespace game::view::gameover

@@ -1,26 +1,61 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/game/data/Goods.h"
 #include "client/game/view/gameover/ResultView.h"
+#include "client/game/view/gameover/WinGoodsIcoRender.h"
+#include "client/game/view/gameover/WinHeroIcoRender.h"
+#include "client/spriter/SpriterClip.h"
+#include "engine/display/Image.h"
 
 namespace game::view::gameover {
 
-// The win dialog: stars, the stage's gold (or the honour gained in the arena), the heroes' experience
-// and the loot, then the fight-again and return buttons.
+// The win dialog: the stars one after another, the stage's gold (or the honour gained in the arena), the
+// heroes' experience and the loot, then the fight-again and return buttons.
 class WinView : public ResultView {
 public:
     // The loot of the last won battle, one entry per item.
     inline static std::vector<std::shared_ptr<game::data::Goods>> rewardData;
+    // The line-up's levels before the last battle's record was applied, by seat.
+    inline static std::map<std::int32_t, std::int32_t> levelsBefore;
+
+    static constexpr double kStarStep = 0.4;
+
+    // The star places played for a star mask, in order (0 left, 1 middle, 2 right), with their sounds.
+    struct Star {
+        int place;
+        std::string sound;
+        bool operator==(const Star&) const = default;
+    };
+    static std::vector<Star> starsOf(std::int32_t mask);
 
     void init() override;
     void show() override;
+    void dispose() override;
 
-    engine::Ptr<engine::TextField> txt_star, txt_gold, txt_heroes, txt_goods;
+    engine::Ptr<engine::TextField> txt_gold;
+    engine::Ptr<engine::Image> coin_icon, goods_icon;
+    engine::Ptr<engine::Sprite> list_hero, list_goods;
+    std::vector<engine::Ptr<WinHeroIcoRender>> heroRows;
+    std::vector<engine::Ptr<WinGoodsIcoRender>> goodsTiles;
+    // The stars played so far (their places).
+    std::vector<int> starsShown;
 
 protected:
     std::string titleKey() const override { return "battle_win_title"; }
+
+private:
+    void playStar(std::size_t i);
+    void fillHeroes();
+    void fillGoods();
+    void buttonStep(bool showing);
+
+    std::vector<Star> stars_;
+    std::vector<engine::Ptr<spriter::SpriterClip>> clips_;
+    double lootTime_ = 0, buttonTime_ = 0;
 };
 
 }  // namespace game::view::gameover

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "client/Game.h"
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/dialog/MsgDialog.h"
+#include "client/game/manager/BattleHeroMgr.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/scene/BattleLoader.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/view/city/CityFace.h"
+#include "client/support/EditionRun.h"
+#include "devserver/DevServer.h"
+#include "devserver/Player.h"
+
+namespace {
+
+using game::managers::GameMgr;
+using game::scene::BattleLoader;
+using game::scene::BattleScene;
+
+// The edition in the town against its embedded stand-in server.
+class BattleRun : public clienttest::EditionRun {
+protected:
+    bool toTown(const std::string& account) {
+        start();
+        return registerToTown(account, "secret1");
+    }
+    devserver::Player* player(const std::string& account) { return server->world().find(account); }
+};
+
+TEST_F(BattleRun, StaleStaminaIsAskedForOnceThenTheStageLoadsAndATimedOutRequestClearsTheField) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("stamina@mail.com"));
+    auto* p = player("stamina@mail.com");
+    ASSERT_TRUE(p);
+    // The server has stamina for the stage; the client's copy says none.
+    p->tired = 30;
+    GameMgr::instance()->tired = 0;
+    auto loader = BattleLoader::load(1, 0);
+    EXPECT_TRUE(loader->waitingForStamina());
+    ASSERT_TRUE(runUntil([&] { return BattleScene::current() != nullptr; }));
+    EXPECT_FALSE(loader->waitingForStamina());
+    EXPECT_GE(GameMgr::instance()->tired, 26);  // the server's value, less a fight at most
+    // The request for the battle had no reply in time: the field is cleared.
+    EXPECT_FALSE(game::manager::BattleHeroMgr::instance()->hash.values().empty());
+    com::view::ViewDispatcher::dispatch("9");
+    EXPECT_TRUE(game::manager::BattleHeroMgr::instance()->hash.values().empty());
+}
+
+TEST_F(BattleRun, TooLittleStaminaOnTheServerTooLoadsNothing) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("tired@mail.com"));
+    auto* p = player("tired@mail.com");
+    ASSERT_TRUE(p);
+    p->tired = 0;
+    GameMgr::instance()->tired = 0;
+    auto loader = BattleLoader::load(1, 0);
+    ASSERT_TRUE(runUntil([&] { return !loader->waitingForStamina(); }));
+    for (int i = 0; i < 24; ++i) frame();
+    EXPECT_EQ(BattleScene::current(), nullptr);
+    EXPECT_NE(scene<game::view::city::CityFace>(), nullptr);
+    EXPECT_EQ(GameMgr::instance()->tired, 0);
+}
+
+TEST_F(BattleRun, AStageWithoutARowSaysSoAndLoadsNothing) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("nostage@mail.com"));
+    BattleLoader::load(999, 0);
+    frame();
+    EXPECT_TRUE(com::dialog::DialogMgr::instance()->isShow<game::dialog::MsgDialog>());
+    EXPECT_EQ(BattleScene::current(), nullptr);
+}
+
+}  // namespace

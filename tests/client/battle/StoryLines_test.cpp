@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "client/data/TestBundle.h"
+#include "client/game/data/StoryConfigData.h"
+#include "client/game/data/StoryData.h"
+#include "client/game/view/battle/NewBattleWords.h"
+#include "client/support/ClientStage.h"
+
+namespace {
+
+using game::data::StoryConfigData;
+using game::data::StoryData;
+using game::view::battle::NewBattleWords;
+
+engine::Application& storyApp() {
+    return clienttest::stageApp();
+}
+
+// The demo tables; the words go on the stage as the battle scene puts them.
+class StoryLines : public clienttest::ClientStage<storyApp> {
+protected:
+    StoryLines() : ClientStage("<langue/>", Layers::None) {}
+    static void SetUpTestSuite() {
+        std::ifstream in(std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
+                         std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty()) << "demo bundle not built";
+        testdata::decode(bytes);
+    }
+    engine::Ptr<NewBattleWords> words(std::shared_ptr<StoryConfigData> entry) {
+        auto w = com::view::Clickable::create<NewBattleWords>(std::move(entry), [this] { ++ended; });
+        storyApp().stage().addChild(w);
+        return w;
+    }
+    // An entry of our own with the given lines (speaker, side, caption).
+    static std::shared_ptr<StoryConfigData> entryOf(int id,
+                                                    std::vector<std::tuple<int, int, std::string>> lines) {
+        std::vector<std::shared_ptr<StoryData>> rows;
+        for (auto& [target, pos, caption] : lines) {
+            auto r = std::make_shared<StoryData>();
+            r->index = id;
+            r->target = target;
+            r->pos = pos;
+            r->caption = caption;
+            rows.push_back(r);
+        }
+        StoryData::dic.put(id, rows);
+        auto e = std::make_shared<StoryConfigData>();
+        e->id = id;
+        return e;
+    }
+    int ended = 0;
+};
+
+TEST_F(StoryLines, TheStageEntriesAreFoundByStageAndPosition) {
+    ASSERT_TRUE(StoryConfigData::getStory(1, 1));
+    ASSERT_TRUE(StoryConfigData::getStory(1, 2));
+    EXPECT_FALSE(StoryConfigData::getStory(1, 3));
+    EXPECT_FALSE(StoryConfigData::getStory(2, 1));
+}
+
+TEST_F(StoryLines, ACaptionWaitsTypesAndATapHurriesItThenGoesOn) {
+    auto w = words(StoryConfigData::getStory(1, 1));
+    // First line: the player's side (left), waiting 0.6 s before the first character.
+    ASSERT_TRUE(w->line());
+    EXPECT_FALSE(w->rightSide());
+    advance(0.5);
+    EXPECT_EQ(w->captionTxt->text(), "");
+    advance(0.15);
+    frames(2);
+    const auto typed = w->captionTxt->text();
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), w->line()->caption.size());
+    EXPECT_EQ(w->line()->caption.rfind(typed, 0), 0u);
+    // A tap while typing shows the whole caption at the next step, and does nothing more.
+    w->tap();
+    frames(1);
+    EXPECT_EQ(w->captionTxt->text(), "We march at dawn.");
+    EXPECT_FALSE(w->finished());
+    // The next tap: the monster on the right (its portrait is not loaded here: no portrait and no
+    // name), the caption again after the wait.
+    w->tap();
+    EXPECT_TRUE(w->rightSide());
+    EXPECT_EQ(w->nameTxt->text(), "");
+    EXPECT_FALSE(w->portrait->visible());
+    EXPECT_EQ(w->captionTxt->text(), "");
+    // A tap during the wait shows the whole caption as soon as the wait is over.
+    w->tap();
+    advance(0.65);
+    EXPECT_EQ(w->captionTxt->text(), "Who dares enter the vale?");
+    EXPECT_EQ(ended, 0);
+    w->tap();
+    EXPECT_TRUE(w->finished());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(w->parent());
+    w->tap();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(StoryLines, SameSideTypesAtOnceAndNobodyHasNoPortraitOrName) {
+    auto w = words(entryOf(9001, {{-1, 1, "First."}, {-1, 1, "Second."}}));
+    EXPECT_FALSE(w->portrait->visible());
+    EXPECT_EQ(w->nameTxt->text(), "");
+    advance(0.6);
+    frames(8);
+    EXPECT_EQ(w->captionTxt->text(), "First.");
+    w->tap();
+    // Same side as before: no wait.
+    frames(1);
+    EXPECT_EQ(w->captionTxt->text(), "S");
+    EXPECT_FALSE(w->portrait->visible());
+}
+
+TEST_F(StoryLines, AnEntryWithoutLinesEndsAtOnce) {
+    auto w = words(entryOf(9002, {}));
+    EXPECT_TRUE(w->finished());
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
