@@ -70,6 +70,8 @@ namespace devserver {
     X(arenaDefence) \
     X(strengthenReady) \
     X(recharged) \
+    X(strengthenRolls) \
+    X(strengthenRate) \
     /* new fields above this line */
 // clang-format on
 
