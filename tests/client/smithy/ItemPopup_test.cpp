@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/EventType.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/TollgateData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/GoodsDropGuideRender.h"
+#include "client/heroHall/HallFixture.h"
+
+namespace smithytest {
+namespace {
+
+using game::view::widget::EquipInfoDlg;
+using game::view::widget::GoodsDropGuideRender;
+using halltest::textOfField;
+
+constexpr int kSword = 100012, kIron = 10001, kRuby = 2001;
+
+using ItemPopup = halltest::Hall;
+
+std::string tip(const std::string& key) {
+    const auto text = com::langue::Langue::getLangue(key);
+    return text.empty() ? key : text;
+}
+
+engine::Ptr<EquipInfoDlg> openOn(const std::shared_ptr<game::data::Goods>& item) {
+    return com::dialog::DialogMgr::instance()->open<EquipInfoDlg>(item);
+}
+
+std::shared_ptr<game::data::Goods> bagCopy(const game::data::WidgetData& owned) {
+    auto copy = std::shared_ptr<game::data::Goods>(owned.clone());
+    copy->isPack = true;
+    copy->drop_location = "";
+    return copy;
+}
+
+// Equipment shows its stats, anything else its description; only the bag's copy sells, a gem also swallows,
+// and the places an item drops stand beside it.
+TEST_F(ItemPopup, ShowsStatsOrDescriptionAndTheDropPlaces) {
+    auto sword = item(1, kSword);
+    auto popup = openOn(bagCopy(*sword));
+    ASSERT_TRUE(popup);
+    auto& panel = *popup->view_goodsInfo;
+    EXPECT_TRUE(panel.view_equip->visible());
+    EXPECT_FALSE(panel.txt_des->visible());
+    EXPECT_EQ(textOfField(panel, "txt_attack"), std::to_string(sword->attack));
+    EXPECT_EQ(textOfField(panel, "defend"), "Defence");
+    EXPECT_TRUE(panel.btnok_Scale9Button->visible());
+    EXPECT_FALSE(panel.btnSwallow_Scale9Button->visible());
+    EXPECT_FALSE(popup->view_drop);
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+
+    auto stone = game::data::Goods::goods.getValue(kIron);
+    popup = openOn(EquipInfoDlg::lookOnly(*stone));
+    EXPECT_FALSE(popup->view_goodsInfo->view_equip->visible());
+    EXPECT_TRUE(popup->view_goodsInfo->txt_des->visible());
+    EXPECT_EQ(popup->view_goodsInfo->txt_des->text(), stone->desc);
+    EXPECT_FALSE(popup->view_goodsInfo->btnok_Scale9Button->visible());
+    ASSERT_TRUE(popup->view_drop);
+    EXPECT_EQ(popup->view_drop->rows().size(), 3u);  // the arena, stage 3 and stage 5
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+
+    auto gem = item(2, kRuby);
+    popup = openOn(bagCopy(*gem));
+    EXPECT_TRUE(popup->view_goodsInfo->btnSwallow_Scale9Button->visible());
+    EXPECT_LT(popup->view_goodsInfo->btnok_Scale9Button->x(),
+              popup->view_goodsInfo->btnSwallow_Scale9Button->x());
+}
+
+TEST_F(ItemPopup, SellRefusesWhatIsNotOwnedOrHasNoPrice) {
+    auto sword = item(1, kSword);
+    auto free = bagCopy(*sword);
+    free->Price = 0;
+    openOn(free)->onChangeForgeViewHandler();
+    EXPECT_EQ(clienttest::rollTipText(), tip("cantSell"));
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+
+    auto gone = bagCopy(*sword);
+    game::data::WidgetData::hash.clear();
+    openOn(gone)->onChangeForgeViewHandler();
+    EXPECT_EQ(clienttest::rollTipText(), tip("notGet_goods"));
+}
+
+// Rows open by the player's progress: a stage up to the first uncleared one, a nightmare stage at three stars
+// of its normal stage, the arena past its guide stage (12 in the demo settings).
+TEST_F(ItemPopup, DropRowsOpenByProgressAndLeadThere) {
+    struct Case {
+        std::string drop;
+        int tollgate, nightmareStars;
+        bool open;
+        std::string kind;
+    };
+    const Case cases[] = {
+        {"3", 3, 0, true, "drop_type1"},      {"4", 3, 0, false, "drop_type1"},
+        {"0", 13, 0, true, "drop_type1"},     {"-1", 12, 0, false, "drop_type2"},
+        {"20005", 50, 7, true, "drop_type1"}, {"20005", 50, 3, false, "drop_type1"},
+    };
+    auto nightmare = game::data::TollgateData::hash.getValue(20005);
+    ASSERT_TRUE(nightmare);
+    const int savedStars = nightmare->nightmare_star;
+    std::vector<std::int32_t> entered;
+    auto bus = com::view::ViewDispatcher::instance()->addEventListener(
+        com::view::EventType::CHANGE_BATTLE, [&](engine::Event& e) {
+            if (const auto* id = std::any_cast<std::int32_t>(&e.data())) entered.push_back(*id);
+        });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop + " at stage " + std::to_string(c.tollgate));
+        game::managers::GameMgr::instance()->tollgateID = c.tollgate;
+        nightmare->nightmare_star = c.nightmareStars;
+        game::data::Goods place;
+        place.drop_location = c.drop;
+        auto row = com::view::Clickable::create<GoodsDropGuideRender>();
+        panelLayer->addChild(row);
+        row->setData(place.getDropLocationList().at(0));
+        EXPECT_EQ(row->isOpen(), c.open);
+        EXPECT_EQ(row->txt_isOpen->text(), tip(c.open ? "tollgate_open" : "tollgate_close"));
+        EXPECT_EQ(row->txt_des1->text(), tip(c.kind) + " :");
+        entered.clear();
+        if (c.drop != "0") row->trigger();  // the open arena row changes the scene
+        if (c.open && c.drop != "0") {
+            EXPECT_EQ(entered, std::vector<std::int32_t>{std::stoi(c.drop)});
+        }
+        if (!c.open) {
+            EXPECT_TRUE(entered.empty());
+        }
+        if (c.drop == "4") {
+            EXPECT_EQ(clienttest::rollTipText(), tip("onOpen") + "  The Green Vale 3");
+        }
+        row->removeFromParent();
+        row->dispose();
+    }
+    bus.disconnect();
+    nightmare->nightmare_star = savedStars;
+}
+
+}  // namespace
+}  // namespace smithytest
