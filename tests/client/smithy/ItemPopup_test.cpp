@@ -7,6 +7,7 @@
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/game/view/widget/GoodsDropGuideRender.h"
+#include "client/game/view/widget/GoodsGuideForgeView.h"
 #include "client/heroHall/HallFixture.h"
 
 namespace smithytest {
@@ -14,9 +15,12 @@ namespace {
 
 using game::view::widget::EquipInfoDlg;
 using game::view::widget::GoodsDropGuideRender;
+using game::view::widget::GoodsGuideForgeView;
 using halltest::textOfField;
 
 constexpr int kSword = 100012, kIron = 10001, kRuby = 2001;
+constexpr int kPlainSword = 100011,
+              kSilver = 10002;  // the sword's recipe: one plain sword, 5 iron, 2 silver, 2000 coins
 
 using ItemPopup = halltest::Hall;
 
@@ -133,6 +137,62 @@ TEST_F(ItemPopup, DropRowsOpenByProgressAndLeadThere) {
     }
     bus.disconnect();
     nightmare->nightmare_star = savedStars;
+}
+
+// The forge checks in their order (purse first), with owned counts that include worn items.
+TEST_F(ItemPopup, ForgeChecksThePurseThenTheMaterials) {
+    struct Case {
+        int coins, iron;
+        int wearer;  // of the plain sword
+        std::string tip, ironCount;
+    };
+    const Case cases[] = {
+        {1000, 3, 0, "notEnoughCoin", "3/5"},
+        {5000, 3, 0, "NOT_ENOUGH", "3/5"},
+        {5000, 5, 7, "", "5/5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.iron) + " iron");
+        game::data::WidgetData::hash.clear();
+        item(1, kPlainSword, 1, c.wearer);
+        item(2, kIron, c.iron);
+        item(3, kSilver, 2);
+        game::managers::GameMgr::instance()->coin = c.coins;
+        auto view = com::view::Clickable::create<GoodsGuideForgeView>();
+        panelLayer->addChild(view);
+        view->setData(game::data::Goods::goods.getValue(kSword));
+        EXPECT_EQ(view->getTipMsg(), c.tip.empty() ? "" : tip(c.tip));
+        EXPECT_EQ(view->list_equip[1]->txt_name->text(), c.ironCount);
+        EXPECT_EQ(view->list_equip[1]->txt_name->format().color,
+                  c.ironCount == "5/5" ? 0x00FF00u : 0xFF0000u);
+        EXPECT_FALSE(view->list_equip[3]->visible());  // three materials
+        view->removeFromParent();
+        view->dispose();
+    }
+    auto none = com::view::Clickable::create<GoodsGuideForgeView>();
+    none->setData(game::data::Goods::goods.getValue(kIron));
+    EXPECT_EQ(none->getTipMsg(), tip("SELECTED_FORAGE_PROP"));
+}
+
+// Choosing a material lists where it drops; the first choice moves the materials into the product's place.
+TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
+    item(2, kIron, 1);
+    auto view = com::view::Clickable::create<GoodsGuideForgeView>();
+    panelLayer->addChild(view);
+    view->setData(game::data::Goods::goods.getValue(kSword));
+    const float productRow = view->list_equip[0]->y();
+    view->chooseMaterial(1);  // iron: the arena, stage 3 and stage 5
+    EXPECT_EQ(view->dropRows().size(), 3u);
+    EXPECT_TRUE(view->view_drop->visible());
+    EXPECT_FALSE(view->btnok_Scale9Button->visible());
+    const float top = view->list_equip[0]->y();
+    EXPECT_LT(top, productRow);
+    view->chooseMaterial(0);  // the plain sword drops at stages 1 and 2
+    EXPECT_EQ(view->dropRows().size(), 2u);
+    EXPECT_EQ(view->list_equip[0]->y(), top);
+    view->setData(game::data::Goods::goods.getValue(kSword));
+    EXPECT_FALSE(view->view_drop->visible());
+    EXPECT_TRUE(view->btnok_Scale9Button->visible());
 }
 
 }  // namespace

@@ -52,10 +52,19 @@ void EquipInfoDlg::build() {
         view_drop->dispose();
         view_drop.reset();
     }
+    if (view_forge) {
+        removeChild(view_forge);
+        view_forge->dispose();
+        view_forge.reset();
+    }
     if (!goods_) return;
-    // The recipe panel takes this place for bag items that a recipe makes; until it is there such items
-    // show where they drop, as every other item does.
-    if (!goods_->drop_location.empty()) {
+    if (goods_->isPack && game::data::ForgeData::hash.getValue(goods_->type)) {
+        view_forge = com::view::Clickable::create<GoodsGuideForgeView>();
+        view_forge->setData(goods_);
+        view_forge->setPosition(418, 0);
+        addChild(view_forge);
+        registerField("view_forge", view_forge);
+    } else if (!goods_->drop_location.empty()) {
         view_drop = com::view::Clickable::create<GoodsDropList>();
         view_drop->setData(goods_);
         view_drop->setPosition(418, 0);
@@ -65,7 +74,7 @@ void EquipInfoDlg::build() {
     view_goodsInfo->btnok_Scale9Button->setVisible(goods_->isPack);
     view_goodsInfo->btnSwallow_Scale9Button->setVisible(goods_->isPack);
     view_goodsInfo->setData(goods_);
-    btn_close->setX(view_drop ? 780 : 362);
+    btn_close->setX(view_drop || view_forge ? 780 : 362);
 }
 
 void EquipInfoDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,
@@ -123,6 +132,7 @@ void EquipInfoDlg::close() {
 
 void EquipInfoDlg::dispose() {
     if (view_drop) view_drop->dispose();
+    if (view_forge) view_forge->dispose();
     view_goodsInfo->dispose();
     Dialog::dispose();
 }

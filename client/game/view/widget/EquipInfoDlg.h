@@ -3,6 +3,7 @@
 
 #include "client/com/dialog/Dialog.h"
 #include "client/game/view/widget/GoodsDropList.h"
+#include "client/game/view/widget/GoodsGuideForgeView.h"
 #include "client/game/view/widget/GoodsGuideInfoView.h"
 #include "engine/display/Button.h"
 
@@ -19,7 +20,8 @@ public:
     EquipInfoDlg();
 
     engine::Ptr<GoodsGuideInfoView> view_goodsInfo;
-    engine::Ptr<GoodsDropList> view_drop;  // null without drop places
+    engine::Ptr<GoodsDropList> view_drop;         // null without drop places
+    engine::Ptr<GoodsGuideForgeView> view_forge;  // bag items that a recipe makes
     engine::Ptr<engine::Button> btn_close;
 
     // Opens the popup on a look-only copy (isPack false, Price 0); the table row stays as it is.
