@@ -75,6 +75,8 @@ void EquipInfoDlg::build() {
     view_goodsInfo->btnSwallow_Scale9Button->setVisible(goods_->isPack);
     view_goodsInfo->setData(goods_);
     btn_close->setX(view_drop || view_forge ? 780 : 362);
+    removeChild(btn_close);
+    addChild(btn_close);  // over the side panel
 }
 
 void EquipInfoDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,

@@ -27,6 +27,7 @@ GoodsDropGuideRender::GoodsDropGuideRender() : Clickable(true) {
     txt_droptype = L::text(242, 14, 100, 30, 20, 0x00FF00, engine::HAlign::Left);
     txt_isOpen = L::text(122, 86, 110, 30, 20, 0x00FF00, engine::HAlign::Left);
     btn_go = L::button9("ui_lv03_01_anniu", 240, 80, 96, 40, 20);
+    btn_go->setText(Langue::getLangue("goto"));
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              row_bg, but_bg, ico, txt_des1, txt_drop, txt_droptype, txt_isOpen, btn_go})
         addChild(c);
