@@ -6,6 +6,7 @@
 #include "client/game/data/TollgateData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/GetBestEquipDlg.h"
 #include "client/game/view/widget/GoodsDropGuideRender.h"
 #include "client/game/view/widget/GoodsGuideForgeView.h"
 #include "client/heroHall/HallFixture.h"
@@ -193,6 +194,36 @@ TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
     view->setData(game::data::Goods::goods.getValue(kSword));
     EXPECT_FALSE(view->view_drop->visible());
     EXPECT_TRUE(view->btnok_Scale9Button->visible());
+}
+
+// The guide offers what the level allows and the next piece above it, best first; picking shows the way to
+// get a piece: its recipe, or where it drops.
+TEST_F(ItemPopup, BetterEquipmentGuideListsByLevelAndShowsHowToGetThePiece) {
+    using game::view::widget::GetBestEquipDlg;
+    struct Case {
+        int level;
+        std::vector<int> types;
+    };
+    const Case cases[] = {{0, {kPlainSword}}, {5, {kSword, kPlainSword}}, {10, {kSword, kPlainSword}}};
+    for (const auto& c : cases) {
+        std::vector<int> types;
+        for (const auto& g : GetBestEquipDlg::rowsFor(c.level, 1)) {
+            types.push_back(g->type);
+            EXPECT_FALSE(g->isPack);
+        }
+        EXPECT_EQ(types, c.types) << "level " << c.level;
+    }
+    auto guide = com::dialog::DialogMgr::instance()->open<GetBestEquipDlg>(
+        std::map<std::string, std::any>{{"level", 5}, {"type", 1}});
+    ASSERT_TRUE(guide);
+    ASSERT_EQ(guide->rows.size(), 2u);
+    EXPECT_EQ(guide->picked(), 0);
+    ASSERT_TRUE(guide->view_forge);  // the sword has a recipe
+    EXPECT_TRUE(guide->view_forge->visible());
+    guide->pick(1);  // the plain sword drops at stages 1 and 2
+    EXPECT_FALSE(guide->view_forge->visible());
+    ASSERT_TRUE(guide->view_drop);
+    EXPECT_EQ(guide->view_drop->rows().size(), 2u);
 }
 
 }  // namespace
