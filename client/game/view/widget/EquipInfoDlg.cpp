@@ -91,8 +91,8 @@ void EquipInfoDlg::addListenerHandler() {
     Dialog::addListenerHandler();
     addViewListener(view_goodsInfo->btnok_Scale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { onChangeForgeViewHandler(); }));
-    addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([this](engine::Event& e) {
-                           if (const auto* id = std::any_cast<std::int32_t>(&e.data())) onChangeBattle(*id);
+    addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([](engine::Event& e) {
+                           if (const auto* id = std::any_cast<std::int32_t>(&e.data())) enterStage(*id);
                        }));
 }
 
@@ -115,7 +115,7 @@ void EquipInfoDlg::onChangeForgeViewHandler() {
     net::message::EquipMessage::sendSellGoods(owned);
 }
 
-void EquipInfoDlg::onChangeBattle(std::int32_t stage) {
+void EquipInfoDlg::enterStage(std::int32_t stage) {
     using net::message::GameMessage;
     auto scenes = com::scene::SceneMgr::instance();
     auto back = scenes->sceneClass();

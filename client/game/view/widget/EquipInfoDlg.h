@@ -35,6 +35,9 @@ public:
     void dispose() override;
     const std::shared_ptr<game::data::Goods>& goods() const { return goods_; }
 
+    // Enters a stage from a guide: back to the current scene (the town after a battle) with the open dialogs.
+    static void enterStage(std::int32_t stage);
+
     // The OK action in bag mode: the sale, after the owned and price checks.
     virtual void onChangeForgeViewHandler();
 
@@ -43,7 +46,6 @@ protected:
 
 private:
     void build();
-    void onChangeBattle(std::int32_t stage);
     std::shared_ptr<game::data::Goods> goods_;
 };
 

@@ -10,10 +10,9 @@
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/net/message/GameMessage.h"
-#include "client/game/scene/BattleScene.h"
 #include "client/game/view/city/CityFace.h"
-#include "client/game/view/gameover/LostView.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
 
 namespace game::view::widget {
 
@@ -131,16 +130,8 @@ void GetBestEquipDlg::addListenerHandler() {
         addViewListener(rows[k]->but_bg, engine::Event::TRIGGERED,
                         Listener::of([this, k](engine::Event&) { pick(k); }));
     addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([](engine::Event& e) {
-                           const auto* id = std::any_cast<std::int32_t>(&e.data());
-                           if (!id) return;
-                           using net::message::GameMessage;
-                           auto back = com::scene::SceneMgr::instance()->sceneClass();
-                           if (back == com::scene::SceneMgr::SceneClass::of<game::scene::BattleScene>())
-                               back = com::scene::SceneMgr::SceneClass::of<city::CityFace>();
-                           auto dialogs = com::dialog::DialogMgr::instance();
-                           dialogs->deleteDlg<gameover::LostView>();
-                           GameMessage::gotoTollgateData(*id, back, dialogs->currDialogs(),
-                                                         dialogs->currDialogParams());
+                           if (const auto* id = std::any_cast<std::int32_t>(&e.data()))
+                               EquipInfoDlg::enterStage(*id);
                        }));
 }
 
