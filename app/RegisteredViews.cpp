@@ -69,6 +69,7 @@
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/game/view/widget/EquipSlot.h"
+#include "client/game/view/widget/GetBestEquipDlg.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -487,6 +488,10 @@ RegisteredViews::RegisteredViews() {
                     return com::dialog::DialogMgr::instance()->open<game::view::widget::EquipInfoDlg>(
                         game::view::widget::EquipInfoDlg::lookOnly(*row));
             return nullptr;
+        });
+        add("GetBestEquipDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            return com::dialog::DialogMgr::instance()->open<game::view::widget::GetBestEquipDlg>(
+                std::map<std::string, std::any>{{"level", 5}, {"type", 1}});
         });
     }
     tavernPanels(*this);

@@ -134,6 +134,31 @@ int coolDownLeft(const Player& p) {
     return std::max(0, p.strengthenReady - Services::now());
 }
 
+// Percent chance of a strengthening attempt: the step's own rate, raised by the stones as the client
+// previews them (their rates times the item's factor, in tenths of a percent), at most 100.
+int strengthenChance(const Tables& t, const Player& p, const nlohmann::json& item, const nlohmann::json& step,
+                     int level, const std::vector<int>& stones) {
+    if (p.strengthenRate >= 0) return std::min(p.strengthenRate, 100);
+    int stoneRate = 0;
+    for (int stone : stones)
+        for (const auto& r : t.rows("strenthenRateData"))
+            if (Tables::num(r, "level") == level && Tables::num(r, "stone") == stone)
+                stoneRate += Tables::num(r, "rate");
+    const int bonus = static_cast<int>(stoneRate * item.value("strenthenSuccessFactor", 1.0)) / 10;
+    const int base = step.contains("successRate") ? Tables::num(step, "successRate") : 100;
+    return std::clamp(base + bonus, 0, 100);
+}
+
+// The next roll of the account, 0 to 99: the same account name gives the same sequence.
+int strengthenRoll(Player& p) {
+    std::uint64_t x = 1469598103934665603ull;  // FNV-1a of the account name
+    for (unsigned char ch : p.account) x = (x ^ ch) * 1099511628211ull;
+    x += 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(++p.strengthenRolls);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;  // splitmix64 finaliser
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<int>((x ^ (x >> 31)) % 100);
+}
+
 void strengthen(Exchange& ex, c::CStrengthen& req) {
     Player& p = Services::player(ex);
     s::SStrengthen reply;
@@ -175,21 +200,27 @@ void strengthen(Exchange& ex, c::CStrengthen& req) {
     } else if (!enough) {
         reply.code = 4;
     } else {
+        // A failed attempt spends the stones and coins too; the item keeps its level.
+        const bool won =
+            strengthenRoll(p) < strengthenChance(ex.tables, p, *row, *step, item->level + 1, stones);
         std::vector<OwnedItem> used;
         for (int stone : stones) Rules::take(p, stone, 1, used);
+        item = p.item(req.equid);
         p.coin -= cost;
         p.diamond -= skip;
-        item->level = std::min(item->level + 1, 255);
-        item->attack += item->attack > 0 ? 5 : 0;
-        item->hp += item->hp > 0 ? 20 : 0;
-        item->defend += item->defend > 0 ? 2 : 0;
+        if (won) {
+            item->level = std::min(item->level + 1, 255);
+            item->attack += item->attack > 0 ? 5 : 0;
+            item->hp += item->hp > 0 ? 20 : 0;
+            item->defend += item->defend > 0 ? 2 : 0;
+        }
         p.strengthenReady = Services::now() + Tables::num(*step, "tired");
         Records::pushCoin(ex, p);
         if (skip) Records::pushDiamond(ex, p);
         Records::pushRemoved(ex, used);
-        Records::pushItemChanges(ex, {*item});
+        if (won) Records::pushItemChanges(ex, {*item});
         TaskProgress::count(ex, p, TaskProgress::Strengthen, 0);
-        reply.code = 0;
+        reply.code = won ? 0 : 1;
     }
     reply.level = item ? item->level : 0;
     reply.time = coolDownLeft(p);
@@ -269,6 +300,15 @@ void forge(Exchange& ex, c::CForge& req) {
         }
         if (purse < price) {
             reply.code = diamonds ? 5 : 4;
+            break;
+        }
+        // A new piece of equipment needs a free cell; the recipe's own equipment material frees none
+        // before the check, so nothing is taken when the bag is full.
+        const bool makesEquip = ex.tables.find("equip", "type", recipe->id) != nullptr;
+        const auto carried = std::count_if(p.items.begin(), p.items.end(),
+                                           [](const OwnedItem& i) { return i.isEquip && !i.equip; });
+        if (makesEquip && carried >= p.bagequ) {
+            reply.code = 3;
             break;
         }
         purse -= price;

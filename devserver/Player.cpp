@@ -71,6 +71,8 @@ namespace devserver {
     X(strengthenReady) \
     X(recharged) \
     X(stageClears) \
+    X(strengthenRolls) \
+    X(strengthenRate) \
     /* new fields above this line */
 // clang-format on
 

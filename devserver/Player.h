@@ -25,6 +25,8 @@ struct Player {
         firstpay = 0 /* 0 no recharge, 1 gift waiting, 2 taken */, rankLevel = 1;
     int bagequ = 50, bagprop = 50, bagmat = 50;
     int strengthenReady = 0;  // the strengthen cool-down ends at this time (seconds)
+    int strengthenRolls = 0;  // strengthen attempts rolled so far (the roll sequence is fixed per account)
+    int strengthenRate = -1;  // a success rate forced by the console (percent), or -1 for the tables' rate
     int tiredBuys = 0;
     int recharged = 0;  // diamonds bought with real money
     std::string arenaname;

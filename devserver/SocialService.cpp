@@ -113,8 +113,8 @@ void deleteMail(Exchange& ex, c::CDeleteMail& req) {
 }
 
 // "#gold 100", "#item 12 5", "#hero 30001 2", "#exp 500", "#power 60", "#tollgate 10", "#vip 3",
-// "#code 1002", "#push 26001", "#mail text", ... ("coin", "tired" and "stage" name the same as "gold",
-// "power" and "tollgate").
+// "#code 1002", "#push 26001", "#mail text", "#strengthen 100" (a forced success rate; -1 ends it), ...
+// ("coin", "tired" and "stage" name the same as "gold", "power" and "tollgate").
 void gm(Exchange& ex, Player& p, const std::string& line) {
     std::istringstream in(line.substr(1));
     std::string cmd;
@@ -151,6 +151,8 @@ void gm(Exchange& ex, Player& p, const std::string& line) {
         p.vip = std::clamp(a, 0, 255);
     else if (cmd == "stage")
         p.tollgateid = std::max(1, a);
+    else if (cmd == "strengthen")
+        p.strengthenRate = std::clamp(a, -1, 100);  // -1: back to the tables' rate
     else if (cmd == "code")
         ex.server.sendSystemCode(a);
     else if (cmd == "mail")

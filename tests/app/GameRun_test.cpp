@@ -305,7 +305,8 @@ TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServe
 
     const Outcome run = game(script("smithy.txt"), "sm", "o2");
     ASSERT_EQ(run.status, 0) << run.err << readFile(dir / "o2/fail.txt").substr(0, 400);
-    for (const char* shot : {"smithy.png", "smithy-strengthened.png", "bag.png", "bag-sold.png", "popup.png"})
+    for (const char* shot : {"smithy.png", "smithy-strengthened.png", "drop-guide.png", "drop-guide-back.png",
+                             "bag.png", "bag-sold.png", "popup.png"})
         EXPECT_TRUE(fs::is_regular_file(dir / "o2" / shot)) << shot;
 
     const nlohmann::json after = savedPlayer(dir / "sm/demo-world.json");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "ServerFixture.h"
@@ -280,6 +281,17 @@ TEST_F(ServerFixture, ForgeUsesTheRecipesMaterialsAndMoney) {
     Rules::give(server->tables(), *p, 10001, 6);
     Rules::give(server->tables(), *p, 10002, 2);
     int coins = p->coin;
+    // A full equipment bag refuses before anything is taken.
+    const int cells = p->bagequ;
+    p->bagequ = static_cast<int>(std::count_if(p->items.begin(), p->items.end(),
+                                               [](const OwnedItem& i) { return i.isEquip && !i.equip; }));
+    c->send(req);
+    auto full = c->waitMessage<s::SForge>();
+    EXPECT_EQ(full->code, 3);
+    EXPECT_TRUE(full->ids.empty());
+    EXPECT_EQ(p->countOf(100011), 1);
+    EXPECT_EQ(p->coin, coins);
+    p->bagequ = cells;
     c->send(req);
     auto r = c->waitMessage<s::SForge>();
     ASSERT_TRUE(r);

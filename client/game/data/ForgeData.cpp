@@ -52,7 +52,7 @@ std::int32_t ForgeData::isGet() const {
 }
 
 bool ForgeData::isCanForge() {
-    if (!forgeListBuilt_) return false;
+    getForgeList();  // a recipe not looked at yet is checked all the same
     bool ok = true;
     for (const auto& m : forgeList_) {
         if (m->type == 0) continue;

@@ -345,7 +345,7 @@ TEST(ItemTables, ShopListsAndForgeReadiness) {
     EXPECT_EQ(Goods::getExpList().size(), 1u);
     auto recipe = ForgeData::hash.getValue(100012);
     EXPECT_EQ(ForgeData::getGoodsListBySort(4).size(), 1u);
-    EXPECT_FALSE(recipe->isCanForge());  // materials not built yet
+    EXPECT_FALSE(recipe->isCanForge());  // builds the materials; none owned
     recipe->getForgeList();
     WidgetData::hash.clear();
     auto stones = std::make_shared<WidgetData>();

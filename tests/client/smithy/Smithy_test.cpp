@@ -372,6 +372,32 @@ TEST_F(Smithy, BagPagesWrapAndATapOpensThePopup) {
     EXPECT_EQ(popup->goods()->type, kWeapon);
 }
 
+// Sell mode shakes the cells that hold items until it ends; a swipe turns the page and taps nothing.
+TEST_F(Smithy, BagShakesInSellModeAndTurnsBySwipe) {
+    game::managers::GameMgr::instance()->bagequ = 50;
+    for (int i = 0; i < 3; ++i) item(100 + i, kWeapon);
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    bag->startSelling();
+    EXPECT_EQ(bag->tweenLength(), 3u);
+    bag->cancelSelling();
+    EXPECT_EQ(bag->tweenLength(), 0u);
+    bag->startSelling();
+    bag->turn(1);
+    EXPECT_EQ(bag->tweenLength(), 0u);
+    EXPECT_FALSE(bag->isSelling());
+
+    frames(12);                                                      // the open tween
+    const auto mid = bag->cells[1]->frame->localToGlobal({49, 49});  // a cell with an item
+    const int page = bag->pageNumber();
+    touch(engine::TouchPhase::Began, mid.x, mid.y);
+    touch(engine::TouchPhase::Moved, mid.x - 60, mid.y);
+    touch(engine::TouchPhase::Moved, mid.x - 120, mid.y);
+    touch(engine::TouchPhase::Ended, mid.x - 120, mid.y);
+    EXPECT_EQ(bag->pageNumber(), page % bag->pageCount() + 1);
+    EXPECT_FALSE(com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>());
+}
+
 TEST_F(Smithy, BagRowReplyOpensTheRow) {
     game::managers::GameMgr::instance()->bagequ = 14;
     auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);

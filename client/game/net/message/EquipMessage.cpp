@@ -264,14 +264,16 @@ void EquipMessage::onSetEquip(data::s::SSetEquip& m) {
 }
 
 void EquipMessage::onForge(data::s::SForge& m) {
-    // Forged entries are reported wherever the forge was started from, not only over the smithy.
+    // Forged entries are reported wherever the forge was started from, not only over the smithy. A refused
+    // reply (a full bag, say) made nothing, whatever its entries say.
     for (const auto& e : m.ids) {
         if (!e) continue;
-        if (e->type == 0)
+        const bool forged = m.code == 0 && e->type == 0;
+        if (forged)
             playSound("hechengchenggong");
         else if (e->type == 1)
             addTips("FORGE_FAIL");
-        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, m.code == 0);
+        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, forged);
     }
     switch (m.code.value) {
         case 2:

@@ -48,6 +48,7 @@
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/GetBestEquipDlg.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -71,6 +72,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<blacksmith::BlacksmithDialog>("BlacksmithDialog");
     DialogMgr::registerDialog<pack::PackDlg>("PackDlg");
     DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
+    DialogMgr::registerDialog<widget::GetBestEquipDlg>("GetBestEquipDlg");
     DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");
     DialogMgr::registerDialog<comm::HeroInfoDialog>("HeroInfoDialog");

@@ -11,6 +11,7 @@
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/EventType.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/BagsData.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/WidgetData.h"
@@ -20,10 +21,12 @@
 #include "client/game/net/data/c/COversellItem.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SOversellItem.h"
+#include "client/game/view/magicShop/render/RockTween.h"
 #include "client/game/view/pack/PackBook.h"
 #include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
+#include "engine/anim/Juggler.h"
 
 namespace game::view::pack {
 
@@ -181,10 +184,57 @@ void PackDlg::startSelling() {
         return;
     }
     selling_ = true;
+    shake();
     showButtons();
 }
 
+void PackDlg::shake() {
+    if (!shakes_.empty()) return;
+    for (const auto& c : cells)
+        if (c->data()) shakes_.push_back(magicShop::render::RockTween::make(c));
+}
+
+void PackDlg::stopShaking() {
+    for (const auto& t : shakes_) t->stop();
+    shakes_.clear();
+}
+
+void PackDlg::flySold(const std::vector<int>& cellsSold) {
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    for (int k : cellsSold) {
+        const auto& cell = cells[static_cast<std::size_t>(k)];
+        auto icon = std::make_shared<engine::Image>(cell->icon->texture());
+        icon->setPosition(cell->x() + cell->icon->x(), cell->y() + cell->icon->y());
+        icon->setTouchable(false);
+        addChild(icon);
+        std::weak_ptr<engine::Image> weak = icon;
+        engine::TweenOptions o;
+        o.properties = {{"x", sell_Scale9Button->x()}, {"y", sell_Scale9Button->y()}};
+        o.onComplete = [weak] {
+            if (auto i = weak.lock()) i->removeFromParent(true);
+        };
+        com::view::ViewRuntime::juggler().tween(icon, 0.1, o);
+    }
+}
+
+void PackDlg::onTouch(engine::TouchEvent& e) {
+    const engine::Touch* t = e.getTouch(this);
+    if (!t) return;
+    const float x = t->globalX();
+    if (t->phase() == engine::TouchPhase::Began) {
+        touchX_ = x;
+        dragging_ = false;
+    } else if (t->phase() == engine::TouchPhase::Moved) {
+        if (std::abs(x - touchX_) > 12) dragging_ = true;
+    } else if (t->phase() == engine::TouchPhase::Ended) {
+        // A swipe to the left brings the next page, to the right the previous one.
+        if (dragging_ && std::abs(x - touchX_) > 60) turn(x < touchX_ ? 1 : -1);
+        dragging_ = false;
+    }
+}
+
 void PackDlg::cancelSelling() {
+    stopShaking();
     for (int k : marked_) cells[static_cast<std::size_t>(k)]->clearMark();
     marked_.clear();
     selling_ = false;
@@ -196,9 +246,11 @@ void PackDlg::confirmSale() {
     if (!selling_ && !pendingSale_.empty()) {
         selling_ = true;  // a refused sale: mark again or send again
         showButtons();
+        shake();
         return;
     }
     selling_ = false;
+    stopShaking();
     if (marked_.empty()) {
         addTips("noSelectSellGoods");
         showButtons();
@@ -219,6 +271,7 @@ void PackDlg::confirmSale() {
 }
 
 void PackDlg::tapCell(int k) {
+    if (dragging_) return;
     auto& cell = cells[static_cast<std::size_t>(k)];
     if (cell->isOff()) {
         askRow();
@@ -273,6 +326,7 @@ void PackDlg::addListenerHandler() {
     for (int k = 0; k < static_cast<int>(cells.size()); ++k)
         addViewListener(cells[static_cast<std::size_t>(k)]->frame, engine::Event::TRIGGERED,
                         Listener::of([this, k](engine::Event&) { tapCell(k); }));
+    addViewListener(shared_from_this(), engine::Event::TOUCH, delegate(&PackDlg::onTouch));
     addViewListener(btn_prev, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { turn(-1); }));
     addViewListener(btn_next, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { turn(1); }));
     addViewListener(sell_Scale9Button, engine::Event::TRIGGERED,
@@ -297,6 +351,8 @@ void PackDlg::handleNotification(com::mvc::INotification& n) {
             showButtons();
             return;
         }
+        flySold(marked_);
+        for (int k : marked_) cells[static_cast<std::size_t>(k)]->clearMark();
         auto& l = lists_[static_cast<std::size_t>(tab_)];
         for (const auto& item : pendingSale_) PackBook::removeById(l, item->id);
         pendingSale_.clear();
@@ -334,6 +390,7 @@ void PackDlg::onForged(engine::Event&) {
 }
 
 void PackDlg::dispose() {
+    stopShaking();
     for (auto& t : tabs)
         if (t) t->dispose();
     TabDialog::dispose();

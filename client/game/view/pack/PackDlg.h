@@ -8,9 +8,14 @@
 #include "client/com/dialog/TabDialog.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+#include "engine/display/TouchEvent.h"
 
 namespace game::data {
 class WidgetData;
+}
+
+namespace game::view::magicShop::render {
+class RockTween;
 }
 
 namespace game::view::pack {
@@ -48,6 +53,8 @@ public:
     int pageCount() const;
     int openCount() const;
     bool isSelling() const { return selling_; }
+    // Cells shaking in sell mode.
+    std::size_t tweenLength() const { return shakes_.size(); }
     const std::vector<std::shared_ptr<data::WidgetData>>& list() const {
         return lists_[static_cast<std::size_t>(tab_)];
     }
@@ -67,6 +74,11 @@ private:
     void sendRow(std::int32_t bagTab, int open);
     void onSoldElsewhere(engine::Event& e);
     void onForged(engine::Event& e);
+    void onTouch(engine::TouchEvent& e);
+    void shake();
+    void stopShaking();
+    // Icons of the sold cells fly to the sell button.
+    void flySold(const std::vector<int>& cellsSold);
 
     std::array<std::vector<std::shared_ptr<data::WidgetData>>, 3> lists_;
     int tab_ = 0;
@@ -74,6 +86,9 @@ private:
     bool selling_ = false;
     std::vector<int> marked_;
     std::vector<std::shared_ptr<data::WidgetData>> pendingSale_;
+    std::vector<std::shared_ptr<magicShop::render::RockTween>> shakes_;
+    float touchX_ = 0;
+    bool dragging_ = false;  // taps on cells are ignored while the page is dragged
 };
 
 }  // namespace game::view::pack

@@ -1,8 +1,17 @@
 #include "client/game/view/widget/EquipInfoDlg.h"
 
 #include "client/com/dialog/DialogMgr.h"
-#include "client/game/common/Res.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/view/EventType.h"
+#include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/net/message/EquipMessage.h"
+#include "client/game/net/message/GameMessage.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/view/city/CityFace.h"
+#include "client/game/view/gameover/LostView.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::widget {
@@ -10,26 +19,19 @@ namespace game::view::widget {
 using L = viewBase::WidgetLayout;
 
 EquipInfoDlg::EquipInfoDlg() : Dialog(true) {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 420, 260));
-    addChild(L::image("ui_daojukuangdi", 24, 30, 98, 98));
-    icon = L::image("icon_20001", 29, 35, 89, 89);
-    quality = L::image("ui_daojukuang01", 24, 30, 98, 98);
-    txt_name = L::text(136, 30, 260, 34, 26, 0xFFFF00, engine::HAlign::Left);
-    txt_des = L::text(136, 70, 260, 160, 20, 0xFFFFFF, engine::HAlign::Left);
-    txt_des->setMultiline(true);
-    btn_close = L::button("ui_guanbi01_anniu", 370, -14);
+    view_goodsInfo = com::view::Clickable::create<GoodsGuideInfoView>();
+    addChild(view_goodsInfo);
+    btn_close = L::button("ui_guanbi01_anniu", 362, -14);
     btn_close->setName("btn_close");
-    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, quality, txt_name,
-                                                                                   txt_des, btn_close})
-        addChild(c);
-    registerField("txt_name", txt_name);
-    registerField("txt_des", txt_des);
+    addChild(btn_close);
+    registerField("view_goodsInfo", view_goodsInfo);
     registerField("btn_close", btn_close);
 }
 
 void EquipInfoDlg::init() {
     setName("EquipInfoDlg");
     _closeButton = btn_close;
+    clickBackroundClose(0.1f);
 }
 
 std::shared_ptr<game::data::Goods> EquipInfoDlg::lookOnly(const game::data::Goods& row) {
@@ -44,17 +46,97 @@ void EquipInfoDlg::lookAt(const std::shared_ptr<game::data::Goods>& row) {
     com::dialog::DialogMgr::instance()->open<EquipInfoDlg>(lookOnly(*row));
 }
 
+void EquipInfoDlg::build() {
+    if (view_drop) {
+        removeChild(view_drop);
+        view_drop->dispose();
+        view_drop.reset();
+    }
+    if (view_forge) {
+        removeChild(view_forge);
+        view_forge->dispose();
+        view_forge.reset();
+    }
+    if (!goods_) return;
+    if (goods_->isPack && game::data::ForgeData::hash.getValue(goods_->type)) {
+        view_forge = com::view::Clickable::create<GoodsGuideForgeView>();
+        view_forge->setData(goods_);
+        view_forge->setPosition(418, 0);
+        addChild(view_forge);
+        registerField("view_forge", view_forge);
+    } else if (!goods_->drop_location.empty()) {
+        view_drop = com::view::Clickable::create<GoodsDropList>();
+        view_drop->setData(goods_);
+        view_drop->setPosition(418, 0);
+        addChild(view_drop);
+        registerField("view_drop", view_drop);
+    }
+    view_goodsInfo->btnok_Scale9Button->setVisible(goods_->isPack);
+    view_goodsInfo->btnSwallow_Scale9Button->setVisible(goods_->isPack);
+    view_goodsInfo->setData(goods_);
+    btn_close->setX(view_drop || view_forge ? 780 : 362);
+    removeChild(btn_close);
+    addChild(btn_close);  // over the side panel
+}
+
 void EquipInfoDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,
                         const Callback& okFunction, const Callback& cancelFunction) {
     if (const auto* g = std::any_cast<std::shared_ptr<game::data::Goods>>(&parameter)) goods_ = *g;
-    if (goods_) {
-        icon->setTexture(L::texture(goods_->picture));
-        quality->setTexture(L::texture(common::Res::getQualityToolTextures(goods_->quality)));
-        txt_name->setText(goods_->name);
-        txt_des->setText(goods_->desc);
-    }
+    build();
     Dialog::open(layer, parameter, okFunction, cancelFunction);
     setToCenter();
+}
+
+void EquipInfoDlg::addListenerHandler() {
+    Dialog::addListenerHandler();
+    addViewListener(view_goodsInfo->btnok_Scale9Button, engine::Event::TRIGGERED,
+                    Listener::of([this](engine::Event&) { onChangeForgeViewHandler(); }));
+    addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([](engine::Event& e) {
+                           if (const auto* id = std::any_cast<std::int32_t>(&e.data())) enterStage(*id);
+                       }));
+}
+
+void EquipInfoDlg::onChangeForgeViewHandler() {
+    if (!goods_ || !goods_->isPack) return;
+    if (!game::data::WidgetData::getWidgetByType(goods_->type)) {
+        addTips("notGet_goods");
+        return;
+    }
+    if (goods_->Price == 0) {
+        addTips("cantSell");
+        return;
+    }
+    auto owned = game::data::WidgetData::hash.getValue(goods_->id);
+    if (!owned) owned = std::dynamic_pointer_cast<game::data::WidgetData>(goods_);
+    if (!owned) {
+        addTips("notGet_goods");
+        return;
+    }
+    net::message::EquipMessage::sendSellGoods(owned);
+}
+
+void EquipInfoDlg::enterStage(std::int32_t stage) {
+    using net::message::GameMessage;
+    auto scenes = com::scene::SceneMgr::instance();
+    auto back = scenes->sceneClass();
+    if (back == com::scene::SceneMgr::SceneClass::of<game::scene::BattleScene>())
+        back = com::scene::SceneMgr::SceneClass::of<city::CityFace>();
+    auto dialogs = com::dialog::DialogMgr::instance();
+    dialogs->deleteDlg<gameover::LostView>();
+    GameMessage::gotoTollgateData(stage, back, dialogs->currDialogs(), dialogs->currDialogParams());
+}
+
+void EquipInfoDlg::close() {
+    if (com::scene::SceneMgr::instance()->isScene<city::CityFace>())
+        net::message::GameMessage::removeBackAllDialog();
+    Dialog::close();
+}
+
+void EquipInfoDlg::dispose() {
+    if (view_drop) view_drop->dispose();
+    if (view_forge) view_forge->dispose();
+    view_goodsInfo->dispose();
+    Dialog::dispose();
 }
 
 }  // namespace game::view::widget

@@ -2,9 +2,10 @@
 #include <memory>
 
 #include "client/com/dialog/Dialog.h"
+#include "client/game/view/widget/GoodsDropList.h"
+#include "client/game/view/widget/GoodsGuideForgeView.h"
+#include "client/game/view/widget/GoodsGuideInfoView.h"
 #include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
 
 namespace game::data {
 class Goods;
@@ -12,14 +13,15 @@ class Goods;
 
 namespace game::view::widget {
 
-// The item information popup over a copy of an item row: picture, quality frame, name and description.
-// A row with `isPack` false is shown for looking only.
+// The item information popup over a copy of an item or an owned item: the item panel and, beside it, the
+// places the item drops. From the bag (`isPack` true) it sells the item and leads gems to the orbs.
 class EquipInfoDlg : public com::dialog::Dialog {
 public:
     EquipInfoDlg();
 
-    engine::Ptr<engine::Image> icon, quality;
-    engine::Ptr<engine::TextField> txt_name, txt_des;
+    engine::Ptr<GoodsGuideInfoView> view_goodsInfo;
+    engine::Ptr<GoodsDropList> view_drop;         // null without drop places
+    engine::Ptr<GoodsGuideForgeView> view_forge;  // bag items that a recipe makes
     engine::Ptr<engine::Button> btn_close;
 
     // Opens the popup on a look-only copy (isPack false, Price 0); the table row stays as it is.
@@ -29,9 +31,21 @@ public:
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+    void close() override;
+    void dispose() override;
     const std::shared_ptr<game::data::Goods>& goods() const { return goods_; }
 
+    // Enters a stage from a guide: back to the current scene (the town after a battle) with the open dialogs.
+    static void enterStage(std::int32_t stage);
+
+    // The OK action in bag mode: the sale, after the owned and price checks.
+    virtual void onChangeForgeViewHandler();
+
+protected:
+    void addListenerHandler() override;
+
 private:
+    void build();
     std::shared_ptr<game::data::Goods> goods_;
 };
 

@@ -1,0 +1,108 @@
+#include "client/game/view/widget/GoodsDropGuideRender.h"
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/view/EventType.h"
+#include "client/game/data/ConfigData.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/RoleShow.h"
+#include "client/game/data/TollgateData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/view/city/CityFace.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+
+namespace game::view::widget {
+
+using L = viewBase::WidgetLayout;
+using com::langue::Langue;
+
+GoodsDropGuideRender::GoodsDropGuideRender() : Clickable(true) {
+    row_bg = L::button9("ui_zhuangshixianquan02_jiemian", 0, 0, 350, 130, 20);
+    but_bg = L::image("ui_touxiangdi02_02", 17, 23);
+    ico = L::image("photo_100", 18, 23, 84, 84);
+    txt_des1 = L::text(122, 14, 120, 30, 20, 0xFFFFFF, engine::HAlign::Left);
+    txt_drop = L::text(122, 48, 220, 30, 22, 0xFFFF00, engine::HAlign::Left);
+    txt_droptype = L::text(242, 14, 100, 30, 20, 0x00FF00, engine::HAlign::Left);
+    txt_isOpen = L::text(122, 86, 110, 30, 20, 0x00FF00, engine::HAlign::Left);
+    btn_go = L::button9("ui_lv03_01_anniu", 240, 80, 96, 40, 20);
+    btn_go->setText(Langue::getLangue("goto"));
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             row_bg, but_bg, ico, txt_des1, txt_drop, txt_droptype, txt_isOpen, btn_go})
+        addChild(c);
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{but_bg, ico})
+        c->setTouchable(false);
+    registerField("row_bg", row_bg);
+    registerField("btn_go", btn_go);
+    registerField("txt_isOpen", txt_isOpen);
+    registerField("txt_des1", txt_des1);
+    registerField("txt_drop", txt_drop);
+    registerField("txt_droptype", txt_droptype);
+}
+
+bool GoodsDropGuideRender::stageOpen(const game::data::MainLineData& point) {
+    if (point.id >= 20000 && point.id <= 30000) {
+        auto own = game::data::TollgateData::hash.getValue(point.id);
+        return own && own->nightmare_star == 7;
+    }
+    return game::managers::GameMgr::instance()->tollgateID >= point.pointID;
+}
+
+bool GoodsDropGuideRender::arenaOpen() {
+    return game::managers::GameMgr::instance()->tollgateID > game::data::ConfigData::instance()->arenaGuide;
+}
+
+void GoodsDropGuideRender::setData(const game::data::Goods::DropLocation& row) {
+    if (!row.point && row.data != "0" && row.data != "-1") return;
+    row_ = row;
+    if (row.point) {
+        const auto& p = *row.point;
+        open_ = stageOpen(p);
+        txt_drop->setText(p.pointName);
+        auto boss = p.boss_id > 0 ? game::data::RoleShow::hash.getValue(p.boss_id) : nullptr;
+        ico->setTexture(L::texture(boss && !boss->photo.empty() ? boss->photo : p.points_ico));
+        txt_droptype->setText(Langue::getLangue(p.id >= 1000 && p.id <= 2000 ? "fb" : "mainLine"));
+        but_bg->setTexture(L::texture(p.boss_level == 2 ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02"));
+        txt_des1->setText(Langue::getLangue("drop_type1") + " :");
+    } else {
+        open_ = arenaOpen();
+        ico->setTexture(L::texture("photo_100"));
+        txt_drop->setText(Langue::getLangue("pvp"));
+        txt_droptype->setText("");
+        but_bg->setTexture(L::texture("ui_touxiangdi02_02"));
+        txt_des1->setText(Langue::getLangue(row.data == "-1" ? "drop_type2" : "drop_type1") + " :");
+    }
+    txt_isOpen->setText(Langue::getLangue(open_ ? "tollgate_open" : "tollgate_close"));
+    txt_isOpen->setColor(open_ ? 0x00FF00 : 0xFF0000);
+}
+
+void GoodsDropGuideRender::trigger() {
+    if (row_.point) {
+        if (!open_) {
+            auto before = game::data::MainLineData::getPoint(row_.point->pointID - 1);
+            com::utils::RollTips::add(Langue::getLangue("onOpen") + "  " + (before ? before->pointName : ""));
+            return;
+        }
+        if (isScrolling && isScrolling()) return;
+        dispatch(com::view::EventType::CHANGE_BATTLE, static_cast<std::int32_t>(row_.point->id));
+        return;
+    }
+    if (row_.data.empty()) return;
+    if (!open_) {
+        // An arena row names no stage; its tip says when the arena opens.
+        com::utils::RollTips::add(Langue::getLangue("arenaNotOpen"));
+        return;
+    }
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+    auto scenes = com::scene::SceneMgr::instance();
+    if (!scenes->isScene<city::CityFace>()) scenes->changeScene<city::CityFace>();
+    dispatch(com::view::EventType::OPEN_ARENA, row_.data);
+}
+
+void GoodsDropGuideRender::addListenerHandler() {
+    for (const auto& b : {row_bg, btn_go})
+        addViewListener(b, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { trigger(); }));
+}
+
+}  // namespace game::view::widget

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/view/Clickable.h"
+#include "client/game/view/widget/GoodsGuideListRender.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+
+namespace game::data {
+class Goods;
+}
+
+namespace game::view::widget {
+
+// The item panel of the item popup (408 x 570): the item cell, the source line, the ten stats of equipment
+// or the description of anything else, and the OK (sell) and swallow buttons.
+class GoodsGuideInfoView : public com::view::Clickable {
+public:
+    GoodsGuideInfoView();
+
+    engine::Ptr<GoodsGuideListRender> grid;
+    engine::Ptr<engine::TextField> txt_get, txt_des;
+    engine::Ptr<engine::Sprite> view_equip;
+    std::array<engine::Ptr<engine::TextField>, 10> statName, statValue;  // by the order of MAGICBALL
+    engine::Ptr<com::components::Scale9Button> btnok_Scale9Button, btnSwallow_Scale9Button;
+
+    void setData(const std::shared_ptr<game::data::Goods>& item);
+    const std::shared_ptr<game::data::Goods>& data() const { return data_; }
+    // The OK label and the button placement: a gem has both buttons, anything else OK alone, centred.
+    void updateBtnStatus();
+
+    void addListenerHandler() override;
+
+private:
+    std::shared_ptr<game::data::Goods> data_;
+};
+
+}  // namespace game::view::widget

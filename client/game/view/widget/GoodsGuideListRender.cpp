@@ -1,0 +1,68 @@
+#include "client/game/view/widget/GoodsGuideListRender.h"
+
+#include "client/com/langue/Langue.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/ShopData.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+
+namespace game::view::widget {
+
+using L = viewBase::WidgetLayout;
+
+GoodsGuideListRender::GoodsGuideListRender() : Clickable(true) {
+    bg = L::scale9("ui_zhuangshixianquan02_jiemian", 0, 0, 360, 127);
+    tag_selected = L::scale9("ui_xuanzhongfaguang01_jiemian", 0, 0, 360, 127);
+    tag_selected->setVisible(false);
+    but_bg = L::button("ui_daojukuangdi", 14, 14, 98, 98);
+    ico_equip = L::image("icon_20001", 18, 18, 90, 90);
+    ico_equip->setVisible(false);
+    ico_quality = L::image("ui_daojukuang01", 14, 14, 98, 98);
+    hun = L::image("ui_yingxionghun_tubiao_02", 14, 14);
+    hun->setVisible(false);
+    txt_level = L::text(14, 16, 98, 24, 18, 0xFFFFFF, engine::HAlign::Center);
+    txt_strengthen = L::text(14, 86, 94, 24, 18, 0x00FF00, engine::HAlign::Right);
+    txt_name = L::text(126, 20, 226, 34, 24, 0xFFFF00, engine::HAlign::Left);
+    txt_sort = L::text(126, 60, 226, 30, 20, 0xFFFFFF, engine::HAlign::Left);
+    btnbuy_Scale9Button = L::button9("ui_lv03_01_anniu", 236, 70, 110, 46, 20);
+    btnbuy_Scale9Button->setVisible(false);
+    diaIcon = L::image("ui_zuanshi01_tubiao", 204, 80, 28, 28);
+    diaIcon->setVisible(false);
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             bg, tag_selected, but_bg, ico_equip, ico_quality, hun, txt_level, txt_strengthen, txt_name,
+             txt_sort, btnbuy_Scale9Button, diaIcon})
+        addChild(c);
+    registerField("bg", bg);
+    registerField("ico_equip", ico_equip);
+    registerField("txt_name", txt_name);
+    registerField("txt_sort", txt_sort);
+    registerField("txt_level", txt_level);
+    registerField("btnbuy_Scale9Button", btnbuy_Scale9Button);
+}
+
+void GoodsGuideListRender::setData(const std::shared_ptr<game::data::Goods>& item) {
+    if (!item) return;
+    data_ = item;
+    auto offer = game::data::ShopData::getShopDataByGoodsId(item->type);
+    const bool diamonds = offer && offer->buyType == 2 && !item->isPack;
+    btnbuy_Scale9Button->setVisible(diamonds);
+    diaIcon->setVisible(diamonds);
+    if (diamonds) btnbuy_Scale9Button->setText(std::to_string(static_cast<int>(offer->cost)));
+    txt_name->setText(item->name);
+    const auto sorts = com::langue::Langue::getLans("sort");
+    const auto sort = static_cast<std::size_t>(item->sort);
+    txt_sort->setText(item->sort != 0 && sort < sorts.size() ? sorts[sort] : "");
+    txt_level->setText(item->limitLevel > 0
+                           ? std::to_string(item->limitLevel) + com::langue::Langue::getLangue("level")
+                           : "");
+    txt_strengthen->setText(item->tab == 5 && item->level > 0 ? "+" + std::to_string(item->level) : "");
+    const bool soul = item->type > 30000 && item->type < 40000;
+    auto hero = soul ? game::data::HeroData::hero.getValue(item->type) : nullptr;
+    ico_equip->setTexture(L::texture(hero ? common::Res::getHeroIconTextures(hero->show) : item->picture));
+    ico_equip->setVisible(true);
+    hun->setVisible(soul);
+    ico_quality->setTexture(L::texture(common::Res::getQualityToolTextures(item->quality)));
+}
+
+}  // namespace game::view::widget
