@@ -40,12 +40,14 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the game headless with the demo server on `storage`; stdout and stderr go to files.
-    Outcome game(const std::string& args, const std::string& storage, const std::string& out) {
+    // Scenario runs skip the new-player guide unless `guide` is set.
+    Outcome game(const std::string& args, const std::string& storage, const std::string& out,
+                 bool guide = false) {
         static int n = 0;
         const fs::path so = dir / ("stdout" + std::to_string(++n)), se = dir / ("stderr" + std::to_string(n));
         const std::string cmd = kGame.string() + " --headless --demo --storage " + (dir / storage).string() +
-                                " --out " + (dir / out).string() + " " + args + " >" + so.string() + " 2>" +
-                                se.string();
+                                " --out " + (dir / out).string() + (guide ? " " : " --no-guide ") + args +
+                                " >" + so.string() + " 2>" + se.string();
         Outcome r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -17,6 +17,7 @@
 #include "client/game/utils/ConverURL.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/core/Log.h"
 
@@ -102,10 +103,13 @@ void BattleLoader::runStages(std::function<void()> queueUnits, std::function<voi
 }
 
 void BattleLoader::start() {
+    using view::new2Guide::NewGuide2Manager;
+    NewGuide2Manager::setLoading(true);
     auto tollgate = game::data::TollgateData::hash.getValue(id_);
     if (!tollgate) {
         engine::log::warn("[battle] no stage " + std::to_string(id_));
         com::utils::ShowLoader::remove();
+        NewGuide2Manager::releaseHold();
         return;
     }
     auto heroes = game::managers::HeroDataMgr::instance();
@@ -132,6 +136,7 @@ void BattleLoader::start() {
             // The map and its stage panel stay behind; the battle is fought on an empty screen.
             com::dialog::DialogMgr::instance()->closeAllDialog();
             com::scene::SceneMgr::instance()->changeScene<BattleScene>(data);
+            view::new2Guide::NewGuide2Manager::setLoading(false);
         });
 }
 

@@ -11,6 +11,7 @@
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/arena/ArenaScreens.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/game/view/task/RewardDialogs.h"
 #include "client/sdk/HttpServerList.h"
 
@@ -34,6 +35,7 @@ void StartupRoad::install() {
     BattleLoader::install();
     view::arena::ArenaScreens::install();
     view::task::RewardDialogs::install();
+    view::new2Guide::NewGuide2Manager::install();
 }
 
 }  // namespace game::scene
