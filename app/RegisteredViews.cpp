@@ -14,6 +14,7 @@
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/MercenaryData.h"
 #include "client/game/data/SkillData.h"
+#include "client/game/data/TollgateData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/CommonDialogs.h"
 #include "client/game/managers/GameMgr.h"
@@ -21,6 +22,7 @@
 #include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/net/data/s/SChat.h"
 #include "client/game/net/data/s/SRankList.h"
+#include "client/game/net/data/s/SSweep.h"
 #include "client/game/net/message/MailMessage.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
@@ -45,6 +47,7 @@
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/dispark/DisparkRender.h"
 #include "client/game/view/email/EmailDlg.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/heroHall/view/AdvanceView.h"
 #include "client/game/view/heroHall/view/EquimentView.h"
@@ -56,6 +59,7 @@
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/rank/RankDlg.h"
+#include "client/game/view/sweep/SweepDia.h"
 #include "client/game/view/tavern/DestinyView.h"
 #include "client/game/view/tavern/EngageView.h"
 #include "client/game/view/tavern/ExtractView.h"
@@ -119,6 +123,44 @@ engine::Ptr<engine::DisplayObject> stagePanel() {
     if (!stage) return nullptr;
     map->openStage(stage);
     return map->figthView;
+}
+
+std::shared_ptr<game::data::HeroData> demoHero();
+
+// The formation before the first main-line stage, the demo hero placed.
+engine::Ptr<engine::DisplayObject> formationDialog() {
+    std::shared_ptr<game::data::TollgateData> stage;
+    for (const auto& id : game::data::TollgateData::hash.keys())
+        if (auto row = game::data::TollgateData::hash.getValue(id);
+            row && id < 1000 && (!stage || id < stage->id))
+            stage = row;
+    game::managers::GameMgr::instance()->tollgateData = stage;
+    if (auto hero = demoHero(); hero && hero->seat == 0) hero->seat = 15;
+    return com::dialog::DialogMgr::instance()->open<game::view::embattle::EmBattleDlg>(
+        stage, {}, {}, com::dialog::Dialog::OPEN_MODE_NOTHING);
+}
+
+// Two runs of a sweep of the first chapter's first stage, each with the first two items of the table.
+engine::Ptr<engine::DisplayObject> sweepResult() {
+    auto answer = std::make_shared<game::net::data::s::SSweep>();
+    auto types = game::data::Goods::goods.keys();
+    std::sort(types.begin(), types.end());
+    for (int nth = 1; nth <= 2; ++nth) {
+        auto run = std::make_shared<game::net::data::vo::sweepResultVOS>();
+        run->nth = nth;
+        for (std::size_t i = 0; i < 2 && i < types.size(); ++i) run->sweepResult.push_back(types[i]);
+        if (!types.empty()) run->sweepResultExtra.push_back(types.back());
+        answer->sweepResult.push_back(run);
+    }
+    std::shared_ptr<game::data::MainLineData> row;
+    for (const auto& chapter : game::data::MainLineData::mainList)
+        if (chapter && !chapter->chapterScope.empty()) {
+            row = chapter->chapterScope.front();
+            break;
+        }
+    std::map<std::string, std::any> param{{"data", row},
+                                          {"sweep", std::shared_ptr<com::net::DataBase>(answer)}};
+    return com::dialog::DialogMgr::instance()->open<game::view::sweep::SweepDia>(param);
 }
 
 // The unlock announcement with one line per unlock row (the dialog closes itself when it has none).
@@ -378,6 +420,8 @@ RegisteredViews::RegisteredViews() {
     add("CurrencyBar", "component", currencyBar);
     add("MainMapFigthView", "component", stagePanel);
     add("DisparkDialog", "dialog", unlockPopup);
+    add("EmBattleDlg", "dialog", formationDialog);
+    add("SweepDia", "dialog", sweepResult);
     {
         using namespace game::view::heroHall::view;
         add("EquimentView", "component", heroPanel<EquimentView>());

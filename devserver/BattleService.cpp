@@ -41,6 +41,26 @@ std::vector<int> produce(const Tables& t, const nlohmann::json& stage) {
     return types;
 }
 
+// Keeps a won fight among the stage's three best clears (the lowest line-up power first).
+void keepClear(const Tables& t, Player& p, int stageId, const std::vector<BattleUnit>& units,
+               std::uint32_t seed) {
+    StageClear clear;
+    clear.name = p.arenaname.empty() ? p.account : p.arenaname;
+    clear.picture = p.picture;
+    clear.seed = seed;
+    clear.units = units;
+    for (const auto& h : p.heroes)
+        if (h.seat >= 11 && h.seat <= 19) {
+            clear.heroes.push_back(h);
+            clear.power += BattleService::unit(t, &p, h).power();
+        }
+    auto& list = p.stageClears[stageId];
+    list.push_back(std::move(clear));
+    std::stable_sort(list.begin(), list.end(),
+                     [](const StageClear& a, const StageClear& b) { return a.power < b.power; });
+    if (list.size() > 3) list.resize(3);
+}
+
 void battle(Exchange& ex, c::CBattle& req) {
     Player& p = Services::player(ex);
     s::SBattle reply;
@@ -78,8 +98,9 @@ void battle(Exchange& ex, c::CBattle& req) {
             own.push_back(h);
         }
     }
-    auto result = BattleSimulator::run(
-        ex.tables, own, enemy, static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles));
+    const auto seed = static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles);
+    auto result = BattleSimulator::run(ex.tables, own, enemy, seed);
+    if (result.won && stage && req.type != 3) keepClear(ex.tables, p, stageId, own, seed);
     p.tired -= cost;
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
@@ -193,28 +214,49 @@ void sweep(Exchange& ex, c::CSweep& req) {
     reply.tried = p.tired;
     ex.send(reply);
 }
-// A best clear of a stage: robot `id`'s line-up fighting the stage's monsters.
+vo::videoHeroes* videoHero(s::SVideoInfo& reply, const OwnedHero& h) {
+    auto vh = std::make_shared<vo::videoHeroes>();
+    vh->id = h.id;
+    vh->type = h.type;
+    vh->seat = h.seat;
+    vh->quality = h.quality;
+    vh->level = h.level;
+    vh->exp = 0;
+    vh->hp = h.hp;
+    vh->attack = h.attack;
+    vh->defend = h.defend;
+    vh->hit = h.hit;
+    vh->dodge = h.dodge;
+    vh->crit = h.crit;
+    reply.heroes.push_back(vh);
+    return vh.get();
+}
+
+// A best clear of a stage: a kept clear of the player's own fights played again from its seed, or,
+// before the player has won the stage, robot `id`'s line-up fighting the stage's monsters.
 void video(Exchange& ex, c::CVideoInfo& req) {
+    Player& p = Services::player(ex);
     s::SVideoInfo reply;
     const nlohmann::json* stage = ex.tables.find("tollgate", "id", req.tollgateid);
     int id = std::clamp(static_cast<int>(req.id), 1, 3);
-    if (stage) {
+    auto kept = p.stageClears.find(req.tollgateid);
+    if (stage && kept != p.stageClears.end() && !kept->second.empty()) {
+        if (static_cast<std::size_t>(id) <= kept->second.size()) {
+            const StageClear& clear = kept->second[static_cast<std::size_t>(id - 1)];
+            for (const auto& h : clear.heroes) videoHero(reply, h);
+            auto result = BattleSimulator::run(
+                ex.tables, clear.units,
+                BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters")), clear.seed);
+            auto data = std::make_shared<vo::videoDataInfo>();
+            data->iswin = result.won ? 1 : 0;
+            data->videoHeroes = result.start;
+            data->videoCommands = result.commands;
+            reply.videoData.push_back(data);
+        }
+    } else if (stage) {
         std::vector<BattleUnit> mine;
         for (const auto& h : Rivals::lineUp(ex.tables, id)) {
-            auto vh = std::make_shared<vo::videoHeroes>();
-            vh->id = h.id;
-            vh->type = h.type;
-            vh->seat = h.seat;
-            vh->quality = h.quality;
-            vh->level = h.level;
-            vh->exp = 0;
-            vh->hp = h.hp;
-            vh->attack = h.attack;
-            vh->defend = h.defend;
-            vh->hit = h.hit;
-            vh->dodge = h.dodge;
-            vh->crit = h.crit;
-            reply.heroes.push_back(vh);
+            videoHero(reply, h);
             mine.push_back(BattleService::unit(ex.tables, nullptr, h));
         }
         auto result = BattleSimulator::run(
@@ -272,8 +314,21 @@ void BattleService::install(Handlers& h) {
     h.on<c::CFbNightmare>(nightmare);
     h.on<c::CSweep>(sweep);
     h.on<c::CVideoInfo>(video);
-    h.on<c::CVideoRank>([](Exchange& ex, c::CVideoRank&) {
+    h.on<c::CVideoRank>([](Exchange& ex, c::CVideoRank& req) {
         s::SVideoRank reply;
+        const Player& p = Services::player(ex);
+        if (auto kept = p.stageClears.find(req.tollgateid);
+            kept != p.stageClears.end() && !kept->second.empty()) {
+            for (const auto& clear : kept->second) {
+                auto r = std::make_shared<vo::videoRankList>();
+                r->name = clear.name;
+                r->power = clear.power;
+                r->picture = clear.picture;
+                reply.videoRankInfo.push_back(r);
+            }
+            ex.send(reply);
+            return;
+        }
         for (int id = 1; id <= 3; ++id) {
             auto r = std::make_shared<vo::videoRankList>();
             r->name = Rivals::name(id);

@@ -70,6 +70,7 @@ namespace devserver {
     X(arenaDefence) \
     X(strengthenReady) \
     X(recharged) \
+    X(stageClears) \
     /* new fields above this line */
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "devserver/MailEntry.h"
 #include "devserver/OwnedHero.h"
 #include "devserver/OwnedItem.h"
+#include "devserver/StageClear.h"
 
 namespace devserver {
 
@@ -58,12 +59,13 @@ struct Player {
     std::vector<std::array<int, 2>> luckPrizes;  // latest lucky-star prizes: reward id, count
     int soulCoinDraws = 5;
     int soulRefreshes = 0;
-    int soulRefreshAt = 0;                         // Unix seconds when the wheel refills by itself
-    int soulCoinAt = 0;                            // Unix seconds when the coin draws fill up again
-    std::vector<std::array<int, 3>> arenaReports;  // latest arena fights: rival, won, rival power
-    std::vector<int> arenaLadder;                  // robot ids by arena place, 0 = this player
-    int arenaBuys = 0;                             // arena fights bought
-    std::map<int, int> arenaDefence;               // hero id -> cell 1..9 of the saved defence
+    int soulRefreshAt = 0;                               // Unix seconds when the wheel refills by itself
+    int soulCoinAt = 0;                                  // Unix seconds when the coin draws fill up again
+    std::vector<std::array<int, 3>> arenaReports;        // latest arena fights: rival, won, rival power
+    std::vector<int> arenaLadder;                        // robot ids by arena place, 0 = this player
+    int arenaBuys = 0;                                   // arena fights bought
+    std::map<int, int> arenaDefence;                     // hero id -> cell 1..9 of the saved defence
+    std::map<int, std::vector<StageClear>> stageClears;  // stage id -> the best clears, lowest power first
 
     OwnedHero* hero(int id);
     OwnedItem* item(int id);

@@ -44,6 +44,9 @@ public:
     // gotoNext and sendNextSeverStep of the running new-player guide.
     inline static std::function<void()> guideGotoNext;
     inline static std::function<void()> guideSendNextServerStep;
+    // Whether a new-player guide runs, and its loading hold (set while a battle loads).
+    inline static std::function<bool()> guideRunning;
+    inline static std::function<void(bool)> guideSetLoading;
     // The clip factory: a skeletal clip of that animation name from the main asset manager, released when
     // its animation completes; null when it cannot be made.
     inline static std::function<engine::Ptr<engine::DisplayObject>(const std::string& name)> createClip;

@@ -15,6 +15,7 @@
 #include "client/game/net/message/TaskMessage.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/game/utils/ConverURL.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/game/view/new2Guide/NewGuide2Manager.h"
@@ -48,6 +49,7 @@ void BattleLoader::install() {
         net::message::TaskMessage::hooks.isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
     com::dialog::DialogMgr::registerDialog<view::gameover::LostView>("LostView");
+    com::dialog::DialogMgr::registerDialog<view::embattle::EmBattleDlg>("EmBattleDlg");
 }
 
 std::shared_ptr<BattleLoader> BattleLoader::load(std::int32_t id, int pos) {

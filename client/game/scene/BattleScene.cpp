@@ -25,6 +25,7 @@
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
@@ -62,6 +63,7 @@ void BattleScene::setData(const std::any& value) {
 void BattleScene::addListenerHandler() {
     addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
     addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
+    addContextListener("60", delegate(&BattleScene::onLineUp));
 }
 
 void BattleScene::onVideo(engine::Event& event) {
@@ -180,13 +182,38 @@ void BattleScene::start(const Data& d) {
     if (d.offline) return;
     // The loader has loaded the enemy's looks.
     makeEnemyUnits();
-    // The line-up stands as the player left it; the battle request follows it.
-    game::net::message::GameMessage::sendEmBattle();
-    sendBattleRequest();
-    com::utils::ShowLoader::add();
-    std::vector<std::shared_ptr<game::data::HeroData>> own;
-    for (const auto& h : HeroDataMgr::instance()->getOnBattleHero()) own.push_back(h);
-    makeOwnUnits(own);
+    if (d.pos == 3) {
+        // The arena keeps its own line-up editor: its fight starts with the standing line-up.
+        game::net::message::GameMessage::sendEmBattle();
+        sendBattleRequest();
+        com::utils::ShowLoader::add();
+        makeOwnUnits(HeroDataMgr::instance()->getOnBattleHero());
+        return;
+    }
+    openFormation();
+}
+
+void BattleScene::openFormation() {
+    std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
+    auto ok = [weak](const std::any&) {
+        auto self = weak.lock();
+        if (!self || self->isDisposed()) return;
+        self->sendBattleRequest();
+        com::utils::ShowLoader::add();
+    };
+    auto cancel = [](const std::any&) {
+        const auto type = GameMgr::instance()->game_type;
+        if (type == GameMgr::MAIN_LINE || type == GameMgr::FB)
+            game::net::message::GameMessage::backToMap(type == GameMgr::FB);
+    };
+    com::dialog::DialogMgr::instance()->open<game::view::embattle::EmBattleDlg>(
+        data_.tollgate, ok, cancel, com::dialog::Dialog::OPEN_MODE_NOTHING);
+}
+
+void BattleScene::onLineUp(engine::Event& event) {
+    if (data_.offline || video_) return;
+    if (const auto* list = event.dataAs<std::vector<std::shared_ptr<game::data::HeroData>>>())
+        makeOwnUnits(*list);
 }
 
 void BattleScene::makeBackground(const std::string& sceneName) {

@@ -83,6 +83,9 @@ private:
     void makeBackground(const std::string& sceneName);
     void makeEnemyUnits();
     void sendBattleRequest();
+    // The line-up editor over the field; its acceptance sends the battle request.
+    void openFormation();
+    void onLineUp(engine::Event& event);
     void beginPlayback();
     void fillActions();
     void onBattle(engine::Event& event);

@@ -44,6 +44,7 @@
 #include "client/game/view/magicShop/MagicOrbDia.h"
 #include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/game/view/pack/PackDlg.h"
+#include "client/game/view/sweep/SweepDia.h"
 #include "client/game/view/tavern/TavernDialog.h"
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipDlg.h"
@@ -65,6 +66,7 @@ void CityFace::install() {
     using com::dialog::DialogMgr;
     DialogMgr::registerDialog<scene::world::MainMapDialog>("MainMapDialog");
     DialogMgr::registerDialog<scene::world::FBMapDialog>("FBMapDialog");
+    DialogMgr::registerDialog<sweep::SweepDia>("SweepDia");
     DialogMgr::registerDialog<dispark::DisparkDialog>("DisparkDialog");
     DialogMgr::registerDialog<heroHall::HeroDialog>("HeroDialog");
     DialogMgr::registerDialog<blacksmith::BlacksmithDialog>("BlacksmithDialog");

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "client/com/view/View.h"
+#include "client/game/net/message/GameMessage.h"
+
+namespace engine {
+class Button;
+class Image;
+class Scale9Image;
+class TextField;
+}  // namespace engine
+namespace com::components {
+class Scale9Button;
+}
+
+namespace game::view::embattle {
+
+// The best-clear videos of a main-line stage: a panel that slides in from the left edge of the
+// formation with up to three other players' clears and a watch button for each.
+class BattleVideoRank : public com::view::View {
+public:
+    using Slot = std::optional<net::message::GameMessage::VideoPlace>;
+    static constexpr float OPEN_X = 0;
+    static constexpr float CLOSED_X = -520;
+    static constexpr double SLIDE = 0.3;
+
+    BattleVideoRank();
+
+    engine::Ptr<engine::Scale9Image> bgImage;
+    std::array<engine::Ptr<engine::Image>, 3> ico_hero;
+    std::array<engine::Ptr<engine::TextField>, 3> txt_name, txt_power;
+    std::array<engine::Ptr<com::components::Scale9Button>, 3> look_Scale9Button;
+    engine::Ptr<engine::Button> btn_menu, btn_menu1;
+    engine::Ptr<engine::TextField> text_Help;
+
+    bool isOpen = false;
+    bool isTweening = false;
+    std::optional<std::vector<Slot>> rankList;
+
+    // Visible only before a main-line stage.
+    static bool wanted();
+    void onTweenClick(bool isSave = true);
+    void showList(const std::vector<Slot>& slots);
+
+    void init() override;
+    void addListenerHandler() override;
+    void show() override;
+
+private:
+    void onMenu(engine::Event& e);
+    void onLook(engine::Event& e);
+    void onRank(engine::Event& e);
+};
+
+}  // namespace game::view::embattle
