@@ -107,6 +107,15 @@ TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) 
     EXPECT_EQ(r.err.find("landed no hit"), std::string::npos) << r.err;
 }
 
+TEST_F(GameRun, TheGuideLeadsANewAccountThroughTheFormationIntoTheFirstBattleAndBack) {
+    const Outcome r = game(script("guide.txt"), "g", "og", true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"guide-town.png", "formation.png", "guide-mask.png", "guide-win.png"})
+        EXPECT_GT(fs::file_size(dir / "og" / shot), 1000u) << shot;
+    // The stand-in server kept the growth of the last report: the next login starts no guide.
+    EXPECT_NE(readFile(dir / "g/demo-world.json").find("\"progress\": 10"), std::string::npos);
+}
+
 TEST_F(GameRun, TheSettingsLogOutBackToTheServerSelection) {
     const Outcome r = game(script("logout.txt"), "l", "ol");
     ASSERT_EQ(r.status, 0) << r.err;

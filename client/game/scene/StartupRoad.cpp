@@ -12,6 +12,7 @@
 #include "client/game/view/arena/ArenaScreens.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/new2Guide/NewGuide2Manager.h"
+#include "client/game/view/strategy/StrategyDlg.h"
 #include "client/game/view/task/RewardDialogs.h"
 #include "client/sdk/HttpServerList.h"
 
@@ -36,6 +37,7 @@ void StartupRoad::install() {
     view::arena::ArenaScreens::install();
     view::task::RewardDialogs::install();
     view::new2Guide::NewGuide2Manager::install();
+    view::strategy::StrategyDlg::install();
 }
 
 }  // namespace game::scene

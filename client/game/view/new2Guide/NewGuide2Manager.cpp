@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 
 namespace game::view::new2Guide {
 
@@ -152,6 +153,8 @@ void NewGuide2Manager::install() {
     net::GameSocket::hooks.isGuideRunning = &isRunning;
     com::view::ViewRuntime::guideGotoNext = &gotoNext;
     com::view::ViewRuntime::guideSendNextServerStep = &sendNextSeverStep;
+    com::view::ViewRuntime::guideRunning = &isRunning;
+    com::view::ViewRuntime::guideSetLoading = [](bool loading) { isLoading = loading; };
 }
 
 void NewGuide2Manager::releaseHold() {
@@ -308,23 +311,30 @@ void NewGuide2Manager::pointAt(const game::data::NewGuideExcuteData& row, com::v
         const bool sendStep = row.sendStep == 1;
         std::weak_ptr<NewGuide2Manager> weak = weak_from_this();
         tap_.disconnect();
-        tap_ = control->addEventListener(engine::Event::TRIGGERED, [weak, row0, sendStep](engine::Event&) {
-            auto self = weak.lock();
-            if (!self || self->disposed_ || finished_ || stepClient_ != row0) return;
-            self->tap_.disconnect();
-            self->setTargetsTouchable(false);
-            if (sendStep) sendNextSeverStep();
-            self->endDialog();
-            if (stepClient_ == DELAYED_ROW && com::view::ViewRuntime::hasJuggler())
-                com::view::ViewRuntime::juggler().delayCall(
-                    self,
-                    [weak] {
-                        if (auto s = weak.lock()) s->next();
-                    },
-                    DELAYED_ROW_SECONDS);
-            else
-                self->next();
-        });
+        // Heard where the tap bubbles to the stage: the button's own handler may close its screen first,
+        // which drops the button's listeners.
+        const engine::EventDispatcher* button = control.get();
+        engine::EventDispatcher* stage = com::view::ViewRuntime::stage();
+        if (!stage) stage = control.get();
+        tap_ = stage->addEventListener(
+            engine::Event::TRIGGERED, [weak, row0, sendStep, button](engine::Event& e) {
+                if (e.target() != button) return;
+                auto self = weak.lock();
+                if (!self || self->disposed_ || finished_ || stepClient_ != row0) return;
+                self->tap_.disconnect();
+                self->setTargetsTouchable(false);
+                if (sendStep) sendNextSeverStep();
+                self->endDialog();
+                if (stepClient_ == DELAYED_ROW && com::view::ViewRuntime::hasJuggler())
+                    com::view::ViewRuntime::juggler().delayCall(
+                        self,
+                        [weak] {
+                            if (auto s = weak.lock()) s->next();
+                        },
+                        DELAYED_ROW_SECONDS);
+                else
+                    self->next();
+            });
     } else if (typeid(*control) == typeid(engine::Quad)) {
         control->removeFromParent();
         control->dispose();
