@@ -9,7 +9,7 @@ namespace game::view::viewBase {
 // The strategy tips dialog: two tabs, the close button and the card list in a wooden frame.
 class StrategyDlgBase : public com::dialog::Dialog {
 public:
-    static constexpr float WIDTH = 800, HEIGHT = 460;
+    static constexpr float WIDTH = 800, HEIGHT = 371, FRAME_Y = 70;
     StrategyDlgBase();
 
     engine::Ptr<com::components::Scale9Button> tab_1, tab_2;
