@@ -100,6 +100,7 @@ TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
 TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) {
     const Outcome r = game(script("battle.txt"), "f", "of");
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "of/formation.png"), 1000u);
     EXPECT_GT(fs::file_size(dir / "of/battle.png"), 1000u);
     EXPECT_GT(fs::file_size(dir / "of/win.png"), 1000u);
     // The stand-in server's record names only seats that fight and skills it knows.
@@ -114,6 +115,15 @@ TEST_F(GameRun, TheGuideLeadsANewAccountThroughTheFormationIntoTheFirstBattleAnd
         EXPECT_GT(fs::file_size(dir / "og" / shot), 1000u) << shot;
     // The stand-in server kept the growth of the last report: the next login starts no guide.
     EXPECT_NE(readFile(dir / "g/demo-world.json").find("\"progress\": 10"), std::string::npos);
+}
+
+TEST_F(GameRun, ABestClearWatchedFromTheFormationPlaysAndThenEntersTheStage) {
+    const Outcome r = game(script("video.txt"), "v", "ov");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "ov/videos.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "ov/video.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "ov/entry.png"), 1000u);
+    EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
 }
 
 TEST_F(GameRun, TheSettingsLogOutBackToTheServerSelection) {

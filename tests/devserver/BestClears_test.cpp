@@ -62,7 +62,16 @@ TEST_F(ServerFixture, WonFightsBecomeTheStagesBestClearsAndPlayAgainAsFought) {
         EXPECT_EQ(replayed[i]->bout, first->battleCommands[i]->bout) << i;
     }
 
-    // An unwon stage still offers the stand-in clears.
+    // An unwon stage still offers the stand-in clears, and plays them.
+    auto other = client();
+    other->newPlayer("newcomer");
+    video.tollgateid = 1;
+    video.id = 1;
+    other->send(video);
+    auto robot = other->waitMessage<s::SVideoInfo>();
+    ASSERT_TRUE(robot);
+    ASSERT_EQ(robot->videoData.size(), 1u);
+    EXPECT_FALSE(robot->videoData[0]->videoCommands.empty());
     rank.tollgateid = 3;
     c->send(rank);
     r = c->waitMessage<s::SVideoRank>();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "client/com/components/Scale9Button.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/data/TestBundle.h"
@@ -18,6 +19,7 @@
 #include "client/game/net/data/s/SSweep.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/embattle/EmBattleIndexView.h"
+#include "client/game/view/embattle/EmbattleFigthView.h"
 #include "client/game/view/embattle/EmbattleGrid.h"
 #include "client/game/view/sweep/SweepCarryOutView.h"
 #include "client/game/view/sweep/SweepDia.h"
@@ -295,6 +297,32 @@ TEST_F(Formation, ConfirmWithOnlyAHelpHeroGivesNoHeroAndCancelRestoresTheOwnForm
     EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
     EXPECT_EQ(h[0]->seat, 13);
     EXPECT_EQ(h[1]->seat, 17);
+}
+
+TEST_F(Formation, GuideKeysGiveTheirControlsAndAdvanceOnTheFormationsEvents) {
+    auto h = roster({{500, 12}, {600, 0}});
+    int advanced = 0;
+    com::view::ViewRuntime::guideGotoNext = [&advanced] { ++advanced; };
+    auto dlg = open(2);
+    EXPECT_EQ(dlg->getGuideDisplay("自动布阵按钮"), dlg->figthView->auto__Scale9Button);
+    EXPECT_EQ(dlg->getGuideDisplay("布阵,5-8"), dlg->list_grid[5]);
+    EXPECT_EQ(dlg->getGuideDisplay("无此键"), nullptr);
+    // "0-1": a placeholder over cells 0 and 1; the next change moves cell 1's hero to cell 0.
+    auto area = dlg->getGuideDisplay("布阵,0-1");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->height(), 2 * game::view::embattle::EmbattleGrid::HEIGHT);
+    com::view::ViewDispatcher::dispatch("62");
+    frames(1);
+    EXPECT_EQ(h[0]->seat, 11);
+    EXPECT_FALSE(dlg->list_grid[1]->data());
+    EXPECT_EQ(advanced, 1);
+    com::view::ViewDispatcher::dispatch("61", std::string("5"));
+    frames(1);
+    EXPECT_EQ(advanced, 2) << "the tap on the guided cell advances once";
+    com::view::ViewDispatcher::dispatch("61", std::string("5"));
+    frames(1);
+    EXPECT_EQ(advanced, 2);
+    com::view::ViewRuntime::guideGotoNext = {};
 }
 
 TEST_F(Formation, OrderViewInterleavesTheSidesSeatBySeatWithHelpHeroesLast) {

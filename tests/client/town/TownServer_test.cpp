@@ -11,6 +11,7 @@
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/sweep/SweepDia.h"
 #include "devserver/Player.h"
 #include "devserver/Rules.h"
 
@@ -145,6 +146,11 @@ TEST_F(Town, SweepOverTheStandInServerAndOneStaminaOfferPerTap) {
     tap(*map->figthView->sdBtn_Scale9Button);
     ASSERT_TRUE(runUntil([&] { return p->tired < before && gm->tired == p->tired; }));
     EXPECT_EQ(p->tired, before - game::data::TollgateData::hash.getValue(5)->tired);
+    // The result opens over the map; its button takes it away.
+    auto result = dialogs->getDlg<game::view::sweep::SweepDia>();
+    ASSERT_TRUE(result);
+    tap(*result->ok_Scale9Button);
+    frames(2);
 
     // Short of stamina for ten: the offer opens, and a second tap does not add a second OK handler.
     gm->tired = 5;

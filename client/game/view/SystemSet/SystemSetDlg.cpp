@@ -29,6 +29,7 @@
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/CityIcon.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/sdk/AccountManager.h"
@@ -175,6 +176,7 @@ void SystemSetDlg::logout() {
     sdk::DataEyeManger::instance()->loginOut();
     city::CityFace::isNewGuideInit = false;
     city::CityFace::isViewGuideInit = false;
+    embattle::EmBattleDlg::seat_index = 0;
     onLogout.dispatch();
     // The read list is written before the controllers forget it.
     net::message::MailMessage::savetReceiveList();

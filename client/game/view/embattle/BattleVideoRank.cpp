@@ -131,7 +131,7 @@ void BattleVideoRank::showList(const std::vector<Slot>& slots) {
     for (std::size_t k = 0; k < 3; ++k) {
         const Slot s = k < slots.size() ? slots[k] : Slot{};
         look_Scale9Button[k]->setVisible(s.has_value());
-        look_Scale9Button[k]->setName(std::to_string(s ? s->index : 0));
+        lookIndex_[k] = s ? s->index : 0;
         txt_power[k]->setText(s ? std::to_string(s->power) : std::string());
         txt_name[k]->setText(s ? s->name : getLangue("NOTENCHANTING"));
         ico_hero[k]->setTexture(LayoutKit::texture(common::Res::getRolePhotos(s ? s->picture : 0)));
@@ -148,9 +148,10 @@ void BattleVideoRank::onMenu(engine::Event&) {
 }
 
 void BattleVideoRank::onLook(engine::Event& e) {
-    auto* button = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
-    if (!button || !rankList) return;
-    const int k = std::atoi(button->name().c_str());
+    if (!rankList) return;
+    int k = -1;
+    for (std::size_t i = 0; i < look_Scale9Button.size(); ++i)
+        if (e.currentTarget() == look_Scale9Button[i].get()) k = lookIndex_[i];
     if (k < 0 || static_cast<std::size_t>(k) >= rankList->size() || !(*rankList)[static_cast<std::size_t>(k)])
         return;
     com::utils::ShowLoader::add();

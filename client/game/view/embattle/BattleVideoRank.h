@@ -53,6 +53,8 @@ private:
     void onMenu(engine::Event& e);
     void onLook(engine::Event& e);
     void onRank(engine::Event& e);
+    // The server-list position of each row's entry (what its watch button asks for).
+    std::array<int, 3> lookIndex_{};
 };
 
 }  // namespace game::view::embattle

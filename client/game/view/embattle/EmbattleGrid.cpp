@@ -190,7 +190,6 @@ void EmbattleGrid::onTapTriggered(engine::Event&) {
 void EmbattleGrid::onTouch(engine::Event& e) {
     auto* t = dynamic_cast<engine::TouchEvent*>(&e);
     if (!t) return;
-    auto* target = dynamic_cast<engine::DisplayObject*>(t->target());
     const engine::Touch* began = t->getTouch(this, engine::TouchPhase::Began);
     if (began) touchHadMoved_ = false;
     if (!curr_hero_) return;
@@ -198,7 +197,6 @@ void EmbattleGrid::onTouch(engine::Event& e) {
         if (began) com::utils::RollTips::addLangue("not_move_hero");
         return;
     }
-    (void)target;
     auto* dd = com::dragDrop::DragDropManager::instance();
     const engine::Touch* moved = t->getTouch(this, engine::TouchPhase::Moved);
     if (!moved) return;

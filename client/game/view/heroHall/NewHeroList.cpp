@@ -87,8 +87,7 @@ void NewHeroList::onItemTouch(std::size_t i, engine::Event& e) {
         dragging_ = false;
         return;
     }
-    if (const auto* ended = t->getTouch(item, engine::TouchPhase::Ended)) {
-        (void)ended;
+    if (t->getTouch(item, engine::TouchPhase::Ended)) {
         if (!dragging_ && hero && hero->id > 0) {
             selected_ = static_cast<int>(i);
             dispatch("41", hero);
