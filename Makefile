@@ -19,7 +19,7 @@ run: build
 ifeq ($(HEADLESS),)
 	./build/bin/game --demo $(ARGS)
 else
-	./build/bin/game --demo --headless --script scripts/to-town.txt --out build $(ARGS)
+	./build/bin/game --demo --headless --no-guide --script scripts/to-town.txt --out build $(ARGS)
 endif
 
 test: deps

@@ -104,6 +104,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
             c.password = value();
         } else if (a == "--no-demo-account") {
             c.demoAccount = false;
+        } else if (a == "--no-guide") {
+            c.noGuide = true;
         } else if (a == "--allow-gm") {
             c.allowGm = true;
         } else {
@@ -156,6 +158,7 @@ std::string CommandLine::usage() {
            "  --password PW       the account's password (kept only in the encrypted store)\n"
            "  --no-demo-account   with --demo, do not register a demo account on the first run\n"
            "  --allow-gm          with --demo, the server obeys game-master chat commands (\"#gold 100\")\n"
+           "  --no-guide          skip the new-player guide (new accounts go straight to the town)\n"
            "  --script FILE       run a scenario script, then exit (0 done, 3 a command failed, 2 a bad\n"
            "                      script); headless runs step the frame clock at 24 fps\n"
            "  --out DIR           folder of the script's shots, dumps and fail.png/fail.txt (default .)\n"

@@ -42,6 +42,7 @@ public:
     std::string account;  // saved account for automatic login (with password)
     std::string password;
     bool demoAccount = true;  // with --demo and no saved account, register one
+    bool noGuide = false;     // the new-player guide never runs
     bool allowGm = false;     // with --demo, the embedded server obeys "#..." chat commands
 };
 

@@ -15,6 +15,7 @@
 #include "client/com/net/SettingsFile.h"
 #include "client/com/scene/BaseScene.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/game/common/Config.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
@@ -44,6 +45,7 @@ protected:
 GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
     stepped_ = cmd_.headless && (!cmd_.script.empty() || !cmd_.view.empty() || !cmd_.replay.empty());
     if (!cmd_.replay.empty()) replay_ = std::make_unique<BattleReplay>(cmd_.replay);
+    game::common::Config::forceNewPass = cmd_.noGuide;
     engine::Application::Options options;
     if (cmd_.headless) {
         options.headless = true;

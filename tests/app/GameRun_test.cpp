@@ -40,12 +40,14 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the game headless with the demo server on `storage`; stdout and stderr go to files.
-    Outcome game(const std::string& args, const std::string& storage, const std::string& out) {
+    // Scenario runs skip the new-player guide unless `guide` is set.
+    Outcome game(const std::string& args, const std::string& storage, const std::string& out,
+                 bool guide = false) {
         static int n = 0;
         const fs::path so = dir / ("stdout" + std::to_string(++n)), se = dir / ("stderr" + std::to_string(n));
         const std::string cmd = kGame.string() + " --headless --demo --storage " + (dir / storage).string() +
-                                " --out " + (dir / out).string() + " " + args + " >" + so.string() + " 2>" +
-                                se.string();
+                                " --out " + (dir / out).string() + (guide ? " " : " --no-guide ") + args +
+                                " >" + so.string() + " 2>" + se.string();
         Outcome r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -107,6 +109,15 @@ TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) 
     // Every effect sound the battle loads is there.
     EXPECT_EQ(r.err.find("file not found"), std::string::npos) << r.err;
     EXPECT_GT(fs::file_size(dir / "of/story.png"), 1000u);
+}
+
+TEST_F(GameRun, TheGuideLeadsANewAccountThroughTheFormationIntoTheFirstBattleAndBack) {
+    const Outcome r = game(script("guide.txt"), "g", "og", true);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* shot : {"guide-town.png", "formation.png", "guide-mask.png", "guide-win.png"})
+        EXPECT_GT(fs::file_size(dir / "og" / shot), 1000u) << shot;
+    // The stand-in server kept the growth of the last report: the next login starts no guide.
+    EXPECT_NE(readFile(dir / "g/demo-world.json").find("\"progress\": 10"), std::string::npos);
 }
 
 TEST_F(GameRun, ABestClearWatchedFromTheFormationPlaysAndThenEntersTheStage) {

@@ -35,6 +35,8 @@ public:
     inline static bool forceAutoLogin = false;
     inline static bool isWarPass = false;
     inline static bool isNewPass = false;
+    // Set by the app (--no-guide): the new-player guide never runs, whatever the file or a logout says.
+    inline static bool forceNewPass = false;
     inline static bool checkUpdate = false;
     inline static bool device_bar = false;
 

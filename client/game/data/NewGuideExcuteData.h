@@ -21,7 +21,7 @@ public:
     std::string dialog;
     std::string animation;
     std::string arrow;
-    std::string sendStep;
+    std::int32_t sendStep = 0;
 
     static inline com::singleton::HashMap<std::string, std::shared_ptr<NewGuideExcuteData>> hash;
     // Reader of the bundle entry.

@@ -34,6 +34,7 @@
 #include "client/game/scene/BattleScene.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/dispark/DisparkControl.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Log.h"
 
@@ -252,6 +253,12 @@ void BattleDriver::result() {
             game::data::Val::getlange("connect_again", game::common::Config::Device_Lan));
         com::utils::ShowLoader::remove();
     }
+    com::view::ViewDispatcher::dispatch("battle_game_over");
+    if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
+    auto dialogs = com::dialog::DialogMgr::instance();
+    dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
+    if (won) game::view::new2Guide::NewGuide2Manager::setLoading(false);
+    game::view::dispark::DisparkControl::instance()->checkBattleOpen();
 }
 
 void BattleDriver::resultCallback() {

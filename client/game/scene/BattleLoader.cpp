@@ -27,6 +27,7 @@
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/core/Log.h"
 
@@ -115,6 +116,8 @@ void BattleLoader::runStages(std::function<void()> queueUnits, std::function<voi
 void BattleLoader::start() {
     game::common::ZRSession::isPvp = false;
     game::managers::HeroDataMgr::instance()->battleHeros.clear();
+    using view::new2Guide::NewGuide2Manager;
+    NewGuide2Manager::setLoading(true);
     auto tollgate = game::data::TollgateData::hash.getValue(id_);
     if (!tollgate) {
         engine::log::warn("[battle] no stage " + std::to_string(id_));
@@ -133,6 +136,7 @@ void BattleLoader::start() {
         com::mvc::Facade::addObserver(std::to_string(net::data::s::SGet_tired::CMD), shared_from_this());
         game::net::GameSocket::instance()->sendData(net::data::c::CGet_tired{});
         com::utils::ShowLoader::add();
+        NewGuide2Manager::releaseHold();
         return;
     }
     loadStage(tollgate);
@@ -193,6 +197,7 @@ void BattleLoader::loadStage(const std::shared_ptr<game::data::TollgateData>& to
             // The map and its stage panel stay behind; the battle is fought on an empty screen.
             com::dialog::DialogMgr::instance()->closeAllDialog();
             com::scene::SceneMgr::instance()->changeScene<BattleScene>(data);
+            view::new2Guide::NewGuide2Manager::setLoading(false);
         });
 }
 

@@ -11,6 +11,8 @@
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/arena/ArenaScreens.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
+#include "client/game/view/strategy/StrategyDlg.h"
 #include "client/game/view/task/RewardDialogs.h"
 #include "client/sdk/HttpServerList.h"
 
@@ -34,6 +36,8 @@ void StartupRoad::install() {
     BattleLoader::install();
     view::arena::ArenaScreens::install();
     view::task::RewardDialogs::install();
+    view::new2Guide::NewGuide2Manager::install();
+    view::strategy::StrategyDlg::install();
 }
 
 }  // namespace game::scene

@@ -273,6 +273,16 @@ TEST_F(Formation, OnlyStatusZeroAcceptsAndEveryOtherAnswerRestoresTheOpeningSeat
     bus->removeEventListener("60", onLineUp);
 }
 
+TEST_F(Formation, ARefusedGuidedStartLeavesTheDialogTakingTouches) {
+    auto h = roster({{500, 11}});
+    auto dlg = open(2, nullptr);
+    com::view::ViewRuntime::guideRunning = [] { return true; };
+    dlg->setTouchable(false);  // as the guide leaves it after its tap on the start button
+    dlg->onEmbattleStatus(1);
+    EXPECT_TRUE(dlg->touchable());
+    com::view::ViewRuntime::guideRunning = {};
+}
+
 TEST_F(Formation, ConfirmWithOnlyAHelpHeroGivesNoHeroAndCancelRestoresTheOwnFormation) {
     GameMgr::instance()->tollgateID = 20;
     auto h = roster({{500, 13}, {600, 17}});

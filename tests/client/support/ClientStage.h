@@ -16,6 +16,7 @@
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/utils/ConverURL.h"
@@ -72,6 +73,8 @@ protected:
         com::view::ViewRuntime::guideGotoNext = {};
         com::view::ViewRuntime::guideSendNextServerStep = {};
         com::view::ViewRuntime::sendData = {};
+        // The new-player guide runs only in the tests that ask for it.
+        game::common::Config::forceNewPass = true;
         game::common::Constants::applyScreen(960, 640);
         game::common::Constants::FullScreenWidth = 960;
         game::common::Constants::FullScreenHeight = 640;

@@ -14,6 +14,7 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/game/common/Config.h"
 #include "client/game/data/DataDecompress.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
@@ -56,6 +57,8 @@ protected:
         if (fs::exists(demoBundle()))
             fs::copy_file(demoBundle(), dir / "assets/data/data_google_en_2_0_9.dat");
         Game::firstScene = com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
+        // New accounts reach the town without the new-player guide unless a test asks for it.
+        game::common::Config::forceNewPass = true;
     }
     void TearDown() override {
         game::net::GameSocket::instance()->close(true);

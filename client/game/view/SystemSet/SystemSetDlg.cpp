@@ -31,6 +31,7 @@
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/CityIcon.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/sdk/AccountManager.h"
 #include "client/sdk/DataEyeManger.h"
@@ -201,6 +202,7 @@ void SystemSetDlg::logout() {
     managers::ZRRankListInfoManager::instance()->clears();
     if (auto* popUps = ::Game::popUps()) popUps->removeAllPopUps(true);
     common::Config::isNewPass = false;
+    new2Guide::NewGuide2Manager::stop();
     auto toLogin = [] { com::scene::SceneMgr::instance()->changeScene<scene::LoginScene>(); };
     try {
         auto assets = manager::AssetMgr::instance();

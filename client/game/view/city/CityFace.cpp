@@ -42,6 +42,7 @@
 #include "client/game/view/dispark/DisparkDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/magicShop/MagicOrbDia.h"
+#include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/sweep/SweepDia.h"
 #include "client/game/view/tavern/TavernDialog.h"
@@ -141,6 +142,8 @@ void CityFace::show() {
     if (!isNewGuideInit) {
         sendMessage<net::data::c::CAttain_init>();
         isNewGuideInit = true;
+        // Next frame: the scene is scaled and placed by then, so the guide measures its controls right.
+        delayCall([] { new2Guide::NewGuide2Manager::start(); }, 0);
     }
     if (auto assets = manager::AssetMgr::instance()) assets->removeTexture("progressbar_home");
     isViewGuideInit = true;

@@ -293,6 +293,9 @@ void EmBattleDlg::onEmbattleStatus(int status) {
     com::utils::ShowLoader::remove();
     // Only 0 is an acceptance: an unknown answer must not start a fight the server did not take.
     if (status != 0) {
+        // A guided start that the server refused: the guide's tap left the dialog untouchable; the guide
+        // stays held for the fight that a new start begins.
+        if (guideRunning()) setTouchable(true);
         restoreOldSeats();
         initHeroSeat();
         onUpdateHeroList();

@@ -22,6 +22,8 @@ void ResultView::init() {
     replay_Scale9Button->setText(getLangue("Battles_back"));
     addChild(replay_Scale9Button);
     addChild(return_Scale9Button);
+    registerField("replay_Scale9Button", replay_Scale9Button);
+    registerField("return_Scale9Button", return_Scale9Button);
     replay_Scale9Button->addEventListener(engine::Event::TRIGGERED, [this](engine::Event&) { onReplay(); });
     return_Scale9Button->addEventListener(engine::Event::TRIGGERED, [this](engine::Event&) { onReturn(); });
     replay_Scale9Button->setName("replay_Scale9Button");
