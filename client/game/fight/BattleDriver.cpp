@@ -245,6 +245,7 @@ void BattleDriver::result() {
         if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
         auto dialogs = com::dialog::DialogMgr::instance();
         dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
+        if (won) game::view::new2Guide::NewGuide2Manager::setLoading(false);
         game::view::dispark::DisparkControl::instance()->checkBattleOpen();
     }
     // A connection lost during the fight was not reported: now is the time.
@@ -253,12 +254,6 @@ void BattleDriver::result() {
             game::data::Val::getlange("connect_again", game::common::Config::Device_Lan));
         com::utils::ShowLoader::remove();
     }
-    com::view::ViewDispatcher::dispatch("battle_game_over");
-    if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
-    auto dialogs = com::dialog::DialogMgr::instance();
-    dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
-    if (won) game::view::new2Guide::NewGuide2Manager::setLoading(false);
-    game::view::dispark::DisparkControl::instance()->checkBattleOpen();
 }
 
 void BattleDriver::resultCallback() {

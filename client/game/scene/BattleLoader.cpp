@@ -122,6 +122,7 @@ void BattleLoader::start() {
     if (!tollgate) {
         engine::log::warn("[battle] no stage " + std::to_string(id_));
         com::utils::ShowLoader::remove();
+        NewGuide2Manager::releaseHold();
         // A main-line stage that does not exist: say so and go back to the map.
         if (pos_ == 0)
             game::dialog::MsgDialog::showText(com::langue::Langue::getLangue("NOSL"), [](const std::any&) {
@@ -136,7 +137,6 @@ void BattleLoader::start() {
         com::mvc::Facade::addObserver(std::to_string(net::data::s::SGet_tired::CMD), shared_from_this());
         game::net::GameSocket::instance()->sendData(net::data::c::CGet_tired{});
         com::utils::ShowLoader::add();
-        NewGuide2Manager::releaseHold();
         return;
     }
     loadStage(tollgate);
@@ -162,9 +162,10 @@ void BattleLoader::handleNotification(com::mvc::INotification& note) {
     gm->time = m->time;
     com::utils::ShowLoader::remove();
     auto tollgate = game::data::TollgateData::hash.getValue(id_);
-    if (!tollgate) return;
-    if (gm->tired < tollgate->tired) {
-        net::message::GoodsMessage::onBuyTiredClick();
+    if (!tollgate || gm->tired < tollgate->tired) {
+        // The stage does not load: the guide's hold goes with it.
+        view::new2Guide::NewGuide2Manager::releaseHold();
+        if (tollgate) net::message::GoodsMessage::onBuyTiredClick();
         return;
     }
     loadStage(tollgate);

@@ -91,7 +91,8 @@ void WinView::show() {
     addChild(clip);
     clips_.push_back(clip);
     buttonStep(false);
-    const bool guide = false;
+    // While the guide runs, the loot and the buttons show at once for it to point at.
+    const bool guide = com::view::ViewRuntime::guideRunning && com::view::ViewRuntime::guideRunning();
     const bool loot = !rewardData.empty();
     starsShown.clear();
     if (arena) {
