@@ -442,8 +442,11 @@ std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t strin
 
 void Amf3TableReader::addMember(std::string_view name, std::size_t stringIndex, const Cell& cell,
                                 bool dynamic) {
-    const std::uint32_t id = nameIdOf(name, stringIndex);
-    if (seenInRow_[id] == stamp_) {
+    // A name read before by its string table index (no index is above every size).
+    const std::uint32_t id = stringIndex < idOfString_.size() && idOfString_[stringIndex] != kNoId
+                                 ? idOfString_[stringIndex]
+                                 : nameIdOf(name, stringIndex);
+    if (seenInRow_[id] == stamp_) [[unlikely]] {
         // A dynamic member replaces the first of its name; a repeated sealed name stays a member.
         if (dynamic) {
             members_[posInRow_[id]].cell = cell;
