@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::uint32_t Amf3Input::readU29() {
+std::uint32_t Amf3Input::readLongU29() {
     std::uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
         std::uint8_t b = readU8();

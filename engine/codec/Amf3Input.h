@@ -14,11 +14,16 @@ public:
         return data_[pos_++];
     }
     // A 29-bit variable-length integer.
-    std::uint32_t readU29();
+    std::uint32_t readU29() {
+        if (pos_ < data_.size() && !(data_[pos_] & 0x80)) [[likely]]
+            return data_[pos_++];
+        return readLongU29();
+    }
 
 protected:
     explicit Amf3Input(std::span<const std::uint8_t> bytes) : data_(bytes) {}
 
+    std::uint32_t readLongU29();
     [[noreturn]] void fail(const std::string& what) const;
     void need(std::uint64_t bytes, const char* what) {
         if (bytes > data_.size() - pos_) [[unlikely]]

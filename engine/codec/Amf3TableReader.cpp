@@ -270,24 +270,23 @@ void Amf3TableReader::skipObject() {
         }
 }
 
-Amf3TableReader::Cell Amf3TableReader::readCell() {
+void Amf3TableReader::readCell(Cell& c) {
     countValue();
     std::uint8_t marker = readU8();
-    Cell c;
     switch (marker) {
         case amf3::Undefined:
         case amf3::Null:
-            return c;
+            return;
         case amf3::False:
         case amf3::True:
             c.kind = Cell::Kind::Bool;
             c.flag = marker == amf3::True;
-            return c;
+            return;
         case amf3::Integer: {
             std::uint32_t u = readU29();
             c.kind = Cell::Kind::Number;
             c.number = static_cast<std::int32_t>(u << 3) >> 3;
-            return c;
+            return;
         }
         case amf3::Double: {
             need(8, "double");
@@ -296,16 +295,16 @@ Amf3TableReader::Cell Amf3TableReader::readCell() {
             pos_ += 8;
             c.kind = Cell::Kind::Number;
             c.number = std::bit_cast<double>(bits);
-            return c;
+            return;
         }
         case amf3::String:
             c.kind = Cell::Kind::Text;
             c.text = readString();
-            return c;
+            return;
         default:
             skipContainer(marker);
             c.kind = Cell::Kind::Structured;
-            return c;
+            return;
     }
 }
 
@@ -411,16 +410,17 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
     ++stamp_;
     const Traits t = traits_[ti];
     for (std::size_t i = 0; i < t.sealed; ++i) {
-        Cell c = readCell();
-        addMember(traitNames_[t.firstName + i], traitNameIds_[t.firstName + i], c, false);
+        // The cell is read into its place: copying it right after its byte stores would stall.
+        readCell(members_.emplace_back().cell);
+        placeMember(traitNames_[t.firstName + i], traitNameIds_[t.firstName + i], false);
     }
     if (t.dynamic)
         for (;;) {
             std::size_t index = kNoIndex;
             std::string_view key = readString(&index);
             if (key.empty()) break;
-            Cell c = readCell();
-            addMember(key, index, c, true);
+            readCell(members_.emplace_back().cell);
+            placeMember(key, index, true);
         }
 }
 
@@ -440,20 +440,25 @@ std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t strin
     return it->second;
 }
 
-void Amf3TableReader::addMember(std::string_view name, std::size_t stringIndex, const Cell& cell,
-                                bool dynamic) {
-    const std::uint32_t id = nameIdOf(name, stringIndex);
-    if (seenInRow_[id] == stamp_) {
+void Amf3TableReader::placeMember(std::string_view name, std::size_t stringIndex, bool dynamic) {
+    // A name read before by its string table index (no index is above every size).
+    const std::uint32_t id = stringIndex < idOfString_.size() && idOfString_[stringIndex] != kNoId
+                                 ? idOfString_[stringIndex]
+                                 : nameIdOf(name, stringIndex);
+    const auto last = static_cast<std::uint32_t>(members_.size() - 1);
+    if (seenInRow_[id] == stamp_) [[unlikely]] {
         // A dynamic member replaces the first of its name; a repeated sealed name stays a member.
         if (dynamic) {
-            members_[posInRow_[id]].cell = cell;
+            members_[posInRow_[id]].cell = members_.back().cell;
+            members_.pop_back();
             return;
         }
     } else {
         seenInRow_[id] = stamp_;
-        posInRow_[id] = static_cast<std::uint32_t>(members_.size());
+        posInRow_[id] = last;
     }
-    members_.push_back(Member{name, id, cell});
+    members_.back().name = name;
+    members_.back().nameId = id;
 }
 
 }  // namespace engine

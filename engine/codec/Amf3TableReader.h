@@ -28,7 +28,7 @@ public:
     struct Member {
         std::string_view name;
         // The same for every member of this name in the table: a dense index below nameCount().
-        std::uint32_t nameId;
+        std::uint32_t nameId = 0;
         Cell cell;
     };
 
@@ -68,10 +68,11 @@ private:
     void skipArray();
     void skipObject();
     void skipContainer(std::uint8_t marker);
-    Cell readCell();
+    void readCell(Cell& c);
     void readRowObject(std::size_t headerPos);
     void replayRow(std::size_t slot);
-    void addMember(std::string_view name, std::size_t stringIndex, const Cell& cell, bool dynamic);
+    // Names the member just read (the last one), or merges it into an earlier one of its name.
+    void placeMember(std::string_view name, std::size_t stringIndex, bool dynamic);
     std::uint32_t nameIdOf(std::string_view name, std::size_t stringIndex);
     const char* kindOf(std::uint8_t marker) const;
 

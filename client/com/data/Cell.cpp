@@ -52,6 +52,8 @@ double parse(std::string_view text) {
 }
 
 std::uint32_t toUInt32(double d) {
+    // In range, the cast truncates as the wrap would; NaN fails the test.
+    if (d > -1.0 && d < 4294967296.0) return static_cast<std::uint32_t>(d);
     if (!std::isfinite(d)) return 0;
     double t = std::trunc(d);
     double m = std::fmod(t, 4294967296.0);
@@ -60,6 +62,7 @@ std::uint32_t toUInt32(double d) {
 }
 
 std::int32_t toInt32(double d) {
+    if (d > -2147483649.0 && d < 2147483648.0) return static_cast<std::int32_t>(d);
     return static_cast<std::int32_t>(toUInt32(d));
 }
 

@@ -23,12 +23,7 @@ Cell RowAssigner::cell(const engine::Amf3TableReader::Cell& c) {
     return Cell::structured();
 }
 
-const FieldTable::Entry* RowAssigner::column(const engine::Amf3TableReader::Member& m, std::size_t names) {
-    if (columns_.size() < names) {
-        columns_.resize(names, nullptr);
-        known_.resize(names, false);
-    }
-    if (known_[m.nameId]) return columns_[m.nameId];
+const FieldTable::Entry* RowAssigner::lookUp(const engine::Amf3TableReader::Member& m) {
     const FieldTable::Entry* e = nullptr;
     if (std::find(skip_.begin(), skip_.end(), m.name) == skip_.end()) {
         e = table_.find(m.name);
@@ -36,15 +31,19 @@ const FieldTable::Entry* RowAssigner::column(const engine::Amf3TableReader::Memb
             throw engine::Error("column '" + std::string(m.name) + "' is not a field of " +
                                 std::string(table_.className()));
     }
-    known_[m.nameId] = true;
+    known_[m.nameId] = 1;
     columns_[m.nameId] = e;
     return e;
 }
 
 void RowAssigner::assign(Record& target, const engine::Amf3TableReader& rows) {
     using K = engine::Amf3TableReader::Cell::Kind;
+    if (columns_.size() < rows.nameCount()) {
+        columns_.resize(rows.nameCount(), nullptr);
+        known_.resize(rows.nameCount(), 0);
+    }
     for (const auto& m : rows.members()) {
-        const FieldTable::Entry* field = column(m, rows.nameCount());
+        const FieldTable::Entry* field = known_[m.nameId] ? columns_[m.nameId] : lookUp(m);
         if (!field) continue;
         const FieldTable::Entry& e = *field;
         const auto& c = m.cell;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -24,13 +25,13 @@ public:
     static Cell cell(const engine::Amf3TableReader::Cell& c);
 
 private:
-    // The field of the member's column, or null for a skipped one.
-    const FieldTable::Entry* column(const engine::Amf3TableReader::Member& m, std::size_t names);
+    // The field of the member's column, or null for a skipped one; looked up once per name.
+    const FieldTable::Entry* lookUp(const engine::Amf3TableReader::Member& m);
 
     const FieldTable& table_;
     std::vector<std::string_view> skip_;
     std::vector<const FieldTable::Entry*> columns_;  // by name id
-    std::vector<bool> known_;                        // by name id: looked up
+    std::vector<std::uint8_t> known_;                // by name id: looked up
 };
 
 }  // namespace com::data

@@ -16,18 +16,24 @@ class TableRows {
 public:
     static std::vector<RowObject> read(const engine::ByteArray& bytes);
 
-    // The current row of a one-pass read: its cells by column name, valid until the next row.
-    class Row {
+    // The cells of the current row of a one-pass read by column name, valid until the next row.
+    class Cells {
     public:
-        Row(const engine::Amf3TableReader& rows, RowAssigner& assigner) : rows_(rows), assigner_(assigner) {}
-        // Every column but the skipped ones onto the field of its name.
-        void assign(Record& target) const { assigner_.assign(target, rows_); }
+        explicit Cells(const engine::Amf3TableReader& rows) : rows_(rows) {}
         bool has(std::string_view column) const { return find(column) != nullptr; }
         // The cell of the column, or a null cell when the row has none.
         Cell get(std::string_view column) const {
             const auto* m = find(column);
             return m ? RowAssigner::cell(m->cell) : Cell();
         }
+        // `fn(name, cell)` for each column in row order.
+        template <class Fn>
+        void each(Fn fn) const {
+            for (const auto& m : rows_.members()) fn(m.name, RowAssigner::cell(m.cell));
+        }
+
+    protected:
+        const engine::Amf3TableReader& rows() const { return rows_; }
 
     private:
         const engine::Amf3TableReader::Member* find(std::string_view column) const {
@@ -36,6 +42,16 @@ public:
             return nullptr;
         }
         const engine::Amf3TableReader& rows_;
+    };
+
+    // A row that also copies itself onto a record of the table's class.
+    class Row : public Cells {
+    public:
+        Row(const engine::Amf3TableReader& rows, RowAssigner& assigner) : Cells(rows), assigner_(assigner) {}
+        // Every column but the skipped ones onto the field of its name.
+        void assign(Record& target) const { assigner_.assign(target, rows()); }
+
+    private:
         RowAssigner& assigner_;
     };
 
@@ -48,6 +64,14 @@ public:
         RowAssigner assigner(table, skip);
         const Row row(rows, assigner);
         while (rows.next()) fn(row);
+    }
+
+    // Same for a table read cell by cell: `fn(const Cells&)` for each row.
+    template <class Fn>
+    static void forEach(const engine::ByteArray& bytes, Fn fn) {
+        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
+        const Cells cells(rows);
+        while (rows.next()) fn(cells);
     }
 };
 

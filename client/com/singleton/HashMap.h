@@ -45,6 +45,14 @@ public:
         index_.emplace(key, std::prev(entries_.end()));
         return V{};
     }
+    // The stored value, added empty at the end when the key is new; for maps of plain values.
+    V& getOrAdd(const K& key) requires(!detail::IsNullable<V>::value) {
+        auto it = index_.find(key);
+        if (it != index_.end()) return it->second->second;
+        entries_.emplace_back(key, V{});
+        index_.emplace(key, std::prev(entries_.end()));
+        return entries_.back().second;
+    }
     V getValue(const K& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? V{} : it->second->second;

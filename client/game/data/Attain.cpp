@@ -10,14 +10,15 @@ COM_DATA_FIELDS(Attain, com::data::Data, type, caption, next, conditionType, con
                 tollgate, icon, start, taskType, quality, finish_num)
 
 void Attain::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"values"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<Attain>();
-        assignRow(*row, obj, {"values"});
-        if (const com::data::Cell* v = obj.find("values")) {
-            if (v->isNumber())
+        obj.assign(*row);
+        if (obj.has("values")) {
+            const com::data::Cell v = obj.get("values");
+            if (v.isNumber())
                 throw engine::Error("attain row " + std::to_string(row->id) +
                                     ": column 'values' holds a number, not a text");
-            std::string t = v->toText();
+            std::string t = v.toText();
             auto comma = t.find(',');
             if (comma != std::string::npos) {
                 auto brace = t.find('{');
@@ -27,13 +28,11 @@ void Attain::init(const engine::ByteArray& bytes) {
             row->values = com::data::Cell(t).toInt();
         }
         hash.put(row->id, row);
-    }
+    });
     taskList.clear();
     totals = 0;
     for (const auto& [k, a] : hash) {
-        auto l = taskList.getValue(a->conditionType);
-        l.push_back(a);
-        taskList.put(a->conditionType, std::move(l));
+        taskList.getOrAdd(a->conditionType).push_back(a);
         if (a->type != 6 && a->type != 7 && a->type != 8) ++totals;
     }
 }

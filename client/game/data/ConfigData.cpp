@@ -20,11 +20,11 @@ std::shared_ptr<ConfigData> ConfigData::instance() {
 
 void ConfigData::init(const engine::ByteArray& bytes) {
     auto record = instance();
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         // The fixed text of the failure does not name the setting.
         if (!table().trySet(*record, obj.get("id").toText(), obj.get("val")))
             throw engine::Error("没有该字段:key");
-    }
+    });
 }
 
 std::string ConfigData::facebookUrl() const {

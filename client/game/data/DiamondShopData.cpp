@@ -9,9 +9,9 @@ COM_DATA_FIELDS(DiamondShopData, com::data::Data, shopid, idNume, tier, rmb, twd
 
 void DiamondShopData::init(const engine::ByteArray& bytes) {
     list.clear();
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<DiamondShopData>();
-        assignRow(*row, obj);
+        obj.assign(*row);
         // The store id is quoted in the bundle: drop the first two quote characters.
         for (int i = 0; i < 2; ++i) {
             auto q = row->idNume.find('"');
@@ -19,7 +19,7 @@ void DiamondShopData::init(const engine::ByteArray& bytes) {
             row->idNume.erase(q, 1);
         }
         list.push_back(row);
-    }
+    });
 }
 
 }  // namespace game::data

@@ -9,16 +9,13 @@ namespace game::data {
 COM_DATA_FIELDS(EmbedData, com::data::Data, type, sort, successRate, spendType, count)
 
 void EmbedData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<EmbedData>();
-        assignRow(*row, obj);
+        obj.assign(*row);
         hash.put(TableCells::key({row->type, row->sort}), row);
-        auto list = secondHash.getValue(row->sort);
-        if (std::find(list.begin(), list.end(), row->type) == list.end()) {
-            list.push_back(row->type);
-            secondHash.put(row->sort, list);
-        }
-    }
+        auto& types = secondHash.getOrAdd(row->sort);
+        if (std::find(types.begin(), types.end(), row->type) == types.end()) types.push_back(row->type);
+    });
 }
 
 }  // namespace game::data

@@ -9,12 +9,12 @@ COM_DATA_FIELDS(FBCDData, com::data::Data, desc, eliteTime, liteBossTime, bossTi
                 openlevel2, openlevel3)
 
 void FBCDData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"drop"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<FBCDData>();
-        assignRow(*row, obj, {"drop"});
+        obj.assign(*row);
         row->drop = TableCells::digitRuns(obj.get("drop").toText());
         hash.put(row->id, row);
-    }
+    });
 }
 
 const std::vector<std::string>& FBCDData::passFbList() {

@@ -7,14 +7,12 @@ namespace game::data {
 COM_DATA_FIELDS(FightDlgData, com::data::Data, level, pos, caption)
 
 void FightDlgData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<FightDlgData>();
-        assignRow(*row, obj);
+        obj.assign(*row);
         hash.put(row->id, row);
-        auto list = Grouping.getValue(row->level);
-        list.push_back(row);
-        Grouping.put(row->level, std::move(list));
-    }
+        Grouping.getOrAdd(row->level).push_back(row);
+    });
 }
 
 }  // namespace game::data

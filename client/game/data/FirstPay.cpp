@@ -8,9 +8,9 @@ namespace game::data {
 COM_DATA_FIELDS(FirstPay, com::data::Data, tid, num, heroType, quality)
 
 void FirstPay::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"num"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<FirstPay>();
-        assignRow(*row, obj, {"num"});
+        obj.assign(*row);
         const com::data::Cell num = obj.get("num");
         if (num.toText().find('{') != std::string::npos) {
             auto runs = TableCells::digitRuns(num.toText());
@@ -21,7 +21,7 @@ void FirstPay::init(const engine::ByteArray& bytes) {
             row->num = num.toInt();
         }
         hash.put(row->id, row);
-    }
+    });
 }
 
 }  // namespace game::data

@@ -10,15 +10,15 @@ COM_DATA_FIELDS(ForgeData, Goods, price, moneyTyep, maxSort, successRate, materi
                 material4, material5, material6, magicNumber, miniSort)
 
 void ForgeData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<ForgeData>();
-        assignRow(*row, obj, {"materials"});
+        obj.assign(*row);
         row->materials = TableCells::pairList(obj.get("materials").toText());
         std::int32_t ownId = row->id;
         if (auto tpl = Goods::goods.getValue(ownId)) row->copy(*tpl);
         row->id = ownId;
         hash.put(row->id, row);
-    }
+    });
     foreVect = hash.values();
     std::stable_sort(foreVect.begin(), foreVect.end(),
                      [](const auto& a, const auto& b) { return a->type < b->type; });

@@ -9,12 +9,13 @@ COM_DATA_FIELDS(HeroPriceData, com::data::Data, rarity, quality, price, type)
 
 // Every cell goes through its text before the field's conversion.
 void HeroPriceData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         auto row = std::make_shared<HeroPriceData>();
-        for (const auto& [column, cell] : obj.cells)
+        obj.each([&](std::string_view column, const com::data::Cell& cell) {
             table().set(*row, column, com::data::Cell(cell.toText()));
+        });
         hash.put(TableCells::key({row->rarity, row->quality}), row);
-    }
+    });
 }
 
 }  // namespace game::data

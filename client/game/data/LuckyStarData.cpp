@@ -9,9 +9,9 @@ namespace game::data {
 COM_DATA_FIELDS(LuckyStarData, com::data::Data, pos, type, num, quality, type1, value)
 
 void LuckyStarData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"num"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<LuckyStarData>();
-        assignRow(*row, obj, {"num"});
+        obj.assign(*row);
         const com::data::Cell num = obj.get("num");
         if (num.toText().find('{') != std::string::npos) {
             auto runs = TableCells::digitRuns(num.toText());
@@ -22,7 +22,7 @@ void LuckyStarData::init(const engine::ByteArray& bytes) {
             row->num = num.toInt();
         }
         hash.put(TableCells::key({row->id, row->pos}), row);
-    }
+    });
 }
 
 std::vector<std::shared_ptr<LuckyStarData>> LuckyStarData::LuckGoods(std::int32_t id) {

@@ -12,10 +12,10 @@ void MagicorbsData::init(const engine::ByteArray& bytes) {
 
 void MagicorbsData::parseCost(const engine::ByteArray& bytes,
                               const std::function<std::string(std::string_view)>& langue) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         std::string unit = langue(obj.get("type").toInt() == 1 ? "buyMoney" : "buyDiamond");
         dic_cost.put(obj.get("id").toInt(), obj.get("num").toText() + unit);
-    }
+    });
 }
 
 }  // namespace game::data

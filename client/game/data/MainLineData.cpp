@@ -74,15 +74,14 @@ void MainLineData::init(const engine::ByteArray& bytes) {
 
 void MainLineData::initReward(const engine::ByteArray& bytes) {
     list_reward.clear();
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         std::int32_t tid = obj.get("tid").toInt();
         auto tpl = tid == 0 ? nullptr : Goods::goods.getValue(tid);
-        if (!tpl) continue;
+        if (!tpl) return;
         std::int32_t rid = obj.get("id").toInt();
-        auto list = list_reward.getValue(rid);
-        if (std::find(list.begin(), list.end(), tpl) == list.end()) list.push_back(tpl);
-        list_reward.put(rid, std::move(list));
-    }
+        auto& list = list_reward.getOrAdd(rid);
+        if (std::find(list.begin(), list.end(), tpl) == list.end()) list.push_back(std::move(tpl));
+    });
 }
 
 std::int32_t MainLineData::getPageById(std::int32_t id, std::int32_t type) {

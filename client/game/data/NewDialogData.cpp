@@ -8,15 +8,15 @@ namespace game::data {
 COM_DATA_FIELDS(NewDialogData, com::data::Data, type, align, text, des, photo)
 
 void NewDialogData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         auto row = std::make_shared<NewDialogData>();
-        for (const auto& [column, cell] : obj.cells) {
-            std::string name = column;
+        obj.each([&](std::string_view column, const com::data::Cell& cell) {
+            std::string name(column);
             name.erase(std::remove(name.begin(), name.end(), '\r'), name.end());
             table().set(*row, name, cell);
-        }
+        });
         hash.put(row->id, row);
-    }
+    });
 }
 
 void NewDialogData::loadAllRes(const std::function<void(const std::string&)>& enqueue) {

@@ -8,9 +8,9 @@ COM_DATA_FIELDS(NewGuideData, com::data::Data, client_step, server_step, scene, 
 
 void NewGuideData::init(const engine::ByteArray& bytes) {
     steps.clear();
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"viewParam"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<NewGuideData>();
-        assignRow(*row, obj, {"viewParam"});
+        obj.assign(*row);
         std::string p = obj.get("viewParam").toText();
         std::size_t start = 0;
         for (;;) {
@@ -20,7 +20,7 @@ void NewGuideData::init(const engine::ByteArray& bytes) {
             start = c + 1;
         }
         steps.push_back(row);
-    }
+    });
 }
 
 }  // namespace game::data

@@ -7,12 +7,12 @@ namespace game::data {
 COM_DATA_FIELDS(PurgeData, com::data::Data, level, type, num)
 
 void PurgeData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<PurgeData>();
-        assignRow(*row, obj, {"materials"});
+        obj.assign(*row);
         row->materials = TableCells::pairList(obj.get("materials").toText());
         hash.put(row->level, row);
-    }
+    });
 }
 
 }  // namespace game::data

@@ -8,12 +8,12 @@ namespace game::data {
 COM_DATA_FIELDS(ShopData, Goods, count, cost, buyType, shopType, count1, price2, texture)
 
 void ShopData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<ShopData>();
         if (auto tpl = Goods::goods.getValue(obj.get("type").toInt())) row->copy(*tpl);
-        assignRow(*row, obj);
+        obj.assign(*row);
         hash.put(row->id, row);
-    }
+    });
 }
 
 std::vector<std::shared_ptr<ShopData>> ShopData::getShopVector(std::int32_t type) {

@@ -21,20 +21,12 @@ std::shared_ptr<StoryConfigData> firstAt(const StoryConfigData::List* list, std:
 }  // namespace
 
 void StoryConfigData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<StoryConfigData>();
-        assignRow(*row, obj);
-        if (row->tollgateId > 0) {
-            auto l = dic.getValue(row->tollgateId);
-            l.push_back(row);
-            dic.put(row->tollgateId, std::move(l));
-        }
-        if (row->taskId > 0) {
-            auto l = taskDic.getValue(row->taskId);
-            l.push_back(row);
-            taskDic.put(row->taskId, std::move(l));
-        }
-    }
+        obj.assign(*row);
+        if (row->tollgateId > 0) dic.getOrAdd(row->tollgateId).push_back(row);
+        if (row->taskId > 0) taskDic.getOrAdd(row->taskId).push_back(row);
+    });
 }
 
 std::shared_ptr<StoryConfigData> StoryConfigData::getStoryById(std::int32_t id, std::int32_t pos) {

@@ -7,13 +7,11 @@ namespace game::data {
 COM_DATA_FIELDS(StoryData, com::data::Data, index, pos, target, caption, target_photo)
 
 void StoryData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<StoryData>();
-        assignRow(*row, obj);
-        auto l = dic.getValue(row->index);
-        l.push_back(row);
-        dic.put(row->index, std::move(l));
-    }
+        obj.assign(*row);
+        dic.getOrAdd(row->index).push_back(row);
+    });
 }
 
 }  // namespace game::data

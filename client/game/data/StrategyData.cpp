@@ -7,13 +7,11 @@ namespace game::data {
 COM_DATA_FIELDS(StrategyData, com::data::Data, type, des, starNum)
 
 void StrategyData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<StrategyData>();
-        assignRow(*row, obj);
-        auto l = list.getValue(row->type);
-        l.push_back(row);
-        list.put(row->type, std::move(l));
-    }
+        obj.assign(*row);
+        list.getOrAdd(row->type).push_back(row);
+    });
 }
 
 }  // namespace game::data

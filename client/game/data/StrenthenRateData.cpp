@@ -8,12 +8,12 @@ namespace game::data {
 COM_DATA_FIELDS(StrenthenRateData, void, level, stone, rate)
 
 void StrenthenRateData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<StrenthenRateData>();
-        com::data::Data::assignRow(*row, obj);
+        obj.assign(*row);
         hash.put(TableCells::key({row->level, row->stone}), row);
         if (row->level == 1) stoneList.push_back(row);
-    }
+    });
 }
 
 }  // namespace game::data

@@ -26,25 +26,25 @@ constexpr std::int32_t kMaxRewardId = 100000;
 
 void readRewards(const engine::ByteArray& bytes, std::vector<VipData::RewardList>& into) {
     into.clear();
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         std::int32_t id = obj.get("id").toInt();
         // Rows are kept by position: refuse ids that would make the list absurdly long.
         if (id < 0 || id > kMaxRewardId)
             throw engine::Error("vip reward row id " + std::to_string(id) + " is out of range");
         if (into.size() <= static_cast<std::size_t>(id)) into.resize(static_cast<std::size_t>(id) + 1);
         into[static_cast<std::size_t>(id)] = VipData::parseReward(obj.get("prize").toText());
-    }
+    });
 }
 }  // namespace
 
 void VipData::init(const engine::ByteArray& bytes) {
     list.clear();
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<VipData>();
-        assignRow(*row, obj);
+        obj.assign(*row);
         row->id -= 1;
         list.push_back(row);
-    }
+    });
 }
 
 void VipData::initDayReward(const engine::ByteArray& bytes) {
@@ -55,10 +55,13 @@ void VipData::initReward(const engine::ByteArray& bytes) {
 }
 
 void VipData::initMonthCard(const engine::ByteArray& bytes) {
-    auto rows = com::data::TableRows::read(bytes);
-    if (rows.empty()) return;
-    month_card.first = rows[0].get("first").toInt();
-    month_card.today = rows[0].get("today").toInt();
+    bool first = true;
+    com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
+        if (!first) return;
+        first = false;
+        month_card.first = obj.get("first").toInt();
+        month_card.today = obj.get("today").toInt();
+    });
 }
 
 VipData::RewardList VipData::parseReward(const std::string& cell) {

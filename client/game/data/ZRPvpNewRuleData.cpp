@@ -8,15 +8,15 @@ namespace game::data {
 COM_DATA_FIELDS(ZRPvpNewRuleData, com::data::Data, title1, total_num, rank)
 
 void ZRPvpNewRuleData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<ZRPvpNewRuleData>();
-        assignRow(*row, obj);
+        obj.assign(*row);
         auto dash = row->total_num.rfind('-');
         std::int32_t top =
             TableCells::toInt(dash == std::string::npos ? row->total_num : row->total_num.substr(dash + 1));
         row->rank = top == 0 ? 99999999 : top;
         hash.put(row->id, row);
-    }
+    });
 }
 
 }  // namespace game::data

@@ -7,12 +7,12 @@ namespace game::data {
 COM_DATA_FIELDS(ZRTollgateGIftData, com::data::Data, id1, id2)
 
 void ZRTollgateGIftData::init(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes)) {
+    com::data::TableRows::forEach(bytes, table(), {"prize"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<ZRTollgateGIftData>();
-        assignRow(*row, obj, {"prize"});
+        obj.assign(*row);
         row->prize = TableCells::pairList(obj.get("prize").toText());
         hash.put(row->id1, row);
-    }
+    });
 }
 
 std::shared_ptr<ZRTollgateGIftData> ZRTollgateGIftData::getTollgateGift(std::int32_t tollgate) {

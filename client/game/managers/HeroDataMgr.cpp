@@ -23,8 +23,9 @@ std::shared_ptr<HeroDataMgr> HeroDataMgr::instance() {
 }
 
 void HeroDataMgr::initGridCostList(const engine::ByteArray& bytes) {
-    for (const auto& obj : com::data::TableRows::read(bytes))
+    com::data::TableRows::forEach(bytes, [](const com::data::TableRows::Cells& obj) {
         list_heroGrid.put(obj.get("id").toInt(), obj.get("money").toInt());
+    });
 }
 
 void HeroDataMgr::build(const HeroData& record, bool fromAllHeroes) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/com/singleton/HashMap.h"
 #include "client/com/singleton/Singleton.h"
@@ -41,6 +42,16 @@ TEST(HashMap, KeysAndValuesPairUpInInsertionOrder) {
     m.put("z", 5);
     EXPECT_EQ(m.keys(), (std::vector<std::string>{"a", "m", "z"}));
     EXPECT_EQ(m.values(), (std::vector<int>{4, 3, 5}));
+}
+
+TEST(HashMap, GetOrAddGrowsTheStoredValueAndAddsNewKeysAtTheEnd) {
+    HashMap<int, std::vector<int>> m;
+    m.put(5, {1});
+    m.getOrAdd(7).push_back(2);
+    m.getOrAdd(5).push_back(3);
+    m.getOrAdd(7).push_back(4);
+    EXPECT_EQ(m.keys(), (std::vector<int>{5, 7}));
+    EXPECT_EQ(m.values(), (std::vector<std::vector<int>>{{1, 3}, {2, 4}}));
 }
 
 TEST(HashMap, CloneSharesValuesButNotEntries) {
