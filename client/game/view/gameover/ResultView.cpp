@@ -13,7 +13,11 @@ namespace game::view::gameover {
 using game::view::viewBase::WidgetLayout;
 
 void ResultView::init() {
-    addChild(WidgetLayout::scale9("ui_gongyong_xinxidikuang1", 0, 0, 720, 480));
+    // The frame is a left half: the same half mirrored makes the right one.
+    addChild(WidgetLayout::scale9("ui_gongyong_xinxidikuang1", 0, 0, 360, 480));
+    auto right = WidgetLayout::scale9("ui_gongyong_xinxidikuang1", 720, 0, 360, 480);
+    right->setScaleX(-1);
+    addChild(right);
     titleTxt =
         WidgetLayout::text(0, 20, 720, 60, 44, 0xFFE080, engine::HAlign::Center, getLangue(titleKey()));
     addChild(titleTxt);
