@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
 #include "client/game/data/MainLineData.h"
@@ -172,6 +173,29 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     second->dispose();
     advance(3.5);  // its delayed button step must not reach the disposed dialog
     EXPECT_TRUE(second->isDisposed());
+}
+
+TEST_F(Routing, WhileTheGuideRunsTheWinDialogShowsItsButtonsAtOnceAndAnswersItsKeys) {
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    game::fight::BattleDriver::sBattle = nullptr;
+    game::view::gameover::WinView::rewardData.clear();
+    const auto running = com::view::ViewRuntime::guideRunning;
+    com::view::ViewRuntime::guideRunning = [] { return true; };
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<game::view::gameover::WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    advance(0.1);
+    EXPECT_TRUE(win->return_Scale9Button->visible());
+    for (const char* key : {"返回按钮", "anything"})
+        EXPECT_EQ(win->getGuideDisplay(key), win->return_Scale9Button);
+    win->executeGuideDuz("跳转主城");
+    EXPECT_EQ(toTown, 1);
+    win->executeGuideDuz("世界地图");  // closes the dialogs on the way to the chapter map
+    EXPECT_EQ(toTown, 2);
+    EXPECT_FALSE(dialogs->isShow<game::view::gameover::WinView>());
+    com::view::ViewRuntime::guideRunning = running;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "client/com/sound/SoundManager.h"
+#include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/ZRSession.h"
 #include "client/game/data/MainLineData.h"
@@ -10,6 +11,7 @@
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/net/message/GameMessage.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
@@ -209,6 +211,23 @@ void WinView::dispose() {
     heroRows.clear();
     goodsTiles.clear();
     ResultView::dispose();
+}
+
+engine::Ptr<engine::DisplayObject> WinView::getGuideDisplay(const std::string&) {
+    return return_Scale9Button;
+}
+
+void WinView::executeGuideDuz(const std::string& key) {
+    if (key == "跳转主城") {
+        com::utils::ShowLoader::remove();
+        if (game::net::message::GameMessage::hooks.gotoCity)
+            game::net::message::GameMessage::hooks.gotoCity();
+    } else if (key == "世界地图") {
+        com::utils::ShowLoader::remove();
+        game::net::message::GameMessage::backToMap(false);
+    } else {
+        onReturn();
+    }
 }
 
 }  // namespace game::view::gameover

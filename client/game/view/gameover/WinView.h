@@ -35,6 +35,9 @@ public:
     void init() override;
     void show() override;
     void dispose() override;
+    // The guide points at the return button whatever the key.
+    engine::Ptr<engine::DisplayObject> getGuideDisplay(const std::string& key) override;
+    void executeGuideDuz(const std::string& key) override;
 
     engine::Ptr<engine::TextField> txt_gold;
     engine::Ptr<engine::Image> coin_icon, goods_icon;
