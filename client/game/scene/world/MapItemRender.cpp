@@ -9,7 +9,6 @@
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/MonsterData.h"
 #include "client/game/data/TollgateData.h"
-#include "client/game/data/Val.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/utils/ConverURL.h"
@@ -35,12 +34,6 @@ std::pair<float, float> spotOf(const MainLineData& row, std::size_t i) {
     if (row.points_point)
         return {static_cast<float>(row.points_point->first), static_cast<float>(row.points_point->second)};
     return {60.f + static_cast<float>(i % 5) * 150.f, 120.f + static_cast<float>(i / 5) * 200.f};
-}
-
-engine::ColorMatrix grey() {
-    engine::ColorMatrix m{};
-    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(data::Val::filter[i]);
-    return m;
 }
 
 }  // namespace
@@ -187,7 +180,8 @@ void MapItemRender::repaint() {
             if (!b) continue;
             if (dungeon) {
                 b->setUpState(LayoutKit::texture(row->points_ico));
-                b->setFilter(locked ? std::optional<engine::ColorMatrix>(grey()) : std::nullopt);
+                b->setFilter(locked ? std::optional<engine::ColorMatrix>(engine::ColorMatrix::greyscale())
+                                    : std::nullopt);
             } else {
                 b->setUpState(
                     LayoutKit::texture(locked ? "ui_ditu_guankajiedian02" : "ui_ditu_guankajiedian"));

@@ -3,21 +3,12 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
-#include "client/game/data/Val.h"
 #include "client/game/net/data/c/CColiseumRivalFightInfo.h"
 #include "client/game/net/data/vo/ColiseumReportList.h"
 
 namespace game::view::arena {
 
 using Row = std::shared_ptr<net::data::vo::ColiseumReportList>;
-
-namespace {
-engine::ColorMatrix grey() {
-    engine::ColorMatrix m{};
-    for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(data::Val::filter[i]);
-    return m;
-}
-}  // namespace
 
 ReportItemView::ReportItemView() {
     bgImage->setAlpha(0.5f);
@@ -45,7 +36,8 @@ void ReportItemView::onDataChanged() {
     const bool won = (*row)->win != 0;
     slSprite->setVisible(won);
     sbSprite->setVisible(!won);
-    btn_Scale9Button->setFilter(won ? std::optional<engine::ColorMatrix>(grey()) : std::nullopt);
+    btn_Scale9Button->setFilter(won ? std::optional<engine::ColorMatrix>(engine::ColorMatrix::greyscale())
+                                    : std::nullopt);
     btn_Scale9Button->setTouchable(!won);
 }
 

@@ -7,7 +7,6 @@
 #include "client/game/common/Constants.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/RoleShow.h"
-#include "client/game/data/Val.h"
 #include "client/game/data/VipData.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/manager/AssetMgr.h"
@@ -106,11 +105,7 @@ int BattleUI::slotOf(int seat) const {
 
 void BattleUI::setGrey(const Slot& slot, bool grey) {
     std::optional<engine::ColorMatrix> filter;
-    if (grey) {
-        engine::ColorMatrix m{};
-        for (std::size_t i = 0; i < m.m.size(); ++i) m.m[i] = static_cast<float>(game::data::Val::filter[i]);
-        filter = m;
-    }
+    if (grey) filter = engine::ColorMatrix::greyscale();
     for (const auto& o : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              slot.heroIcon, slot.heroQuality, slot.stars})
         if (o) o->setFilter(filter);
