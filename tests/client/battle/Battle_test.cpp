@@ -40,11 +40,9 @@ engine::Ptr<vo::BattleVo> action(int sponsor, int skill, std::vector<int> target
 class Demo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::ifstream in(fs::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
-                         std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ASSERT_FALSE(bytes.empty()) << "demo bundle not built";
-        testdata::decode(bytes);
+        ASSERT_TRUE(testdata::decodeFile(std::filesystem::path(GAME_BINARY_DIR) /
+                                         "assets/data/data_google_en_2_0_9.dat"))
+            << "demo bundle not built";
     }
 };
 

@@ -44,11 +44,9 @@ class Routing : public clienttest::ClientStage<> {
 protected:
     Routing() : ClientStage(kPack) {}
     static void SetUpTestSuite() {
-        std::ifstream in(std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
-                         std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ASSERT_FALSE(bytes.empty()) << "demo bundle not built";
-        testdata::decode(bytes);
+        ASSERT_TRUE(testdata::decodeFile(std::filesystem::path(GAME_BINARY_DIR) /
+                                         "assets/data/data_google_en_2_0_9.dat"))
+            << "demo bundle not built";
     }
     void SetUp() override {
         ClientStage::SetUp();

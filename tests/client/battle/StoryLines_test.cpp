@@ -24,11 +24,9 @@ class StoryLines : public clienttest::ClientStage<storyApp> {
 protected:
     StoryLines() : ClientStage("<langue/>", Layers::None) {}
     static void SetUpTestSuite() {
-        std::ifstream in(std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
-                         std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ASSERT_FALSE(bytes.empty()) << "demo bundle not built";
-        testdata::decode(bytes);
+        ASSERT_TRUE(testdata::decodeFile(std::filesystem::path(GAME_BINARY_DIR) /
+                                         "assets/data/data_google_en_2_0_9.dat"))
+            << "demo bundle not built";
     }
     engine::Ptr<NewBattleWords> words(std::shared_ptr<StoryConfigData> entry) {
         auto w = com::view::Clickable::create<NewBattleWords>(std::move(entry), [this] { ++ended; });

@@ -1,5 +1,8 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +36,16 @@ inline std::shared_ptr<game::data::DataDecompress> freshReader() {
 
 inline void decode(const std::vector<std::uint8_t>& bytes) {
     freshReader()->decompress(engine::ByteArray(bytes));
+}
+
+// Decodes the bundle file into fresh tables; false when the file is missing or empty.
+inline bool decodeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    if (bytes.empty()) return false;
+    decode(bytes);
+    return true;
 }
 
 }  // namespace testdata
