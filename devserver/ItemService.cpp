@@ -134,19 +134,17 @@ int coolDownLeft(const Player& p) {
     return std::max(0, p.strengthenReady - Services::now());
 }
 
-// Percent chance of a strengthening attempt: the step's own rate, raised by the stones as the client
-// previews them (their rates times the item's factor, in tenths of a percent), at most 100.
-int strengthenChance(const Tables& t, const Player& p, const nlohmann::json& item, const nlohmann::json& step,
-                     int level, const std::vector<int>& stones) {
+// Percent chance of a strengthening attempt: the rate the smithy previews, from the stones alone (their
+// rates times the item's factor, in tenths of a percent), at most 100.
+int strengthenChance(const Tables& t, const Player& p, const nlohmann::json& item, int level,
+                     const std::vector<int>& stones) {
     if (p.strengthenRate >= 0) return std::min(p.strengthenRate, 100);
     int stoneRate = 0;
     for (int stone : stones)
         for (const auto& r : t.rows("strenthenRateData"))
             if (Tables::num(r, "level") == level && Tables::num(r, "stone") == stone)
                 stoneRate += Tables::num(r, "rate");
-    const int bonus = static_cast<int>(stoneRate * item.value("strenthenSuccessFactor", 1.0)) / 10;
-    const int base = step.contains("successRate") ? Tables::num(step, "successRate") : 100;
-    return std::clamp(base + bonus, 0, 100);
+    return std::clamp(static_cast<int>(stoneRate * item.value("strenthenSuccessFactor", 1.0)) / 10, 0, 100);
 }
 
 // The next roll of the account, 0 to 99: the same account name gives the same sequence.
@@ -201,8 +199,7 @@ void strengthen(Exchange& ex, c::CStrengthen& req) {
         reply.code = 4;
     } else {
         // A failed attempt spends the stones and coins too; the item keeps its level.
-        const bool won =
-            strengthenRoll(p) < strengthenChance(ex.tables, p, *row, *step, item->level + 1, stones);
+        const bool won = strengthenRoll(p) < strengthenChance(ex.tables, p, *row, item->level + 1, stones);
         std::vector<OwnedItem> used;
         for (int stone : stones) Rules::take(p, stone, 1, used);
         item = p.item(req.equid);

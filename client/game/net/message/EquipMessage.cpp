@@ -310,20 +310,22 @@ void EquipMessage::onStrengthen(data::s::SStrengthen& m) {
     bool demoted = false;
     if (code == 0 || code == 1) {
         if (auto item = WidgetData::hash.getValue(m.equid)) {
-            auto row = game::data::StrengthenData::get(item->sort, m.level);
             auto wearer = item->equip ? HeroDataMgr::instance()->hash.getValue(item->equip) : nullptr;
             const int level = m.level;
-            if (row && level != item->level) {
-                if (wearer) wearer->subEquipProperty(item->id);
-                if (level > item->level)
-                    item->addStrengthen(row->rise);
-                else {
-                    item->removeStrengthen(row->rise);
-                    demoted = true;
+            if (level != item->level) {
+                demoted = level < item->level;
+                try {
+                    // The step gained, or the step lost; a failure that keeps the level looks nothing up.
+                    auto row = game::data::StrengthenData::get(item->sort, std::max(level, item->level));
+                    if (wearer) wearer->subEquipProperty(item->id);
+                    if (demoted)
+                        item->removeStrengthen(row->rise);
+                    else
+                        item->addStrengthen(row->rise);
+                    if (wearer) wearer->updataEquipProperty(item->id);
+                } catch (const engine::Error& e) {
+                    com::utils::RollTips::add(e.what());  // the level still follows the server
                 }
-                if (wearer) wearer->updataEquipProperty(item->id);
-            } else if (level < item->level) {
-                demoted = true;
             }
             item->level = level;
             dispatch(com::view::EventType::UPDATE_HERO_EQUIP, item);
