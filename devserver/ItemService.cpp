@@ -304,7 +304,10 @@ void forge(Exchange& ex, c::CForge& req) {
         const bool makesEquip = ex.tables.find("equip", "type", recipe->id) != nullptr;
         const auto carried = std::count_if(p.items.begin(), p.items.end(),
                                            [](const OwnedItem& i) { return i.isEquip && !i.equip; });
-        if (makesEquip && carried >= p.bagequ) {
+        // A recipe keyed by a hero type forges that hero from its souls; it needs a free hero slot.
+        const bool makesHero = ex.tables.find("hero", "type", recipe->id) != nullptr;
+        if ((makesEquip && carried >= p.bagequ) ||
+            (makesHero && static_cast<int>(p.heroes.size()) >= p.herotab)) {
             reply.code = 3;
             break;
         }
@@ -323,13 +326,15 @@ void forge(Exchange& ex, c::CForge& req) {
                 p.items.erase(it);
             }
         }
-        auto made = Rules::give(ex.tables, p, recipe->id, 1);
+        OwnedHero* hero = makesHero ? Rules::addHero(ex.tables, p, recipe->id) : nullptr;
+        auto made = makesHero ? std::vector<OwnedItem>{} : Rules::give(ex.tables, p, recipe->id, 1);
         diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
         Records::pushRemoved(ex, used);
         Records::pushItemChanges(ex, made);
+        if (hero) Records::pushHero(ex, *hero);
         auto done = std::make_shared<vo::forgeDoneIds>();
-        done->id = recipe->id;
-        done->type = made.empty() ? 1 : 0;
+        done->id = recipe->id;  // the type of what was made: the hero's type for a hero
+        done->type = made.empty() && !hero ? 1 : 0;
         reply.ids.push_back(done);
     }
     ex.send(reply);

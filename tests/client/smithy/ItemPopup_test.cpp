@@ -188,10 +188,13 @@ TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
     EXPECT_EQ(view->dropRows().size(), 3u);
     EXPECT_TRUE(view->view_drop->visible());
     EXPECT_FALSE(view->btnok_Scale9Button->visible());
+    advance(0.25);  // the slide
     const float top = view->list_equip[0]->y();
     EXPECT_LT(top, productRow);
+    EXPECT_EQ(top, view->grid->y());
     view->chooseMaterial(0);  // the plain sword drops at stages 1 and 2
     EXPECT_EQ(view->dropRows().size(), 2u);
+    advance(0.25);
     EXPECT_EQ(view->list_equip[0]->y(), top);
     view->setData(game::data::Goods::goods.getValue(kSword));
     EXPECT_FALSE(view->view_drop->visible());

@@ -263,12 +263,18 @@ void EquipMessage::onSetEquip(data::s::SSetEquip& m) {
     dispatch(com::view::EventType::UPDATE_POWER);
 }
 
+bool EquipMessage::isForged(const data::s::SForge& reply, std::size_t index) {
+    // A refused reply (a full bag, say) made nothing, whatever its entries say.
+    const auto& ids = reply.ids;
+    return reply.code == 0 && index < ids.size() && ids[index] && ids[index]->type == 0;
+}
+
 void EquipMessage::onForge(data::s::SForge& m) {
-    // Forged entries are reported wherever the forge was started from, not only over the smithy. A refused
-    // reply (a full bag, say) made nothing, whatever its entries say.
-    for (const auto& e : m.ids) {
+    // Forged entries are reported wherever the forge was started from, not only over the smithy.
+    for (std::size_t i = 0; i < m.ids.size(); ++i) {
+        const auto& e = m.ids[i];
         if (!e) continue;
-        const bool forged = m.code == 0 && e->type == 0;
+        const bool forged = isForged(m, i);
         if (forged)
             playSound("hechengchenggong");
         else if (e->type == 1)
