@@ -16,6 +16,7 @@
 #include "client/game/view/blacksmith/InsetView.h"
 #include "client/game/view/blacksmith/StrengthenRule.h"
 #include "client/game/view/blacksmith/StrengthenView.h"
+#include "client/game/view/blacksmith/render/EquipGrid.h"
 #include "client/game/view/pack/PackBook.h"
 #include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/pack/PackGrid.h"
@@ -245,6 +246,16 @@ TEST_F(Smithy, OpeningWithAnItemChoosesItOnItsPage) {
     ASSERT_TRUE(dlg && dlg->strengthenView());
     EXPECT_EQ(dlg->strengthenView()->equipData(), last);
     EXPECT_EQ(dlg->strengthenView()->gridPage(), 2);
+    // The chosen item's cell carries the selection clip, on its page only.
+    auto& grid = *dlg->strengthenView()->gridPane;
+    ASSERT_TRUE(grid.marker() && grid.marker()->visible());
+    const auto* holder = dynamic_cast<game::view::pack::PackGrid*>(grid.marker()->parent());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->data(), last);
+    grid.showItem(grid.list()[0]);
+    EXPECT_FALSE(grid.marker()->visible());
+    grid.showItem(last);
+    EXPECT_TRUE(grid.marker()->visible());
 }
 
 // Gem slots from the item's sockets; chosen gems refused by name and when no socket is empty.

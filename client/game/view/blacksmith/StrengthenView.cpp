@@ -18,6 +18,7 @@
 #include "client/game/net/data/c/CStrengthen.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/view/blacksmith/render/EquipGrid.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
@@ -162,6 +163,7 @@ void StrengthenView::refresh() {
 void StrengthenView::choose(const std::shared_ptr<data::WidgetData>& item) {
     equipData_ = item;
     gridPane->showItem(item);
+    gridPane->setChosen(item);
     equip->setData(item);
     updateDataToDisplay();
 }
@@ -290,6 +292,8 @@ void StrengthenView::onStoneTap(engine::Event& e) {
     for (std::size_t i = 0; i < picker.size(); ++i)
         if (e.currentTarget() == picker[i]->frame.get()) {
             e.stopPropagation();
+            if (!stoneMarker_) stoneMarker_ = comm::SelectionClip::create();
+            if (stoneMarker_->parent() != picker[i].get()) picker[i]->addChild(stoneMarker_);
             selectedStone(stoneRows_[i]);
         }
 }

@@ -41,6 +41,8 @@ public:
     void setData(const std::shared_ptr<data::WidgetData>& item);
     void refresh();
     const std::shared_ptr<data::WidgetData>& equipData() const { return equipData_; }
+    // The selection clip of the stone cell tapped last (null before the first tap).
+    const engine::Ptr<engine::DisplayObject>& stoneMarker() const { return stoneMarker_; }
     const std::array<std::shared_ptr<data::Goods>, 3>& stoneList() const { return stoneList_; }
     const std::vector<std::shared_ptr<data::WidgetData>>& equipDataList() const;
     int cdTime() const;
@@ -74,6 +76,7 @@ private:
     std::vector<std::shared_ptr<data::Goods>> stoneRows_;
     double deadline_ = 0;
     engine::Ptr<engine::DelayedCall> tick_;
+    engine::Ptr<engine::DisplayObject> stoneMarker_;
 };
 
 }  // namespace game::view::blacksmith

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/game/data/WidgetData.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/pack/PackGrid.h"
 
 namespace game::view::blacksmith::render {
@@ -47,12 +48,26 @@ bool EquipGrid::showItem(const std::shared_ptr<data::WidgetData>& item) {
     return true;
 }
 
+void EquipGrid::setChosen(const std::shared_ptr<data::WidgetData>& item) {
+    chosen_ = item && item->id > 0 ? item : nullptr;
+    draw();
+}
+
 void EquipGrid::draw() {
+    engine::Ptr<pack::PackGrid> holder;
     for (int k = 0; k < CELLS; ++k) {
         const auto i = static_cast<std::size_t>(page_ * CELLS + k);
-        cells[static_cast<std::size_t>(k)]->setData(i < list_.size() && list_[i]->id > 0 ? list_[i]
-                                                                                         : nullptr);
+        const auto& cell = cells[static_cast<std::size_t>(k)];
+        cell->setData(i < list_.size() && list_[i]->id > 0 ? list_[i] : nullptr);
+        if (chosen_ && i < list_.size() && list_[i] == chosen_) holder = cell;
     }
+    if (!holder) {
+        if (marker_) marker_->setVisible(false);
+        return;
+    }
+    if (!marker_) marker_ = comm::SelectionClip::create();
+    if (marker_->parent() != holder.get()) holder->addChild(marker_);
+    marker_->setVisible(true);
 }
 
 }  // namespace game::view::blacksmith::render

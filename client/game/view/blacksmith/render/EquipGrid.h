@@ -35,11 +35,16 @@ public:
     // Shows the page holding the item; false when the list does not hold it.
     bool showItem(const std::shared_ptr<data::WidgetData>& item);
     int page() const { return page_; }
+    // The chosen item's cell carries the selection clip while its page shows.
+    void setChosen(const std::shared_ptr<data::WidgetData>& item);
+    const engine::Ptr<engine::DisplayObject>& marker() const { return marker_; }
     void draw();
 
 private:
     std::vector<std::shared_ptr<data::WidgetData>> list_;
     int page_ = 0;
+    std::shared_ptr<data::WidgetData> chosen_;
+    engine::Ptr<engine::DisplayObject> marker_;
     std::vector<engine::Connection> taps_;
 };
 

@@ -16,6 +16,7 @@
 #include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SStrengthen.h"
 #include "client/game/net/message/Message.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/magicShop/data/SwallowPreview.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
@@ -153,14 +154,7 @@ void MagicSwallowView::chooseTarget(const std::shared_ptr<data::GetMagicOrbs>& r
     if (selectIco_) selectIco_->removeFromParent(true);
     for (std::size_t i = 0; i < magicArray_.size() && i < cells_.size(); ++i)
         if (magicArray_[i] == record) {
-            engine::Ptr<engine::DisplayObject> marker;
-            if (com::view::ViewRuntime::createClip) marker = com::view::ViewRuntime::createClip("effect_012");
-            if (!marker)
-                marker = L::image("ui_xuanzhongfaguang01_jiemian", -5, -5, 108, 108);
-            else
-                marker->setPosition(49, 49);
-            marker->setTouchable(false);
-            marker->setName("selectIco");
+            auto marker = comm::SelectionClip::create();
             cells_[i]->addChild(marker);
             selectIco_ = marker;
         }

@@ -1,0 +1,26 @@
+#include "client/game/view/comm/SelectionClip.h"
+
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/spriter/AnimationCreator.h"
+#include "client/spriter/SpriterClip.h"
+
+namespace game::view::comm {
+
+engine::Ptr<engine::DisplayObject> SelectionClip::create() {
+    engine::Ptr<engine::DisplayObject> marker;
+    auto clip = spriter::AnimationCreator::instance()->create("effect_012", manager::AssetMgr::instance());
+    clip->play("effect_012");
+    if (clip->animation()) {
+        clip->setPosition(49, 49);
+        marker = clip;
+    } else {
+        clip->dispose();
+        marker = viewBase::WidgetLayout::image("ui_xuanzhongfaguang01_jiemian", -5, -5, 108, 108);
+    }
+    marker->setTouchable(false);
+    marker->setName("selectIco");
+    return marker;
+}
+
+}  // namespace game::view::comm

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/display/DisplayObject.h"
+
+namespace game::view::comm {
+
+// The looping selection clip "effect_012" for a 98 x 98 item cell, centred on it; without the clip's art,
+// the selection glow around the cell. It takes no touches.
+class SelectionClip {
+public:
+    SelectionClip() = delete;
+    static engine::Ptr<engine::DisplayObject> create();
+};
+
+}  // namespace game::view::comm
