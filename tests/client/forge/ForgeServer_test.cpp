@@ -26,15 +26,6 @@ constexpr int kBrynn = 30002;  // hero type and soul type; the recipe takes 10 s
 
 class ForgeServer : public clienttest::EditionRun {
 protected:
-    void tap(const engine::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        tapAt(b.x + b.width / 2, b.y + b.height / 2);
-    }
-    void tapAt(float x, float y) {
-        app->stage().processTouch(engine::TouchPhase::Began, x, y);
-        app->stage().processTouch(engine::TouchPhase::Ended, x, y);
-        frame();
-    }
     static std::shared_ptr<game::data::WidgetData> owned(int type) {
         for (const auto& [id, w] : game::data::WidgetData::hash)
             if (w && w->type == type) return w;

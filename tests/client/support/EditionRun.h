@@ -100,6 +100,16 @@ protected:
         app->step(1.0 / 24);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // A tap through the stage's hit test at the centre of the object.
+    void tap(const engine::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        tapAt(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void tapAt(float x, float y) {
+        app->stage().processTouch(engine::TouchPhase::Began, x, y);
+        app->stage().processTouch(engine::TouchPhase::Ended, x, y);
+        frame();
+    }
     // Registers an account through the registration dialog and plays on to the town.
     bool registerToTown(const std::string& account, const std::string& password) {
         using game::view::login::SelectServerDlg;

@@ -47,16 +47,6 @@ protected:
         return registerToTown(account, "secret1");
     }
     std::shared_ptr<game::view::city::CityFace> town() { return scene<game::view::city::CityFace>(); }
-    // A tap through the stage's hit test at the centre of the object.
-    void tap(const engine::DisplayObject& o) {
-        const auto b = o.getBounds(nullptr);
-        tapAt(b.x + b.width / 2, b.y + b.height / 2);
-    }
-    void tapAt(float x, float y) {
-        app->stage().processTouch(engine::TouchPhase::Began, x, y);
-        app->stage().processTouch(engine::TouchPhase::Ended, x, y);
-        frame();
-    }
     static std::string tipText() { return clienttest::rollTipText(); }
     void shot(const std::string& file) {
         const auto path = fs::path(GAME_BINARY_DIR) / file;
