@@ -82,6 +82,31 @@ TEST_F(TitleRun, PutsOnAndTakesOffATitleOnTheStandIn) {
     EXPECT_EQ(title->equip, 0);
 }
 
+// A title not owned is forged in the guide; the forge's "45" ungreys its row and the pick offers to put it
+// on.
+TEST_F(TitleRun, ForgesATitleInTheGuideThenOffersToPutItOn) {
+    if (!fs::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("forger@mail.com"));
+    gm("#item 10004 2");  // the Wanderer's two Star Dust
+    ASSERT_TRUE(runUntil([] { return game::data::WidgetData::pileByType(10004) == 2; }));
+    const auto hero = game::managers::HeroDataMgr::instance()->hash.values().front();
+    auto guide = com::dialog::DialogMgr::instance()->open<GoodsEquipOrForgeDlg>(hero);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(runUntil([&] { return guide->view_goodsInfo->visible() && !guide->isSliding(); }));
+    ASSERT_EQ(guide->view_goodsInfo->data()->type, kWanderer);
+    EXPECT_EQ(label(*guide), "Forge");
+    const auto row = guide->list->rows().front();
+    EXPECT_TRUE(row->filter().has_value());
+    guide->onButton();
+    ASSERT_TRUE(guide->view_forge->visible());
+    guide->view_forge->forge();
+    ASSERT_TRUE(runUntil([] { return game::data::WidgetData::getWidgetByType(kWanderer) != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return !row->filter().has_value(); }));
+    guide->list->select(0);
+    EXPECT_TRUE(guide->view_goodsInfo->visible());
+    EXPECT_EQ(label(*guide), "Equip");
+}
+
 // The item cell's diamond offer asks first, then buys the shop row; the reply's code picks the tip.
 TEST_F(TitleRun, DiamondOfferAsksThenBuysTheShopRow) {
     if (!fs::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
