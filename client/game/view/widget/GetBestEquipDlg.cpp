@@ -21,6 +21,7 @@ using L = viewBase::WidgetLayout;
 
 namespace {
 constexpr float kPanelWidth = 408;
+constexpr float kCloseX = 362;  // over the top right corner of the rightmost panel
 
 int intOf(const std::map<std::string, std::any>& m, const char* key) {
     auto it = m.find(key);
@@ -34,8 +35,8 @@ int intOf(const std::map<std::string, std::any>& m, const char* key) {
 GetBestEquipDlg::GetBestEquipDlg() : Dialog(true) {
     list = com::view::Clickable::create<GoodsGuideList>();
     addChild(list);
-    btn_close = L::button("ui_guanbi01_anniu", 362, -14);
-    list->addChild(btn_close);
+    btn_close = L::button("ui_guanbi01_anniu", 0, 0);
+    addChild(btn_close);
     registerField("list", list);
     registerField("btn_close", btn_close);
 }
@@ -73,6 +74,9 @@ void GetBestEquipDlg::show() {
         for (const auto& g : rowsFor(intOf(*m, "level"), intOf(*m, "type"))) list->list.push_back(g);
     list->index = 0;  // the best piece
     list->setToCenter();
+    btn_close->setPosition(list->x() + kCloseX, list->y() - 14);
+    removeChild(btn_close);
+    addChild(btn_close);  // over the panels
     list->easingIn();
 }
 
@@ -116,6 +120,10 @@ void GetBestEquipDlg::onPicked(const std::shared_ptr<game::data::Goods>& item) {
         tween(side_, kSlideSeconds, out);
     }
     tween(list, kSlideSeconds, slide);
+    engine::TweenOptions close;
+    close.properties = {{"x", (side_ ? listX + kPanelWidth + kGap : listX) + kCloseX}};
+    close.transition = "easeOut";
+    tween(btn_close, kSlideSeconds, close);
 }
 
 void GetBestEquipDlg::addListenerHandler() {

@@ -32,7 +32,7 @@ std::string wholeOrDecimal(double v) {
 }  // namespace
 
 GoodsGuideListRender::GoodsGuideListRender() : Clickable(true) {
-    bg = L::scale9("ui_zhuangshixianquan02_jiemian", 0, 0, 360, 127);
+    bg = L::scale9("ui_zhuangshixianquan03_jiemian", 0, 0, 360, 127);
     tag_selected = L::scale9("ui_xuanzhongfaguang01_jiemian", 0, 0, 360, 127);
     tag_selected->setVisible(false);
     but_bg = L::button("ui_daojukuangdi", 14, 14, 98, 98);
