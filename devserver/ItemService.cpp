@@ -134,19 +134,17 @@ int coolDownLeft(const Player& p) {
     return std::max(0, p.strengthenReady - Services::now());
 }
 
-// Percent chance of a strengthening attempt: the step's own rate, raised by the stones as the client
-// previews them (their rates times the item's factor, in tenths of a percent), at most 100.
-int strengthenChance(const Tables& t, const Player& p, const nlohmann::json& item, const nlohmann::json& step,
-                     int level, const std::vector<int>& stones) {
+// Percent chance of a strengthening attempt: the rate the smithy previews, from the stones alone (their
+// rates times the item's factor, in tenths of a percent), at most 100.
+int strengthenChance(const Tables& t, const Player& p, const nlohmann::json& item, int level,
+                     const std::vector<int>& stones) {
     if (p.strengthenRate >= 0) return std::min(p.strengthenRate, 100);
     int stoneRate = 0;
     for (int stone : stones)
         for (const auto& r : t.rows("strenthenRateData"))
             if (Tables::num(r, "level") == level && Tables::num(r, "stone") == stone)
                 stoneRate += Tables::num(r, "rate");
-    const int bonus = static_cast<int>(stoneRate * item.value("strenthenSuccessFactor", 1.0)) / 10;
-    const int base = step.contains("successRate") ? Tables::num(step, "successRate") : 100;
-    return std::clamp(base + bonus, 0, 100);
+    return std::clamp(static_cast<int>(stoneRate * item.value("strenthenSuccessFactor", 1.0)) / 10, 0, 100);
 }
 
 // The next roll of the account, 0 to 99: the same account name gives the same sequence.
@@ -201,8 +199,7 @@ void strengthen(Exchange& ex, c::CStrengthen& req) {
         reply.code = 4;
     } else {
         // A failed attempt spends the stones and coins too; the item keeps its level.
-        const bool won =
-            strengthenRoll(p) < strengthenChance(ex.tables, p, *row, *step, item->level + 1, stones);
+        const bool won = strengthenRoll(p) < strengthenChance(ex.tables, p, *row, item->level + 1, stones);
         std::vector<OwnedItem> used;
         for (int stone : stones) Rules::take(p, stone, 1, used);
         item = p.item(req.equid);
@@ -307,7 +304,10 @@ void forge(Exchange& ex, c::CForge& req) {
         const bool makesEquip = ex.tables.find("equip", "type", recipe->id) != nullptr;
         const auto carried = std::count_if(p.items.begin(), p.items.end(),
                                            [](const OwnedItem& i) { return i.isEquip && !i.equip; });
-        if (makesEquip && carried >= p.bagequ) {
+        // A recipe keyed by a hero type forges that hero from its souls; it needs a free hero slot.
+        const bool makesHero = ex.tables.find("hero", "type", recipe->id) != nullptr;
+        if ((makesEquip && carried >= p.bagequ) ||
+            (makesHero && static_cast<int>(p.heroes.size()) >= p.herotab)) {
             reply.code = 3;
             break;
         }
@@ -326,13 +326,15 @@ void forge(Exchange& ex, c::CForge& req) {
                 p.items.erase(it);
             }
         }
-        auto made = Rules::give(ex.tables, p, recipe->id, 1);
+        OwnedHero* hero = makesHero ? Rules::addHero(ex.tables, p, recipe->id) : nullptr;
+        auto made = makesHero ? std::vector<OwnedItem>{} : Rules::give(ex.tables, p, recipe->id, 1);
         diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
         Records::pushRemoved(ex, used);
         Records::pushItemChanges(ex, made);
+        if (hero) Records::pushHero(ex, *hero);
         auto done = std::make_shared<vo::forgeDoneIds>();
-        done->id = recipe->id;
-        done->type = made.empty() ? 1 : 0;
+        done->id = recipe->id;  // the type of what was made: the hero's type for a hero
+        done->type = made.empty() && !hero ? 1 : 0;
         reply.ids.push_back(done);
     }
     ex.send(reply);

@@ -82,16 +82,17 @@ TEST_F(ServerFixture, RegistrationAndLoginStatusesFollowTheAccounts) {
 
 TEST_F(ServerFixture, WrongSignatureIsRefusedAndTheKeyIsNotLogged) {
     auto c = client();
-    EXPECT_EQ(c->login(1, "mallory", "pw", std::string(32, '0')).status, 127);
+    EXPECT_EQ(c->login(1, "mallory", "my pass", std::string(32, '0')).status, 127);
     c->key = "0000000000000000";  // a client with another key
-    EXPECT_EQ(c->login(1, "mallory", "pw").status, 127);
+    EXPECT_EQ(c->login(1, "mallory", "my pass").status, 127);
     // The signature covers the server id as sent.
     c->key = "5a1f0c3b9e7d2468";
-    EXPECT_EQ(c->login(1, "mallory", "pw", std::nullopt, 7).status, 10);
+    EXPECT_EQ(c->login(1, "mallory", "my pass", std::nullopt, 7).status, 10);
     const Player* mallory = server->world().find("mallory");
-    EXPECT_TRUE(mallory->checkPassword("pw"));
-    EXPECT_FALSE(mallory->checkPassword("pW"));
-    EXPECT_EQ(mallory->passwordHash.find("pw"), std::string::npos);
+    EXPECT_TRUE(mallory->checkPassword("my pass"));
+    EXPECT_FALSE(mallory->checkPassword("my Pass"));
+    // A blank never occurs in the hash string, so only the password in clear would match.
+    EXPECT_EQ(mallory->passwordHash.find("my pass"), std::string::npos);
     for (const auto& l : logLines) EXPECT_EQ(l.find("5a1f0c3b9e7d2468"), std::string::npos) << l;
 }
 

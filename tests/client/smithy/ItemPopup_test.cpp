@@ -5,6 +5,8 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/view/arena/ConvertEntry.h"
+#include "client/game/view/arena/ConvertPropsDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/game/view/widget/GetBestEquipDlg.h"
 #include "client/game/view/widget/GoodsDropGuideRender.h"
@@ -186,10 +188,13 @@ TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
     EXPECT_EQ(view->dropRows().size(), 3u);
     EXPECT_TRUE(view->view_drop->visible());
     EXPECT_FALSE(view->btnok_Scale9Button->visible());
+    advance(0.25);  // the slide
     const float top = view->list_equip[0]->y();
     EXPECT_LT(top, productRow);
+    EXPECT_EQ(top, view->grid->y());
     view->chooseMaterial(0);  // the plain sword drops at stages 1 and 2
     EXPECT_EQ(view->dropRows().size(), 2u);
+    advance(0.25);
     EXPECT_EQ(view->list_equip[0]->y(), top);
     view->setData(game::data::Goods::goods.getValue(kSword));
     EXPECT_FALSE(view->view_drop->visible());
@@ -226,6 +231,27 @@ TEST_F(ItemPopup, BetterEquipmentGuideListsByLevelAndShowsHowToGetThePiece) {
     EXPECT_FALSE(guide->view_forge->visible());
     ASSERT_TRUE(guide->view_drop);
     EXPECT_EQ(guide->view_drop->rows().size(), 2u);
+}
+
+// The arena's honour exchange is the popup over an offer: the item panel with the price on its button, no
+// side panel even for an item with a recipe and drop places, and no sale checks behind the button.
+TEST_F(ItemPopup, HonourExchangeIsThePopupWithThePriceOnItsButton) {
+    using game::view::arena::ConvertPropsDlg;
+    auto offer = game::view::arena::ConvertEntry{game::data::Goods::goods.getValue(kSword), 120};
+    auto dlg = com::dialog::DialogMgr::instance()->open<ConvertPropsDlg>(offer);
+    ASSERT_TRUE(dlg);
+    engine::Ptr<EquipInfoDlg> popup = dlg;
+    EXPECT_EQ(dlg->name(), "ConvertPropsDlg");
+    EXPECT_FALSE(popup->view_drop);
+    EXPECT_FALSE(popup->view_forge);
+    auto& panel = *popup->view_goodsInfo;
+    EXPECT_EQ(textOfField(*panel.grid, "txt_name"), game::data::Goods::goods.getValue(kSword)->name);
+    EXPECT_FALSE(panel.btnSwallow_Scale9Button->visible());
+    ASSERT_TRUE(panel.btnok_Scale9Button->visible());
+    const auto label = panel.btnok_Scale9Button->text();
+    EXPECT_EQ(label.substr(label.size() - 3), "120");
+    panel.btnok_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED, true);
+    EXPECT_NE(clienttest::rollTipText(), tip("notGet_goods"));  // a purchase, not a sale
 }
 
 }  // namespace

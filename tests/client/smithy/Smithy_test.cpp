@@ -10,6 +10,7 @@
 #include "client/game/data/StrenthenRateData.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SOversellItem.h"
+#include "client/game/net/data/s/SStrengthen.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/blacksmith/InsetView.h"
@@ -54,10 +55,10 @@ TEST_F(Smithy, PreviewShowsRateGainAndCoinCostOfTheNextLevel) {
         bool button;
     };
     const Case cases[] = {
-        {0, {}, "0 %", "150", "+ 9", true},                     // 100 coins × 1.5; attack 85 × 1.1
-        {0, {kGold, kGold, kGold}, "4 %", "150", "+ 9", true},  // 3 × 15 / 10, cut
-        {4, {kIron, kGold}, "2 %", "750", "+ 9", true},         // level 5 costs 500
-        {20, {}, "", "0", "", false},                           // at the limit
+        {0, {}, "0 %", "150", "+ 9", true},                      // 100 coins × 1.5; attack 85 × 1.1
+        {0, {kGold, kGold, kGold}, "60 %", "150", "+ 9", true},  // 3 × 200 / 10
+        {4, {kIron, kGold}, "26 %", "750", "+ 9", true},         // (88 + 180) / 10, cut; level 5 costs 500
+        {20, {}, "", "0", "", false},                            // at the limit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", stones " + std::to_string(c.stones.size()));
@@ -105,6 +106,7 @@ TEST_F(Smithy, StoneChecksRefuseWithTheirTips) {
     tap(kGold);
     tap(kGold);
     EXPECT_EQ(clienttest::rollTipText(), tip("STRENTHEN_STONE_FULL"));
+    ASSERT_TRUE(view->stoneList()[2]);
     EXPECT_EQ(view->stoneList()[2]->type, kGold);
 }
 
@@ -172,6 +174,47 @@ TEST_F(Smithy, FailedAttemptClearsStonesAndTheBusyIndicator) {
                                         game::net::message::EquipMessage::StrengthenResult{false, 0});
     EXPECT_FALSE(view->stoneList()[0]);
     EXPECT_FALSE(com::utils::ShowLoader::isShown());
+}
+
+// Every strengthening reply ends the attempt: a failure that keeps level 0 looks no step up, a demotion
+// takes the lost step off, and a step missing from the table is named while the level still follows.
+TEST_F(Smithy, StrengthenRepliesEndTheAttemptWhateverTheLevel) {
+    game::net::message::EquipMessage controller;
+    controller.start();
+    struct Case {
+        int sort, level, code, replyLevel;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, tip("strengthenFail")},
+        {1, 3, 1, 2, tip("strengthenFail1")},
+        {9, 0, 0, 1, "sort 9 level"},  // no strengthen rows of sort 9
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sort " + std::to_string(c.sort) + " level " + std::to_string(c.level));
+        game::data::WidgetData::hash.clear();
+        auto weapon = item(1, kWeapon);
+        weapon->sort = c.sort;
+        weapon->level = c.level;
+        item(51, kGold, 5);
+        auto view = com::view::Clickable::create<StrengthenView>();
+        panelLayer->addChild(view);
+        view->setData(weapon);
+        view->picker.back()->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+        com::utils::ShowLoader::add();
+        auto reply = std::make_shared<game::net::data::s::SStrengthen>();
+        reply->code = c.code;
+        reply->equid = 1;
+        reply->level = c.replyLevel;
+        com::view::ViewDispatcher::dispatch("13005", std::shared_ptr<com::net::DataBase>(reply));
+        EXPECT_EQ(weapon->level, c.replyLevel);
+        EXPECT_NE(clienttest::rollTipText().find(c.tip), std::string::npos) << clienttest::rollTipText();
+        EXPECT_FALSE(view->stoneList()[0]);
+        EXPECT_FALSE(com::utils::ShowLoader::isShown());
+        view->removeFromParent();
+        view->dispose();
+    }
+    controller.dispose();
 }
 
 // The smithy falls back to the last open tab; when that one is closed too, one tip and no loop.

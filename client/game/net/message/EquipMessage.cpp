@@ -263,12 +263,18 @@ void EquipMessage::onSetEquip(data::s::SSetEquip& m) {
     dispatch(com::view::EventType::UPDATE_POWER);
 }
 
+bool EquipMessage::isForged(const data::s::SForge& reply, std::size_t index) {
+    // A refused reply (a full bag, say) made nothing, whatever its entries say.
+    const auto& ids = reply.ids;
+    return reply.code == 0 && index < ids.size() && ids[index] && ids[index]->type == 0;
+}
+
 void EquipMessage::onForge(data::s::SForge& m) {
-    // Forged entries are reported wherever the forge was started from, not only over the smithy. A refused
-    // reply (a full bag, say) made nothing, whatever its entries say.
-    for (const auto& e : m.ids) {
+    // Forged entries are reported wherever the forge was started from, not only over the smithy.
+    for (std::size_t i = 0; i < m.ids.size(); ++i) {
+        const auto& e = m.ids[i];
         if (!e) continue;
-        const bool forged = m.code == 0 && e->type == 0;
+        const bool forged = isForged(m, i);
         if (forged)
             playSound("hechengchenggong");
         else if (e->type == 1)
@@ -310,20 +316,22 @@ void EquipMessage::onStrengthen(data::s::SStrengthen& m) {
     bool demoted = false;
     if (code == 0 || code == 1) {
         if (auto item = WidgetData::hash.getValue(m.equid)) {
-            auto row = game::data::StrengthenData::get(item->sort, m.level);
             auto wearer = item->equip ? HeroDataMgr::instance()->hash.getValue(item->equip) : nullptr;
             const int level = m.level;
-            if (row && level != item->level) {
-                if (wearer) wearer->subEquipProperty(item->id);
-                if (level > item->level)
-                    item->addStrengthen(row->rise);
-                else {
-                    item->removeStrengthen(row->rise);
-                    demoted = true;
+            if (level != item->level) {
+                demoted = level < item->level;
+                try {
+                    // The step gained, or the step lost; a failure that keeps the level looks nothing up.
+                    auto row = game::data::StrengthenData::get(item->sort, std::max(level, item->level));
+                    if (wearer) wearer->subEquipProperty(item->id);
+                    if (demoted)
+                        item->removeStrengthen(row->rise);
+                    else
+                        item->addStrengthen(row->rise);
+                    if (wearer) wearer->updataEquipProperty(item->id);
+                } catch (const engine::Error& e) {
+                    com::utils::RollTips::add(e.what());  // the level still follows the server
                 }
-                if (wearer) wearer->updataEquipProperty(item->id);
-            } else if (level < item->level) {
-                demoted = true;
             }
             item->level = level;
             dispatch(com::view::EventType::UPDATE_HERO_EQUIP, item);

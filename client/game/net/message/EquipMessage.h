@@ -58,6 +58,8 @@ public:
     static void sendAutoEquip(const std::shared_ptr<game::data::HeroData>& hero,
                               const std::vector<std::shared_ptr<game::data::WidgetData>>& seatItems);
     static void sendForgeGoods(std::int32_t id);
+    // Entry `index` of a forge reply made its item: a success entry of a reply that refused nothing.
+    static bool isForged(const data::s::SForge& reply, std::size_t index);
     static void sendStrengthenCD(std::int32_t equipId);
     static void sendInputGem(std::int32_t equipId, std::int32_t gemId);
     static void sendUnGem(std::int32_t equipId, std::int32_t gemId);

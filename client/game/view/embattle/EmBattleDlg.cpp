@@ -301,14 +301,8 @@ void EmBattleDlg::onEmbattleStatus(int status) {
         onUpdateHeroList();
         return;
     }
-    isTweening = true;
+    keepSeatsAndClearField();
     auto heroes = HeroDataMgr::instance();
-    for (const auto& h : heroes->hash.values())
-        if (h) h->oldseat = h->seat;
-    for (const auto& cell : list_grid) {
-        cell->setVisible(false);
-        cell->release();
-    }
     if (_okFunction) _okFunction(_parameter);
     gotoNext(0, true);
     view_index->setVisible(false);
@@ -318,16 +312,19 @@ void EmBattleDlg::onEmbattleStatus(int status) {
 
 void EmBattleDlg::onVideoReply(engine::Event&) {
     if (isTweening) return;
+    keepSeatsAndClearField();
+    view_index->setVisible(false);
+    leaveField(false);
+}
+
+void EmBattleDlg::keepSeatsAndClearField() {
     isTweening = true;
-    auto heroes = HeroDataMgr::instance();
-    for (const auto& h : heroes->hash.values())
+    for (const auto& h : HeroDataMgr::instance()->hash.values())
         if (h) h->oldseat = h->seat;
     for (const auto& cell : list_grid) {
         cell->setVisible(false);
         cell->release();
     }
-    view_index->setVisible(false);
-    leaveField(false);
 }
 
 void EmBattleDlg::leaveField(bool) {

@@ -81,6 +81,8 @@ private:
     void restoreOldSeats();
     // Steps shared by an acceptance and a chosen replay: hide the cells, slide the panel down, close.
     void leaveField(bool accepted);
+    // The seats become the ones a cancel restores, and the cells let their units go.
+    void keepSeatsAndClearField();
     bool dragRunning() const;
     int ownPlacedCount() const;
 };

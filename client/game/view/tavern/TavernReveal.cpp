@@ -27,13 +27,14 @@ std::shared_ptr<game::data::IconData> TavernReveal::heroIcon(const game::data::H
     return icon;
 }
 
-void TavernReveal::show(const std::shared_ptr<game::data::IconData>& icon, const std::string& sound) {
+engine::Ptr<com::dialog::Dialog> TavernReveal::show(const std::shared_ptr<game::data::IconData>& icon,
+                                                    const std::string& sound) {
     using com::dialog::DialogMgr;
-    if (!icon) return;
+    if (!icon) return nullptr;
     constexpr const char* reveal = "GetGoodsAwardEffectDia";
     if (!DialogMgr::classByName(reveal)) {
         com::utils::RollTips::add(icon->Name);
-        return;
+        return nullptr;
     }
     DialogMgr::instance()->isVisibleDialogs(true);
     std::map<std::string, std::any> param{
@@ -41,7 +42,7 @@ void TavernReveal::show(const std::shared_ptr<game::data::IconData>& icon, const
         {"effectName", std::string("effect_037")},
         {"effectSound", sound},
         {"effectFrame", 854}};
-    DialogMgr::instance()->openByName(reveal, param);
+    return DialogMgr::instance()->openByName(reveal, param);
 }
 
 std::string TavernReveal::item(const std::string& key, int oneBased) {

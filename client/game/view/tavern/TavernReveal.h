@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "client/com/dialog/Dialog.h"
 #include "client/com/net/DataBase.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/IconData.h"
@@ -31,8 +32,9 @@ public:
     static std::shared_ptr<game::data::IconData> heroIcon(const game::data::HeroData& hero, int quality,
                                                           int level);
     // Opens the reward reveal ("GetGoodsAwardEffectDia") over the open dialogs; while no reveal is
-    // registered the recruited hero's name shows as a floating tip instead.
-    static void show(const std::shared_ptr<game::data::IconData>& icon, const std::string& sound);
+    // registered the recruited hero's name shows as a floating tip instead. Returns the reveal that shows.
+    static engine::Ptr<com::dialog::Dialog> show(const std::shared_ptr<game::data::IconData>& icon,
+                                                 const std::string& sound);
     // Takes the busy indicator away after a reply the tavern handles itself, whatever its code.
     static void replyHandled(int command);
     // The popup of a hero on a card ("HeroSkillDialog"), when one is registered.

@@ -30,6 +30,7 @@ EquipInfoDlg::EquipInfoDlg() : Dialog(true) {
 
 void EquipInfoDlg::init() {
     setName("EquipInfoDlg");
+    enableTween = true;
     _closeButton = btn_close;
     clickBackroundClose(0.1f);
 }

@@ -9,30 +9,42 @@ using L = viewBase::WidgetLayout;
 
 GoodsDropList::GoodsDropList() : Clickable(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 408, 570));
-    list_ = std::make_shared<engine::Sprite>();
+    list_ = std::make_shared<engine::ScrollContainer>();
+    list_->setName("list_drop");
     list_->setPosition(29, 20);
+    list_->setSize(350, 530);
+    list_->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
     addChild(list_);
     registerField("list_drop", list_);
 }
 
-void GoodsDropList::setData(const std::shared_ptr<game::data::Goods>& item) {
-    for (const auto& r : rows_) {
-        list_->removeChild(r);
-        r->dispose();
-    }
-    rows_.clear();
-    if (!item) return;
+std::vector<engine::Ptr<GoodsDropGuideRender>> GoodsDropList::fill(
+    const engine::Ptr<engine::ScrollContainer>& list,
+    const std::vector<engine::Ptr<GoodsDropGuideRender>>& old, const game::data::Goods* item) {
+    for (const auto& r : old) list->removeContent(r.get(), true);
+    std::vector<engine::Ptr<GoodsDropGuideRender>> rows;
+    list->setVerticalScrollPosition(0);
+    if (!item) return rows;
+    std::weak_ptr<engine::ScrollContainer> weak = list;
     float y = 0;
-    int n = 0;
     for (const auto& place : item->getDropLocationList()) {
         auto row = com::view::Clickable::create<GoodsDropGuideRender>();
         row->setData(place);
         row->setPosition(0, y);
-        y += 130 + 10;
-        list_->addChild(row);
-        registerField("row" + std::to_string(n++), row);
-        rows_.push_back(row);
+        row->isScrolling = [weak] {
+            auto l = weak.lock();
+            return l && l->isScrolling();
+        };
+        y += kRowHeight + kRowGap;
+        list->addContent(row);
+        rows.push_back(row);
     }
+    return rows;
+}
+
+void GoodsDropList::setData(const std::shared_ptr<game::data::Goods>& item) {
+    rows_ = fill(list_, rows_, item.get());
+    for (std::size_t n = 0; n < rows_.size(); ++n) registerField("row" + std::to_string(n), rows_[n]);
 }
 
 }  // namespace game::view::widget

@@ -1,13 +1,24 @@
 #include "client/game/view/widget/GoodsGuideForgeView.h"
 
+#include <algorithm>
+
 #include "client/com/langue/Langue.h"
+#include "client/com/net/DataBase.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/view/EventType.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/net/data/s/SForge.h"
 #include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/comm/ObtainHeroAnimation.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/GoodsDropList.h"
+#include "client/spriter/AnimationCreator.h"
+#include "client/spriter/SpriterClip.h"
+#include "engine/anim/Juggler.h"
 
 namespace game::view::widget {
 
@@ -15,13 +26,13 @@ using L = viewBase::WidgetLayout;
 using com::langue::Langue;
 
 namespace {
-constexpr float kMaterialsY = 200, kMaterialsTopY = 30;
-}
+constexpr float kDropClipWidth = 370, kDropClipHeight = 350;
+}  // namespace
 
 GoodsGuideForgeView::GoodsGuideForgeView() : Clickable(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 408, 570));
     grid = com::view::Clickable::create<GoodsGuideGrid>();
-    grid->setPosition(155, 40);
+    grid->setPosition(155, kMaterialsTopY);
     grid->setTouchable(false);
     addChild(grid);
     for (std::size_t k = 0; k < list_equip.size(); ++k) {
@@ -31,18 +42,28 @@ GoodsGuideForgeView::GoodsGuideForgeView() : Clickable(true) {
         registerField("material" + std::to_string(k), list_equip[k]);
     }
     view_drop = std::make_shared<engine::Sprite>();
-    view_drop->setPosition(19, 170);
+    view_drop->setPosition(19, kDropY);
     tag = L::image("ui_anniuzhixiangjiantou01_anniu", 0, 0);
     view_drop->addChild(tag);
-    view_drop->addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 0, 20, 370, 4));
+    view_drop->addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 0, 20, kDropClipWidth, 4));
+    list_drop = std::make_shared<engine::ScrollContainer>();
+    list_drop->setName("list_drop");
+    list_drop->setPosition((kDropClipWidth - 350) / 2, 30);
+    list_drop->setSize(350, kDropClipHeight - 40);
+    list_drop->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    view_drop->addChild(list_drop);
+    view_drop->addChild(
+        L::scale9("ui_zhuangshixianquan02_jiemian", 0, kDropClipHeight - 6, kDropClipWidth, 4));
     view_drop->setVisible(false);
-    view_drop->setClipRect(engine::Rectangle{0, 0, 370, 390});
+    // Rows outside the box stay hidden, also while the box slides in from below.
+    view_drop->setClipRect(engine::Rectangle{0, 0, kDropClipWidth, kDropClipHeight});
     addChild(view_drop);
     btnok_Scale9Button = L::button9("ui_lv03_01_anniu", 134, 470, 140, 56, 22);
     btnok_Scale9Button->setText(Langue::getLangue("forge"));
     addChild(btnok_Scale9Button);
     registerField("grid", grid);
     registerField("view_drop", view_drop);
+    registerField("list_drop", list_drop);
     registerField("btnok_Scale9Button", btnok_Scale9Button);
 }
 
@@ -55,7 +76,9 @@ void GoodsGuideForgeView::setData(const std::shared_ptr<game::data::Goods>& item
         grid->txt_level->setText(gem ? std::to_string(item->level) + Langue::getLangue("level") : "");
         grid->showIcon(*item);
     }
+    stopSlide();
     view_drop->setVisible(false);
+    view_drop->setY(kDropY);
     btnok_Scale9Button->setVisible(true);
     grid->setVisible(true);
     for (auto& cell : list_equip) cell->setY(kMaterialsY);
@@ -94,32 +117,69 @@ void GoodsGuideForgeView::forge() {
 void GoodsGuideForgeView::chooseMaterial(std::size_t k) {
     if (k >= list_equip.size() || !list_equip[k]->data()) return;
     const auto& cell = list_equip[k];
-    for (const auto& r : dropRows_) {
-        view_drop->removeChild(r);
-        r->dispose();
-    }
-    dropRows_.clear();
-    // Three rows fit the box at nine tenths of their size; more are clipped.
-    float y = 34;
-    for (const auto& place : cell->data()->getDropLocationList()) {
-        auto row = com::view::Clickable::create<GoodsDropGuideRender>();
-        row->setData(place);
-        row->setScaleX(0.9f);
-        row->setScaleY(0.9f);
-        row->setPosition(27, y);
-        y += 118;
-        view_drop->addChild(row);
-        registerField("droprow" + std::to_string(dropRows_.size()), row);
-        dropRows_.push_back(row);
-    }
+    dropRows_ = GoodsDropList::fill(list_drop, dropRows_, cell->data().get());
+    for (std::size_t n = 0; n < dropRows_.size(); ++n)
+        registerField("droprow" + std::to_string(n), dropRows_[n]);
+    tag->setPosition(cell->x() + 49 - view_drop->x() - tag->width() / 2, 0);
     if (btnok_Scale9Button->visible()) {
-        // The first choice: the materials move up into the product's place, the drop box below them.
+        // The first choice: the materials slide up into the product's place, the drop box in from below.
         btnok_Scale9Button->setVisible(false);
         grid->setVisible(false);
-        for (auto& c : list_equip) c->setY(kMaterialsTopY);
+        if (com::view::ViewRuntime::hasJuggler()) {
+            auto& juggler = com::view::ViewRuntime::juggler();
+            for (auto& c : list_equip)
+                juggler.tween(c, kSlideSeconds, {.properties = {{"y", kMaterialsTopY}}});
+            view_drop->setY(kDropHiddenY);
+            juggler.tween(view_drop, kSlideSeconds, {.properties = {{"y", kDropY}}});
+        } else {
+            for (auto& c : list_equip) c->setY(kMaterialsTopY);
+        }
     }
-    tag->setPosition(cell->x() + 49 - 19 - tag->width() / 2, 0);
     view_drop->setVisible(true);
+}
+
+void GoodsGuideForgeView::stopSlide() {
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    auto& juggler = com::view::ViewRuntime::juggler();
+    for (const auto& c : list_equip) juggler.removeTweens(c.get());
+    juggler.removeTweens(view_drop.get());
+}
+
+void GoodsGuideForgeView::onForgeReply(engine::Event& event) {
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    const auto reply = base ? std::dynamic_pointer_cast<net::data::s::SForge>(*base) : nullptr;
+    if (!reply) return;
+    for (std::size_t i = 0; i < reply->ids.size(); ++i) {
+        if (net::message::EquipMessage::isForged(*reply, i)) playForged(reply->ids[i]->id);
+        redraw();
+    }
+}
+
+// The forge effect over the product; when it ends, a forged hero is revealed.
+void GoodsGuideForgeView::playForged(int type) {
+    auto clip = spriter::AnimationCreator::instance()->create(kForgeEffect, manager::AssetMgr::instance());
+    clip->play(kForgeEffect);
+    if (!clip->animation()) {
+        clip->dispose();
+        comm::ObtainHeroAnimation::add(type);
+        return;
+    }
+    clip->animation()->looping = false;
+    clip->setTouchable(false);
+    clip->setPosition(grid->x() + GoodsGuideGrid::kSquare / 2, grid->y() + GoodsGuideGrid::kSquare / 2);
+    addChild(clip);
+    effects_.push_back(clip);
+    std::weak_ptr<spriter::SpriterClip> weak = clip;
+    std::weak_ptr<engine::DisplayObject> self = shared_from_this();
+    clip->animationComplete.addOnce([weak, self, this, type](spriter::SpriterClip&) {
+        auto c = weak.lock();
+        if (!c || !self.lock() || isDisposed()) return;
+        c->stop();
+        c->removeFromParent();
+        c->dispose();  // also takes it off the frame clock
+        std::erase(effects_, c);
+        comm::ObtainHeroAnimation::add(type);
+    });
 }
 
 void GoodsGuideForgeView::addListenerHandler() {
@@ -130,7 +190,16 @@ void GoodsGuideForgeView::addListenerHandler() {
                         Listener::of([this, k](engine::Event&) { chooseMaterial(k); }));
     addContextListener(com::view::EventType::NOTIFY_FORGE_EQUIP,
                        Listener::of([this](engine::Event&) { redraw(); }));
-    addServerListener(13012, Listener::of([this](engine::Event&) { redraw(); }));
+    addServerListener(net::data::s::SForge::CMD, Listener::of([this](engine::Event& e) { onForgeReply(e); }));
+}
+
+void GoodsGuideForgeView::dispose() {
+    if (isDisposed()) return;
+    stopSlide();
+    for (const auto& c : effects_) c->dispose();
+    effects_.clear();
+    comm::ObtainHeroAnimation::remove();
+    Clickable::dispose();
 }
 
 }  // namespace game::view::widget

@@ -16,6 +16,8 @@ namespace game::view::widget {
 // (owned/needed count of a material, or the product's name) and one across the top.
 class GoodsGuideGrid : public com::view::Clickable {
 public:
+    static constexpr float kSquare = 98;  // the cell's face
+
     GoodsGuideGrid();
 
     engine::Ptr<engine::Button> but_bg;

@@ -24,6 +24,7 @@
 #include "client/game/net/message/Message.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/ViewWidget.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::magicShop::view {
@@ -314,11 +315,7 @@ void MagicObrGetView::flyList(const std::vector<std::int32_t>& ids) {
         const auto& cell = dataProvider_[i];
         if (cell->type == 0) break;
         if (std::find(ids.begin(), ids.end(), cell->id) == ids.end()) continue;
-        auto row = game::data::Goods::goods.getValue(cell->type);
-        auto widget = std::make_shared<engine::Sprite>();
-        widget->addChild(L::image(row ? row->picture : "ui_daojukuangdi", 4, 4, 90, 90));
-        widget->addChild(L::image(common::Res::getQualityToolTextures(row ? row->quality : 1), 0, 0, 98, 98));
-        widget->setTouchable(false);
+        auto widget = std::make_shared<widget::ViewWidget>(game::data::Goods::goods.getValue(cell->type));
         const double fx = static_cast<double>((i % MAX_KEPT) % 7) * 115;
         const double fy = 20 + static_cast<double>((i % MAX_KEPT)) / 7.0 * 115;
         widget->setPosition(static_cast<float>(static_cast<int>(list_orb->x() + fx)),

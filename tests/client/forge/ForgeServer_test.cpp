@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "client/game/data/IconData.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/data/c/CAllgoods.h"
+#include "client/game/net/data/c/CForge.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
+#include "client/game/view/comm/ObtainHeroAnimation.h"
+#include "client/game/view/widget/EquipInfoDlg.h"
+#include "client/game/view/widget/GoodsGuideForgeView.h"
+#include "client/support/EditionRun.h"
+#include "devserver/Rules.h"
+
+namespace forgetest {
+namespace {
+
+namespace fs = std::filesystem;
+using game::view::comm::GetGoodsAwardEffectDia;
+using game::view::comm::ObtainHeroAnimation;
+using game::view::widget::EquipInfoDlg;
+
+constexpr int kBrynn = 30002;  // hero type and soul type; the recipe takes 10 souls and 1000 coins
+
+class ForgeServer : public clienttest::EditionRun {
+protected:
+    void tap(const engine::DisplayObject& o) {
+        const auto b = o.getBounds(nullptr);
+        tapAt(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void tapAt(float x, float y) {
+        app->stage().processTouch(engine::TouchPhase::Began, x, y);
+        app->stage().processTouch(engine::TouchPhase::Ended, x, y);
+        frame();
+    }
+    static std::shared_ptr<game::data::WidgetData> owned(int type) {
+        for (const auto& [id, w] : game::data::WidgetData::hash)
+            if (w && w->type == type) return w;
+        return nullptr;
+    }
+    static int heroesOf(int type) {
+        int n = 0;
+        for (const auto& [id, h] : game::managers::HeroDataMgr::instance()->hash) n += h && h->type == type;
+        return n;
+    }
+    static bool revealShows() { return com::dialog::DialogMgr::instance()->isShow<GetGoodsAwardEffectDia>(); }
+};
+
+// Souls forge their hero: the forge effect plays over the product and, when it ends, the hero is revealed.
+// A reply with two forged entries plays the effect twice and reveals the one hero among them.
+TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
+    if (!fs::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    // The effect clips and the ui atlas (the reveal's icon frames), which the game loads before the town.
+    const fs::path built = fs::path(GAME_BINARY_DIR) / "assets";
+    if (!fs::exists(built / "effect/effect_020")) GTEST_SKIP() << "demo effects not built";
+    for (const char* folder : {"effect", "ui"})
+        fs::copy(built / folder, dir / "assets" / folder, fs::copy_options::recursive);
+    start();
+    ASSERT_TRUE(registerToTown("forge@mail.com", "secret1"));
+    devserver::Player* p = server->world().find("forge@mail.com");
+    ASSERT_TRUE(p);
+    const auto& tables = server->tables();
+    devserver::Rules::give(tables, *p, kBrynn, 30);
+    devserver::Rules::give(tables, *p, 100011, 1);  // the sword's recipe: this, 5 iron, 2 silver, 2000 coins
+    devserver::Rules::give(tables, *p, 10001, 5);
+    devserver::Rules::give(tables, *p, 10002, 2);
+    game::net::GameSocket::instance()->sendData(game::net::data::c::CAllgoods{});
+    ASSERT_TRUE(runUntil([] { return owned(kBrynn) && owned(kBrynn)->pile == 30; }));
+
+    auto bagCopy = std::shared_ptr<game::data::Goods>(owned(kBrynn)->clone());
+    bagCopy->isPack = true;
+    auto popup = com::dialog::DialogMgr::instance()->open<EquipInfoDlg>(bagCopy);
+    ASSERT_TRUE(popup && popup->view_forge);
+    auto& forge = *popup->view_forge;
+    EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "30/10");
+    const int before = heroesOf(kBrynn);
+
+    tap(*forge.btnok_Scale9Button);
+    ASSERT_TRUE(runUntil([&] { return !forge.forgeEffects().empty(); }));
+    EXPECT_FALSE(revealShows());
+    ASSERT_TRUE(runUntil([] { return revealShows(); }));
+    EXPECT_TRUE(forge.forgeEffects().empty());
+    EXPECT_EQ(heroesOf(kBrynn), before + 1);
+    EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "20/10");
+    tapAt(20, 20);
+    ASSERT_TRUE(runUntil([] { return !revealShows(); }));
+
+    game::net::data::c::CForge both;
+    for (int id : {kBrynn, 100012}) {
+        auto entry = std::make_shared<game::net::data::vo::forgeIds>();
+        entry->id = id;
+        both.ids.push_back(entry);
+    }
+    game::net::GameSocket::instance()->sendData(both);
+    ASSERT_TRUE(runUntil([&] { return forge.forgeEffects().size() == 2; }));
+    ASSERT_TRUE(runUntil([] { return revealShows(); }));
+    auto reveal = com::dialog::DialogMgr::instance()->getDlg<GetGoodsAwardEffectDia>();
+    ASSERT_EQ(reveal->listGoods.size(), 1u);
+    EXPECT_EQ(reveal->listGoods[0]->IconId, static_cast<std::uint32_t>(kBrynn));
+    ASSERT_TRUE(runUntil([&] { return reveal->icons.size() == 1; }));
+    EXPECT_TRUE(forge.forgeEffects().empty());
+    EXPECT_EQ(heroesOf(kBrynn), before + 2);
+    EXPECT_EQ(p->countOf(100012), 1);
+    EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "10/10");
+    EXPECT_EQ(ObtainHeroAnimation::current(), reveal);
+    popup->close();
+    frame();
+    EXPECT_FALSE(ObtainHeroAnimation::current());
+}
+
+}  // namespace
+}  // namespace forgetest

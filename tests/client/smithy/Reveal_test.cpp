@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/com/view/EventType.h"
+#include "client/com/view/ViewDispatcher.h"
+#include "client/game/base/BaseIcon.h"
+#include "client/game/common/Res.h"
+#include "client/game/data/IconData.h"
+#include "client/game/manager/AssetMgr.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
+#include "client/game/view/comm/ObtainHeroAnimation.h"
+#include "client/game/view/widget/GoodsDropList.h"
+#include "client/game/view/widget/GoodsGuideForgeView.h"
+#include "client/heroHall/HallFixture.h"
+#include "client/spriter/SpriterClip.h"
+
+namespace smithytest {
+namespace {
+
+using game::view::comm::GetGoodsAwardEffectDia;
+using game::view::comm::ObtainHeroAnimation;
+
+// The hall's stage with the demo reveal effects in the UI asset manager, as the game loads them.
+class Reveal : public halltest::Hall {
+protected:
+    void SetUp() override {
+        Hall::SetUp();
+        if (IsSkipped()) return;
+        static const bool loaded = [] {
+            const auto root = std::filesystem::path(GAME_BINARY_DIR) / "assets/effect";
+            auto assets = game::manager::AssetMgr::instance();
+            for (const char* e : {"effect_020", "effect_036", "effect_037"}) {
+                if (!std::filesystem::exists(root / e)) return false;
+                assets->enqueue((root / e).string());
+            }
+            bool done = false;
+            assets->loadQueue([&](double r) { done = r >= 1; });
+            for (int i = 0; i < 200 && !done; ++i) assets->poll();
+            return done;
+        }();
+        if (!loaded) GTEST_SKIP() << "demo effects not built";
+        // The icons' frames come from the ui atlas, which this program does not load.
+        game::manager::AssetMgr::instance()->setPlaceholders(true);
+        com::dialog::DialogMgr::registerDialog<GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
+    }
+
+    void TearDown() override {
+        game::manager::AssetMgr::instance()->setPlaceholders(false);
+        Hall::TearDown();
+    }
+
+    static engine::Ptr<GetGoodsAwardEffectDia> reveal(std::size_t icons, const char* effect = "effect_036",
+                                                      int frame = 299) {
+        GetGoodsAwardEffectDia::AwardEffectParam p;
+        for (std::size_t i = 0; i < icons; ++i) {
+            auto icon = std::make_shared<game::data::IconData>();
+            icon->IconType = icon->IconId = static_cast<std::uint32_t>(10001 + i);
+            icon->Name = "icon " + std::to_string(i);
+            p.vector.push_back(icon);
+        }
+        p.effectName = effect;
+        p.effectSound = effect;
+        p.effectFrame = frame;
+        return com::dialog::DialogMgr::instance()->open<GetGoodsAwardEffectDia>(p);
+    }
+    static bool showing() { return com::dialog::DialogMgr::instance()->isShow<GetGoodsAwardEffectDia>(); }
+};
+
+// At the clip time the icons start from one point left of the middle and fan out 100 apart: even list
+// positions to the right, odd ones to the left, drawn above the others.
+TEST_F(Reveal, IconsFanOutFromTheMiddle) {
+    struct Case {
+        std::size_t n;
+        std::vector<float> moves;  // by list position
+    };
+    const Case cases[] = {{1, {50}}, {2, {50, -50}}, {5, {50, -50, 150, -150, 250}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " icons");
+        auto dlg = reveal(c.n);
+        ASSERT_TRUE(dlg);
+        advance(0.25);
+        EXPECT_TRUE(dlg->icons.empty());
+        advance(0.1);
+        ASSERT_EQ(dlg->icons.size(), c.n);
+        const float X = 960.f + (c.n % 2 == 0 ? 50 : -50);
+        std::vector<float> start;
+        for (const auto& icon : dlg->icons) {
+            EXPECT_EQ(icon->y(), 270);
+            start.push_back(static_cast<float>(static_cast<int>((X - icon->width()) / 2)));
+        }
+        advance(1.0);
+        // The icons come in drawing order: the even positions first.
+        for (std::size_t k = 0; k < c.n; ++k) {
+            const std::size_t position = k < (c.n + 1) / 2 ? 2 * k : 2 * (k - (c.n + 1) / 2) + 1;
+            EXPECT_NEAR(dlg->icons[k]->x(), start[k] + c.moves[position], 0.5) << "position " << position;
+        }
+        if (c.n > 1) {
+            EXPECT_GT(dlg->getChildIndex(dlg->icons.back().get()),
+                      dlg->getChildIndex(dlg->icons.front().get()));
+        }
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+    }
+}
+
+// A tap anywhere (on the clear touch quad) closes the reveal, before its icons too; left alone, the end of
+// the clip closes it.
+TEST_F(Reveal, ClosesOnATapAnywhereOrAtTheEndOfTheClip) {
+    auto early = reveal(1, "effect_037", 854);
+    ASSERT_TRUE(early && early->clip());
+    EXPECT_EQ(early->touchQuad()->alpha(), 0);
+    advance(0.5);
+    tap(900, 40);
+    EXPECT_FALSE(showing());
+    advance(1.0);
+    EXPECT_TRUE(early->icons.empty());
+
+    auto late = reveal(2, "effect_037", 854);
+    const double length = late->clip()->animation()->length / 1000.0;
+    advance(length - 0.2);
+    EXPECT_TRUE(showing());
+    EXPECT_EQ(late->icons.size(), 2u);
+    advance(0.3);
+    EXPECT_FALSE(showing());
+}
+
+// The forged-hero reveal shows one icon of a hero type; any other type opens nothing, and so does a
+// second reveal while one shows.
+TEST_F(Reveal, ForgedHeroRevealShowsOneHeroOnce) {
+    EXPECT_FALSE(ObtainHeroAnimation::add(10001));
+    EXPECT_FALSE(showing());
+
+    auto shown = std::dynamic_pointer_cast<GetGoodsAwardEffectDia>(ObtainHeroAnimation::add(30002));
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->listGoods.size(), 1u);
+    const auto& icon = *shown->listGoods[0];
+    EXPECT_EQ(icon.IconId, 30002u);
+    EXPECT_EQ(icon.IconType, 30002u);
+    EXPECT_EQ(icon.Name, "Brynn");
+    EXPECT_EQ(icon.Num, "Lv 1");
+    EXPECT_EQ(icon.QualityTrue, game::common::Res::getQualityHeroTextures(0));
+    EXPECT_FALSE(icon.hunModel);
+    EXPECT_EQ(shown->clip()->name(), "effect_037");
+
+    auto again = std::dynamic_pointer_cast<GetGoodsAwardEffectDia>(ObtainHeroAnimation::add(30003));
+    EXPECT_EQ(again, shown);
+    EXPECT_EQ(shown->listGoods.size(), 1u);
+    EXPECT_EQ(shown->listGoods[0]->IconId, 30002u);
+}
+
+// Every drop place gets a row in a list that scrolls; a tap that ends a drag starts no battle.
+TEST_F(Reveal, ManyDropPlacesScrollInBothDropLists) {
+    using game::view::widget::GoodsGuideForgeView;
+    game::managers::GameMgr::instance()->tollgateID = 50;
+    auto view = com::view::Clickable::create<GoodsGuideForgeView>();
+    panelLayer->addChild(view);
+    view->setData(game::data::Goods::goods.getValue(100012));
+    auto material = view->list_equip[1]->data();
+    ASSERT_TRUE(material);
+    const std::string saved = material->drop_location;
+    material->drop_location = "1,2,3,4,5,6";
+    view->chooseMaterial(1);
+    material->drop_location = saved;
+    advance(0.25);
+    ASSERT_EQ(view->dropRows().size(), 6u);
+    EXPECT_EQ(view->dropRows()[5]->parent(), view->list_drop->viewPort().get());
+    EXPECT_EQ(view->dropRows()[5]->y(), 5 * 140);
+    view->list_drop->validate();
+    EXPECT_GT(view->list_drop->maxVerticalScrollPosition(), 0);
+
+    std::vector<std::int32_t> entered;
+    auto bus = com::view::ViewDispatcher::instance()->addEventListener(
+        com::view::EventType::CHANGE_BATTLE, [&](engine::Event& e) {
+            if (const auto* id = std::any_cast<std::int32_t>(&e.data())) entered.push_back(*id);
+        });
+    const auto b = view->dropRows()[0]->btn_go->getBounds(nullptr);
+    const float x = b.x + b.width / 2, y = b.y + b.height / 2;
+    touch(engine::TouchPhase::Began, x, y);
+    touch(engine::TouchPhase::Moved, x, y - 20);
+    touch(engine::TouchPhase::Moved, x, y - 40);
+    touch(engine::TouchPhase::Ended, x, y - 40);
+    EXPECT_GT(view->list_drop->verticalScrollPosition(), 0);
+    EXPECT_TRUE(entered.empty());
+    advance(2);
+
+    game::data::Goods many;
+    many.drop_location = "1,2,3,4,5";
+    game::view::widget::GoodsDropList list;
+    list.setData(std::make_shared<game::data::Goods>(many));
+    ASSERT_EQ(list.rows().size(), 5u);
+    list.list()->validate();
+    EXPECT_GT(list.list()->maxVerticalScrollPosition(), 0);
+    list.setData(nullptr);
+    EXPECT_TRUE(list.rows().empty());
+    EXPECT_EQ(list.list()->numContent(), 0);
+    bus.disconnect();
+}
+
+}  // namespace
+}  // namespace smithytest
