@@ -252,6 +252,16 @@ void ScenarioDriver::drag(const std::string& path, float dx, float dy, double s)
     press("drag", path, s, dx, dy);
 }
 
+void ScenarioDriver::tapAt(float x, float y) {
+    if (checking_) return;
+    const engine::Point at{x, y};
+    pushMouse(SDL_MOUSEMOTION, at);
+    pushMouse(SDL_MOUSEBUTTONDOWN, at);
+    frame();
+    pushMouse(SDL_MOUSEBUTTONUP, at);
+    frame();
+}
+
 void ScenarioDriver::swipe(float dx, float dy) {
     if (checking_) return;
     const engine::Point start{app_.stage().stageWidth() / 2, app_.stage().stageHeight() / 2};
@@ -404,6 +414,9 @@ void ScenarioDriver::run(const std::string& raw) {
     } else if (command == "tap") {
         need(!w.empty(), "tap PATH");
         tap(trim(rest));
+    } else if (command == "tap-at") {
+        need(w.size() == 2 && number(w[0]) && number(w[1]), "tap-at X Y");
+        tapAt(static_cast<float>(*number(w[0])), static_cast<float>(*number(w[1])));
     } else if (command == "hold") {
         auto v = trailing(1, path);
         need(v && !path.empty() && (*v)[0] >= 0, "hold PATH S");

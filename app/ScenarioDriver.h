@@ -21,7 +21,7 @@ namespace app {
 // a window the frames follow the real clock.
 //
 // Script: one command a line; a line whose first non-blank character is '#' is a comment.
-//   wait S | until PATH [S] | tap PATH | hold PATH S | drag PATH DX DY [S] | swipe DX DY
+//   wait S | until PATH [S] | tap PATH | tap-at X Y | hold PATH S | drag PATH DX DY [S] | swipe DX DY
 //   type TEXT | key NAME | shot FILE | dump FILE | log TEXT | expect PATH | expect-not PATH
 //   expect-text TEXT
 // PATH: see DisplayPath. FILE: relative to the output folder.
@@ -65,6 +65,8 @@ public:
     void hold(const std::string& path, double seconds);
     void drag(const std::string& path, float dx, float dy, double seconds = 0.5);
     void swipe(float dx, float dy);
+    // A tap at a stage point, on whatever is there (a dark background, say).
+    void tapAt(float x, float y);
     void type(const std::string& text);
     void key(const std::string& name);
     void shot(const std::string& file);

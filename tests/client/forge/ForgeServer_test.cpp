@@ -73,6 +73,7 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     bagCopy->isPack = true;
     auto popup = com::dialog::DialogMgr::instance()->open<EquipInfoDlg>(bagCopy);
     ASSERT_TRUE(popup && popup->view_forge);
+    ASSERT_TRUE(runUntil([&] { return !popup->isViewTweening; }));  // it takes taps once it has opened
     auto& forge = *popup->view_forge;
     EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "30/10");
     const int before = heroesOf(kBrynn);

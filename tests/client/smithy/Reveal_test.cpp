@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/game/view/widget/EquipInfoDlg.h"
+
 #include <filesystem>
 
 #include "client/com/dialog/DialogMgr.h"
@@ -123,6 +125,22 @@ TEST_F(Reveal, ClosesOnATapAnywhereOrAtTheEndOfTheClip) {
     EXPECT_EQ(late->icons.size(), 2u);
     advance(0.3);
     EXPECT_FALSE(showing());
+}
+
+// A tap on an icon opens the popup of its item and closes the reveal.
+TEST_F(Reveal, ATapOnAnIconOpensItsItemAndCloses) {
+    com::dialog::DialogMgr::registerDialog<game::view::widget::EquipInfoDlg>("EquipInfoDlg");
+    auto dlg = reveal(1);
+    advance(1.5);
+    ASSERT_EQ(dlg->icons.size(), 1u);
+    // Near the icon's corner: the frame and picture are placeholders here, smaller than a real icon.
+    const auto at = dlg->icons[0]->localToGlobal({5, 5});
+    tap(at.x, at.y);
+    EXPECT_FALSE(showing());
+    auto popup = com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->goods());
+    EXPECT_EQ(popup->goods()->type, 10001);
 }
 
 // The forged-hero reveal shows one icon of a hero type; any other type opens nothing, and so does a

@@ -133,8 +133,7 @@ void GetGoodsAwardEffectDia::showIcons() {
             auto icon = std::make_shared<base::BaseIcon>(listGoods[i]);
             const float x = static_cast<float>(static_cast<int>((static_cast<float>(X) - icon->width()) / 2));
             icon->setPosition(x, y);
-            // A tap anywhere closes the reveal; the icons take none of it.
-            icon->setTouchable(false);
+            // An icon that is a button opens its item's popup; the same tap closes the reveal.
             addChild(icon);
             icons.push_back(icon);
             if (!com::view::ViewRuntime::hasJuggler()) continue;
