@@ -70,6 +70,7 @@
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/game/view/widget/EquipSlot.h"
 #include "client/game/view/widget/GetBestEquipDlg.h"
+#include "client/game/view/widget/GoodsEquipOrForgeDlg.h"
 #include "engine/core/Error.h"
 
 namespace app {
@@ -492,6 +493,11 @@ RegisteredViews::RegisteredViews() {
         add("GetBestEquipDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
             return com::dialog::DialogMgr::instance()->open<game::view::widget::GetBestEquipDlg>(
                 std::map<std::string, std::any>{{"level", 5}, {"type", 1}});
+        });
+        add("GoodsEquipOrForgeDlg", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
+            auto hero = demoHero();
+            if (!hero) return nullptr;
+            return com::dialog::DialogMgr::instance()->open<game::view::widget::GoodsEquipOrForgeDlg>(hero);
         });
     }
     tavernPanels(*this);

@@ -218,6 +218,23 @@ TEST_F(GameRun, TheHeroHallEquipsAutomaticallyAndAdvancesQualityAgainstTheStandI
     EXPECT_EQ(savedPile(dir / "h/demo-world.json", 10001), 0);  // its two stones are spent
 }
 
+// The console gives a title; the title seat's guide puts it on, takes it off and puts it on again.
+TEST_F(GameRun, TheTitleSeatGuidePutsATitleOnAgainstTheStandInServer) {
+    const Outcome gm = game("--desktop --allow-gm " + script("title-gm.txt"), "ti", "o1");
+    ASSERT_EQ(gm.status, 0) << gm.err;
+    const Outcome run = game(script("title.txt"), "ti", "o2");
+    ASSERT_EQ(run.status, 0) << run.err << readFile(dir / "o2/fail.txt").substr(0, 400);
+    for (const char* shot : {"title-guide.png", "title-equipped.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "o2" / shot)) << shot;
+    const nlohmann::json after = savedPlayer(dir / "ti/demo-world.json");
+    const int worn = after.at("heroes").at(0).at("items").at(4).get<int>();
+    ASSERT_NE(worn, 0);
+    bool isTitle = false;
+    for (const auto& item : after.at("items"))
+        if (item.at("id").get<int>() == worn) isTitle = item.at("type").get<int>() == 100501;
+    EXPECT_TRUE(isTitle);
+}
+
 // The demo account, moved on to stage 20 with a full purse in its saved world, recruits in the tavern:
 // the recruited offer and the hired mercenary are the account's heroes afterwards.
 TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {

@@ -50,6 +50,7 @@
 #include "client/game/view/widget/EquipDlg.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/game/view/widget/GetBestEquipDlg.h"
+#include "client/game/view/widget/GoodsEquipOrForgeDlg.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::city {
@@ -74,6 +75,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<pack::PackDlg>("PackDlg");
     DialogMgr::registerDialog<widget::EquipInfoDlg>("EquipInfoDlg");
     DialogMgr::registerDialog<widget::GetBestEquipDlg>("GetBestEquipDlg");
+    DialogMgr::registerDialog<widget::GoodsEquipOrForgeDlg>("GoodsEquipOrForgeDlg");
     DialogMgr::registerDialog<comm::HeroPriceDialog>("HeroPriceDialog");
     DialogMgr::registerDialog<widget::EquipDlg>("EquipDlg");
     DialogMgr::registerDialog<comm::HeroInfoDialog>("HeroInfoDialog");

@@ -7,6 +7,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/view/EventType.h"
+#include "client/game/common/Constants.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/net/message/GameMessage.h"
@@ -19,7 +20,8 @@ namespace game::view::widget {
 using L = viewBase::WidgetLayout;
 
 namespace {
-constexpr std::size_t kVisibleRows = 4;
+constexpr float kPanelWidth = 408;
+constexpr float kCloseX = 362;  // over the top right corner of the rightmost panel
 
 int intOf(const std::map<std::string, std::any>& m, const char* key) {
     auto it = m.find(key);
@@ -31,13 +33,11 @@ int intOf(const std::map<std::string, std::any>& m, const char* key) {
 }  // namespace
 
 GetBestEquipDlg::GetBestEquipDlg() : Dialog(true) {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 408, 570));
-    list_ = std::make_shared<engine::Sprite>();
-    list_->setPosition(24, 20);
-    addChild(list_);
-    btn_close = L::button("ui_guanbi01_anniu", 362, -14);
+    list = com::view::Clickable::create<GoodsGuideList>();
+    addChild(list);
+    btn_close = L::button("ui_guanbi01_anniu", 0, 0);
     addChild(btn_close);
-    registerField("list", list_);
+    registerField("list", list);
     registerField("btn_close", btn_close);
 }
 
@@ -65,71 +65,75 @@ std::vector<std::shared_ptr<game::data::Goods>> GetBestEquipDlg::rowsFor(int lev
     return kept;
 }
 
-void GetBestEquipDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer,
-                           const std::any& parameter, const Callback& okFunction,
-                           const Callback& cancelFunction) {
-    for (const auto& r : rows) {
-        list_->removeChild(r);
-        r->dispose();
-    }
-    rows.clear();
-    picked_ = -1;
-    if (const auto* m = std::any_cast<std::map<std::string, std::any>>(&parameter)) {
-        float y = 0;
-        for (const auto& g : rowsFor(intOf(*m, "level"), intOf(*m, "type"))) {
-            if (rows.size() == kVisibleRows) break;
-            auto row = com::view::Clickable::create<GoodsGuideListRender>();
-            row->setData(g);
-            row->setPosition(0, y);
-            y += 132;
-            list_->addChild(row);
-            registerField("row" + std::to_string(rows.size()), row);
-            rows.push_back(row);
-        }
-    }
-    Dialog::open(layer, parameter, okFunction, cancelFunction);
-    if (!rows.empty()) pick(0);  // the best piece
-    setToCenter();
-}
-
-void GetBestEquipDlg::pick(std::size_t k) {
-    if (k >= rows.size()) return;
-    picked_ = static_cast<int>(k);
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->tag_selected->setVisible(i == k);
-    const auto& item = rows[k]->data();
+void GetBestEquipDlg::show() {
+    side_.reset();
     if (view_forge) view_forge->setVisible(false);
     if (view_drop) view_drop->setVisible(false);
-    if (item && game::data::ForgeData::hash.getValue(item->type)) {
+    list->list.clear();
+    if (const auto* m = std::any_cast<std::map<std::string, std::any>>(&_parameter))
+        for (const auto& g : rowsFor(intOf(*m, "level"), intOf(*m, "type"))) list->list.push_back(g);
+    list->index = 0;  // the best piece
+    list->setToCenter();
+    btn_close->setPosition(list->x() + kCloseX, list->y() - 14);
+    removeChild(btn_close);
+    addChild(btn_close);  // over the panels
+    list->easingIn();
+}
+
+void GetBestEquipDlg::onPicked(const std::shared_ptr<game::data::Goods>& item) {
+    if (!item || !list->isSelected(item)) return;
+    for (const auto& panel :
+         {engine::Ptr<com::view::Clickable>(view_forge), engine::Ptr<com::view::Clickable>(view_drop)})
+        if (panel) {
+            removeChild(panel);
+            panel->setVisible(false);
+        }
+    side_.reset();
+    if (game::data::ForgeData::hash.getValue(item->type)) {
         if (!view_forge) {
             view_forge = com::view::Clickable::create<GoodsGuideForgeView>();
-            view_forge->setPosition(418, 0);
-            addChild(view_forge);
             registerField("view_forge", view_forge);
         }
         view_forge->setData(item);
-        view_forge->setVisible(true);
-    } else if (item && !item->drop_location.empty()) {
+        side_ = view_forge;
+    } else if (!item->drop_location.empty()) {
         if (!view_drop) {
             view_drop = com::view::Clickable::create<GoodsDropList>();
-            view_drop->setPosition(418, 0);
-            addChild(view_drop);
             registerField("view_drop", view_drop);
         }
         view_drop->setData(item);
-        view_drop->setVisible(true);
+        side_ = view_drop;
     }
-    removeChild(btn_close);
-    addChild(btn_close);
-    const bool side = (view_forge && view_forge->visible()) || (view_drop && view_drop->visible());
-    btn_close->setX(side ? 780 : 362);
+    const float screen = static_cast<float>(game::common::Constants::virtualWidth);
+    const float listX = side_ ? (screen - (2 * kPanelWidth + kGap)) * 0.5f : (screen - kPanelWidth) * 0.5f;
+    engine::TweenOptions slide;
+    slide.properties = {{"x", listX}};
+    slide.transition = "easeOut";
+    if (side_) {
+        // Behind the list, sliding out from under it.
+        side_->setVisible(true);
+        side_->setPosition(list->x(), list->y());
+        addChildAt(side_, getChildIndex(list.get()));
+        engine::TweenOptions out;
+        out.properties = {{"x", listX + kPanelWidth + kGap}};
+        out.transition = "easeOut";
+        tween(side_, kSlideSeconds, out);
+    }
+    tween(list, kSlideSeconds, slide);
+    engine::TweenOptions close;
+    close.properties = {{"x", (side_ ? listX + kPanelWidth + kGap : listX) + kCloseX}};
+    close.transition = "easeOut";
+    tween(btn_close, kSlideSeconds, close);
 }
 
 void GetBestEquipDlg::addListenerHandler() {
     Dialog::addListenerHandler();
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        addViewListener(rows[k]->but_bg, engine::Event::TRIGGERED,
-                        Listener::of([this, k](engine::Event&) { pick(k); }));
-    addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([](engine::Event& e) {
+    using com::view::EventType;
+    addContextListener(EventType::SELECTED_TITLE_GOODS_GUIDE, Listener::of([this](engine::Event& e) {
+                           if (const auto* g = std::any_cast<std::shared_ptr<game::data::Goods>>(&e.data()))
+                               onPicked(*g);
+                       }));
+    addContextListener(EventType::CHANGE_BATTLE, Listener::of([](engine::Event& e) {
                            if (const auto* id = std::any_cast<std::int32_t>(&e.data()))
                                EquipInfoDlg::enterStage(*id);
                        }));
@@ -142,8 +146,15 @@ void GetBestEquipDlg::close() {
 }
 
 void GetBestEquipDlg::dispose() {
-    if (view_drop) view_drop->dispose();
-    if (view_forge) view_forge->dispose();
+    if (isDisposed()) return;
+    side_.reset();
+    for (const auto& panel :
+         {engine::Ptr<com::view::Clickable>(view_drop), engine::Ptr<com::view::Clickable>(view_forge)})
+        if (panel) {
+            panel->removeFromParent();
+            panel->dispose();
+        }
+    list->dispose();
     Dialog::dispose();
 }
 

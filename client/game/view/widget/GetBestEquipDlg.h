@@ -5,7 +5,7 @@
 #include "client/com/dialog/Dialog.h"
 #include "client/game/view/widget/GoodsDropList.h"
 #include "client/game/view/widget/GoodsGuideForgeView.h"
-#include "client/game/view/widget/GoodsGuideListRender.h"
+#include "client/game/view/widget/GoodsGuideList.h"
 #include "engine/display/Button.h"
 
 namespace game::data {
@@ -19,10 +19,12 @@ namespace game::view::widget {
 // places it drops. Opened with {"level": hero level, "type": item sort}.
 class GetBestEquipDlg : public com::dialog::Dialog {
 public:
+    static constexpr float kSlideSeconds = 0.3f, kGap = 4;
+
     GetBestEquipDlg();
 
     engine::Ptr<engine::Button> btn_close;
-    std::vector<engine::Ptr<GoodsGuideListRender>> rows;
+    engine::Ptr<GoodsGuideList> list;
     engine::Ptr<GoodsDropList> view_drop;         // made on first need, then reused
     engine::Ptr<GoodsGuideForgeView> view_forge;  // made on first need, then reused
 
@@ -30,20 +32,22 @@ public:
     static std::vector<std::shared_ptr<game::data::Goods>> rowsFor(int level, int sort);
 
     void init() override;
-    void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
-              const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+    void show() override;
     void close() override;
     void dispose() override;
-    // Shows how to get the piece of row k.
-    void pick(std::size_t k);
-    int picked() const { return picked_; }
+    // Selects row k, which shows how to get its piece.
+    void pick(std::size_t k) { list->select(k); }
+    int picked() const { return list->selected(); }
+    const std::vector<engine::Ptr<GoodsGuideListRender>>& rows() const { return list->rows(); }
+    // The panel chosen for the picked piece (null when it has neither recipe nor drop places).
+    engine::Ptr<com::view::Clickable> sidePanel() const { return side_; }
 
 protected:
     void addListenerHandler() override;
 
 private:
-    engine::Ptr<engine::Sprite> list_;
-    int picked_ = -1;
+    void onPicked(const std::shared_ptr<game::data::Goods>& item);
+    engine::Ptr<com::view::Clickable> side_;
 };
 
 }  // namespace game::view::widget

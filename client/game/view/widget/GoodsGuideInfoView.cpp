@@ -3,7 +3,9 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
 #include "client/game/data/Val.h"
+#include "client/game/data/WidgetData.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::widget {
@@ -85,8 +87,21 @@ void GoodsGuideInfoView::setData(const std::shared_ptr<game::data::Goods>& item)
     updateBtnStatus();
 }
 
+std::string GoodsGuideInfoView::titleSeatKey(std::int32_t type, const game::data::HeroData& hero) {
+    using game::data::WidgetData;
+    const auto free = WidgetData::getCanEquipWidgetByType(type);
+    const auto worn = hero.seat5 ? WidgetData::hash.getValue(hero.seat5) : nullptr;
+    const bool wearsThis = worn && worn->type == type;
+    if (!free && !wearsThis) return "forge";
+    if (hero.seat5 == 0) return "EQUIP";
+    // A seat naming an item the player no longer has counts as another title.
+    if (!wearsThis) return "replace";
+    return "noreplceNull";
+}
+
 void GoodsGuideInfoView::updateBtnStatus() {
-    btnok_Scale9Button->setText(Langue::getLangue("SELL"));
+    btnKey_ = curr_data && data_ ? titleSeatKey(data_->type, *curr_data) : "SELL";
+    btnok_Scale9Button->setText(Langue::getLangue(btnKey_));
     if (data_ && isGem(*data_)) {
         btnok_Scale9Button->setX(44);
         btnSwallow_Scale9Button->setX(224);

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "client/com/components/Scale9Button.h"
 #include "client/com/view/Clickable.h"
@@ -10,7 +12,8 @@
 
 namespace game::data {
 class Goods;
-}
+class HeroData;
+}  // namespace game::data
 
 namespace game::view::widget {
 
@@ -26,15 +29,24 @@ public:
     std::array<engine::Ptr<engine::TextField>, 10> statName, statValue;  // by the order of MAGICBALL
     engine::Ptr<com::components::Scale9Button> btnok_Scale9Button, btnSwallow_Scale9Button;
 
+    // The hero whose title seat the panel serves (the title-seat guide only); null: the label is "SELL".
+    std::shared_ptr<game::data::HeroData> curr_data;
+
     void setData(const std::shared_ptr<game::data::Goods>& item);
     const std::shared_ptr<game::data::Goods>& data() const { return data_; }
     // The OK label and the button placement: a gem has both buttons, anything else OK alone, centred.
+    // With a hero: "forge", "EQUIP", "replace" or "noreplceNull" by what the player owns and the hero wears.
     void updateBtnStatus();
+    // The language key of the OK label.
+    const std::string& btnKey() const { return btnKey_; }
+    // The key for an item type and a hero, by the title-seat rules.
+    static std::string titleSeatKey(std::int32_t type, const game::data::HeroData& hero);
 
     void addListenerHandler() override;
 
 private:
     std::shared_ptr<game::data::Goods> data_;
+    std::string btnKey_;
 };
 
 }  // namespace game::view::widget

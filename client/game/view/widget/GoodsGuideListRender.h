@@ -27,12 +27,22 @@ public:
     engine::Ptr<com::components::Scale9Button> btnbuy_Scale9Button;
     bool isDrak = true;  // false: never greyed
 
-    // A null item leaves the cell as it is.
+    // A null item leaves the cell as it is. While the title-seat guide serves a hero, the level limit is
+    // green or red by that hero's level and titles the hero cannot put on are greyed.
     void setData(const std::shared_ptr<game::data::Goods>& item);
     const std::shared_ptr<game::data::Goods>& data() const { return data_; }
+    // The glow shows only while the row background does; selecting fires "10_0" with the item.
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    // The diamond offer: asks, then buys the shop row.
+    void onBuy();
+
+    void addListenerHandler() override;
 
 private:
+    void drawForHero();
     std::shared_ptr<game::data::Goods> data_;
+    bool selected_ = false;
 };
 
 }  // namespace game::view::widget

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "client/com/view/View.h"
+#include "client/game/view/widget/GoodsGuideListRender.h"
+#include "engine/ui/ScrollContainer.h"
+
+namespace game::data {
+class Goods;
+}
+
+namespace game::view::widget {
+
+// The list panel of the guide dialogs (408 x 570): item cells of 360 x 127 in one column, scrolling
+// vertically. The rows arrive at the end of the open tween, and row `index` is selected then.
+class GoodsGuideList : public com::view::View {
+public:
+    static constexpr float kRowWidth = 360, kRowHeight = 127, kRowGap = 5, kInset = 7;
+
+    GoodsGuideList();
+
+    std::vector<std::shared_ptr<game::data::Goods>> list;  // set before the open tween
+    std::size_t index = 0;
+    engine::Ptr<engine::ScrollContainer> list_equip;
+
+    // Grows the panel to its size around its centre in 0.3 s, then shows `list` and selects row `index`.
+    void easingIn() override;
+    // Centred on the screen, no vertical offset.
+    void setToCenter(int dx = 0, int dy = 0) override;
+    // The rows become `list`; nothing is selected.
+    void fill();
+    // Shows the glow on row k and fires "10_0" with its item.
+    void select(std::size_t k);
+    // The rows draw their items again (owned copies, hero colours).
+    void redraw();
+    const std::vector<engine::Ptr<GoodsGuideListRender>>& rows() const { return rows_; }
+    int selected() const { return selected_; }
+    // Whether the item is that of the selected row (the bus event "10_0" reaches every guide).
+    bool isSelected(const std::shared_ptr<game::data::Goods>& item) const;
+
+    void dispose() override;
+
+private:
+    void clearRows();
+    std::vector<engine::Ptr<GoodsGuideListRender>> rows_;
+    int selected_ = -1;
+};
+
+}  // namespace game::view::widget
