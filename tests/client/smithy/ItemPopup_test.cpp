@@ -254,5 +254,18 @@ TEST_F(ItemPopup, HonourExchangeIsThePopupWithThePriceOnItsButton) {
     EXPECT_NE(clienttest::rollTipText(), tip("notGet_goods"));  // a purchase, not a sale
 }
 
+// The item cell names each kind of the demo tables by its sort, with no two kinds sharing a name.
+TEST_F(ItemPopup, ItemCellNamesTheKindBySort) {
+    const std::pair<int, const char*> cases[] = {
+        {kSword, "Sword"},    {kIron, "Stone"},     {30002, "Soul"},   {kRuby, "Axe / Orb"},
+        {100121, "Necklace"}, {100141, "Bracelet"}, {100501, "Title"}, {3001, "Potion"}};
+    for (const auto& [type, kind] : cases) {
+        auto cell = com::view::Clickable::create<game::view::widget::GoodsGuideListRender>();
+        cell->setData(EquipInfoDlg::lookOnly(*game::data::Goods::goods.getValue(type)));
+        EXPECT_EQ(cell->txt_sort->text(), kind) << type;
+        cell->dispose();
+    }
+}
+
 }  // namespace
 }  // namespace smithytest
