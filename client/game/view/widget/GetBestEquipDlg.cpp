@@ -7,7 +7,6 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/view/EventType.h"
-#include "client/game/common/Constants.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/net/message/GameMessage.h"
@@ -20,7 +19,6 @@ namespace game::view::widget {
 using L = viewBase::WidgetLayout;
 
 namespace {
-constexpr float kPanelWidth = 408;
 constexpr float kCloseX = 362;  // over the top right corner of the rightmost panel
 
 int intOf(const std::map<std::string, std::any>& m, const char* key) {
@@ -104,26 +102,17 @@ void GetBestEquipDlg::onPicked(const std::shared_ptr<game::data::Goods>& item) {
         view_drop->setData(item);
         side_ = view_drop;
     }
-    const float screen = static_cast<float>(game::common::Constants::virtualWidth);
-    const float listX = side_ ? (screen - (2 * kPanelWidth + kGap)) * 0.5f : (screen - kPanelWidth) * 0.5f;
-    engine::TweenOptions slide;
-    slide.properties = {{"x", listX}};
-    slide.transition = "easeOut";
+    using G = GoodsGuideList;
+    const float listX = G::centredX(side_ != nullptr), sideX = listX + G::kWidth + G::kGap;
     if (side_) {
         // Behind the list, sliding out from under it.
         side_->setVisible(true);
         side_->setPosition(list->x(), list->y());
         addChildAt(side_, getChildIndex(list.get()));
-        engine::TweenOptions out;
-        out.properties = {{"x", listX + kPanelWidth + kGap}};
-        out.transition = "easeOut";
-        tween(side_, kSlideSeconds, out);
+        tween(side_, G::kSlideSeconds, G::slideTo(sideX));
     }
-    tween(list, kSlideSeconds, slide);
-    engine::TweenOptions close;
-    close.properties = {{"x", (side_ ? listX + kPanelWidth + kGap : listX) + kCloseX}};
-    close.transition = "easeOut";
-    tween(btn_close, kSlideSeconds, close);
+    tween(list, G::kSlideSeconds, G::slideTo(listX));
+    tween(btn_close, G::kSlideSeconds, G::slideTo((side_ ? sideX : listX) + kCloseX));
 }
 
 void GetBestEquipDlg::addListenerHandler() {

@@ -19,8 +19,6 @@ namespace game::view::widget {
 // places it drops. Opened with {"level": hero level, "type": item sort}.
 class GetBestEquipDlg : public com::dialog::Dialog {
 public:
-    static constexpr float kSlideSeconds = 0.3f, kGap = 4;
-
     GetBestEquipDlg();
 
     engine::Ptr<engine::Button> btn_close;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/com/view/EventType.h"
-#include "client/game/common/Constants.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
@@ -17,7 +16,6 @@ namespace game::view::widget {
 namespace {
 constexpr int kTitleRecipes = 4;
 constexpr int kTitleSeat = 5;
-constexpr float kPanelWidth = 408;
 }  // namespace
 
 GoodsEquipOrForgeDlg::GoodsEquipOrForgeDlg() : Dialog(true) {
@@ -96,18 +94,11 @@ void GoodsEquipOrForgeDlg::pick(const std::shared_ptr<game::data::Goods>& row) {
     }
     sliding_ = true;
     view_goodsInfo->setVisible(true);
-    const float left =
-        (static_cast<float>(game::common::Constants::virtualWidth) - (2 * kPanelWidth + kGap)) * 0.5f;
-    engine::TweenOptions toLeft;
-    toLeft.properties = {{"x", left}};
-    toLeft.transition = "easeOut";
-    tween(list, kSlideSeconds, toLeft);
-    engine::TweenOptions toRight;
-    toRight.properties = {{"x", left + kPanelWidth + kGap}};
-    toRight.transition = "easeOut";
-    toRight.onComplete = [this, row] { showItem(row); };
-    tween(view_goodsInfo, kSlideSeconds, toRight);
-    view_forge->setX(left + kPanelWidth + kGap);
+    using G = GoodsGuideList;
+    const float listX = G::centredX(true), sideX = listX + G::kWidth + G::kGap;
+    tween(list, G::kSlideSeconds, G::slideTo(listX));
+    tween(view_goodsInfo, G::kSlideSeconds, G::slideTo(sideX, [this, row] { showItem(row); }));
+    view_forge->setX(sideX);
 }
 
 void GoodsEquipOrForgeDlg::showItem(const std::shared_ptr<game::data::Goods>& row) {

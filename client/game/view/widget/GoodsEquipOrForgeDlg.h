@@ -22,8 +22,6 @@ public:
     // The hero served while a guide is open, else null; the item cells colour themselves by it.
     inline static std::shared_ptr<game::data::HeroData> curr_hero;
 
-    static constexpr float kSlideSeconds = 0.3f, kGap = 4;
-
     GoodsEquipOrForgeDlg();
 
     engine::Ptr<GoodsGuideList> list;

@@ -10,10 +10,6 @@ namespace game::view::widget {
 
 using L = viewBase::WidgetLayout;
 
-namespace {
-constexpr float kWidth = 408, kHeight = 570;
-}
-
 GoodsGuideList::GoodsGuideList() : View(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, kWidth, kHeight));
     list_equip = std::make_shared<engine::ScrollContainer>();
@@ -29,6 +25,19 @@ void GoodsGuideList::setToCenter(int dx, int dy) {
     using game::common::Constants;
     setX(static_cast<float>((Constants::virtualWidth - kWidth * scaleX() + dx) * 0.5));
     setY(static_cast<float>((Constants::virtualHeight - kHeight * scaleY() + dy) * 0.5));
+}
+
+float GoodsGuideList::centredX(bool withPanel) {
+    const float screen = static_cast<float>(game::common::Constants::virtualWidth);
+    return (screen - (withPanel ? 2 * kWidth + kGap : kWidth)) * 0.5f;
+}
+
+engine::TweenOptions GoodsGuideList::slideTo(float x, std::function<void()> done) {
+    engine::TweenOptions slide;
+    slide.properties = {{"x", x}};
+    slide.transition = "easeOut";
+    slide.onComplete = std::move(done);
+    return slide;
 }
 
 void GoodsGuideList::easingIn() {

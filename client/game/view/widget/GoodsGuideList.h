@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "client/com/view/View.h"
 #include "client/game/view/widget/GoodsGuideListRender.h"
+#include "engine/anim/TweenOptions.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace game::data {
@@ -17,7 +19,11 @@ namespace game::view::widget {
 // vertically. The rows arrive at the end of the open tween, and row `index` is selected then.
 class GoodsGuideList : public com::view::View {
 public:
+    static constexpr float kWidth = 408, kHeight = 570;
     static constexpr float kRowWidth = 360, kRowHeight = 127, kRowGap = 5, kInset = 7;
+    // The guides slide the list and a panel of its size to stand centred side by side, kGap apart.
+    static constexpr float kGap = 4;
+    static constexpr double kSlideSeconds = 0.3;
 
     GoodsGuideList();
 
@@ -29,6 +35,10 @@ public:
     void easingIn() override;
     // Centred on the screen, no vertical offset.
     void setToCenter(int dx = 0, int dy = 0) override;
+    // The list's x centred alone, or with a panel beside it on the right (at x + kWidth + kGap).
+    static float centredX(bool withPanel);
+    // The guides' slide of an x: kSlideSeconds, "easeOut".
+    static engine::TweenOptions slideTo(float x, std::function<void()> done = {});
     // The rows become `list`; nothing is selected.
     void fill();
     // Shows the glow on row k and fires "10_0" with its item.
