@@ -9,7 +9,6 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/data/Goods.h"
-#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/s/SForge.h"
 #include "client/game/net/message/EquipMessage.h"
@@ -157,29 +156,24 @@ void GoodsGuideForgeView::onForgeReply(engine::Event& event) {
 
 // The forge effect over the product; when it ends, a forged hero is revealed.
 void GoodsGuideForgeView::playForged(int type) {
-    auto clip = spriter::AnimationCreator::instance()->create(kForgeEffect, manager::AssetMgr::instance());
-    clip->play(kForgeEffect);
-    if (!clip->animation()) {
-        clip->dispose();
+    auto me = std::make_shared<std::weak_ptr<spriter::SpriterClip>>();
+    std::weak_ptr<engine::DisplayObject> self = shared_from_this();
+    auto done = [me, self, this, type] {
+        if (!self.lock() || isDisposed()) return;
+        if (auto c = me->lock()) std::erase(effects_, c);
+        comm::ObtainHeroAnimation::add(type);
+    };
+    const auto at = [](float v) { return static_cast<int>(v + GoodsGuideGrid::kSquare / 2); };
+    auto clip = spriter::AnimationCreator::instance()->createSecneEffect(
+        kForgeEffect, at(grid->x()), at(grid->y()),
+        std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()), nullptr, done);
+    if (clip->isDisposed()) {  // no art for the effect
         comm::ObtainHeroAnimation::add(type);
         return;
     }
-    clip->animation()->looping = false;
     clip->setTouchable(false);
-    clip->setPosition(grid->x() + GoodsGuideGrid::kSquare / 2, grid->y() + GoodsGuideGrid::kSquare / 2);
-    addChild(clip);
+    *me = clip;
     effects_.push_back(clip);
-    std::weak_ptr<spriter::SpriterClip> weak = clip;
-    std::weak_ptr<engine::DisplayObject> self = shared_from_this();
-    clip->animationComplete.addOnce([weak, self, this, type](spriter::SpriterClip&) {
-        auto c = weak.lock();
-        if (!c || !self.lock() || isDisposed()) return;
-        c->stop();
-        c->removeFromParent();
-        c->dispose();  // also takes it off the frame clock
-        std::erase(effects_, c);
-        comm::ObtainHeroAnimation::add(type);
-    });
 }
 
 void GoodsGuideForgeView::addListenerHandler() {
