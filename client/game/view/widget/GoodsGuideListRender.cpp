@@ -9,11 +9,11 @@
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/ShopData.h"
-#include "client/game/data/WidgetData.h"
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/net/message/GoodsMessage.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/GoodsEquipOrForgeDlg.h"
+#include "client/game/view/widget/GoodsGuideInfoView.h"
 #include "engine/text/TextMarkup.h"
 
 namespace game::view::widget {
@@ -98,9 +98,8 @@ void GoodsGuideListRender::drawForHero() {
         return;
     }
     txt_level->setColor(hero->level >= data_->limitLevel ? 0x00FF00 : 0xFF0000);
-    const auto worn = hero->seat5 ? game::data::WidgetData::hash.getValue(hero->seat5) : nullptr;
-    const bool wearsThis = worn && worn->type == data_->type;
-    const bool grey = !wearsThis && isDrak && !game::data::WidgetData::getCanEquipWidgetByType(data_->type);
+    // Grey: a title the hero neither wears nor can put on, which the item panel offers to forge.
+    const bool grey = isDrak && GoodsGuideInfoView::titleSeatKey(data_->type, *hero) == "forge";
     setFilter(grey ? std::optional<engine::ColorMatrix>(engine::ColorMatrix::greyscale()) : std::nullopt);
 }
 
