@@ -1,65 +1,7 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-#include <nlohmann/json.hpp>
+#include "GameRunFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-// The real executable, headless, against its embedded stand-in server.
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kGame = fs::path(GAME_BINARY_DIR) / "bin/game";
-const fs::path kScripts = fs::path(GAME_SOURCE_DIR) / "tests/app/scripts";
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-class GameRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("gamerun_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the game headless with the demo server on `storage`; stdout and stderr go to files.
-    // Scenario runs skip the new-player guide unless `guide` is set.
-    Outcome game(const std::string& args, const std::string& storage, const std::string& out,
-                 bool guide = false) {
-        static int n = 0;
-        const fs::path so = dir / ("stdout" + std::to_string(++n)), se = dir / ("stderr" + std::to_string(n));
-        const std::string cmd = kGame.string() + " --headless --demo --storage " + (dir / storage).string() +
-                                " --out " + (dir / out).string() + (guide ? " " : " --no-guide ") + args +
-                                " >" + so.string() + " 2>" + se.string();
-        Outcome r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readFile(so);
-        r.err = readFile(se);
-        return r;
-    }
-    std::string script(const char* name) const { return "--script " + (kScripts / name).string(); }
-
-    fs::path dir;
-};
-
+using namespace gamerun;
 }  // namespace
 
 TEST_F(GameRun, RegistersThroughTheDialogThenLogsInAfterARestart) {
