@@ -9,7 +9,10 @@ namespace devserver {
 
 Connection::Connection(GameServer& server, std::shared_ptr<engine::TcpSocket> socket, int id)
     : server_(server), socket_(std::move(socket)), id_(id) {
-    socket_->onData = [this] { onData(); };
+    socket_->onData = [this] {
+        lastHeard_ = Clock::now();
+        serve();
+    };
     socket_->onClose = [this] {
         closed_ = true;
         server_.log("#" + std::to_string(id_) + " closed by the client");
@@ -35,7 +38,25 @@ void Connection::close(const std::string& why) {
     socket_->close();
 }
 
-void Connection::onData() {
+namespace {
+// Requests answered per connection and turn, so that one busy client cannot keep the others waiting.
+constexpr int kBatch = 16;
+// Unanswered request bytes kept in memory; past this the socket is not read until they are answered.
+constexpr std::size_t kInputBacklog = 64 * 1024;
+}  // namespace
+
+bool Connection::ready() const {
+    if (closed_ || outputFull()) return false;
+    const auto& in = socket_->input();
+    if (!identified_) return in.bytesAvailable() >= server_.settings().shared.identity.size();
+    if (in.bytesAvailable() < 5) return false;
+    const auto* at = in.data().data() + in.position();
+    const std::size_t length = (std::size_t{at[0]} << 8) | at[1];
+    return in.bytesAvailable() >= 5 + length;
+}
+
+void Connection::serve() {
+    if (closed_) return;
     auto& in = socket_->input();
     if (!identified_) {
         const std::string& identity = server_.settings().shared.identity;
@@ -52,7 +73,7 @@ void Connection::onData() {
             return;
         }
     }
-    while (!closed_ && in.bytesAvailable() >= 5) {
+    for (int served = 0; served < kBatch && !closed_ && !outputFull() && in.bytesAvailable() >= 5; ++served) {
         std::size_t start = in.position();
         std::uint16_t length = in.readU16();
         if (in.bytesAvailable() < 3u + length) {
@@ -72,7 +93,30 @@ void Connection::onData() {
         server_.handle(*this, cmd, payload);
         endBatch();
     }
+    if (closed_) return;
     socket_->compactInput();
+    holdOrRead();
+}
+
+std::size_t Connection::pendingOutput() const {
+    std::size_t delayed = 0;
+    for (const auto& d : delayed_) delayed += d.frame.size();
+    return socket_->bytesPending() + streamBytes_ + batch_.size() + delayed;
+}
+
+bool Connection::outputFull() const {
+    return pendingOutput() >= server_.settings().outputPauseBytes;
+}
+
+// The socket is read while the client takes its replies and the unanswered requests are few.
+void Connection::holdOrRead() {
+    const bool full = outputFull();
+    if (full != held_) {
+        held_ = full;
+        server_.log("#" + std::to_string(id_) +
+                    (full ? " leaves its replies unread, its requests wait" : " reads its replies again"));
+    }
+    socket_->setReading(!full && socket_->input().bytesAvailable() < kInputBacklog);
 }
 
 void Connection::sendFrame(int cmd, const engine::ByteArray& payload) {
@@ -133,7 +177,10 @@ void Connection::sendRaw(std::vector<std::uint8_t> bytes) {
 }
 
 void Connection::enqueue(std::vector<std::uint8_t> bytes, Clock::time_point notBefore, bool closeAfter) {
+    streamBytes_ += bytes.size();
     stream_.push_back({std::move(bytes), notBefore, closeAfter});
+    const std::size_t limit = server_.settings().outputCloseBytes;
+    if (pendingOutput() > limit) close("more than " + std::to_string(limit) + " bytes of replies unread");
 }
 
 void Connection::beginBatch() {
@@ -174,6 +221,7 @@ void Connection::pump() {
     while (!stream_.empty() && stream_.front().notBefore <= now && !closed_) {
         Chunk chunk = std::move(stream_.front());
         stream_.pop_front();
+        streamBytes_ -= chunk.bytes.size();
         if (!socket_->connected()) {
             closed_ = true;
             return;

@@ -44,6 +44,14 @@ public:
     void endBatch();
     // Writes what is due: split remainders, delayed frames.
     void pump();
+    // Answers the next few requests that arrived; the rest wait for the next turn. Nothing is answered
+    // while the client leaves too many replies unread.
+    void serve();
+    // A whole request waits and may be answered now.
+    bool ready() const;
+    // Reply bytes not yet taken by the client (queued here and in the socket).
+    std::size_t pendingOutput() const;
+    Clock::time_point lastHeard() const { return lastHeard_; }
     void close(const std::string& why);
 
 private:
@@ -57,7 +65,8 @@ private:
         std::vector<std::uint8_t> frame;
     };
 
-    void onData();
+    bool outputFull() const;
+    void holdOrRead();
     void emit(std::vector<std::uint8_t> frame);
     void enqueue(std::vector<std::uint8_t> bytes, Clock::time_point notBefore, bool closeAfter = false);
 
@@ -73,6 +82,9 @@ private:
     int batchDepth_ = 0;
     std::vector<std::uint8_t> batch_;
     std::deque<Chunk> stream_;
+    std::size_t streamBytes_ = 0;
+    bool held_ = false;  // requests wait for the client to read its replies
+    Clock::time_point lastHeard_ = Clock::now();
     std::vector<Delayed> delayed_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ struct DevSettings {
     bool allowGm = false;             // honour "#..." chat commands
     bool logFrames = false;
     std::vector<std::string> faults;  // fault specs, see FaultPlan::apply
+
+    // What one client may hold of the game server: past `outputPauseBytes` of unsent replies its
+    // requests wait, past `outputCloseBytes` it is closed; silent connections without a login close
+    // after `loginTimeoutSeconds`.
+    std::size_t outputPauseBytes = 256 * 1024;
+    std::size_t outputCloseBytes = 8 * 1024 * 1024;
+    double loginTimeoutSeconds = 60;
+    // The web services: a request must arrive whole within `httpRequestSeconds`, a body may hold up to
+    // `httpBodyBytes`, one address may keep `httpConnectionsPerClient` connections open.
+    double httpRequestSeconds = 10;
+    std::size_t httpBodyBytes = 1024 * 1024;
+    int httpConnectionsPerClient = 8;
 
     // Defaults, the tables folder of the source tree.
     DevSettings();

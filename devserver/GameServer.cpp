@@ -24,7 +24,7 @@ std::shared_ptr<GameServer> GameServer::create(engine::IoLoop& loop, const DevSe
                                                World& world, const Tables& tables, int port) {
     auto server = std::make_shared<GameServer>(Key{}, loop, settings, world, tables);
     for (const auto& spec : settings.faults) server->faults_.apply(spec);
-    server->listener_ = engine::TcpListener::create(loop, settings.host, port);
+    server->listener_ = engine::TcpListener::create(loop, settings.host, port, kListenBacklog);
     GameServer* self = server.get();
     server->listener_->onAccept = [self](std::shared_ptr<engine::TcpSocket> s) {
         self->accept(std::move(s));
@@ -77,7 +77,15 @@ void GameServer::accept(std::shared_ptr<engine::TcpSocket> socket) {
 void GameServer::poll() {
     if (purchaseFeed)
         for (const auto& purchase : purchaseFeed()) credit(purchase);
-    for (auto& c : connections_) c->pump();
+    const auto now = std::chrono::steady_clock::now();
+    const auto silence = std::chrono::duration<double>(settings_.loginTimeoutSeconds);
+    for (auto& c : connections_) {
+        c->pump();
+        c->serve();
+        if (c->open() && c->uid == 0 && now - c->lastHeard() > silence)
+            c->close("no login within " +
+                     std::to_string(static_cast<long>(settings_.loginTimeoutSeconds * 1000)) + " ms");
+    }
     connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
                                       [](const std::unique_ptr<Connection>& c) { return !c->open(); }),
                        connections_.end());
@@ -88,6 +96,16 @@ void GameServer::poll() {
             log(e.what());
         }
     }
+}
+
+bool GameServer::busy() const {
+    return std::any_of(connections_.begin(), connections_.end(), [](const auto& c) { return c->ready(); });
+}
+
+std::size_t GameServer::pendingOutput() const {
+    std::size_t total = 0;
+    for (const auto& c : connections_) total += c->pendingOutput();
+    return total;
 }
 
 bool GameServer::credit(const WebServer::Purchase& purchase) {

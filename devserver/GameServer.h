@@ -27,6 +27,9 @@ class GameServer final : public engine::Pollable {
     struct Key {};
 
 public:
+    // Room for a burst of a few hundred connects before the first poll accepts them.
+    static constexpr int kListenBacklog = 1024;
+
     // Listens on settings.host:port (port 0 picks a free one); throws engine::Error when it cannot.
     static std::shared_ptr<GameServer> create(engine::IoLoop& loop, const DevSettings& settings, World& world,
                                               const Tables& tables, int port);
@@ -45,11 +48,15 @@ public:
     void log(const std::string& line) const;
 
     void poll() override;
+    // Some connection has a whole request waiting to be answered.
+    bool busy() const override;
     // Decodes and answers one client frame.
     void handle(Connection& connection, int cmd, std::span<const std::uint8_t> payload);
 
     // Open connections that sent the identity string.
     std::size_t connectionCount() const;
+    // Reply bytes queued for all connections and not yet taken by their clients.
+    std::size_t pendingOutput() const;
     // To every logged-in connection.
     void pushToAll(const com::net::DataBase& msg);
     // To every identified connection, logged in or not: any message, a system code (10001), raw bytes,

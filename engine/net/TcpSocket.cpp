@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +21,8 @@ namespace {
 // Bounds the work of one poll so a fast peer cannot stall the frame.
 constexpr std::size_t kReadBudget = 1 << 20;
 constexpr std::size_t kReadChunk = 64 * 1024;
+// An emptied input buffer keeps at most this much room, so a burst does not pin memory for good.
+constexpr std::size_t kKeptInput = 16 * 1024;
 
 std::string errnoText(int err) {
     return std::strerror(err);
@@ -69,6 +72,7 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
     timeoutMs_ = timeoutMs;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     in_.clear();
+    reading_ = true;
     out_.clear();
     outSent_ = 0;
     pendingError_.clear();
@@ -230,19 +234,24 @@ void TcpSocket::compactInput() {
     auto& bytes = in_.data();
     std::size_t consumed = std::min(in_.position(), bytes.size());
     bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(consumed));
+    if (bytes.empty() && bytes.capacity() > kKeptInput) bytes.shrink_to_fit();
     in_.setPosition(0);
 }
 
+void TcpSocket::setReading(bool on) {
+    reading_ = on;
+}
+
 // Appends what the kernel holds; returns whether anything arrived. Notes a peer close or an error.
+// The input grows by what arrived, not by the size of the read chunk.
 bool TcpSocket::readAvailable() {
     auto& bytes = in_.data();
     std::size_t total = 0;
+    std::array<std::uint8_t, kReadChunk> chunk;
     while (total < kReadBudget) {
-        std::size_t old = bytes.size();
-        bytes.resize(old + kReadChunk);
-        ssize_t n = ::recv(fd_, bytes.data() + old, kReadChunk, 0);
-        bytes.resize(old + static_cast<std::size_t>(n > 0 ? n : 0));
+        ssize_t n = ::recv(fd_, chunk.data(), chunk.size(), 0);
         if (n > 0) {
+            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
             total += static_cast<std::size_t>(n);
         } else if (n == 0) {
             pendingClose_ = true;
@@ -275,7 +284,7 @@ void TcpSocket::poll() {
     }
     if (state_ == State::Connected) {
         if (bytesPending() > 0) flush();
-        bool arrived = state_ == State::Connected && readAvailable();
+        bool arrived = state_ == State::Connected && reading_ && readAvailable();
         if (arrived && onData) {
             auto cb = onData;
             cb();
@@ -309,7 +318,7 @@ bool TcpSocket::busy() const {
     if (fd_ < 0) return false;
     if (state_ == State::Connecting || bytesPending() > 0) return true;
     pollfd p{fd_, POLLIN, 0};
-    return state_ == State::Connected && ::poll(&p, 1, 0) > 0;
+    return state_ == State::Connected && reading_ && ::poll(&p, 1, 0) > 0;
 }
 
 }  // namespace engine

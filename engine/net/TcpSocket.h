@@ -53,6 +53,9 @@ public:
     ByteArray& input() { return in_; }
     // Drops the bytes before the read position.
     void compactInput();
+    // Off: nothing more is read (the kernel's buffer fills and the peer is held back) until on again.
+    void setReading(bool on);
+    bool reading() const { return reading_; }
 
     std::function<void()> onConnect;
     std::function<void()> onClose;  // the peer or the network ended the connection
@@ -86,6 +89,7 @@ private:
     bool justConnected_ = false;
     std::string pendingError_;  // reported on the next poll
     bool pendingClose_ = false;
+    bool reading_ = true;
     ByteArray in_;
     std::vector<std::uint8_t> out_;
     std::size_t outSent_ = 0;

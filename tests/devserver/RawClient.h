@@ -35,6 +35,8 @@ public:
     void sendFrame(int cmd, const engine::ByteArray& payload);
     void send(const com::net::DataBase& msg) { sendFrame(msg.getCmd(), msg.serialize()); }
     void sendRaw(const std::vector<std::uint8_t>& bytes);
+    // A client that stops reading what the server sends (the kernel's buffers fill up).
+    void stopReading() { socket_->setReading(false); }
 
     // The first frame of `cmd` not yet taken, waiting up to `seconds`; it and the frames before it
     // are taken.

@@ -135,6 +135,38 @@ TEST(TcpSocket, FrameArrivingInPiecesIsReadOnceWhole) {
     EXPECT_EQ(sock->input().length(), 0u);
 }
 
+// Many idle connections must not cost a read chunk each; a held socket leaves its bytes in the
+// kernel until it reads again.
+TEST(TcpSocket, InputGrowsWithWhatArrivesAndWaitsWhileHeld) {
+    IoLoop loop;
+    auto listener = TcpListener::create(loop);
+    std::shared_ptr<TcpSocket> peer;
+    listener->onAccept = [&](std::shared_ptr<TcpSocket> p) { peer = std::move(p); };
+    auto sock = TcpSocket::create(loop);
+    sock->connect("127.0.0.1", listener->port());
+    ASSERT_TRUE(pollUntil(loop, [&] { return peer && sock->connected(); }));
+
+    peer->write(bytesOf("hello"));
+    ASSERT_TRUE(pollUntil(loop, [&] { return sock->input().length() == 5; }));
+    EXPECT_LT(sock->input().data().capacity(), 4096u);
+
+    // A burst is read, and once taken the buffer gives its room back.
+    peer->write(std::vector<std::uint8_t>(300 * 1024, 7));
+    ASSERT_TRUE(pollUntil(loop, [&] { return sock->input().length() == 5 + 300 * 1024; }));
+    sock->input().setPosition(sock->input().length());
+    sock->compactInput();
+    EXPECT_LT(sock->input().data().capacity(), 64u * 1024);
+
+    sock->setReading(false);
+    peer->write(bytesOf("later"));
+    pollFor(loop, 50);
+    EXPECT_EQ(sock->input().length(), 0u);
+    EXPECT_FALSE(sock->busy());
+    sock->setReading(true);
+    ASSERT_TRUE(pollUntil(loop, [&] { return sock->input().length() == 5; }));
+    EXPECT_EQ(textOf(sock->input()), "later");
+}
+
 TEST(TcpSocket, LargeWriteArrivesIntactOverManyFlushes) {
     IoLoop loop;
     int lfd = ::socket(AF_INET, SOCK_STREAM, 0);
