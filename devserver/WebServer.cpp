@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "devserver/GuardedHttpServer.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/Md5.h"
 #include "engine/core/Error.h"
@@ -85,7 +86,10 @@ std::string randomHex(int n) {
 }  // namespace
 
 WebServer::WebServer(const DevSettings& settings, int gamePort, int httpPort)
-    : settings_(settings), gamePort_(gamePort), server_(std::make_unique<httplib::Server>()) {
+    : settings_(settings),
+      gamePort_(gamePort),
+      server_(std::make_unique<GuardedHttpServer>(GuardedHttpServer::Limits{
+          settings.httpRequestSeconds, settings.httpBodyBytes, settings.httpConnectionsPerClient})) {
     routes();
     if (httpPort == 0) {
         port_ = server_->bind_to_any_port(settings_.host);
@@ -96,6 +100,7 @@ WebServer::WebServer(const DevSettings& settings, int gamePort, int httpPort)
                                 std::to_string(httpPort));
         port_ = httpPort;
     }
+    server_->widenBacklog();
     thread_ = std::thread([this] {
         server_->listen_after_bind();
         done_ = true;

@@ -8,11 +8,9 @@
 
 #include "devserver/DevSettings.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace devserver {
+
+class GuardedHttpServer;
 
 // The web services on HTTP, served by cpp-httplib on a thread of its own: server list, version check,
 // account session, push registration, store-payment callback, the launcher's asset check, the update
@@ -55,7 +53,7 @@ private:
     const DevSettings& settings_;
     int gamePort_;
     int port_ = 0;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<GuardedHttpServer> server_;
     std::thread thread_;
     std::atomic<bool> done_{false};
     mutable std::mutex mutex_;
