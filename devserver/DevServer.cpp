@@ -1,11 +1,14 @@
 #include "devserver/DevServer.h"
 
+#include "engine/core/Log.h"
+
 namespace devserver {
 
 DevServer::DevServer(engine::IoLoop& loop, DevSettings settings, int gamePort, int httpPort)
     : settings_(std::move(settings)),
       tables_(std::make_unique<Tables>(settings_.tables)),
       world_(std::make_unique<World>(settings_.stateFile)) {
+    for (const auto& line : world_->repair(*tables_)) engine::log::warn("devserver: world file: " + line);
     game_ = GameServer::create(loop, settings_, *world_, *tables_, gamePort);
     web_ = std::make_unique<WebServer>(settings_, game_->port(), httpPort);
     game_->purchaseFeed = [web = web_.get()] { return web->takePurchases(); };

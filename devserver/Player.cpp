@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
+#include "devserver/Tables.h"
 #include "engine/core/Error.h"
 
 namespace devserver {
@@ -141,6 +144,68 @@ void Player::setPassword(const std::string& password) {
 bool Player::checkPassword(const std::string& password) const {
     if (passwordHash.empty() || sodium_init() < 0) return false;
     return crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
+}
+
+}  // namespace devserver
+
+namespace devserver {
+
+void Player::repair(const Tables& tables, std::vector<std::string>& notes) {
+    auto note = [&](const std::string& field, const std::string& what) {
+        notes.push_back("player '" + account + "': " + field + " " + what);
+    };
+    const std::pair<const char*, int*> amounts[] = {
+        {"diamond", &diamond},     {"coin", &coin}, {"tired", &tired},
+        {"honor", &honor},         {"luck", &luck}, {"horn", &horn},
+        {"recharged", &recharged}, {"vip", &vip},   {"luckPool", &luckPool}};
+    for (auto [name, value] : amounts) {
+        if (*value >= 0) continue;
+        note(name, std::to_string(*value) + " is below 0; set to 0");
+        *value = 0;
+    }
+    if (progress < 1) {
+        note("progress", std::to_string(progress) + " is below 1; set to 1");
+        progress = 1;
+    }
+    // The main line runs from stage 1 without a gap; past its last stage there is nothing to play.
+    int last = 0;
+    while (tables.find("tollgate", "id", last + 1)) ++last;
+    if (last > 0 && (tollgateid < 1 || tollgateid > last + 1)) {
+        const int fixed = std::clamp(tollgateid, 1, last + 1);
+        note("tollgateid", std::to_string(tollgateid) + " is outside stages 1.." + std::to_string(last) +
+                               "; set to " + std::to_string(fixed));
+        tollgateid = fixed;
+    }
+
+    std::vector<int> goneHeroes, goneItems;
+    std::erase_if(heroes, [&](const OwnedHero& h) {
+        if (tables.find("hero", "type", h.type)) return false;
+        note("heroes", "id " + std::to_string(h.id) + " has the unknown hero type " + std::to_string(h.type) +
+                           "; removed");
+        goneHeroes.push_back(h.id);
+        return true;
+    });
+    std::erase_if(items, [&](const OwnedItem& i) {
+        const bool known = tables.find(i.isEquip ? "equip" : "item", "type", i.type) != nullptr;
+        if (known && i.pile >= 1) return false;
+        note("items", "id " + std::to_string(i.id) +
+                          (known ? " has a pile of " + std::to_string(i.pile)
+                                 : " has the unknown " + std::string(i.isEquip ? "equipment" : "item") +
+                                       " type " + std::to_string(i.type)) +
+                          "; removed");
+        goneItems.push_back(i.id);
+        return true;
+    });
+    auto gone = [](const std::vector<int>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    for (auto& i : items)
+        if (i.equip != 0 && gone(goneHeroes, i.equip)) i.equip = 0;
+    for (auto& h : heroes)
+        for (int& worn : h.items)
+            if (worn != 0 && gone(goneItems, worn)) worn = 0;
+    for (auto it = arenaDefence.begin(); it != arenaDefence.end();)
+        it = gone(goneHeroes, it->first) ? arenaDefence.erase(it) : std::next(it);
 }
 
 }  // namespace devserver

@@ -13,6 +13,8 @@
 
 namespace devserver {
 
+class Tables;
+
 // One account and its world state.
 struct Player {
     int uid = 0;
@@ -77,6 +79,10 @@ struct Player {
     int countOf(int type) const;
     void setPassword(const std::string& password);
     bool checkPassword(const std::string& password) const;
+    // Brings values a saved world may hold out of range back into it: negative amounts to 0, the
+    // stage progress to the main line's end, heroes and items of types the tables do not know (and
+    // the worn references to them) removed. Each change appends a line naming the field.
+    void repair(const Tables& tables, std::vector<std::string>& notes);
 };
 
 // The saved form: one JSON member per field, named as the field. A member a

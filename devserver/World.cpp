@@ -49,6 +49,12 @@ Player* World::create(const std::string& account, const std::string& password) {
     return &p;
 }
 
+std::vector<std::string> World::repair(const Tables& tables) {
+    std::vector<std::string> notes;
+    for (auto& [name, p] : players_) p.repair(tables, notes);
+    return notes;
+}
+
 void World::save() const {
     if (stateFile_.empty()) return;
     nlohmann::json j;

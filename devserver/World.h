@@ -2,10 +2,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devserver/Player.h"
 
 namespace devserver {
+
+class Tables;
 
 // Every account and its state, in memory; optionally kept in a JSON file.
 class World {
@@ -18,6 +21,9 @@ public:
     // A new account without a role; nullptr when the name is taken.
     Player* create(const std::string& account, const std::string& password);
     std::map<std::string, Player>& players() { return players_; }
+
+    // Repairs every player against the tables (see Player::repair); returns one line per change.
+    std::vector<std::string> repair(const Tables& tables);
 
     // Writes the state file (atomically, through a temporary file); does nothing without one.
     void save() const;
