@@ -139,9 +139,17 @@ void GameSession::prepareAccount() {
         std::printf("game: logging in automatically as %s\n", saved->name.c_str());
         return;
     }
+    // A store that lost its account (damaged, replaced, never written) gets the world's demo account
+    // back rather than one more account beside it.
+    if (auto recovered = SavedAccount::recoverDemo(demoServer_->world())) {
+        recovered->save();
+        std::printf("game: the local store held no account; recovered the demo account %s\n",
+                    recovered->name.c_str());
+        return;
+    }
     const SavedAccount demo = SavedAccount::newDemo(demoServer_->world());
-    demo.ensureOn(demoServer_->world());
     demo.save();
+    demo.ensureOn(demoServer_->world());
     std::printf("game: registered the demo account %s\n", demo.name.c_str());
 }
 

@@ -22,8 +22,9 @@ public:
     static std::optional<SavedAccount> load();
     // Lower-cased and trimmed, as the login dialog sends them.
     static SavedAccount normalised(const std::string& name, const std::string& password);
-    // Stores it and turns automatic login on; throws engine::Error when the store cannot be written.
-    void save() const;
+    // Stores it and turns automatic login on; false (with a line on stderr) when the store cannot be
+    // written: the account then serves this run only. Throws engine::Error without name or password.
+    bool save() const;
     static void enableAutoLogin();
 
     // A fresh demo account: the fixed name (or "demoN@example.com" when the world holds it already) and a
@@ -31,6 +32,9 @@ public:
     static SavedAccount newDemo(devserver::World& world);
     // Makes sure the stand-in server knows the account; true when it had to be created.
     bool ensureOn(devserver::World& world) const;
+    // The demo account the world holds already, for a store that lost it: the one with the furthest
+    // progress (the latest made among equals), given a new random password. None when the world has none.
+    static std::optional<SavedAccount> recoverDemo(devserver::World& world);
 };
 
 }  // namespace app

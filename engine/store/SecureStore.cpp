@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -209,17 +211,47 @@ StoreItem SecureStore::read(std::string_view name) const {
     // Kept aside under a name of its own, so the next write does not destroy the evidence.
     item.bytes.clear();
     item.status = StoreItem::Status::Damaged;
-    std::filesystem::path aside = path.string() + ".damaged";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
-        aside = path.string() + ".damaged-" + std::to_string(n);
-    }
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
+    std::string error;
+    const auto aside = moveAside(path, "damaged", error);
+    if (!aside.empty()) {
         item.message = path.string() + " does not open; moved to " + aside.string();
     } else {
-        item.message = path.string() + " does not open; cannot move it aside: " + errnoText();
+        item.message = path.string() + " does not open; cannot move it aside: " + error;
     }
     return item;
+}
+
+std::filesystem::path SecureStore::moveAside(const std::filesystem::path& path, std::string_view tag,
+                                             std::string& error) {
+    if (sodium_init() < 0) {
+        error = "libsodium failed to initialise";
+        return {};
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    char random[9];
+    std::snprintf(random, sizeof random, "%08x", randombytes_random());
+    std::filesystem::path aside =
+        path.string() + "." + std::string(tag) + "-" + std::to_string(ms) + "-" + random;
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        error = errnoText();
+        return {};
+    }
+    return aside;
+}
+
+std::filesystem::path SecureStore::moveAsideUnopenable(const std::filesystem::path& folder,
+                                                       std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder, ec)) &&
+        !std::filesystem::is_directory(folder, ec))
+        return moveAside(folder, "not-a-folder", error);
+    const auto key = folder / kKeyFileName;
+    if (std::filesystem::exists(std::filesystem::symlink_status(key, ec)))
+        return moveAside(key, "unusable", error);
+    error = "nothing to move aside in " + folder.string();
+    return {};
 }
 
 StoreResult SecureStore::write(std::string_view name, std::span<const std::uint8_t> bytes) {

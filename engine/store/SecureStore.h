@@ -20,7 +20,8 @@ public:
     static constexpr const char* kKeyFileName = "store.key";
 
     // Opens the folder, creating it and the key on first use. Throws engine::Error when the key file
-    // cannot be made or read, or has the wrong size (it is never replaced: that would lose every item).
+    // cannot be made or read, or has the wrong size (never replaced here: that would lose every item;
+    // moveAsideUnopenable keeps it before a new store starts).
     explicit SecureStore(std::filesystem::path folder);
     ~SecureStore();
     SecureStore(const SecureStore&) = delete;
@@ -38,6 +39,15 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     // The file of an item; throws engine::Error for a name that cannot be stored (empty or too long).
     std::filesystem::path itemPath(std::string_view name) const;
+
+    // Renames a file (or folder) out of the way under a fresh name "<path>.<tag>-<time>-<random>",
+    // without probing for a free one; returns the new path, or empty with `error` set.
+    static std::filesystem::path moveAside(const std::filesystem::path& path, std::string_view tag,
+                                           std::string& error);
+    // After the folder failed to open: moves aside what stood in the way (a file where the folder
+    // belongs, or a key file that cannot be used), so that opening again starts a new store while the
+    // old bytes are kept. Returns where they went, or empty when nothing could be moved.
+    static std::filesystem::path moveAsideUnopenable(const std::filesystem::path& folder, std::string& error);
 
 private:
     void loadOrCreateKey();

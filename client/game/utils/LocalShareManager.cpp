@@ -1,6 +1,5 @@
 #include "client/game/utils/LocalShareManager.h"
 
-#include <chrono>
 #include <exception>
 #include <system_error>
 
@@ -27,10 +26,24 @@ LocalShareManager::LocalShareManager() : LocalShareManager(folder()) {}
 
 LocalShareManager::LocalShareManager(std::filesystem::path folder) : map_(engine::Value::object()) {
     try {
-        store_ = std::make_unique<engine::SecureStore>(std::move(folder));
+        store_ = std::make_unique<engine::SecureStore>(folder);
     } catch (const std::exception& e) {
-        openError_ = e.what();
-        engine::log::warn(std::string("local store: ") + e.what());
+        // What cannot be opened is kept aside and a new store starts, rather than none for good.
+        std::string error;
+        const auto aside = engine::SecureStore::moveAsideUnopenable(folder, error);
+        noteDamage(std::string(e.what()) +
+                   (aside.empty() ? "; not moved: " + error : "; kept as " + aside.string()));
+        engine::log::error("local store: " + *damage_);
+        try {
+            if (!aside.empty()) store_ = std::make_unique<engine::SecureStore>(folder);
+        } catch (const std::exception& again) {
+            openError_ = again.what();
+        }
+        if (!store_) {
+            if (openError_.empty()) openError_ = e.what();
+            engine::log::warn("local store: " + openError_);
+            return;
+        }
     }
     read();
 }
@@ -44,10 +57,11 @@ void LocalShareManager::read() {
         case engine::StoreItem::Status::Missing:
             return;
         case engine::StoreItem::Status::Unreadable:
-            engine::log::warn("local store: '" + std::string(ITEM) + "' unreadable: " + item.message);
+            // Kept aside too: the next write would otherwise replace it unread.
+            keepAside(item.message, "unreadable");
             return;
         case engine::StoreItem::Status::Damaged:
-            damage_ = item.message;
+            noteDamage(item.message);
             engine::log::error("local store: '" + std::string(ITEM) +
                                "' damaged, kept aside: " + item.message);
             return;
@@ -60,23 +74,22 @@ void LocalShareManager::read() {
             map_ = std::move(v);
             return;
         }
-        keepAside(std::string("holds ") + v.kindName() + ", not an object");
+        keepAside(std::string("holds ") + v.kindName() + ", not an object", "undecodable");
     } catch (const std::exception& e) {
-        keepAside(e.what());
+        keepAside(e.what(), "undecodable");
     }
 }
 
-void LocalShareManager::keepAside(const std::string& why) {
-    std::error_code ec;
-    const auto path = store_->itemPath(ITEM);
-    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    auto aside = path;
-    aside += ".undecodable-" + std::to_string(stamp);
-    std::filesystem::rename(path, aside, ec);
-    damage_ = why + (ec ? "; not moved: " + ec.message() : "; kept as " + aside.string());
-    engine::log::error("local store: '" + std::string(ITEM) + "' does not decode: " + *damage_);
+void LocalShareManager::keepAside(const std::string& why, const char* tag) {
+    std::string error;
+    const auto aside = engine::SecureStore::moveAside(store_->itemPath(ITEM), tag, error);
+    const std::string what = why + (aside.empty() ? "; not moved: " + error : "; kept as " + aside.string());
+    noteDamage(what);
+    engine::log::error("local store: '" + std::string(ITEM) + "' " + tag + ": " + what);
+}
+
+void LocalShareManager::noteDamage(const std::string& what) {
+    damage_ = damage_ ? *damage_ + "; " + what : what;
 }
 
 engine::Value LocalShareManager::get(const std::string& key) const {

@@ -55,12 +55,16 @@ public:
     // Installed by the mail controller: stores its read-mail list.
     inline static std::function<void()> saveMailList;
 
-    // Set when the stored item was damaged at read: where its bytes were kept and why.
+    // Set when the store or its item could not be read at start: where the bytes were kept and why.
     const std::optional<std::string>& damage() const { return damage_; }
+    // What the player is told once when damage() is set.
+    static constexpr const char* DAMAGE_NOTICE =
+        "The game data saved on this device could not be read. It was kept aside and a new save begins.";
 
 private:
     void read();
-    void keepAside(const std::string& why);
+    void keepAside(const std::string& why, const char* tag);
+    void noteDamage(const std::string& what);
 
     std::unique_ptr<engine::SecureStore> store_;
     std::string openError_;

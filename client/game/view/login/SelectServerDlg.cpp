@@ -9,6 +9,7 @@
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/utils/DeviceType.h"
@@ -112,6 +113,7 @@ void SelectServerDlg::onListResult(engine::Event& e) {
         com::utils::ShowLoader::remove();
         if (!HttpServerList::list_login) HttpServerList::list_login = buildRecent(storedIds());
         selectServer(defaultServer());
+        if (tellDamage()) return;
         delayCall([this] { autoLogin(); }, 0.1);
     } else if (*type == HttpServerList::GET_LOGIN) {
         connectFor(isLogin);
@@ -119,6 +121,17 @@ void SelectServerDlg::onListResult(engine::Event& e) {
 }
 
 void SelectServerDlg::onListFail(engine::Event&) {}
+
+bool SelectServerDlg::tellDamage() {
+    if (damageTold || !LocalShareManager::getInstance()->damage()) return false;
+    damageTold = true;
+    // The automatic login waits until the player has read the notice.
+    std::weak_ptr<SelectServerDlg> weak = std::static_pointer_cast<SelectServerDlg>(shared_from_this());
+    dialog::MsgDialog::showText(LocalShareManager::DAMAGE_NOTICE, [weak](const std::any&) {
+        if (auto self = weak.lock(); self && !self->isDisposed()) self->autoLogin();
+    });
+    return true;
+}
 
 void SelectServerDlg::onSelected(engine::Event& e) {
     if (const auto* s = std::any_cast<Server>(&e.data())) selectServer(*s);

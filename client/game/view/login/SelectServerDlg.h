@@ -20,6 +20,8 @@ public:
 
     // Automatic login has run in this process.
     inline static bool isInit = false;
+    // The local store's damage notice has been shown in this process.
+    inline static bool damageTold = false;
 
     // The recent servers from the stored ids ("7,3" or a list of numbers): the servers of the list with
     // those ids, in order, without repeats.
@@ -56,6 +58,8 @@ private:
     void onServerTouch(engine::Event& e);
     void validate();
     void connectFor(bool login);
+    // Shows the local store's damage notice once, the automatic login after it; false when none.
+    bool tellDamage();
 };
 
 }  // namespace game::view::login
