@@ -71,6 +71,15 @@ put("atlas_xml", "atlas", b"""<?xml version="1.0" encoding="utf-8"?>
 put("atlas_xml", "namespaced", b"""<a:TextureAtlas xmlns:a="urn:atlas" xmlns="urn:d" imagePath="x.png">
 <a:SubTexture a:name="n" x="1.5" y="2"><![CDATA[c]]>t</a:SubTexture></a:TextureAtlas>""")
 
+# The atlas reader: the same documents, and one with a region outside the page.
+put("texture_atlas", "atlas", open(os.path.join(HERE, "corpus", "atlas_xml", "atlas"), "rb").read())
+put("texture_atlas", "outside", b'<TextureAtlas><SubTexture name="far" x="250" y="0" width="64" height="8"/></TextureAtlas>')
+
+# Chat lines (the first byte picks the system form): links, markers, markup and entities.
+put("chat_text", "links", b"\x00look [{equ,100011}] and [{hero,30001}] or [{prop,1}]")
+put("chat_text", "system", b"\x01won :|Sword_|5:| from [{luck,1,2}]")
+put("chat_text", "markup", b'\x00<font color="#ff0000">red</font> &lt;b&gt; &amp; & <')
+
 # JSON replies.
 put("json", "session", b'{"code":0,"session_id":"a1b2c3","time":1735200000000,"data":{"list":[1,2.5,"x",null,true]}}')
 put("json", "numbers", b"[0,-1,2147483647,2147483648,-2147483649,1e308,-0.0,18446744073709551615]")

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/common/ChatText.h"
 #include "engine/codec/ByteArray.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ class ZRGlobalFunction {
 public:
     ZRGlobalFunction() = delete;
 
-    static constexpr const char* GOLD = "#FFCC00";
-    static constexpr const char* CYAN = "#33FCFC";
+    static constexpr const char* GOLD = ChatText::GOLD;
+    static constexpr const char* CYAN = ChatText::CYAN;
     static constexpr float FONT_SIZE = 24;
 
     // Resolves the first link of the first keyword (in the order equ, hero, prop, luck) that occurs; with
@@ -50,15 +51,7 @@ public:
     static inline std::function<float(const std::string&)> measure;
     static float measureText(const std::string& text);
     // The current lucky-star prize table (the lucky-star screens set it); 0 when unset.
-    static inline std::function<int()> currentLuckIssue;
-
-private:
-    struct Row {
-        std::string name;
-        int quality = 0;
-        bool found = false;
-    };
-    static Row lookUp(const std::string& keyword, const std::string& argument);
+    static inline std::function<int()>& currentLuckIssue = ChatText::currentLuckIssue;
 };
 
 }  // namespace game::common
