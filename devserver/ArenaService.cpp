@@ -23,6 +23,7 @@
 #include "client/game/net/data/s/SColiseumRivalHero.h"
 #include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
+#include "devserver/Announcements.h"
 #include "devserver/BattleService.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
@@ -228,6 +229,7 @@ void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
     if (won) {
         p.honor += 20;
         Records::pushHonor(ex, p);
+        if (++p.arenaWins == 1) Announcements::firstArenaWin(ex, p);
     }
     // The reports changed, and with a won fight the ranking too.
     s::SColiseumSend changed;

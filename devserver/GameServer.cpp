@@ -9,7 +9,6 @@
 #include "client/game/net/data/s/SVipSend.h"
 #include "devserver/Connection.h"
 #include "devserver/Exchange.h"
-#include "devserver/NotLoggedIn.h"
 #include "devserver/Player.h"
 #include "devserver/Records.h"
 #include "devserver/Services.h"
@@ -173,20 +172,7 @@ void GameServer::handle(Connection& connection, int cmd, std::span<const std::ui
         return;
     }
     Exchange ex(*this, connection);
-    const Handlers::Handler* handler = handlers_.find(cmd);
-    try {
-        if (handler)
-            (*handler)(ex, *request);
-        else
-            Services::defaultReply(ex, cmd, 0);
-    } catch (const NotLoggedIn&) {
-        log("#" + std::to_string(connection.id()) + " request " + std::to_string(cmd) + " before login");
-        Services::defaultReply(ex, cmd, 127);
-    } catch (const std::exception& e) {
-        log("#" + std::to_string(connection.id()) + " request " + std::to_string(cmd) +
-            " failed: " + e.what());
-        Services::defaultReply(ex, cmd, 127);
-    }
+    Services::answer(ex, handlers_, cmd, *request);
     dirty_ = dirty_ || connection.uid != 0 || cmd == 11000;
 }
 

@@ -19,6 +19,7 @@ public:
             handler(ex, static_cast<Request&>(msg));
         };
     }
+    void remove(int cmd) { table_.erase(cmd); }
     const Handler* find(int cmd) const {
         auto it = table_.find(cmd);
         return it == table_.end() ? nullptr : &it->second;

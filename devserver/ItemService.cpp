@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "client/game/net/data/c/CAllgoods.h"
 #include "client/game/net/data/c/CBags.h"
@@ -224,49 +225,110 @@ void strengthen(Exchange& ex, c::CStrengthen& req) {
     ex.send(reply);
 }
 
+const nlohmann::json* gemRow(const Tables& t, int type) {
+    const nlohmann::json* row = t.find("item", "type", type);
+    return row && Tables::num(*row, "tab") == 2 && Tables::num(*row, "sort") == 4 ? row : nullptr;
+}
+
+// The stat a gem adds: ceil(control2 x level x (1 + level / 10)), in whole numbers.
+int gemValue(const nlohmann::json& gem, int level) {
+    const long long v = static_cast<long long>(Tables::num(gem, "control2")) * level * (10 + level);
+    return static_cast<int>(std::min<long long>((v + 9) / 10, std::numeric_limits<int>::max()));
+}
+
+// Pays `price` of currency `kind` (1 coins, 2 diamonds) and pushes the new value; false when short.
+bool pay(Exchange& ex, Player& p, int kind, int price) {
+    int& purse = kind == Rules::Diamonds ? p.diamond : p.coin;
+    if (purse < price) return false;
+    if (price <= 0) return true;
+    purse -= price;
+    kind == Rules::Diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+    return true;
+}
+
+// Mounting costs the coins of the orb row of the gem's quality; the gem leaves its stack.
 void embed(Exchange& ex, c::CEmbed& req) {
     Player& p = Services::player(ex);
     s::SEmbed reply;
     reply.equid = req.equid;
     OwnedItem* item = p.item(req.equid);
     OwnedItem* gem = p.item(req.gemid);
-    std::vector<OwnedItem> used;
-    if (!item || !item->isEquip || !gem || gem->isEquip) {
+    const nlohmann::json* row = gem && !gem->isEquip ? gemRow(ex.tables, gem->type) : nullptr;
+    const nlohmann::json* price =
+        row ? ex.tables.find("magicorbs", "level", Tables::num(*row, "quality")) : nullptr;
+    if (!item || !item->isEquip || !row) {
         reply.code = 127;
-    } else if (static_cast<int>(item->gems.size()) >= std::max(item->socketsNum, 3)) {
+    } else if (static_cast<int>(item->gems.size()) >= item->socketsNum ||
+               std::count(item->gems.begin(), item->gems.end(), gem->type) > 0) {
         reply.code = 1;
+    } else if (!pay(ex, p, price ? Tables::num(*price, "coinType1") : Rules::Coins,
+                    price ? Tables::num(*price, "coinCount1") : 0)) {
+        reply.code = 2;
     } else {
-        int type = gem->type;
-        Rules::take(p, type, 1, used);
+        const int type = gem->type, level = std::max(1, gem->level);
+        OwnedItem left = *gem;
+        left.pile = --gem->pile;
+        if (gem->pile <= 0) std::erase_if(p.items, [&](const OwnedItem& i) { return i.id == left.id; });
         item = p.item(req.equid);
+        item->gemLevels.resize(item->gems.size(), 1);
+        item->gemValues.resize(item->gems.size(), 0);
         item->gems.push_back(type);
-        item->socketsNum = std::max(item->socketsNum, static_cast<int>(item->gems.size()));
-        Records::pushRemoved(ex, used);
+        item->gemLevels.push_back(level);
+        item->gemValues.push_back(gemValue(*row, level));
+        Records::pushRemoved(ex, {left});
         Records::pushItemChanges(ex, {*item});
         reply.code = 0;
     }
     ex.send(reply);
 }
 
+// Taking a gem out costs what "jewel_pick" asks for its quality (type 1 coins, else diamonds); the gem
+// goes back to the bag at its level.
 void unembed(Exchange& ex, c::CUnembed& req) {
     Player& p = Services::player(ex);
     s::SUnembed reply;
     OwnedItem* item = p.item(req.equid);
-    auto at =
+    const auto at =
         item ? std::find(item->gems.begin(), item->gems.end(), req.gemid) : std::vector<int>::iterator{};
-    if (!item || at == item->gems.end()) {
+    const nlohmann::json* row = item && at != item->gems.end() ? gemRow(ex.tables, req.gemid) : nullptr;
+    const nlohmann::json* price =
+        row ? ex.tables.find("jewel_pick", "id", Tables::num(*row, "quality")) : nullptr;
+    const int kind = price && Tables::num(*price, "type") != 1 ? Rules::Diamonds : Rules::Coins;
+    const std::size_t socket = row ? static_cast<std::size_t>(at - item->gems.begin()) : 0;
+    const int level = row && socket < item->gemLevels.size() ? item->gemLevels[socket] : 1;
+    OwnedItem* stack = nullptr;
+    for (auto& i : p.items)
+        if (!i.isEquip && i.type == req.gemid && std::max(1, i.level) == level && i.pile < 255) stack = &i;
+    const auto gemsHeld = std::count_if(p.items.begin(), p.items.end(), [&](const OwnedItem& i) {
+        return !i.isEquip && gemRow(ex.tables, i.type);
+    });
+    if (!row) {
         reply.code = 127;
+    } else if (!stack && gemsHeld >= p.bagprop) {
+        reply.code = 3;
+    } else if (!pay(ex, p, kind, price ? Tables::num(*price, "num") : 0)) {
+        reply.code = kind == Rules::Diamonds ? 2 : 1;
     } else {
-        int type = *at;
-        item->gems.erase(at);
-        OwnedItem changedItem = *item;
-        auto changed = Rules::give(ex.tables, p, type, 1);
-        changed.push_back(changedItem);
-        Records::pushItemChanges(ex, changed);
+        for (auto* v : {&item->gemLevels, &item->gemValues})
+            if (socket < v->size()) v->erase(v->begin() + static_cast<std::ptrdiff_t>(socket));
+        item->gems.erase(item->gems.begin() + static_cast<std::ptrdiff_t>(socket));
+        const OwnedItem changedItem = *item;
+        if (stack) {
+            ++stack->pile;
+        } else {
+            OwnedItem back;
+            back.id = p.nextItemId++;
+            back.type = req.gemid;
+            back.level = level;
+            p.items.push_back(back);
+            stack = &p.items.back();
+        }
+        Records::pushItemChanges(ex, {*stack, changedItem});
         reply.code = 0;
     }
     ex.send(reply);
 }
+
 // Unworn pieces of an equipment type, or the stack of any other type.
 int available(const Player& p, int type) {
     int n = 0;

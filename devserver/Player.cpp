@@ -76,6 +76,7 @@ namespace devserver {
     X(stageClears) \
     X(strengthenRolls) \
     X(strengthenRate) \
+    X(arenaWins) \
     /* new fields above this line */
 // clang-format on
 

@@ -68,8 +68,12 @@ struct Player {
     std::vector<std::array<int, 3>> arenaReports;        // latest arena fights: rival, won, rival power
     std::vector<int> arenaLadder;                        // robot ids by arena place, 0 = this player
     int arenaBuys = 0;                                   // arena fights bought
+    int arenaWins = 0;                                   // arena fights won
     std::map<int, int> arenaDefence;                     // hero id -> cell 1..9 of the saved defence
     std::map<int, std::vector<StageClear>> stageClears;  // stage id -> the best clears, lowest power first
+
+    int announcedAt = 0;    // when the last scheduled announcement went out this session (not saved)
+    int announcements = 0;  // scheduled announcements sent this session (not saved)
 
     OwnedHero* hero(int id);
     OwnedItem* item(int id);

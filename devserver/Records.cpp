@@ -48,10 +48,10 @@ engine::Ptr<ns::vo::EquipVO> Records::equip(const OwnedItem& i) {
     e->equip = i.equip;
     e->level = i.level;
     e->socketsNum = i.socketsNum;
-    for (int gem : i.gems) {
+    for (std::size_t n = 0; n < i.gems.size(); ++n) {
         auto b = std::make_shared<ns::vo::MagicBallVO>();
-        b->id = gem;
-        b->value = 0;
+        b->id = i.gems[n];
+        b->value = n < i.gemValues.size() ? i.gemValues[n] : 0;
         e->sockets.push_back(b);
     }
     e->hp = i.hp;

@@ -17,6 +17,7 @@
 #include "client/game/net/data/c/CInitTask.h"
 #include "client/game/net/data/c/CPayDouble.h"
 #include "client/game/net/data/c/CPictorialial.h"
+#include "client/game/net/data/c/CPlatformShare.h"
 #include "client/game/net/data/c/CRolePictrue.h"
 #include "client/game/net/data/c/CSign.h"
 #include "client/game/net/data/c/CVipInfo.h"
@@ -33,10 +34,12 @@
 #include "client/game/net/data/s/SInitTask.h"
 #include "client/game/net/data/s/SPayDouble.h"
 #include "client/game/net/data/s/SPictorialial.h"
+#include "client/game/net/data/s/SPlatformShare.h"
 #include "client/game/net/data/s/SRolePictrue.h"
 #include "client/game/net/data/s/SSign.h"
 #include "client/game/net/data/s/SVipInfo.h"
 #include "client/game/net/data/s/SVipPrize.h"
+#include "devserver/Achievements.h"
 #include "devserver/Exchange.h"
 #include "devserver/GameServer.h"
 #include "devserver/Records.h"
@@ -92,6 +95,8 @@ void getSign(Exchange& ex, c::CGet_sign& req) {
                 rewards.push_back({Rules::Coins, Tables::num(row, "coin"), 0});
                 rewards.push_back({Rules::Diamonds, Tables::num(row, "diamond"), 0});
                 for (auto r : Rewards::parse(Tables::text(row, "tid_num"))) rewards.push_back(r);
+                for (auto g : Tables::groups(Tables::text(row, "hero")))  // "{type,quality}"
+                    if (g.size() >= 2) rewards.push_back({Rewards::Hero, g[0], g[1]});
             }
         p.signedDays.insert(static_cast<int>(p.signedDays.size()) + 1);
         p.lastSignDay = Services::today();
@@ -140,9 +145,10 @@ void vipPrize(Exchange& ex, c::CVipPrize&) {
 void initTask(Exchange& ex, c::CInitTask&) {
     Player& p = Services::player(ex);
     s::SInitTask reply;
+    const auto offered = TaskProgress::open(ex.tables, p);
     for (const auto& row : ex.tables.rows("task")) {
         int id = Tables::num(row, "TaskId");
-        if (p.tasksDone.count(id)) continue;
+        if (!offered.count(id)) continue;
         auto info = std::make_shared<vo::TaskInfo>();
         info->id = id;
         for (const auto& g : Tables::groups(Tables::text(row, "TaskCondition"))) {
@@ -161,7 +167,7 @@ void getTask(Exchange& ex, c::CGetTask& req) {
     Player& p = Services::player(ex);
     s::SGetTask reply;
     const nlohmann::json* row = ex.tables.find("task", "TaskId", req.id);
-    if (!row || p.tasksDone.count(req.id)) {
+    if (!row || !TaskProgress::open(ex.tables, p).count(req.id)) {
         reply.code = 2;
     } else if (!TaskProgress::complete(ex, p, req.id)) {
         reply.code = 1;
@@ -173,36 +179,38 @@ void getTask(Exchange& ex, c::CGetTask& req) {
     ex.send(reply);
 }
 
-int attainProgress(const Player& p, int conditionType) {
-    switch (conditionType) {
-        case 1:
-            return static_cast<int>(p.heroes.size());
-        case 2:
-            return p.battles;
-        default:
-            return 0;
-    }
+// The share page was shown: the open share task counts it. Code 1 when no share task waits for one.
+void share(Exchange& ex, c::CPlatformShare& req) {
+    Player& p = Services::player(ex);
+    s::SPlatformShare reply;
+    reply.code = req.id == 1 && TaskProgress::count(ex, p, TaskProgress::Share, 0) > 0 ? 0 : 1;
+    ex.send(reply);
 }
 
 void attainInit(Exchange& ex, c::CAttain_init&) {
     Player& p = Services::player(ex);
     s::SAttain_init reply;
-    // One entry per chain: a row follows in the list only once the row before it is claimed.
-    std::set<int> waiting;
-    for (const auto& row : ex.tables.rows("attain"))
-        if (!p.attainsDone.count(Tables::num(row, "id")) && Tables::num(row, "next") > 0)
-            waiting.insert(Tables::num(row, "next"));
-    for (const auto& row : ex.tables.rows("attain")) {
-        int id = Tables::num(row, "id");
-        if (waiting.count(id)) continue;
+    for (const auto& [id, num] : Achievements::current(ex.tables, p)) {
+        const nlohmann::json* row = ex.tables.find("attain", "id", id);
         auto a = std::make_shared<vo::AttainInfo>();
         a->id = id;
-        bool done = p.attainsDone.count(id) > 0;
-        a->num = done ? -1 : attainProgress(p, Tables::num(row, "conditionType"));
-        a->type = !done && a->num >= Tables::num(row, "condition") ? 1 : 0;
+        a->num = num;
+        a->type = num >= 0 && row && num >= Tables::num(*row, "condition") ? 1 : 0;
         reply.ids.push_back(a);
     }
     ex.send(reply);
+}
+
+// An achievement's reward: kind 5 one hero of the type `values` names (a brace group's first number),
+// any other kind `values` of that currency or item type.
+std::vector<Rewards::Reward> attainReward(const nlohmann::json& row) {
+    const int kind = Tables::num(row, "goodsType");
+    std::string values = Tables::text(row, "values");
+    const auto open = values.find('{');
+    const int amount = std::atoi(values.c_str() + (open == std::string::npos ? 0 : open + 1));
+    if (amount <= 0 || kind <= 0) return {};
+    if (kind == Rewards::Hero) return {{Rewards::Hero, amount, 0}};
+    return {{kind, amount, 0}};
 }
 
 void attainGet(Exchange& ex, c::CAttain_get& req) {
@@ -211,21 +219,11 @@ void attainGet(Exchange& ex, c::CAttain_get& req) {
     const nlohmann::json* row = ex.tables.find("attain", "id", req.id);
     if (!row || p.attainsDone.count(req.id)) {
         reply.code = 1;
-    } else if (attainProgress(p, Tables::num(*row, "conditionType")) < Tables::num(*row, "condition")) {
+    } else if (!Achievements::reached(ex.tables, p).count(req.id)) {
         reply.code = 2;
     } else {
         p.attainsDone.insert(req.id);
-        int kind = Tables::num(*row, "goodsType");
-        std::string values = Tables::text(*row, "values");
-        std::vector<Rewards::Reward> rewards;
-        if (values.find('{') != std::string::npos)
-            rewards = Rewards::parse(values);
-        else if (!values.empty())
-            rewards.push_back({kind == 1   ? Rules::Coins
-                               : kind == 2 ? Rules::Diamonds
-                                           : Rules::LuckyStars,
-                               std::atoi(values.c_str()), 0});
-        Rewards::grant(ex, p, rewards);
+        Rewards::grant(ex, p, attainReward(*row));
         reply.code = 0;
         // The reply names the next achievement in a signed 16-bit field: an id that does not fit ends
         // the chain instead of reaching the client cut short.
@@ -237,7 +235,7 @@ void attainGet(Exchange& ex, c::CAttain_get& req) {
             next = 0;
         }
         reply.id = next;
-        reply.type = 0;
+        reply.type = next > 0 && Achievements::reached(ex.tables, p).count(next) ? 1 : 0;
     }
     ex.send(reply);
 }
@@ -287,6 +285,7 @@ void RewardService::install(Handlers& h) {
     h.on<c::CVipPrize>(vipPrize);
     h.on<c::CInitTask>(initTask);
     h.on<c::CGetTask>(getTask);
+    h.on<c::CPlatformShare>(share);
     h.on<c::CAttain_init>(attainInit);
     h.on<c::CAttain_get>(attainGet);
     h.on<c::CGet_tollgatePrize>(tollgatePrize);
@@ -328,7 +327,7 @@ void RewardService::install(Handlers& h) {
                 int tid = Tables::num(row, "tid");
                 if (tid == 0) {  // a hero: "{type,quality}"
                     for (auto g : Tables::groups(Tables::text(row, "num")))
-                        if (g.size() >= 2) rewards.push_back({5, g[0], g[1]});
+                        if (g.size() >= 2) rewards.push_back({Rewards::Hero, g[0], g[1]});
                 } else {
                     rewards.push_back({tid, Tables::num(row, "num"), 0});
                 }

@@ -14,9 +14,9 @@ void Rewards::grant(Exchange& ex, Player& p, const std::vector<Reward>& rewards)
     Player before = p;
     std::vector<OwnedItem> changed;
     for (const auto& [kind, num, custom] : rewards) {
-        if (kind == 5) {
+        if (kind == Hero) {
             if (OwnedHero* h = Rules::addHero(ex.tables, p, num)) {
-                h->quality = std::clamp(custom, 1, 7);
+                if (custom > 0) h->quality = std::clamp(custom, 1, 7);
                 Records::pushHero(ex, *h);
             }
             continue;

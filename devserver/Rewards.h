@@ -13,6 +13,7 @@ struct Player;
 class Rewards {
 public:
     using Reward = std::array<int, 3>;  // kind, num, custom
+    static constexpr int Hero = 5;
     static void grant(Exchange& ex, Player& p, const std::vector<Reward>& rewards);
     // "{kind,num}{kind,num}" or "kind,num&kind,num".
     static std::vector<Reward> parse(const std::string& text);

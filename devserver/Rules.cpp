@@ -91,7 +91,9 @@ std::vector<OwnedItem> Rules::give(const Tables& t, Player& p, int type, int cou
             i.type = type;
             i.isEquip = true;
             i.pile = 1;
-            i.socketsNum = 0;
+            // Weapons and armour of better quality carry more gem sockets; titles carry none.
+            const int sort = Tables::num(*row, "sort");
+            i.socketsNum = sort >= 1 && sort <= 4 ? std::clamp(Tables::num(*row, "quality") - 1, 0, 5) : 0;
             stats(*row, i.hp, i.attack, i.defend, i.puncture, i.hit, i.dodge, i.crit, i.critPercentage,
                   i.anitCrit, i.toughness);
             p.items.push_back(i);

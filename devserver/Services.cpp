@@ -1,12 +1,16 @@
 #include "devserver/Services.h"
 
 #include <chrono>
+#include <optional>
 
 #include "client/com/net/FieldAccess.h"
 #include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/c/CRetrieveAllData.h"
 #include "devserver/AccountService.h"
+#include "devserver/Announcements.h"
 #include "devserver/ArenaService.h"
 #include "devserver/BattleService.h"
+#include "devserver/Connection.h"
 #include "devserver/Exchange.h"
 #include "devserver/GameServer.h"
 #include "devserver/HeroService.h"
@@ -17,6 +21,7 @@
 #include "devserver/RewardService.h"
 #include "devserver/SocialService.h"
 #include "devserver/SoulService.h"
+#include "devserver/StateWatch.h"
 #include "devserver/TavernService.h"
 
 namespace devserver {
@@ -33,6 +38,50 @@ void Services::install(Handlers& h) {
     TavernService::install(h);
     OrbService::install(h);
     LuckService::install(h);
+}
+
+const std::map<int, std::string>& Services::unserved() {
+    // Every request class of the catalogue has a handler today; a new one without a handler goes here
+    // with its reason until it is served.
+    static const std::map<int, std::string> none;
+    return none;
+}
+
+void Services::answer(Exchange& ex, const Handlers& handlers, int cmd, com::net::DataBase& request) {
+    const std::string who = "#" + std::to_string(ex.connection.id()) + " request " + std::to_string(cmd);
+    Player* before = ex.player();
+    std::optional<StateWatch> watch;
+    if (before) watch.emplace(ex.tables, *before);
+    const Handlers::Handler* handler = handlers.find(cmd);
+    if (!handler) {
+        auto why = unserved().find(cmd);
+        ex.server.log(who + " not served" + (why == unserved().end() ? "" : ": " + why->second));
+        defaultReply(ex, cmd, 127);
+        return;
+    }
+    try {
+        (*handler)(ex, request);
+    } catch (const NotLoggedIn&) {
+        ex.server.log(who + " before login");
+        defaultReply(ex, cmd, 127);
+        return;
+    } catch (const std::exception& e) {
+        ex.server.log(who + " failed: " + e.what());
+        defaultReply(ex, cmd, 127);
+        return;
+    }
+    if (!before || ex.player() != before) {
+        if (Player* now = ex.player()) now->announcedAt = now->announcements = 0;  // a new session
+        return;
+    }
+    try {
+        watch->pushChanges(ex, *before);
+        // The schedule starts once the player's data has gone out at login.
+        if (before->announcedAt != 0 || cmd == game::net::data::c::CRetrieveAllData::CMD)
+            Announcements::due(ex, *before);
+    } catch (const std::exception& e) {
+        ex.server.log(who + ": pushes after it failed: " + e.what());
+    }
 }
 
 void Services::defaultReply(Exchange& ex, int cmd, int code) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <string>
+
 #include "devserver/Handlers.h"
 
 namespace devserver {
@@ -10,6 +13,12 @@ struct Player;
 class Services {
 public:
     static void install(Handlers& handlers);
+    // Requests of the catalogue the stand-in does not serve, with the reason; each gets code 127.
+    static const std::map<int, std::string>& unserved();
+    // Runs the handler of `cmd` for the decoded request, then pushes what it changed that the client
+    // learns of by pushes only (tasks, achievements) and a due announcement. A request without a
+    // handler, or whose handler fails, gets the failure reply (code 127).
+    static void answer(Exchange& ex, const Handlers& handlers, int cmd, com::net::DataBase& request);
     // A reply of the request's own command with every field empty and its result field (`code`,
     // `status` or `state`) set to `code`; nothing for a command without a reply class.
     static void defaultReply(Exchange& ex, int cmd, int code);

@@ -212,8 +212,8 @@ int rankValue(const Tables& t, const Player& p, int type) {
                 stars += (mask & 1) + ((mask >> 1) & 1) + ((mask >> 2) & 1);
             return stars;
         }
-        case 2:
-            return p.coin;
+        case 2:  // wealth: the ranking shows it beside a diamond
+            return p.diamond;
         case 3: {
             int power = 0;
             for (const auto& u : BattleService::lineUp(t, p)) power += u.power();

@@ -11,8 +11,10 @@ namespace devserver {
 using namespace game::net::data;
 
 namespace {
-bool matches(const std::vector<int>& cond, TaskProgress::Kind kind, int value) {
+bool matches(const nlohmann::json& row, const std::vector<int>& cond, TaskProgress::Kind kind, int value) {
     if (cond.size() < 2) return false;
+    const bool share = Tables::num(row, "OperTaskType") == TaskProgress::ShareJump;
+    if (share || kind == TaskProgress::Share) return share && kind == TaskProgress::Share;
     switch (kind) {
         case TaskProgress::ClearStage:
             return cond[0] == value && value > 0 && value < 40000;
@@ -20,10 +22,21 @@ bool matches(const std::vector<int>& cond, TaskProgress::Kind kind, int value) {
             return cond[0] == value && value >= 40000;
         case TaskProgress::Strengthen:
             return cond[0] == 0;
+        case TaskProgress::Share:
+            break;
     }
     return false;
 }
 }  // namespace
+
+std::set<int> TaskProgress::open(const Tables& t, const Player& p) {
+    std::set<int> out;
+    for (const auto& row : t.rows("task")) {
+        const int id = Tables::num(row, "TaskId");
+        if (!p.tasksDone.count(id) && Tables::num(row, "TaskTollgate") <= p.tollgateid) out.insert(id);
+    }
+    return out;
+}
 
 bool TaskProgress::complete(Exchange& ex, const Player& p, int taskId) {
     const nlohmann::json* row = ex.tables.find("task", "TaskId", taskId);
@@ -34,15 +47,18 @@ bool TaskProgress::complete(Exchange& ex, const Player& p, int taskId) {
     return !conds.empty() && conds[0].size() >= 2 && have >= conds[0][1];
 }
 
-void TaskProgress::count(Exchange& ex, Player& p, Kind kind, int value) {
+int TaskProgress::count(Exchange& ex, Player& p, Kind kind, int value) {
+    const auto offered = open(ex.tables, p);
+    int moved = 0;
     for (const auto& row : ex.tables.rows("task")) {
         int id = Tables::num(row, "TaskId");
-        if (p.tasksDone.count(id)) continue;
+        if (!offered.count(id)) continue;
         auto conds = Tables::groups(Tables::text(row, "TaskCondition"));
-        if (conds.empty() || !matches(conds[0], kind, value)) continue;
+        if (conds.empty() || !matches(row, conds[0], kind, value)) continue;
         int& have = p.taskProgress[id];
         if (have >= conds[0][1]) continue;
         ++have;
+        ++moved;
         s::SUpdateTask update;
         update.id = id;
         auto v = std::make_shared<vo::TaskVal>();
@@ -56,6 +72,7 @@ void TaskProgress::count(Exchange& ex, Player& p, Kind kind, int value) {
             ex.send(done);
         }
     }
+    return moved;
 }
 
 }  // namespace devserver

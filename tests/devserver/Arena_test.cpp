@@ -8,6 +8,7 @@
 #include "client/game/net/data/c/CColiseumRivalFightInfo.h"
 #include "client/game/net/data/c/CGetColiseumPoses.h"
 #include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SChat.h"
 #include "client/game/net/data/s/SColiseumChance.h"
 #include "client/game/net/data/s/SColiseumPoses.h"
 #include "client/game/net/data/s/SColiseumRankInfo.h"
@@ -99,6 +100,29 @@ TEST_F(Arena, RankingHoldsTheOwnRowAndMovesAfterAWonFight) {
     ASSERT_TRUE(revenge);
     EXPECT_EQ(revenge->code, 0);
     EXPECT_EQ(revenge->id, 21);
+}
+
+TEST_F(Arena, TheFirstWonFightIsAnnouncedToEveryPlayerOnce) {
+    auto bystander = client();
+    bystander->newPlayer("bystander");
+    Player* p = registered("arena3", "Vanguard");
+    for (auto& h : p->heroes) h.hp = h.attack = h.defend = 1000000;
+    for (int place : {20, 19}) {
+        auto accepted = challenge(place, 1, place);
+        ASSERT_TRUE(accepted && accepted->code == 0) << place;
+        c::CBattle b;
+        b.type = 3;
+        b.currentCheckPoint = static_cast<std::int16_t>(accepted->id);
+        b.pos = 0;
+        c->send(b);
+        ASSERT_EQ(c->waitMessage<s::SBattle>()->success, 1) << place;
+    }
+    auto line = bystander->waitMessage<s::SChat>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->type, 3);
+    EXPECT_EQ(line->name, "Vanguard");
+    EXPECT_EQ(line->content, "Vanguard has won a first arena fight!");
+    EXPECT_FALSE(bystander->waitFor(s::SChat::CMD, 0.2)) << "the second win is not announced";
 }
 
 TEST_F(Arena, ChallengesOfTheOwnPlaceOrAMovedRankingAreRefused) {

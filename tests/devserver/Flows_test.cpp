@@ -443,11 +443,12 @@ TEST_F(ServerFixture, ChatReachesEveryPlayerAndGmCommandsNoOne) {
     g->newPlayer("gm");
     auto other = client();
     other->newPlayer("bystander");
+    const std::size_t mark = g->all.size();
     g->send(line);
     EXPECT_EQ(g->waitMessage<s::SChatSend>()->code, 0);
-    EXPECT_GE(indexOf(*g, s::SGet_game_coin::CMD), 0);
+    EXPECT_GE(indexOf(*g, s::SGet_game_coin::CMD, mark), 0);
     EXPECT_FALSE(other->waitFor(s::SChat::CMD, 0.2));
-    EXPECT_EQ(indexOf(*g, s::SChat::CMD), -1);
+    EXPECT_EQ(indexOf(*g, s::SChat::CMD, mark), -1);
 }
 
 TEST_F(ServerFixture, TaskProgressesWithABattleAndPaysOnce) {
@@ -456,7 +457,9 @@ TEST_F(ServerFixture, TaskProgressesWithABattleAndPaysOnce) {
     c->send(c::CInitTask{});
     auto tasks = c->waitMessage<s::SInitTask>();
     ASSERT_TRUE(tasks);
-    EXPECT_EQ(tasks->ids.size(), server->tables().rows("task").size());
+    std::size_t offered = 0;  // the tasks of stage 1 and of no stage
+    for (const auto& row : server->tables().rows("task")) offered += Tables::num(row, "TaskTollgate") <= 1;
+    EXPECT_EQ(tasks->ids.size(), offered);
     c::CGetTask claim;
     claim.id = 1;  // clear stage 1
     c->send(claim);

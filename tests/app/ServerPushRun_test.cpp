@@ -1,0 +1,95 @@
+#include <functional>
+
+#include "GameRunFixture.h"
+
+// Screens that wait on the stand-in server's pushes and replies, through the real executable.
+namespace gamerun {
+namespace {
+
+nlohmann::json savedPlayer(const fs::path& world) {
+    return nlohmann::json::parse(readFile(world)).at("players").at(0);
+}
+
+bool holds(const nlohmann::json& list, int value) {
+    for (const auto& v : list)
+        if (v.get<int>() == value) return true;
+    return false;
+}
+
+class ServerPushRun : public GameRun {
+protected:
+    // A demo account made by a first run, then its saved world changed by `edit`.
+    void prepare(const std::string& storage, const std::function<void(nlohmann::json&)>& edit) {
+        ASSERT_EQ(game(script("town.txt"), storage, storage + "-o0").status, 0);
+        const fs::path world = dir / storage / "demo-world.json";
+        auto doc = nlohmann::json::parse(readFile(world));
+        edit(doc.at("players").at(0));
+        std::ofstream(world) << doc.dump();
+    }
+    // Every function seen, so that no unlock popup stands in the way; heroes at level 10.
+    static void grown(nlohmann::json& p) {
+        std::ifstream dispark(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json");
+        p["duz"] = nlohmann::json::array();
+        for (const auto& f : nlohmann::json::parse(dispark)) p["duz"].push_back({f.at("id"), 2});
+        for (auto& h : p["heroes"]) h["level"] = 10;
+    }
+};
+
+TEST_F(ServerPushRun, AnAchievementReachedMidSessionPopsUpAndIsClaimedWithoutARelogin) {
+    const Outcome r = game("--desktop --allow-gm " + script("achievement.txt"), "a", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    const auto p = savedPlayer(dir / "a/demo-world.json");
+    EXPECT_EQ(p.at("heroes").size(), 3u);
+    EXPECT_TRUE(holds(p.at("attainsDone"), 1)) << p.at("attainsDone").dump();
+}
+
+TEST_F(ServerPushRun, AMountedGemShowsTheServersValueAndCostsCoins) {
+    prepare("g", [](nlohmann::json& p) {
+        grown(p);
+        p["tollgateid"] = 20;
+        p["coin"] = 100000;
+        const int next = p.value("nextItemId", 1);
+        // Armour of quality 3 with two empty sockets, and one ruby orb.
+        p["items"].push_back({{"id", 100000 + next}, {"type", 100012}, {"isEquip", true}, {"socketsNum", 2}});
+        p["items"].push_back({{"id", next + 1}, {"type", 2001}, {"pile", 1}, {"level", 1}});
+        p["nextItemId"] = next + 2;
+    });
+    const Outcome r = game(script("gems.txt"), "g", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    const auto p = savedPlayer(dir / "g/demo-world.json");
+    EXPECT_EQ(p.at("coin").get<int>(), 100000 - 200);
+    bool mounted = false;
+    for (const auto& item : p.at("items")) {
+        EXPECT_NE(item.at("type").get<int>(), 2001) << "the orb left the bag";
+        if (item.at("type").get<int>() == 100012) {
+            mounted = item.at("gems") == nlohmann::json::array({2001}) &&
+                      item.at("gemValues") == nlohmann::json::array({11});
+        }
+    }
+    EXPECT_TRUE(mounted);
+}
+
+TEST_F(ServerPushRun, TheLoginAnnouncementReachesTheChatsSystemChannel) {
+    prepare("c", grown);
+    const Outcome r = game(script("announcement.txt"), "c", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    const std::string tree = readFile(dir / "o/chat-system.txt");
+    // A row of the chat's panel, not the marquee, holds the announcement.
+    bool row = false;
+    std::istringstream lines(tree);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("txt_row ") != std::string::npos &&
+            line.find("welcome to the demo realm") != std::string::npos)
+            row = true;
+    EXPECT_TRUE(row) << tree.substr(0, 2000);
+}
+
+TEST_F(ServerPushRun, TheShareTaskIsClaimedOnlyAfterTheServerCountedTheShare) {
+    const Outcome r = game(script("share.txt"), "s", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    const auto p = savedPlayer(dir / "s/demo-world.json");
+    EXPECT_TRUE(holds(p.at("tasksDone"), 6)) << p.at("tasksDone").dump();
+}
+
+}  // namespace
+}  // namespace gamerun
