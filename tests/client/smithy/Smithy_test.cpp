@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/com/components/PageList.h"
 #include "client/com/mvc/Notification.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/EventType.h"
@@ -499,6 +500,31 @@ TEST_F(Smithy, BagShakesInSellModeAndTurnsBySwipe) {
     touch(engine::TouchPhase::Ended, mid.x - 120, mid.y);
     EXPECT_EQ(bag->pageNumber(), page % bag->pageCount() + 1);
     EXPECT_FALSE(com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>());
+}
+
+// While the finger drags the page to the left, the right-hand neighbour rides beside it with the next page
+// number's items; the completed swipe makes it the page shown.
+TEST_F(Smithy, BagDragShowsTheNeighbourPageBesideTheCurrentOne) {
+    game::managers::GameMgr::instance()->bagequ = 42;
+    for (int i = 0; i < 25; ++i) item(200 + i, kWeapon);
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    frames(12);
+    const auto mid = bag->cells()[1]->frame->localToGlobal({49, 49});
+    touch(engine::TouchPhase::Began, mid.x, mid.y);
+    touch(engine::TouchPhase::Moved, mid.x - 30, mid.y);
+    touch(engine::TouchPhase::Moved, mid.x - 60, mid.y);
+    auto neighbour = std::dynamic_pointer_cast<game::view::pack::PackGrids>(bag->pageList->neighbourPage());
+    ASSERT_TRUE(neighbour);
+    EXPECT_EQ(neighbour->parent(), bag->pageList.get()) << "the neighbour shows during the drag";
+    EXPECT_GT(neighbour->x(), bag->currentPage()->x());
+    EXPECT_EQ(neighbour->cells[0]->data(), bag->list()[21]);
+    EXPECT_EQ(bag->pageNumber(), 1);
+    touch(engine::TouchPhase::Moved, mid.x - 120, mid.y);
+    touch(engine::TouchPhase::Ended, mid.x - 120, mid.y);
+    EXPECT_EQ(bag->pageNumber(), 2);
+    EXPECT_EQ(bag->currentPage(), neighbour);
+    EXPECT_EQ(bag->cells()[3]->data(), bag->list()[24]);
 }
 
 TEST_F(Smithy, BagRowReplyOpensTheRow) {
