@@ -10,8 +10,8 @@ HeroSkillsBase::HeroSkillsBase() : Dialog(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
     heroIcon = L::image("ui_gongyong_100yingxiongkuang_kong", 30, 20, 100, 100);
     quality = L::image("ui_touxiangkuang_01", 30, 20, 100, 100);
-    jobIcon = L::image("ui_texingtubiao_01", 100, 90, 28, 28);
-    addChild(L::image("ui_mingzidi01", 146, 20, 224, 40));
+    jobIcon = L::image("ui_texingtubiao_01", 94, 84);
+    addChild(L::scale9("ui_mingzidi01", 146, 20, 224, 40));
     text_heroName = L::text(146, 24, 224, 32, 24, 0xFFE680, engine::HAlign::Center);
     text_expert = L::text(146, 68, 110, 26, 20, 0xFFFFFF, engine::HAlign::Left);
     text_expertValue = L::text(256, 68, 120, 26, 20, 0x00FF00, engine::HAlign::Left);
