@@ -42,6 +42,7 @@
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/comm/HeroSkillDialog.h"
 #include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/dispark/DisparkControl.h"
@@ -467,6 +468,10 @@ RegisteredViews::RegisteredViews() {
         add("HeroInfoDialog", "dialog", [] {
             return engine::Ptr<engine::DisplayObject>(
                 com::dialog::DialogMgr::instance()->open<game::view::comm::HeroInfoDialog>(demoHero()));
+        });
+        add("HeroSkillDialog", "dialog", [] {
+            return engine::Ptr<engine::DisplayObject>(
+                com::dialog::DialogMgr::instance()->open<game::view::comm::HeroSkillDialog>(demoHero()));
         });
         add("SkillDesDialog", "dialog", []() -> engine::Ptr<engine::DisplayObject> {
             auto hero = demoHero();

@@ -32,6 +32,13 @@ std::string Langue::getLangue(const std::string& id) {
     return it == pack()->end() ? std::string() : it->second;
 }
 
+std::string Langue::getLansItem(const std::string& id, int index) {
+    const auto items = getLans(id);
+    return index >= 0 && static_cast<std::size_t>(index) < items.size()
+               ? items[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
 std::vector<std::string> Langue::getLans(const std::string& id) {
     const std::string text = getLangue(id);
     std::vector<std::string> parts;

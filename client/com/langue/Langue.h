@@ -23,6 +23,8 @@ public:
     static std::string getLangue(const std::string& id);
     // getLangue split on "|".
     static std::vector<std::string> getLans(const std::string& id);
+    // Item `index` (from 0) of getLans; "" when the list has no such item.
+    static std::string getLansItem(const std::string& id, int index);
     static bool isInited();
     // Forgets the pack (tests).
     static void reset();

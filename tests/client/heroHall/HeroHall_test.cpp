@@ -10,6 +10,7 @@
 #include "client/game/data/StarData.h"
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/view/heroHall/HeroDialog.h"
+#include "client/game/view/heroHall/NewHeroList.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/heroHall/render/HeroIconRender.h"
 #include "client/game/view/heroHall/render/HeroListRender.h"
@@ -22,6 +23,7 @@
 #include "client/heroHall/HallFixture.h"
 #include "engine/display/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/List.h"
 #include "engine/ui/ListCollection.h"
 
 namespace halltest {
@@ -264,6 +266,56 @@ TEST_F(HallUnit, TheBuyCellAsksForTheNextSlotWithItsPriceAndNumber) {
     auto ask = com::dialog::DialogMgr::instance()->getDlg<game::dialog::ResignDlg>();
     ASSERT_TRUE(ask);
     EXPECT_EQ(textOf(*ask, "txt_info"), "Buy hero slot 9 for 100 diamonds?");
+}
+
+// The formation's list is the hall's list in a virtual row: empty cells up to the slots, the buy cell
+// counting heroes and slots, renderers only for what is in view, and the one highlight on the chosen hero,
+// never on a cell chosen while the row scrolls.
+TEST_F(HallUnit, FormationListPadsVirtualisesAndHighlightsTheChosenHeroOnly) {
+    using game::view::heroHall::NewHeroList;
+    using game::view::heroHall::render::HeroIconRender;
+    owned(1, 30001, 1);
+    owned(2, 30002, 20);
+    owned(3, 30003, 5);
+    auto gm = game::managers::GameMgr::instance();
+    auto& prices = game::managers::HeroDataMgr::list_heroGrid;
+    prices.clear();
+    prices.put(9, 100);
+    auto list = com::view::Clickable::create<NewHeroList>(true);
+    EXPECT_FALSE(list->heroAt(0)) << "the formation's list fills when it reaches the stage";
+    panelLayer->addChild(list);
+    list->validate();
+    ASSERT_TRUE(list->list_hero->dataProvider());
+    EXPECT_EQ(list->list_hero->dataProvider()->size(), 9u);
+    EXPECT_EQ(list->heroAt(0)->id, 2);
+    EXPECT_EQ(list->heroAt(5)->id, 0);
+    auto buy = list->getChildItem(8);
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->txt_open->text(), "3/8");
+    EXPECT_TRUE(buy->txt_open->visible());
+
+    list->list_hero->setSelectedIndex(1);
+    auto chosen = list->getChildItem(1);
+    EXPECT_EQ(list->selectedAnimation->parent(), chosen.get());
+    list->list_hero->setSelectedIndex(8);  // the buy cell: no highlight anywhere
+    EXPECT_EQ(list->selectedAnimation->parent(), nullptr);
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+
+    gm->hero_gridCount = 60;
+    prices.clear();
+    list->updateHeroList();
+    list->validate();
+    EXPECT_EQ(list->list_hero->dataProvider()->size(), 60u);
+    EXPECT_LT(list->list_hero->rendererCount(), 30u) << "only the cells in view and beside it exist";
+    owned(4, 30001, 1);  // the rebuild below finds four heroes
+    list->updateHeroList();
+    list->list_hero->scrollToPosition(NewHeroList::ITEM_W * 2, 0, 1.0);
+    frames(2);
+    ASSERT_TRUE(list->list_hero->isScrolling());
+    ASSERT_TRUE(list->getChildItem(3));
+    list->list_hero->setSelectedIndex(3);
+    EXPECT_EQ(list->selectedAnimation->parent(), nullptr);
+    list->removeFromParent(true);
 }
 
 class HallDialog : public Hall {

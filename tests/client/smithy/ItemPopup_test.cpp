@@ -3,6 +3,9 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/MainLineData.h"
+#include "client/game/data/MonsterData.h"
+#include "client/game/data/RoleShow.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/arena/ConvertEntry.h"
@@ -12,6 +15,7 @@
 #include "client/game/view/widget/GoodsDropGuideRender.h"
 #include "client/game/view/widget/GoodsGuideForgeView.h"
 #include "client/heroHall/HallFixture.h"
+#include "client/support/DemoAtlas.h"
 
 namespace smithytest {
 namespace {
@@ -265,6 +269,47 @@ TEST_F(ItemPopup, ItemCellNamesTheKindBySort) {
         EXPECT_EQ(cell->txt_sort->text(), kind) << type;
         cell->dispose();
     }
+}
+
+// A boss stage pictures its boss by the monster's look id, not by the monster id; a plain stage shows its
+// own picture.
+TEST_F(ItemPopup, ABossStageShowsTheBossMonstersPortrait) {
+    using game::data::RoleShow;
+    ASSERT_TRUE(clienttest::loadDemoFolder("ui")) << "demo assets not built";
+    auto looks = RoleShow::hash.keys();
+    ASSERT_GE(looks.size(), 2u);
+    const int look = looks[0], other = looks[1];
+    constexpr int kBoss = 990001;
+    auto monster = std::make_shared<game::data::MonsterData>();
+    monster->type = kBoss;
+    monster->show = look;
+    game::data::MonsterData::monster.put(kBoss, monster);
+    // A look row under the monster's id as well, so that reading the id as a look id shows the wrong face.
+    RoleShow::hash.put(kBoss, RoleShow::hash.getValue(other));
+    struct Case {
+        int bossId, bossLevel;
+        std::string picture, frame;
+    };
+    const Case cases[] = {
+        {kBoss, 2, RoleShow::hash.getValue(look)->photo, "ui_touxiangdi02_03"},
+        {0, 0, "ui_daojukuangdi", "ui_touxiangdi02_02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bossId);
+        auto stage = std::make_shared<game::data::MainLineData>();
+        stage->id = 2;
+        stage->pointName = "fixture stage";
+        stage->points_ico = "ui_daojukuangdi";
+        stage->boss_id = c.bossId;
+        stage->boss_level = c.bossLevel;
+        auto row = com::view::Clickable::create<GoodsDropGuideRender>();
+        row->setData(game::data::Goods::DropLocation{"2", stage});
+        EXPECT_EQ(row->ico->texture()->name(), c.picture);
+        EXPECT_EQ(row->but_bg->texture()->name(), c.frame);
+        row->dispose();
+    }
+    RoleShow::hash.remove(kBoss);
+    game::data::MonsterData::monster.remove(kBoss);
 }
 
 }  // namespace

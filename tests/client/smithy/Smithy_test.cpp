@@ -2,16 +2,20 @@
 
 #include <map>
 
+#include "client/com/components/PageList.h"
 #include "client/com/mvc/Notification.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/data/BagsData.h"
 #include "client/game/data/StrenthenRateData.h"
+#include "client/game/net/data/c/CBags.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SOversellItem.h"
 #include "client/game/net/data/s/SStrengthen.h"
 #include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/blacksmith/BallPane.h"
 #include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/blacksmith/InsetView.h"
 #include "client/game/view/blacksmith/StrengthenRule.h"
@@ -20,9 +24,13 @@
 #include "client/game/view/pack/PackBook.h"
 #include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/pack/PackGrid.h"
+#include "client/game/view/pack/PackGrids.h"
+#include "client/game/view/pack/PackTips.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/heroHall/HallFixture.h"
 #include "engine/anim/Juggler.h"
+#include "engine/ui/List.h"
+#include "engine/ui/ListCollection.h"
 
 namespace smithytest {
 namespace {
@@ -283,6 +291,48 @@ TEST_F(Smithy, GemSlotsAndChoices) {
     EXPECT_EQ(clienttest::rollTipText(), tip("Sarah_filled_hole"));
 }
 
+// The gem picker lists the owned gems strongest first over filler cells; choosing a gem reaches the
+// tab, a filler cell or the gem already chosen reports nothing, and its button closes it.
+TEST_F(Smithy, GemPickerReportsEachNewGemOnceAndClosesTheTab) {
+    using game::view::blacksmith::BallPane;
+    auto ring = item(1, kRing);
+    ring->socketsNum = 2;
+    auto weak = item(60, 2001), strong = item(61, 2002);
+    weak->quality = 1;
+    strong->quality = 3;
+    auto view = com::view::Clickable::create<InsetView>();
+    panelLayer->addChild(view);
+    view->setData(ring);
+    auto& pane = *view->ballPane;
+    auto data = pane.list_ball->dataProvider();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->size(), 9u);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<game::data::WidgetData>>(data->at(0)), strong);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<game::data::WidgetData>>(data->at(1)), weak);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<game::data::WidgetData>>(data->at(2))->id, 0);
+    int changes = 0;
+    auto counting = pane.addEventListener(engine::Event::CHANGE, [&changes](engine::Event&) { ++changes; });
+
+    pane.list_ball->setSelectedIndex(0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(view->slots()[0].statue, InsetView::Chosen);
+    EXPECT_EQ(view->slots()[0].gem, strong);
+    pane.list_ball->validate();
+    EXPECT_EQ(pane.selectedAnimation->parent(), pane.list_ball->rendererAt(0).get());
+    pane.list_ball->setSelectedIndex(4);  // a filler
+    EXPECT_EQ(pane.list_ball->selectedIndex(), 0);
+    EXPECT_EQ(changes, 1);
+    pane.list_ball->setSelectedIndex(1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(view->slots()[1].gem, weak);
+
+    pane.setVisible(true);
+    pane.cancelScale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    EXPECT_FALSE(pane.visible());
+    EXPECT_TRUE(view->list_equip->visible());
+    counting.disconnect();
+}
+
 // Open, empty and locked cells of a page, with the items sorted before the cut.
 TEST_F(Smithy, BagPagesShowOpenEmptyAndLockedCells) {
     struct Case {
@@ -378,8 +428,8 @@ TEST_F(Smithy, BagSellsMarkedItems) {
     auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
     ASSERT_TRUE(bag);
     ASSERT_EQ(bag->list().size(), 4u);
-    EXPECT_TRUE(bag->cells[14]->isOff());
-    EXPECT_TRUE(bag->cells[5]->data() == nullptr && !bag->cells[5]->isOff());
+    EXPECT_TRUE(bag->cells()[14]->isOff());
+    EXPECT_TRUE(bag->cells()[5]->data() == nullptr && !bag->cells()[5]->isOff());
 
     bag->startSelling();
     bag->tapCell(0);
@@ -390,7 +440,7 @@ TEST_F(Smithy, BagSellsMarkedItems) {
     com::mvc::Notification no("13028", std::shared_ptr<com::net::DataBase>(refused));
     bag->handleNotification(no);
     EXPECT_EQ(bag->list().size(), 4u);
-    EXPECT_TRUE(bag->cells[0]->isSelect());
+    EXPECT_TRUE(bag->cells()[0]->isSelect());
 
     bag->confirmSale();  // sell mode again, marks kept
     bag->confirmSale();  // sends them again
@@ -399,9 +449,9 @@ TEST_F(Smithy, BagSellsMarkedItems) {
     com::mvc::Notification yes("13028", std::shared_ptr<com::net::DataBase>(ok));
     bag->handleNotification(yes);
     ASSERT_EQ(bag->list().size(), 2u);
-    EXPECT_EQ(bag->cells[0]->data()->id, 101);
-    EXPECT_EQ(bag->cells[1]->data()->id, 103);
-    EXPECT_FALSE(bag->cells[0]->isSelect());
+    EXPECT_EQ(bag->cells()[0]->data()->id, 101);
+    EXPECT_EQ(bag->cells()[1]->data()->id, 103);
+    EXPECT_FALSE(bag->cells()[0]->isSelect());
     EXPECT_FALSE(bag->isSelling());
 }
 
@@ -441,8 +491,8 @@ TEST_F(Smithy, BagShakesInSellModeAndTurnsBySwipe) {
     EXPECT_EQ(bag->tweenLength(), 0u);
     EXPECT_FALSE(bag->isSelling());
 
-    frames(12);                                                      // the open tween
-    const auto mid = bag->cells[1]->frame->localToGlobal({49, 49});  // a cell with an item
+    frames(12);                                                        // the open tween
+    const auto mid = bag->cells()[1]->frame->localToGlobal({49, 49});  // a cell with an item
     const int page = bag->pageNumber();
     touch(engine::TouchPhase::Began, mid.x, mid.y);
     touch(engine::TouchPhase::Moved, mid.x - 60, mid.y);
@@ -450,6 +500,31 @@ TEST_F(Smithy, BagShakesInSellModeAndTurnsBySwipe) {
     touch(engine::TouchPhase::Ended, mid.x - 120, mid.y);
     EXPECT_EQ(bag->pageNumber(), page % bag->pageCount() + 1);
     EXPECT_FALSE(com::dialog::DialogMgr::instance()->getDlg<game::view::widget::EquipInfoDlg>());
+}
+
+// While the finger drags the page to the left, the right-hand neighbour rides beside it with the next page
+// number's items; the completed swipe makes it the page shown.
+TEST_F(Smithy, BagDragShowsTheNeighbourPageBesideTheCurrentOne) {
+    game::managers::GameMgr::instance()->bagequ = 42;
+    for (int i = 0; i < 25; ++i) item(200 + i, kWeapon);
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    frames(12);
+    const auto mid = bag->cells()[1]->frame->localToGlobal({49, 49});
+    touch(engine::TouchPhase::Began, mid.x, mid.y);
+    touch(engine::TouchPhase::Moved, mid.x - 30, mid.y);
+    touch(engine::TouchPhase::Moved, mid.x - 60, mid.y);
+    auto neighbour = std::dynamic_pointer_cast<game::view::pack::PackGrids>(bag->pageList->neighbourPage());
+    ASSERT_TRUE(neighbour);
+    EXPECT_EQ(neighbour->parent(), bag->pageList.get()) << "the neighbour shows during the drag";
+    EXPECT_GT(neighbour->x(), bag->currentPage()->x());
+    EXPECT_EQ(neighbour->cells[0]->data(), bag->list()[21]);
+    EXPECT_EQ(bag->pageNumber(), 1);
+    touch(engine::TouchPhase::Moved, mid.x - 120, mid.y);
+    touch(engine::TouchPhase::Ended, mid.x - 120, mid.y);
+    EXPECT_EQ(bag->pageNumber(), 2);
+    EXPECT_EQ(bag->currentPage(), neighbour);
+    EXPECT_EQ(bag->cells()[3]->data(), bag->list()[24]);
 }
 
 TEST_F(Smithy, BagRowReplyOpensTheRow) {
@@ -463,8 +538,80 @@ TEST_F(Smithy, BagRowReplyOpensTheRow) {
     com::mvc::Notification n("13027", std::shared_ptr<com::net::DataBase>(reply));
     bag->handleNotification(n);
     EXPECT_EQ(game::managers::GameMgr::instance()->bagequ, 21);
-    EXPECT_FALSE(bag->cells[20]->isOff());
+    EXPECT_FALSE(bag->cells()[20]->isOff());
     EXPECT_EQ(std::any_cast<int>(bag->backParam()), 0);
+}
+
+// The guide's bag keys: the row rectangle over the shown page, the confirmation's OK button (asking first),
+// and the purchase, which asks the server for the next equipment row; all silent past 14 open cells.
+TEST_F(Smithy, BagAnswersTheGuideKeysUpToFourteenOpenCells) {
+    auto gm = game::managers::GameMgr::instance();
+    gm->bagequ = 14;
+    std::vector<std::shared_ptr<game::net::data::c::CBags>> sent;
+    com::view::ViewRuntime::sendData = [&](const std::shared_ptr<com::net::IData>& m) {
+        if (auto b = std::dynamic_pointer_cast<game::net::data::c::CBags>(m)) sent.push_back(b);
+    };
+    int advanced = 0;
+    com::view::ViewRuntime::guideGotoNext = [&advanced] { ++advanced; };
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    auto row = bag->getGuideDisplay("背包行,3");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->parent(), bag->currentPage().get());
+    const auto first = bag->cells()[14]->getBounds(bag.get()), last = bag->cells()[20]->getBounds(bag.get());
+    const auto area = row->getBounds(bag.get());
+    EXPECT_FLOAT_EQ(area.x, first.x);
+    EXPECT_FLOAT_EQ(area.y, first.y);
+    EXPECT_FLOAT_EQ(area.x + area.width, last.x + last.width);
+    EXPECT_FALSE(bag->getGuideDisplay("背包行,4"));
+    EXPECT_FALSE(bag->getGuideDisplay("无此键"));
+
+    ASSERT_FALSE(bag->rowTips());
+    auto ok = bag->getGuideDisplay("确认按钮");
+    ASSERT_TRUE(bag->rowTips());
+    EXPECT_EQ(ok, bag->rowTips()->ok_Scale9Button);
+    EXPECT_TRUE(bag->isVisible);
+    bag->executeGuideDuz("购买格子");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->tab, 5);
+    EXPECT_EQ(sent[0]->line, 3);
+    EXPECT_FALSE(bag->rowTips());
+
+    gm->bagequ = 21;
+    EXPECT_FALSE(bag->getGuideDisplay("背包行,1"));
+    EXPECT_FALSE(bag->getGuideDisplay("确认按钮"));
+    bag->isVisible = true;
+    bag->executeGuideDuz("购买格子");
+    EXPECT_EQ(sent.size(), 1u);
+    com::view::ViewRuntime::sendData = {};
+    com::view::ViewRuntime::guideGotoNext = {};
+}
+
+// The row price and the row sent count whole rows: ten open cells open row 2 at row 2's price.
+TEST_F(Smithy, ARowPricesAndOpensTheNextWholeRow) {
+    game::managers::GameMgr::instance()->bagequ = 10;
+    std::vector<std::shared_ptr<game::net::data::c::CBags>> sent;
+    com::view::ViewRuntime::sendData = [&](const std::shared_ptr<com::net::IData>& m) {
+        if (auto b = std::dynamic_pointer_cast<game::net::data::c::CBags>(m)) sent.push_back(b);
+    };
+    auto price = std::make_shared<game::data::BagsData>();
+    price->id = 2;
+    price->price = 77;
+    const auto saved = game::data::BagsData::hash.getValue(2);
+    game::data::BagsData::hash.put(2, price);
+    auto bag = com::dialog::DialogMgr::instance()->open<PackDlg>(0);
+    ASSERT_TRUE(bag);
+    ASSERT_TRUE(bag->cells()[12]->isOff());
+    bag->tapCell(12);
+    auto tips = bag->rowTips();
+    ASSERT_TRUE(tips);
+    EXPECT_NE(tips->txt_info->text().find("77"), std::string::npos) << tips->txt_info->text();
+    tips->ok_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->line, 2);
+    EXPECT_FALSE(bag->isVisible);
+    game::data::BagsData::hash.put(2, saved);
+    com::view::ViewRuntime::sendData = {};
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "TaskFixture.h"
+#include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewDispatcher.h"
+#include "client/game/common/Res.h"
 #include "client/game/data/Attain.h"
+#include "client/game/data/Goods.h"
 #include "client/game/net/data/s/SAttain_get.h"
 #include "client/game/net/data/s/SAttain_init.h"
 #include "client/game/net/data/s/SAttain_send.h"
 #include "client/game/net/data/s/SAttaintoday.h"
 #include "client/game/view/achievement/AchievementData.h"
 #include "client/game/view/achievement/AchievementDlg.h"
+#include "client/game/view/achievement/AttainReward.h"
+#include "client/game/view/achievement/TipAchievement.h"
+#include "client/game/view/viewBase/ListItemRenderBase.h"
+#include "client/support/DemoAtlas.h"
+#include "engine/display/TouchEvent.h"
 
 namespace tasktest {
 namespace {
@@ -140,6 +148,87 @@ TEST_F(Achievements, DailyEntriesComeAndGoOnlyWithAList) {
     add->num = 2;
     push(add);
     EXPECT_EQ(store->getAttainInfoById(21), nullptr);
+}
+
+// The reward on the row skin: the list row shows a hero soul as its hero's face with the soul mark and a
+// hero reward as "x 1"; the banner shows the soul item's own picture and leaves a hero's count empty; a coin
+// reward after a hero gives back the coin picture and the plain frame.
+TEST_F(Achievements, TheRewardFollowsTheRowOrBannerRule) {
+    ASSERT_TRUE(clienttest::loadDemoFolder("ui")) << "demo assets not built";
+    using game::view::achievement::AttainReward;
+    using Use = AttainReward::Use;
+    auto soulHero = game::data::HeroData::hero.getValue(30001);
+    auto soulItem = game::data::Goods::goods.getValue(30001);
+    ASSERT_TRUE(soulHero && soulItem);
+    struct Case {
+        int goodsType, values;
+        Use use;
+        std::string picture, frame, count;
+        bool soulMark;
+    };
+    const std::string face = game::common::Res::getHeroIconTextures(soulHero->show);
+    const std::string card = game::common::Res::getCardIconTextures(soulHero->quality);
+    const std::string itemFrame = game::common::Res::getQualityToolTextures(soulItem->quality);
+    const Case cases[] = {
+        {30001, 12, Use::Row, face, itemFrame, "x 12", true},
+        {30001, 12, Use::Popup, soulItem->picture, itemFrame, "x 12", false},
+        {5, 30001, Use::Row, face, card, "x 1", false},
+        {5, 30001, Use::Popup, face, card, "", false},
+        {1, 500, Use::Row, "ui_tubiao_jinbi_da", "ui_daojukuang01", "x 500", false},
+        {2, 20, Use::Popup, "ui_tubiao_zuanshi_da", "ui_daojukuang01", "x 20", false},
+    };
+    game::view::viewBase::ListItemRenderBase skin;  // one skin for all, as a recycled row is
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.goodsType) + (c.use == Use::Row ? " row" : " banner"));
+        game::data::Attain row;
+        row.goodsType = c.goodsType;
+        row.values = c.values;
+        AttainReward::draw(skin, row, c.use);
+        EXPECT_EQ(skin.goodsIcon->texture()->name(), c.picture);
+        EXPECT_EQ(skin.quality->texture()->name(), c.frame);
+        EXPECT_EQ(skin.values->text(), c.count);
+        EXPECT_EQ(skin.hun->visible(), c.soulMark);
+    }
+}
+
+// The banner plays its sound and its looping glow over the skin, without the soul mark, and goes after
+// three seconds or at the first touch, clearing the achievement a win dialog would show.
+TEST_F(Achievements, TheBannerSoundsGlowsAndGoesOnceAtTheFirstTouchOrAfterThreeSeconds) {
+    using game::view::achievement::TipAchievement;
+    std::vector<std::string> sounds;
+    com::sound::SoundManager::findSound = [&sounds](const std::string& id) -> engine::Ptr<engine::Sound> {
+        sounds.push_back(id);
+        return nullptr;
+    };
+    for (bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "left alone");
+        sounds.clear();
+        AchievementData::pendingForWin = entry(11, 1);
+        auto tip = TipAchievement::open(entry(11, 1));
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(sounds, std::vector<std::string>{TipAchievement::SOUND});
+        EXPECT_EQ(tip->skin()->title->text(), Attain::hash.getValue(11)->name);
+        EXPECT_EQ(tip->skin()->values->text(), "x 100");
+        EXPECT_EQ(tip->skin()->hun->parent(), nullptr);
+        ASSERT_TRUE(tip->effect());
+        EXPECT_EQ(tip->effect()->parent(), tip.get());
+        EXPECT_EQ(tip->getChildIndex(tip->effect().get()), tip->numChildren() - 1)
+            << "the glow lies over the skin";
+        if (touched) {
+            advance(1);
+            engine::TouchEvent began(
+                {engine::Touch(1, engine::TouchPhase::Began, {0, 0}, {0, 0}, tip.get(), 0)});
+            tip->dispatchEvent(began);
+            EXPECT_FALSE(tip->stage());
+        } else {
+            advance(2.9);
+            EXPECT_TRUE(tip->stage());
+        }
+        advance(0.2);
+        EXPECT_FALSE(tip->stage());
+        EXPECT_FALSE(AchievementData::pendingForWin);
+    }
+    com::sound::SoundManager::findSound = {};
 }
 
 }  // namespace

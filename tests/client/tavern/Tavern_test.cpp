@@ -7,10 +7,15 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/DisparkData.h"
+#include "client/game/data/HeroData.h"
 #include "client/game/data/MercenaryData.h"
+#include "client/game/data/SkillData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/s/SGetherosoul.h"
 #include "client/game/net/data/s/SHerosoul.h"
+#include "client/game/net/data/s/SIsHeroBuy.h"
+#include "client/game/view/comm/HeroSkillDialog.h"
+#include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/component/CountdownText.h"
 #include "client/game/view/component/UnlockTabGate.h"
 #include "client/game/view/data/Data.h"
@@ -24,6 +29,8 @@
 #include "client/game/view/tavern/TavernData.h"
 #include "client/game/view/tavern/TavernDialog.h"
 #include "client/support/ClientStage.h"
+#include "engine/codec/Amf3Writer.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/text/FontRegistry.h"
 
 namespace {
@@ -351,6 +358,133 @@ TEST_F(Tavern, AvatarChoiceNeedsTheArenaStageAndANewPicture) {
     EXPECT_EQ(GamePhotoDlg::choiceRefusal(12, 12, 1, 2), "didNotReach");
     EXPECT_EQ(GamePhotoDlg::choiceRefusal(13, 12, 2, 2), "useTheirOwnAvatar");
     EXPECT_EQ(GamePhotoDlg::choiceRefusal(13, 12, 1, 2), "");
+}
+
+// Skill rows and a hero of the tables, made for the popups.
+class SkillPopups : public Tavern {
+protected:
+    void SetUp() override {
+        Tavern::SetUp();
+        // The skill table as its bundle entry carries it.
+        std::vector<engine::Value> rows;
+        for (int id : {kFirst, kThird}) {
+            auto row = engine::Value::object();
+            row["id"] = id;
+            row["name"] = "skill " + std::to_string(id);
+            row["skillTypeName"] = "kind " + std::to_string(id);
+            row["desc"] = "does " + std::to_string(id);
+            rows.push_back(row);
+        }
+        game::data::SkillData::init(
+            engine::ByteArray(engine::Amf3Writer::encode(engine::Value::array(std::move(rows)), nullptr)));
+        hero = std::make_shared<game::data::HeroData>();
+        hero->type = kHero;
+        hero->name = "Fixture Hero";
+        hero->quality = 3;
+        hero->skill1 = kFirst;
+        hero->skill2 = 0;
+        hero->skill3 = kThird;
+        game::data::HeroData::hero.put(kHero, hero);
+    }
+    void TearDown() override {
+        game::data::SkillData::init(
+            engine::ByteArray(engine::Amf3Writer::encode(engine::Value::array(), nullptr)));
+        game::data::HeroData::hero.remove(kHero);
+        Tavern::TearDown();
+    }
+    // A touch of one phase on a button, as the stage delivers it.
+    static void touchOn(const engine::Ptr<engine::DisplayObject>& target, engine::TouchPhase phase) {
+        const auto at = target->localToGlobal({10, 10});
+        engine::TouchEvent e({engine::Touch(1, phase, at, at, target.get(), 0)});
+        target->dispatchEvent(e);
+    }
+    static engine::Ptr<game::view::comm::SkillDesDialog> description() {
+        return com::dialog::DialogMgr::instance()->getDlg<game::view::comm::SkillDesDialog>();
+    }
+    static constexpr int kFirst = 990101, kThird = 990103, kHero = 990001;
+    std::shared_ptr<game::data::HeroData> hero;
+};
+
+// The card closes its skill buttons up without gaps; each button keeps its own skill, held down it
+// describes it and lifted it closes the description.
+TEST_F(SkillPopups, TheHeroCardShowsItsSkillsWithoutGapsAndHoldsEachOnesDescription) {
+    using game::view::comm::HeroSkillDialog;
+    EXPECT_EQ(HeroSkillDialog::skillTops(1), std::vector<float>{178});
+    EXPECT_EQ(HeroSkillDialog::skillTops(2), (std::vector<float>{143, 211}));
+    EXPECT_EQ(HeroSkillDialog::skillTops(3), (std::vector<float>{129, 178, 227}));
+    auto card = com::dialog::DialogMgr::instance()->open<HeroSkillDialog>(hero);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->text_heroName->text(), "Fixture Hero");
+    EXPECT_TRUE(card->heroSkill_0->visible());
+    EXPECT_FALSE(card->heroSkill_1->visible());
+    EXPECT_TRUE(card->heroSkill_2->visible());
+    EXPECT_FLOAT_EQ(card->heroSkill_0->y(), 143);
+    EXPECT_FLOAT_EQ(card->heroSkill_2->y(), 211);
+    EXPECT_FLOAT_EQ(card->textSkill_2->y(), 218);
+    EXPECT_EQ(card->textSkill_1->text(), "");
+    EXPECT_EQ(card->textSkill_2->text(), "skill 990103");
+
+    touchOn(card->heroSkill_2, engine::TouchPhase::Began);
+    auto shown = description();
+    ASSERT_TRUE(shown) << "the lower button describes skill 3";
+    EXPECT_EQ(shown->skilName->text(), "skill 990103");
+    EXPECT_EQ(shown->skillType->text(), "kind 990103");
+    EXPECT_EQ(shown->skillDes->text(), "does 990103");
+    EXPECT_TRUE(card->isVisible) << "the card stays shown under the description";
+    EXPECT_GE(shown->x(), 0) << "held inside the screen";
+    touchOn(card->heroSkill_2, engine::TouchPhase::Ended);
+    EXPECT_FALSE(description());
+}
+
+// An offer card opens the hero card with the offer's hero (its quality, not the table's) on touch-down.
+TEST_F(SkillPopups, AnOfferCardOpensTheHeroCardWithTheOffersHero) {
+    com::dialog::DialogMgr::registerDialog<game::view::comm::HeroSkillDialog>("HeroSkillDialog");
+    auto offer = std::make_shared<game::net::data::vo::TavernHeroVo>();
+    offer->id = 1;
+    offer->type = kHero;
+    offer->quality = 5;
+    TavernData::instance()->heroList = {offer};
+    auto view = com::view::Clickable::create<ExtractView>();
+    panelLayer->addChild(view);
+    view->updata();
+    touchOn(view->card(0), engine::TouchPhase::Began);
+    auto card = com::dialog::DialogMgr::instance()->getDlg<game::view::comm::HeroSkillDialog>();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->hero());
+    EXPECT_EQ(card->hero()->quality, 5);
+    EXPECT_EQ(game::data::HeroData::hero.getValue(kHero)->quality, 3) << "the table row stays as it was";
+    EXPECT_TRUE(view->sparkle(0)) << "a filled slot plays its sparkle";
+    EXPECT_FALSE(view->sparkle(1));
+    view->removeFromParent(true);
+}
+
+// The mercenary's skill buttons open the description of the selected hero's skill (it opened blank
+// before: the popup was handed a parameter it does not read).
+TEST_F(SkillPopups, AMercenarysSkillButtonDescribesItsSkill) {
+    auto row = std::make_shared<game::data::MercenaryData>();
+    row->id = 77;
+    row->heroID = kHero;
+    row->quality = 2;
+    game::data::MercenaryData::hash.put(77, row);
+    auto view = com::view::Clickable::create<EngageView>();
+    panelLayer->addChild(view);
+    auto reply = std::make_shared<game::net::data::s::SIsHeroBuy>();
+    auto entry = std::make_shared<game::net::data::vo::GateHero>();
+    entry->id = 77;
+    entry->state = 0;
+    reply->heroes.push_back(entry);
+    com::view::ViewDispatcher::dispatch(std::to_string(game::net::data::s::SIsHeroBuy::CMD),
+                                        std::shared_ptr<com::net::DataBase>(reply));
+    ASSERT_TRUE(view->skill[0]->visible());
+    touchOn(view->skill[0], engine::TouchPhase::Began);
+    auto shown = description();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->skilName->text(), "skill 990101");
+    EXPECT_EQ(shown->skillDes->text(), "does 990101");
+    touchOn(view->skill[0], engine::TouchPhase::Ended);
+    EXPECT_FALSE(description());
+    view->removeFromParent(true);
+    game::data::MercenaryData::hash.remove(77);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     com::singleton::HashMap<std::int32_t, Task> hash;
     std::int32_t currTaskId = 0;
     std::int32_t currTaskType = 0;
+    // The task a share request waits for: it completes only on the server's answer (0: none waits).
+    std::int32_t shareTaskId = 0;
 
     // Groups `list` into the sections of the tree, remembers them and gives the tree document.
     std::string getTaskDatas(const std::vector<Task>& list);

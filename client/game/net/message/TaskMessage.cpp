@@ -1,5 +1,7 @@
 #include "client/game/net/message/TaskMessage.h"
 
+#include <utility>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/game/net/data/c/CGetTask.h"
 #include "client/game/net/data/c/CInitTask.h"
@@ -29,6 +31,8 @@ void TaskMessage::getTask(std::int32_t id) {
 }
 
 void TaskMessage::getSpecialTask(std::int32_t id) {
+    auto mgr = TaskDataMgr::instance();
+    mgr->shareTaskId = mgr->currTaskId;
     data::c::CPlatformShare m;
     m.id = id;
     sendMessage(m);
@@ -154,8 +158,10 @@ void TaskMessage::onUpdate(data::s::SUpdateTask& m) {
 
 void TaskMessage::onShare(data::s::SPlatformShare& m) {
     auto mgr = TaskDataMgr::instance();
+    const std::int32_t id = std::exchange(mgr->shareTaskId, 0);
     if (m.code == 0) {
-        if (auto task = mgr->hash.getValue(mgr->currTaskId)) task->state = 1;
+        // The task chosen when the share was sent, whatever the dialog shows now.
+        if (auto task = id ? mgr->hash.getValue(id) : nullptr) task->state = 1;
         dispatch(UPDATA_TASK_LIST);
         return;
     }

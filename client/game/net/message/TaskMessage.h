@@ -36,6 +36,7 @@ public:
     void overTaskTips();
 
     void addListenerHandler() override;
+    void onShare(data::s::SPlatformShare& m);
 
 private:
     static bool markDoable();
@@ -45,7 +46,6 @@ private:
     void onDone(data::s::SSendTask& m);
     void onGet(data::s::SGetTask& m);
     void onUpdate(data::s::SUpdateTask& m);
-    void onShare(data::s::SPlatformShare& m);
 };
 
 }  // namespace game::net::message

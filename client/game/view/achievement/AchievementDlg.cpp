@@ -4,13 +4,13 @@
 
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/ShowLoader.h"
-#include "client/game/common/Res.h"
 #include "client/game/data/Attain.h"
-#include "client/game/data/HeroData.h"
 #include "client/game/net/data/c/CAttain_get.h"
 #include "client/game/net/data/c/CAttain_init.h"
 #include "client/game/net/data/s/SAttain_init.h"
 #include "client/game/view/achievement/AchievementData.h"
+#include "client/game/view/achievement/AttainReward.h"
+#include "client/game/view/viewBase/ListItemRenderBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ListCollection.h"
@@ -22,33 +22,18 @@ using viewBase::WidgetLayout;
 using Entry = std::shared_ptr<game::net::data::vo::AttainInfo>;
 
 namespace {
-// One achievement of a list: name, description, reward and the claim label of a reached one.
+// One achievement of a list on the shared row skin: name, description, reward and the claim label of a
+// reached one.
 class TaskItemRender : public engine::ListItemRenderer {
 public:
-    static constexpr float W = 820, H = 100;
+    static constexpr float W = viewBase::ListItemRenderBase::WIDTH, H = viewBase::ListItemRenderBase::HEIGHT;
     TaskItemRender() {
         setSize(W, H);
-        addChild(WidgetLayout::scale9("ui_danxiangkuangdi", 0, 0, W, H - 6));
-        auto strip = WidgetLayout::scale9("ui_dicengying02_jiemian", 20, 48, 640, 38);
-        strip->setAlpha(0.5f);
-        addChild(strip);
-        title = WidgetLayout::text(20, 8, 640, 36, 24, 0xFFE680, engine::HAlign::Center);
-        caption = WidgetLayout::text(20, 50, 640, 34, 18, 0xFFFFFF, engine::HAlign::Center);
-        addChild(title);
-        addChild(caption);
-        addChild(WidgetLayout::image("ui_daojukuangdi", 700, 4, 86, 86));
-        goodsIcon = WidgetLayout::image("ui_daojukuangdi", 704, 8, 78, 78);
-        quality = WidgetLayout::image("ui_daojukuang01", 700, 4, 86, 86);
-        values = WidgetLayout::text(706, 60, 80, 26, 16, 0xFFFFFF, engine::HAlign::Left);
-        okReceive = WidgetLayout::image("ui_gongyong_jianglilingqu", 690, 30);
-        for (const auto& p : std::initializer_list<engine::Ptr<engine::DisplayObject>>{goodsIcon, quality,
-                                                                                       values, okReceive}) {
-            p->setTouchable(false);
-            addChild(p);
-        }
+        skin = std::make_shared<viewBase::ListItemRenderBase>();
+        skin->bgImage->setAlpha(0.5f);
+        addChild(skin);
     }
-    engine::Ptr<engine::TextField> title, caption, values;
-    engine::Ptr<engine::Image> goodsIcon, quality, okReceive;
+    engine::Ptr<viewBase::ListItemRenderBase> skin;
 
 protected:
     void onDataChanged() override {
@@ -60,20 +45,10 @@ protected:
                               std::to_string((*e)->type.value));
             return;
         }
-        title->setText(row->name);
-        caption->setText(row->caption);
-        okReceive->setVisible((*e)->type != 0);
-        values->setText(row->goodsType == 5 ? "x 1" : "x " + std::to_string(row->values));
-        std::string picture = "ui_tubiao_jinbi_da", frame = "ui_daojukuang01";
-        if (row->goodsType == 2) picture = "ui_tubiao_zuanshi_da";
-        if (row->goodsType == 3) picture = "icon_3";
-        if (row->goodsType == 5) {
-            auto hero = game::data::HeroData::hero.getValue(row->values);
-            picture = hero ? common::Res::getHeroIconTextures(hero->show) : std::string("ui_daojukuangdi");
-            frame = common::Res::getCardIconTextures(hero ? hero->quality : 1);
-        }
-        goodsIcon->setTexture(WidgetLayout::texture(picture));
-        quality->setTexture(WidgetLayout::texture(frame));
+        skin->title->setText(row->name);
+        skin->caption->setText(row->caption);
+        skin->okReceive->setVisible((*e)->type != 0);
+        AttainReward::draw(*skin, *row, AttainReward::Use::Row);
     }
 };
 }  // namespace

@@ -1,17 +1,23 @@
 #include "client/game/view/achievement/TipAchievement.h"
 
+#include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Attain.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/view/achievement/AchievementData.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/achievement/AttainReward.h"
+#include "client/game/view/viewBase/ListItemRenderBase.h"
+#include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 
 namespace game::view::achievement {
 
-using viewBase::WidgetLayout;
+TipAchievement::TipAchievement() {
+    com::sound::SoundManager::instance()->playSound(SOUND);
+}
 
 std::shared_ptr<TipAchievement> TipAchievement::open(
     const std::shared_ptr<game::net::data::vo::AttainInfo>& entry) {
@@ -19,27 +25,28 @@ std::shared_ptr<TipAchievement> TipAchievement::open(
     if (!stage || !entry) return nullptr;
     auto tip = std::make_shared<TipAchievement>();
     tip->setName("TipAchievement");
-    const float w = 560, h = 110;
-    tip->addChild(WidgetLayout::scale9("ui_danxiangkuangdi", 0, 0, w, h));
-    auto strip = WidgetLayout::scale9("ui_dicengying02_jiemian", 110, 50, 330, 44);
-    strip->setAlpha(0.5f);
-    tip->addChild(strip);
-    tip->addChild(WidgetLayout::image("ui_daojukuangdi", 452, 6, 98, 98));
-    auto row = game::data::Attain::hash.getValue(entry->id);
-    auto title =
-        WidgetLayout::text(110, 8, 330, 36, 24, 0xFFE680, engine::HAlign::Center, row ? row->name : "");
-    auto caption =
-        WidgetLayout::text(110, 54, 330, 36, 18, 0xFFFFFF, engine::HAlign::Center, row ? row->caption : "");
-    tip->addChild(title);
-    tip->addChild(caption);
-    if (row && row->goodsType != 5)
-        tip->addChild(WidgetLayout::text(456, 72, 90, 28, 18, 0xFFFFFF, engine::HAlign::Left,
-                                         "x " + std::to_string(row->values)));
+    stage->addChild(tip);
     const float scale = static_cast<float>(game::common::Constants::scale);
     tip->setScale(scale);
-    tip->setPosition((static_cast<float>(game::common::Constants::virtualWidth) - w) / 2 * scale,
-                     (static_cast<float>(game::common::Constants::virtualHeight) - h) * scale);
-    stage->addChild(tip);
+
+    using Skin = viewBase::ListItemRenderBase;
+    auto skin = std::make_shared<Skin>();
+    skin->bgImage->setAlpha(0.5f);
+    skin->okReceive->setVisible(false);
+    skin->hun->removeFromParent();
+    skin->setPosition((static_cast<float>(game::common::Constants::virtualWidth) - Skin::WIDTH) / 2,
+                      static_cast<float>(game::common::Constants::virtualHeight) - Skin::HEIGHT);
+    tip->addChild(skin);
+    tip->skin_ = skin;
+
+    auto effect = spriter::AnimationCreator::instance()->create(EFFECT, manager::AssetMgr::instance());
+    effect->play(EFFECT);
+    if (effect->animation()) effect->animation()->looping = true;
+    effect->setTouchable(false);
+    effect->setPosition(skin->x() + Skin::WIDTH / 2, skin->y() + Skin::HEIGHT / 2);
+    tip->addChild(effect);
+    tip->effect_ = effect;
+
     std::weak_ptr<TipAchievement> weak = tip;
     if (com::view::ViewRuntime::hasJuggler())
         com::view::ViewRuntime::juggler().delayCall(
@@ -47,6 +54,11 @@ std::shared_ptr<TipAchievement> TipAchievement::open(
                 if (auto t = weak.lock()) t->close();
             },
             SECONDS);
+    if (auto row = game::data::Attain::hash.getValue(entry->id)) {
+        skin->caption->setText(row->caption);
+        skin->title->setText(row->name);
+        AttainReward::draw(*skin, *row, AttainReward::Use::Popup);
+    }
     tip->addEventListener(engine::Event::TOUCH, [weak](engine::Event& e) {
         auto t = weak.lock();
         auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
@@ -58,8 +70,18 @@ std::shared_ptr<TipAchievement> TipAchievement::open(
 void TipAchievement::close() {
     if (closed_) return;
     closed_ = true;
-    AchievementData::pendingForWin.reset();
     removeFromParent();
+    dispose();
+}
+
+void TipAchievement::dispose() {
+    if (isDisposed()) return;
+    closed_ = true;
+    AchievementData::pendingForWin.reset();
+    if (effect_) effect_->dispose();
+    effect_.reset();
+    skin_.reset();
+    engine::Sprite::dispose();
 }
 
 }  // namespace game::view::achievement

@@ -13,6 +13,7 @@
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/EquipMessage.h"
+#include "client/game/view/blacksmith/BallPane.h"
 #include "client/game/view/blacksmith/render/EquipGrid.h"
 #include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
@@ -29,14 +30,12 @@ InsetView::InsetView() {
     list_equip->setPosition(30, 80);
     list_equip->onChoose = [this](const std::shared_ptr<data::WidgetData>& item) { showItem(item); };
     addChild(list_equip);
-    ballPane = std::make_shared<render::EquipGrid>();
-    ballPane->setPosition(30, 80);
-    ballPane->onChoose = [this](const std::shared_ptr<data::WidgetData>& gem) { chooseGem(gem); };
+    ballPane = com::view::Clickable::create<BallPane>();
+    ballPane->setName("ballPane");
+    ballPane->setPosition(30, 50);
     ballPane->setVisible(false);
-    cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 430, 150, 44, 20);
-    cancelScale9Button->setText(Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
-    ballPane->addChild(cancelScale9Button);
     addChild(ballPane);
+    registerField("ballPane", ballPane);
     equip = std::make_shared<pack::PackGrid>();
     equip->setPosition(520, 90);
     addChild(equip);
@@ -97,16 +96,7 @@ void InsetView::show() {
         if (auto item = data::WidgetData::hash.getValue(id); item && item->tab == 5 && item->socketsNum > 0)
             list.push_back(item);
     list_equip->setList(render::EquipGrid::sortedPadded(std::move(list)));
-    std::vector<std::shared_ptr<data::WidgetData>> gems;
-    for (const auto& id : data::WidgetData::hash.keys())
-        if (auto g = data::WidgetData::hash.getValue(id); g && g->tab == 2 && g->sort == 4) gems.push_back(g);
-    std::stable_sort(gems.begin(), gems.end(), [](const auto& a, const auto& b) {
-        if (a->quality != b->quality) return a->quality > b->quality;
-        if (a->level != b->level) return a->level > b->level;
-        if (a->type != b->type) return a->type > b->type;
-        return a->exp > b->exp;
-    });
-    ballPane->setList(gems);
+    ballPane->setBallListData();
     if (shown_ && shown_->id > 0)
         showItem(shown_);
     else if (list_equip->list().front()->id > 0)
@@ -120,8 +110,12 @@ void InsetView::addListenerHandler() {
                         Listener::of([this, i](engine::Event&) { tapSocket(i); }));
     addViewListener(equip->frame, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { showPicker(false); }));
-    addViewListener(cancelScale9Button, engine::Event::TRIGGERED,
-                    Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(ballPane, BallPane::CLOSE, Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(ballPane, engine::Event::CHANGE, Listener::of([this](engine::Event& e) {
+                        if (const auto* gem = std::any_cast<std::shared_ptr<data::WidgetData>>(&e.data());
+                            gem && *gem)
+                            chooseGem(*gem);
+                    }));
     addViewListener(strenthenScale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { mount(); }));
 }

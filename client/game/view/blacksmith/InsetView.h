@@ -20,6 +20,8 @@ class EquipGrid;
 
 namespace game::view::blacksmith {
 
+class BallPane;
+
 // The gem tab: the items with gem sockets, the five sockets of the shown item (none, empty, mounted or
 // chosen gem), the gem picker, the mount button with its coin cost and the removal after a confirmation.
 class InsetView : public com::view::View {
@@ -33,12 +35,13 @@ public:
 
     InsetView();
 
-    engine::Ptr<render::EquipGrid> list_equip, ballPane;
+    engine::Ptr<render::EquipGrid> list_equip;
+    engine::Ptr<BallPane> ballPane;
     engine::Ptr<pack::PackGrid> equip;
     std::array<engine::Ptr<pack::PackGrid>, 5> items;
     std::array<engine::Ptr<engine::TextField>, 5> itemTexts;
     engine::Ptr<engine::TextField> equipName, hero, heroName, spend;
-    engine::Ptr<com::components::Scale9Button> strenthenScale9Button, cancelScale9Button;
+    engine::Ptr<com::components::Scale9Button> strenthenScale9Button;
 
     void setData(const std::shared_ptr<data::WidgetData>& item);
     const std::array<Slot, 5>& slots() const { return slots_; }

@@ -37,6 +37,7 @@
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/comm/HeroSkillDialog.h"
 #include "client/game/view/comm/SkillDesDialog.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/dispark/DisparkDialog.h"
@@ -81,6 +82,7 @@ void CityFace::install() {
     DialogMgr::registerDialog<comm::HeroInfoDialog>("HeroInfoDialog");
     DialogMgr::registerDialog<comm::GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
     DialogMgr::registerDialog<comm::SkillDesDialog>("SkillDesDialog");
+    DialogMgr::registerDialog<comm::HeroSkillDialog>("HeroSkillDialog");
     DialogMgr::registerDialog<widget::BagEquipDlg>("BagEquipDlg");
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     tavern::TavernDialog::install();

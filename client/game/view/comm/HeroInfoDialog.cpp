@@ -19,15 +19,6 @@ namespace game::view::comm {
 
 using L = viewBase::WidgetLayout;
 
-namespace {
-std::string part(const std::string& key, int index) {
-    const auto parts = com::langue::Langue::getLans(key);
-    return index >= 0 && static_cast<std::size_t>(index) < parts.size()
-               ? parts[static_cast<std::size_t>(index)]
-               : std::string();
-}
-}  // namespace
-
 HeroInfoDialog::HeroInfoDialog() : Dialog(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 660, 540));
     addChild(L::image("ui_chenghaodi01", 30, 30, 52, 52));
@@ -57,8 +48,8 @@ void HeroInfoDialog::init() {
     setName("HeroInfoDialog");
     enableTween = true;
     clickBackroundClose(0.1f);
-    text_expert->setText(part("gyb_des_nametype", 0));
-    text_HabitWeapon->setText(part("gyb_des_nametype", 1));
+    text_expert->setText(com::langue::Langue::getLansItem("gyb_des_nametype", 0));
+    text_HabitWeapon->setText(com::langue::Langue::getLansItem("gyb_des_nametype", 1));
     heroBreak_Scale9Button->setText(getLangue("hero_Break_Down"));
     joy->setVisible(false);
 }
@@ -84,8 +75,8 @@ void HeroInfoDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& lay
     skillDes->setText(hero_->des);
     joy->setTexture(L::texture(common::Res::getJobIconTextures(hero_->job)));
     joy->setVisible(true);
-    text_expertValue->setText(part("hero_job", hero_->job - 1));
-    text_HabitWeaponValue->setText(part("Equip_type", hero_->weapon - 1));
+    text_expertValue->setText(com::langue::Langue::getLansItem("hero_job", hero_->job - 1));
+    text_HabitWeaponValue->setText(com::langue::Langue::getLansItem("Equip_type", hero_->weapon - 1));
     stats->show(*hero_, std::nullopt);
 }
 

@@ -23,4 +23,12 @@ engine::Ptr<engine::DisplayObject> SelectionClip::create() {
     return marker;
 }
 
+void SelectionClip::place(engine::DisplayObject& marker, float x, float y) {
+    // The clip is centred on the cell; the still glow that stands in for it lies around it.
+    if (dynamic_cast<spriter::SpriterClip*>(&marker))
+        marker.setPosition(x + 49, y + 49);
+    else
+        marker.setPosition(x - 5, y - 5);
+}
+
 }  // namespace game::view::comm

@@ -9,6 +9,8 @@ class SelectionClip {
 public:
     SelectionClip() = delete;
     static engine::Ptr<engine::DisplayObject> create();
+    // Puts the marker over the 98 x 98 cell whose top-left corner is (x, y) in the marker's new parent.
+    static void place(engine::DisplayObject& marker, float x, float y);
 };
 
 }  // namespace game::view::comm

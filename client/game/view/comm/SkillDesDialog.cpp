@@ -1,5 +1,9 @@
 #include "client/game/view/comm/SkillDesDialog.h"
 
+#include <algorithm>
+
+#include "client/com/dialog/DialogMgr.h"
+#include "client/game/common/Constants.h"
 #include "client/game/data/SkillData.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
@@ -42,7 +46,29 @@ void SkillDesDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& lay
         skillDes->setText(p->data->desc);
     }
     Dialog::open(layer, parameter, okFunction, cancelFunction);
-    if (p) setPosition(p->point.x - WIDTH + 40, p->point.y - HEIGHT + 250);
+    if (!p) return;
+    // Kept inside the design space, so that a point near the left or top edge does not push it off.
+    float x = p->point.x - WIDTH + 40, y = p->point.y - HEIGHT + 250;
+    const auto w = static_cast<float>(common::Constants::virtualWidth);
+    const auto h = static_cast<float>(common::Constants::virtualHeight);
+    if (w > WIDTH) x = std::clamp(x, 0.f, w - WIDTH);
+    if (h > HEIGHT) y = std::clamp(y, 0.f, h - HEIGHT);
+    setPosition(x, y);
+}
+
+void SkillDesDialog::hold(engine::TouchEvent& e, const engine::DisplayObject& button,
+                          const std::shared_ptr<game::data::SkillData>& skill, com::dialog::Dialog* opener) {
+    using com::dialog::DialogMgr;
+    auto dialogs = DialogMgr::instance();
+    if (const auto* t = e.getTouch(&button, engine::TouchPhase::Began)) {
+        if (!skill) return;
+        if (opener) opener->isVisible = true;
+        engine::Point at{t->globalX(), t->globalY()};
+        if (auto layer = dialogs->layer()) at = layer->globalToLocal(at);
+        dialogs->open<SkillDesDialog>(Param{skill, at});
+    } else if (e.getTouch(&button, engine::TouchPhase::Ended)) {
+        dialogs->closeDialog(DialogMgr::DialogClass::of<SkillDesDialog>());
+    }
 }
 
 }  // namespace game::view::comm

@@ -3,6 +3,7 @@
 
 #include "client/com/dialog/Dialog.h"
 #include "engine/display/Button.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/geom/Point.h"
 #include "engine/text/TextField.h"
 
@@ -23,6 +24,12 @@ public:
     };
 
     SkillDesDialog();
+
+    // What every skill button does with its touches: a touch-down keeps `opener` shown under the popup
+    // and opens it with the skill and the touch point on the panel layer, the touch's end closes it, any
+    // other phase does nothing. A skill without a row opens nothing.
+    static void hold(engine::TouchEvent& e, const engine::DisplayObject& button,
+                     const std::shared_ptr<game::data::SkillData>& skill, com::dialog::Dialog* opener);
 
     engine::Ptr<engine::Button> icon;
     engine::Ptr<engine::TextField> skilName, skillTypeTitle, skillType, skillDesTitle, skillDes;

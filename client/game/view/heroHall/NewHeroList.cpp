@@ -1,10 +1,6 @@
 #include "client/game/view/heroHall/NewHeroList.h"
 
-#include <algorithm>
-
 #include "client/com/dragDrop/DragDropManager.h"
-#include "client/com/sound/SoundManager.h"
-#include "client/com/view/ViewDispatcher.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/managers/HeroDataMgr.h"
@@ -13,93 +9,92 @@
 #include "engine/ui/DragData.h"
 #include "engine/ui/DragDropEvent.h"
 #include "engine/ui/DragDropManager.h"
+#include "engine/ui/List.h"
 
 namespace game::view::heroHall {
 
 using managers::HeroDataMgr;
 
-NewHeroList::NewHeroList(bool isDragEnable) : View(true), dragEnable_(isDragEnable) {}
+NewHeroList::NewHeroList(bool isDragEnable)
+    : HeroListRender(isDragEnable, Shape{ITEM_W, ITEM_H, false, false}), dragEnable_(isDragEnable) {
+    // Nothing is chosen when the formation opens.
+    _selectedIndex = -1;
+}
+
+void NewHeroList::init() {
+    HeroListRender::init();
+    setSize(WIDTH, HEIGHT);
+}
+
+void NewHeroList::show() {
+    filled_ = true;
+    HeroListRender::show();
+}
+
+engine::Ptr<render::HeroIconRender> NewHeroList::makeCell(const engine::Ptr<engine::DisplayObject>& clip) {
+    auto cell = std::make_shared<render::HeroIconRender>(clip, dragEnable_);
+    if (!dragEnable_) return cell;
+    std::weak_ptr<render::HeroIconRender> weak = cell;
+    cell->addEventListener(engine::TouchEvent::TOUCH, [this, weak](engine::Event& e) {
+        auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
+        if (auto c = weak.lock(); c && touch) onCellTouch(*c, *touch);
+    });
+    cell->addEventListener(engine::DragDropEvent::DRAG_COMPLETE,
+                           [this](engine::Event&) { onDragComplete(); });
+    return cell;
+}
 
 void NewHeroList::validate() {
-    if (!built_) updateHeroList();
+    if (!filled_) updateHeroList();
+    if (list_hero) list_hero->validate();
 }
 
 void NewHeroList::updateHeroList(const Hero& hero) {
-    if (hero && built_) {
+    if (hero && filled_) {
         updateItem(hero);
         return;
     }
-    built_ = true;
-    heroes_.clear();
-    for (const auto& h : HeroDataMgr::instance()->hash.values())
-        if (h && h->id > 0) heroes_.push_back(h);
-    std::stable_sort(heroes_.begin(), heroes_.end(),
-                     [](const Hero& a, const Hero& b) { return a->getPower() > b->getPower(); });
-    for (const auto& item : items_) item->removeFromParent(true);
-    items_.clear();
-    itemDrag_.assign(heroes_.size(), dragEnable_);
-    const std::size_t first = std::min(static_cast<std::size_t>(std::max(0, POSTION)), heroes_.size());
-    for (std::size_t i = 0; i < heroes_.size(); ++i) {
-        auto item = std::make_shared<render::HeroIconRender>();
-        item->setHero(heroes_[i]);
-        item->setName("hero_" + std::to_string(i));
-        item->setPosition(ITEM_W * static_cast<float>(static_cast<int>(i) - static_cast<int>(first)), 0);
-        item->setVisible(i >= first && i < first + PAGE);
-        item->addEventListener(engine::TouchEvent::TOUCH, [this, i](engine::Event& e) { onItemTouch(i, e); });
-        item->addEventListener(engine::DragDropEvent::DRAG_COMPLETE, [this](engine::Event&) {
-            dragging_ = false;
-            if (HeroDataMgr::instance()->isMaxBattle()) dispatch("61", -1);
-        });
-        addChild(item);
-        items_.push_back(item);
-    }
+    filled_ = true;
+    HeroListRender::updateHeroList();
 }
 
-void NewHeroList::updateItem(const Hero& hero) {
-    for (std::size_t i = 0; i < heroes_.size(); ++i)
-        if (heroes_[i] == hero) items_[i]->setHero(hero);
+void NewHeroList::clearSelection() {
+    _selectedIndex = -1;
+    if (list_hero) list_hero->setSelectedIndex(-1);
 }
 
-engine::Ptr<render::HeroIconRender> NewHeroList::getChildItem(std::size_t i) const {
-    return i < items_.size() ? items_[i] : nullptr;
+engine::Ptr<render::HeroIconRender> NewHeroList::getChildItem(std::size_t i) {
+    if (!list_hero) return nullptr;
+    list_hero->validate();
+    return std::dynamic_pointer_cast<render::HeroIconRender>(list_hero->rendererAt(i));
 }
 
 NewHeroList::Hero NewHeroList::heroAt(std::size_t i) const {
-    return i < heroes_.size() ? heroes_[i] : nullptr;
+    auto data = list_hero ? list_hero->dataProvider() : nullptr;
+    if (!data || i >= data->size()) return nullptr;
+    const auto* h = std::any_cast<Hero>(&data->at(i));
+    return h ? *h : nullptr;
 }
 
 void NewHeroList::setItemDragEnable(std::size_t i, bool enable) {
-    if (i < itemDrag_.size()) itemDrag_[i] = enable;
+    if (enable)
+        noDrag_.erase(i);
+    else
+        noDrag_.insert(i);
 }
 
-void NewHeroList::stopAllSound() {
-    auto sound = com::sound::SoundManager::instance();
-    for (const auto& h : HeroDataMgr::instance()->hash.values())
-        if (h && !h->sound.empty()) sound->stopSound(h->sound);
-}
-
-void NewHeroList::onItemTouch(std::size_t i, engine::Event& e) {
-    auto* t = dynamic_cast<engine::TouchEvent*>(&e);
-    if (!t || i >= items_.size()) return;
-    auto* item = items_[i].get();
-    const Hero hero = heroes_[i];
-    if (t->getTouch(item, engine::TouchPhase::Began)) {
+void NewHeroList::onCellTouch(render::HeroIconRender& cell, engine::TouchEvent& e) {
+    if (e.getTouch(&cell, engine::TouchPhase::Ended)) {
         dragging_ = false;
         return;
     }
-    if (t->getTouch(item, engine::TouchPhase::Ended)) {
-        if (!dragging_ && hero && hero->id > 0) {
-            selected_ = static_cast<int>(i);
-            dispatch("41", hero);
-        }
-        return;
-    }
-    const auto* moved = t->getTouch(item, engine::TouchPhase::Moved);
+    const auto* moved = e.getTouch(&cell, engine::TouchPhase::Moved);
     auto* dd = com::dragDrop::DragDropManager::instance();
-    if (!moved || dragging_ || !dd || dd->isDragging() || !itemDrag_[i] || !hero || hero->id == 0 ||
-        hero->seat != 0)
+    const Hero& hero = cell.hero();
+    if (!moved || dragging_ || !dd || dd->isDragging() || noDrag_.contains(cell.index()) || !hero ||
+        hero->id <= 0 || hero->seat != 0)
         return;
-    // The drag starts once the finger rises to the items' top edge.
+    // The drag starts once the finger has left the row upwards.
     const auto local = globalToLocal({moved->globalX(), moved->globalY()});
     if (local.y > 0) return;
     dragging_ = true;
@@ -107,16 +102,23 @@ void NewHeroList::onItemTouch(std::size_t i, engine::Event& e) {
     drag->setDataForFormat("hero", hero);
     auto avatar = std::make_shared<render::HeroIconRender>();
     avatar->setHero(hero);
+    avatar->setTouchable(false);
     avatar->setScale(static_cast<float>(common::Constants::scale));
-    dd->startDrag(items_[i], *moved, drag, avatar, -ITEM_W / 2, -ITEM_H / 2);
+    list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list_hero->stopScrolling();
+    dd->startDrag(std::static_pointer_cast<engine::DisplayObject>(cell.shared_from_this()), *moved, drag,
+                  avatar, -ITEM_W / 2, -ITEM_H / 2);
 }
 
-void NewHeroList::addListenerHandler() {}
+void NewHeroList::onDragComplete() {
+    dragging_ = false;
+    if (list_hero) list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Auto);
+    if (HeroDataMgr::instance()->isMaxBattle()) dispatch("61", -1);
+}
 
 void NewHeroList::dispose() {
-    items_.clear();
-    heroes_.clear();
-    View::dispose();
+    noDrag_.clear();
+    HeroListRender::dispose();
 }
 
 }  // namespace game::view::heroHall

@@ -1,55 +1,52 @@
 #pragma once
 #include <memory>
-#include <vector>
+#include <set>
 
-#include "client/com/view/View.h"
+#include "client/game/view/heroHall/render/HeroListRender.h"
 
-namespace game::data {
-class HeroData;
+namespace engine {
+class TouchEvent;
 }
 
 namespace game::view::heroHall {
-namespace render {
-class HeroIconRender;
-}
 
-// The owned heroes in one row (strongest first) for the formation: a tap chooses a hero ("41"), and
-// with dragging on, a hero without a seat is dragged upwards out of the row as "hero".
-class NewHeroList : public com::view::View {
+// The hero list of the formation: the hall's list of heroes, empty slots and the buy-slot cell, whose
+// cells can be dragged upwards out of the row onto the formation grid as "hero" (an owned hero without a
+// seat only). It fills when it reaches the stage.
+class NewHeroList : public render::HeroListRender {
 public:
-    using Hero = std::shared_ptr<::game::data::HeroData>;
+    using Hero = render::HeroListRender::Hero;
     static constexpr float ITEM_W = 101;
     static constexpr float ITEM_H = 100;
-    static constexpr int PAGE = 9;
-    // The kept horizontal scroll position (the first shown item).
-    inline static int POSTION = 0;
+    static constexpr float WIDTH = 915, HEIGHT = 105;
+    inline static float POSTION = 0;
 
     explicit NewHeroList(bool isDragEnable);
 
-    // Rebuilds the row from the roster (hero = null), or redraws that hero's item.
+    void init() override;
+    void show() override;
+    // Rebuilds the row from the roster (hero = null), or redraws that hero's cell.
     void updateHeroList(const Hero& hero = nullptr);
-    void updateItem(const Hero& hero);
-    void clearSelection() { selected_ = -1; }
-    int selectedIndex() const { return selected_; }
-    // The i-th item of the row; null past the end.
-    engine::Ptr<render::HeroIconRender> getChildItem(std::size_t i) const;
+    // Nothing chosen: no highlight, and the next tap on any hero chooses it.
+    void clearSelection();
+    // The cell of item i when it is in view; null otherwise.
+    engine::Ptr<render::HeroIconRender> getChildItem(std::size_t i);
     Hero heroAt(std::size_t i) const;
     void setItemDragEnable(std::size_t i, bool enable);
-    void stopAllSound();
     void validate();
-
-    void addListenerHandler() override;
     void dispose() override;
 
+protected:
+    float& position() override { return POSTION; }
+    engine::Ptr<render::HeroIconRender> makeCell(const engine::Ptr<engine::DisplayObject>& clip) override;
+
 private:
-    void onItemTouch(std::size_t i, engine::Event& e);
+    void onCellTouch(render::HeroIconRender& cell, engine::TouchEvent& e);
+    void onDragComplete();
     bool dragEnable_;
-    bool built_ = false;
-    int selected_ = -1;
-    std::vector<Hero> heroes_;
-    std::vector<engine::Ptr<render::HeroIconRender>> items_;
-    std::vector<bool> itemDrag_;
+    bool filled_ = false;
     bool dragging_ = false;
+    std::set<std::size_t> noDrag_;
 };
 
 }  // namespace game::view::heroHall

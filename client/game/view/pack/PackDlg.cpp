@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "client/com/components/PageList.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mvc/INotification.h"
@@ -21,12 +22,14 @@
 #include "client/game/net/data/c/COversellItem.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SOversellItem.h"
-#include "client/game/view/magicShop/render/RockTween.h"
 #include "client/game/view/pack/PackBook.h"
 #include "client/game/view/pack/PackGrid.h"
+#include "client/game/view/pack/PackGrids.h"
+#include "client/game/view/pack/PackTips.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "engine/anim/Juggler.h"
+#include "engine/display/Quad.h"
 
 namespace game::view::pack {
 
@@ -58,13 +61,13 @@ PackDlg::PackDlg() : TabDialog(true) {
         t->setName("tab_" + std::to_string(i + 1));
         registerField("tab_" + std::to_string(i + 1), t);
     }
-    for (int k = 0; k < PackBook::PAGE_CELLS; ++k) {
-        auto c = std::make_shared<PackGrid>();
-        c->setName("grid" + std::to_string(k));
-        c->setPosition(40 + static_cast<float>(k % 7) * 108, 80 + static_cast<float>(k / 7) * 128);
-        addChild(c);
-        cells.push_back(c);
-    }
+    pageList = std::make_shared<com::components::PageList>(
+        []() -> engine::Ptr<engine::DisplayObject> { return std::make_shared<PackGrids>(); });
+    pageList->setName("pageList");
+    pageList->setPosition(GRID_X, GRID_Y);
+    pageList->setClipRect(engine::Rectangle{0, 0, GRID_W, GRID_H});
+    addChild(pageList);
+    registerField("pageList", pageList);
     for (std::size_t i = 0; i < 5; ++i) {
         pages[i] = L::image("ui_yeqian02_xianshi", 330 + 34.f * static_cast<float>(i), 470);
         addChild(pages[i]);
@@ -98,6 +101,13 @@ void PackDlg::init() {
     _closeButton = btn_close;
     buildLists();
     showButtons();
+    pageList->onInit.add([this](const engine::Ptr<engine::DisplayObject>& page) { onPageReady(page); });
+    pageList->currentNext.add(
+        [this](const engine::Ptr<engine::DisplayObject>& page) { onNeighbour(page, 1); });
+    pageList->currentPrev.add(
+        [this](const engine::Ptr<engine::DisplayObject>& page) { onNeighbour(page, -1); });
+    pageList->Prev.add([this](const engine::Ptr<engine::DisplayObject>& page) { onTurned(page, 1); });
+    pageList->Next.add([this](const engine::Ptr<engine::DisplayObject>& page) { onTurned(page, -1); });
 }
 
 std::vector<engine::Ptr<engine::DisplayObject>> PackDlg::listTabButton() {
@@ -141,17 +151,54 @@ void PackDlg::select(int index) {
     fillPage();
 }
 
+const std::vector<engine::Ptr<PackGrid>>& PackDlg::cells() const {
+    static const std::vector<engine::Ptr<PackGrid>> none;
+    return grids_ ? grids_->cells : none;
+}
+
+std::size_t PackDlg::tweenLength() const {
+    return grids_ ? grids_->tweenLength() : 0;
+}
+
+int PackDlg::wrap(int number) const {
+    const int n = pageCount();
+    return ((number - 1) % n + n) % n + 1;
+}
+
+void PackDlg::fill(PackGrids& page, int number) {
+    page.addGoodIcon(list(), openCount(), number);
+}
+
 void PackDlg::fillPage() {
-    const auto slots = PackBook::page(list(), openCount(), page_);
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (slots[k].kind == PackBook::Cell::Locked)
-            cells[k]->off();
-        else
-            cells[k]->setData(slots[k].item);
-    }
+    // A tab chosen before the carousel is ready shows once it is.
+    if (!grids_) return;
+    fill(*grids_, page_);
     // Marks do not outlive the cells they were on.
     marked_.clear();
     drawIndicators();
+}
+
+void PackDlg::onPageReady(const engine::Ptr<engine::DisplayObject>& page) {
+    grids_ = std::dynamic_pointer_cast<PackGrids>(page);
+    page_ = 1;
+    fillPage();
+}
+
+void PackDlg::onNeighbour(const engine::Ptr<engine::DisplayObject>& page, int delta) {
+    auto grids = std::dynamic_pointer_cast<PackGrids>(page);
+    if (!grids) return;
+    fill(*grids, wrap(page_ + delta));
+    if (selling_ && !grids->isTween) grids->tween();
+}
+
+void PackDlg::onTurned(const engine::Ptr<engine::DisplayObject>& page, int delta) {
+    auto grids = std::dynamic_pointer_cast<PackGrids>(page);
+    if (!grids) return;
+    // A sale never spans two pages: the marks go with the page that leaves.
+    cancelSelling();
+    grids_ = grids;
+    page_ = wrap(page_ + delta);
+    fillPage();
 }
 
 void PackDlg::drawIndicators() {
@@ -170,13 +217,13 @@ void PackDlg::showButtons() {
 }
 
 void PackDlg::turn(int delta) {
-    const int n = pageCount();
-    page_ = ((page_ - 1 + delta) % n + n) % n + 1;
+    page_ = wrap(page_ + delta);
     cancelSelling();
     fillPage();
 }
 
 void PackDlg::startSelling() {
+    const auto& cells = this->cells();
     const bool any =
         std::any_of(cells.begin(), cells.end(), [](const auto& c) { return c->data() != nullptr; });
     if (!any) {
@@ -189,22 +236,22 @@ void PackDlg::startSelling() {
 }
 
 void PackDlg::shake() {
-    if (!shakes_.empty()) return;
-    for (const auto& c : cells)
-        if (c->data()) shakes_.push_back(magicShop::render::RockTween::make(c));
+    if (grids_) grids_->tween();
 }
 
 void PackDlg::stopShaking() {
-    for (const auto& t : shakes_) t->stop();
-    shakes_.clear();
+    if (!pageList) return;
+    for (const auto& page : {pageList->currentPage(), pageList->neighbourPage()})
+        if (auto g = std::dynamic_pointer_cast<PackGrids>(page)) g->stopTween();
 }
 
 void PackDlg::flySold(const std::vector<int>& cellsSold) {
     if (!com::view::ViewRuntime::hasJuggler()) return;
     for (int k : cellsSold) {
-        const auto& cell = cells[static_cast<std::size_t>(k)];
+        const auto& cell = cells()[static_cast<std::size_t>(k)];
         auto icon = std::make_shared<engine::Image>(cell->icon->texture());
-        icon->setPosition(cell->x() + cell->icon->x(), cell->y() + cell->icon->y());
+        const auto at = globalToLocal(cell->localToGlobal({cell->icon->x(), cell->icon->y()}));
+        icon->setPosition(at.x, at.y);
         icon->setTouchable(false);
         addChild(icon);
         std::weak_ptr<engine::Image> weak = icon;
@@ -217,25 +264,9 @@ void PackDlg::flySold(const std::vector<int>& cellsSold) {
     }
 }
 
-void PackDlg::onTouch(engine::TouchEvent& e) {
-    const engine::Touch* t = e.getTouch(this);
-    if (!t) return;
-    const float x = t->globalX();
-    if (t->phase() == engine::TouchPhase::Began) {
-        touchX_ = x;
-        dragging_ = false;
-    } else if (t->phase() == engine::TouchPhase::Moved) {
-        if (std::abs(x - touchX_) > 12) dragging_ = true;
-    } else if (t->phase() == engine::TouchPhase::Ended) {
-        // A swipe to the left brings the next page, to the right the previous one.
-        if (dragging_ && std::abs(x - touchX_) > 60) turn(x < touchX_ ? 1 : -1);
-        dragging_ = false;
-    }
-}
-
 void PackDlg::cancelSelling() {
     stopShaking();
-    for (int k : marked_) cells[static_cast<std::size_t>(k)]->clearMark();
+    for (int k : marked_) cells()[static_cast<std::size_t>(k)]->clearMark();
     marked_.clear();
     selling_ = false;
     pendingSale_.clear();
@@ -260,7 +291,7 @@ void PackDlg::confirmSale() {
     auto m = std::make_shared<net::data::c::COversellItem>();
     m->tab = static_cast<std::uint8_t>(BAG_TAB[tab_]);
     for (int k : marked_) {
-        const auto& item = cells[static_cast<std::size_t>(k)]->data();
+        const auto& item = cells()[static_cast<std::size_t>(k)]->data();
         if (!item) continue;
         pendingSale_.push_back(item);
         m->ids.push_back(item->id);
@@ -271,8 +302,8 @@ void PackDlg::confirmSale() {
 }
 
 void PackDlg::tapCell(int k) {
-    if (dragging_) return;
-    auto& cell = cells[static_cast<std::size_t>(k)];
+    if (!grids_ || (pageList && pageList->isTriggered())) return;
+    const auto& cell = cells()[static_cast<std::size_t>(k)];
     if (cell->isOff()) {
         askRow();
         return;
@@ -297,17 +328,61 @@ void PackDlg::tapCell(int k) {
 void PackDlg::askRow() {
     isVisible = true;
     const int open = openCount();
-    auto row = data::BagsData::forBagSize(open);
+    // The price of the row that the request opens: both count whole rows of seven.
+    auto row = data::BagsData::hash.getValue(PackBook::nextRow(open));
     const auto text =
         dialog::ResignDlg::fillIn(Langue::getLangue("okOpenGrid"), row ? std::to_string(row->price) : "*");
     const auto bagTab = BAG_TAB[tab_];
+    auto tips = com::dialog::DialogMgr::instance()->open<PackTips>();
+    if (!tips) return;
+    tips->setText(text);
+    tips->onOk.removeAll();
     std::weak_ptr<PackDlg> weak = std::static_pointer_cast<PackDlg>(shared_from_this());
-    dialog::ResignDlg::ask(text, [weak, bagTab, open] {
+    tips->onOk.addOnce([weak, bagTab, open] {
         if (auto self = weak.lock()) {
             self->isVisible = false;
             self->sendRow(bagTab, open);
         }
     });
+}
+
+engine::Ptr<PackTips> PackDlg::rowTips() const {
+    return com::dialog::DialogMgr::instance()->getDlg<PackTips>();
+}
+
+engine::Ptr<engine::DisplayObject> PackDlg::getGuideDisplay(const std::string& key) {
+    if (managers::GameMgr::instance()->bagequ > GUIDE_MAX_CELLS) return nullptr;
+    if (const auto at = key.find("背包行"); at != std::string::npos) {
+        const auto comma = key.find(',', at);
+        if (comma == std::string::npos || !grids_) return nullptr;
+        const int n = std::atoi(key.c_str() + comma + 1);
+        if (n < 1 || n > 3) return nullptr;
+        const auto& first = cells()[static_cast<std::size_t>((n - 1) * PackGrids::COLUMNS)];
+        const float width =
+            PackGrids::COLUMNS * PackGrids::CELL + (PackGrids::COLUMNS - 1) * PackGrids::GAP_X;
+        auto area = std::make_shared<engine::Quad>(width, PackGrids::CELL);
+        area->setAlpha(0);
+        area->setName("guideRow");
+        area->setPosition(first->x(), first->y());
+        grids_->addChild(area);
+        addGuideEvent(area, engine::Event::TOUCH, [weak = std::weak_ptr<engine::DisplayObject>(area)] {
+            if (auto a = weak.lock()) a->removeFromParent();
+        });
+        return area;
+    }
+    if (key == "确认按钮") {
+        if (!rowTips()) askRow();
+        auto tips = rowTips();
+        return tips ? tips->ok_Scale9Button : nullptr;
+    }
+    return nullptr;
+}
+
+void PackDlg::executeGuideDuz(const std::string& key) {
+    auto game = managers::GameMgr::instance();
+    if (key != "购买格子" || game->bagequ > GUIDE_MAX_CELLS || !isVisible) return;
+    sendRow(BAG_TAB[0], game->bagequ);
+    if (auto tips = rowTips()) tips->close();
 }
 
 void PackDlg::sendRow(std::int32_t bagTab, int open) {
@@ -323,10 +398,16 @@ void PackDlg::addListenerHandler() {
     TabDialog::addListenerHandler();
     addContextListener(com::view::EventType::SELL_GOODS, delegate(&PackDlg::onSoldElsewhere));
     addContextListener(com::view::EventType::NOTIFY_FORGE_EQUIP, delegate(&PackDlg::onForged));
-    for (int k = 0; k < static_cast<int>(cells.size()); ++k)
-        addViewListener(cells[static_cast<std::size_t>(k)]->frame, engine::Event::TRIGGERED,
-                        Listener::of([this, k](engine::Event&) { tapCell(k); }));
-    addViewListener(shared_from_this(), engine::Event::TOUCH, delegate(&PackDlg::onTouch));
+    for (const auto& page : {pageList->currentPage(), pageList->neighbourPage()}) {
+        auto grids = std::dynamic_pointer_cast<PackGrids>(page);
+        if (!grids) continue;
+        std::weak_ptr<PackGrids> weak = grids;
+        for (int k = 0; k < PackGrids::CELLS; ++k)
+            addViewListener(grids->cells[static_cast<std::size_t>(k)]->frame, engine::Event::TRIGGERED,
+                            Listener::of([this, weak, k](engine::Event&) {
+                                if (weak.lock() == grids_) tapCell(k);
+                            }));
+    }
     addViewListener(btn_prev, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { turn(-1); }));
     addViewListener(btn_next, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { turn(1); }));
     addViewListener(sell_Scale9Button, engine::Event::TRIGGERED,
@@ -352,7 +433,7 @@ void PackDlg::handleNotification(com::mvc::INotification& n) {
             return;
         }
         flySold(marked_);
-        for (int k : marked_) cells[static_cast<std::size_t>(k)]->clearMark();
+        for (int k : marked_) cells()[static_cast<std::size_t>(k)]->clearMark();
         auto& l = lists_[static_cast<std::size_t>(tab_)];
         for (const auto& item : pendingSale_) PackBook::removeById(l, item->id);
         pendingSale_.clear();
@@ -391,6 +472,7 @@ void PackDlg::onForged(engine::Event&) {
 
 void PackDlg::dispose() {
     stopShaking();
+    grids_.reset();
     for (auto& t : tabs)
         if (t) t->dispose();
     TabDialog::dispose();

@@ -14,13 +14,15 @@ namespace game::data {
 class WidgetData;
 }
 
-namespace game::view::magicShop::render {
-class RockTween;
+namespace com::components {
+class PageList;
 }
 
 namespace game::view::pack {
 
 class PackGrid;
+class PackGrids;
+class PackTips;
 
 // The bag: equipment, props and materials on pages of 21 cells (owned, empty open and locked cells),
 // opening the next locked row for its price, selling the marked items of a page at once, and the item
@@ -35,7 +37,11 @@ public:
     engine::Ptr<engine::Button> btn_close, btn_prev, btn_next;
     std::array<engine::Ptr<engine::Image>, 5> pages;
     engine::Ptr<com::components::Scale9Button> sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button;
-    std::vector<engine::Ptr<PackGrid>> cells;
+    // The carousel of the two pages, clipped to the grid area.
+    engine::Ptr<com::components::PageList> pageList;
+    static constexpr float GRID_X = 40, GRID_Y = 80, GRID_W = 746, GRID_H = 354;
+    // Above this many open equipment cells the bag answers no guide key.
+    static constexpr int GUIDE_MAX_CELLS = 14;
 
     std::vector<engine::Ptr<engine::DisplayObject>> listTabButton() override;
     void select(int index) override;
@@ -47,14 +53,21 @@ public:
     std::vector<std::string> listNotificationName() override;
     void handleNotification(com::mvc::INotification& n) override;
     void dispose() override;
+    engine::Ptr<engine::DisplayObject> getGuideDisplay(const std::string& key) override;
+    void executeGuideDuz(const std::string& key) override;
 
+    // The cells of the page shown.
+    const std::vector<engine::Ptr<PackGrid>>& cells() const;
+    const engine::Ptr<PackGrids>& currentPage() const { return grids_; }
+    // The row confirmation while it shows.
+    engine::Ptr<PackTips> rowTips() const;
     int tabIndex() const { return tab_; }
     int pageNumber() const { return page_; }
     int pageCount() const;
     int openCount() const;
     bool isSelling() const { return selling_; }
     // Cells shaking in sell mode.
-    std::size_t tweenLength() const { return shakes_.size(); }
+    std::size_t tweenLength() const;
     const std::vector<std::shared_ptr<data::WidgetData>>& list() const {
         return lists_[static_cast<std::size_t>(tab_)];
     }
@@ -68,13 +81,17 @@ public:
 private:
     void buildLists();
     void fillPage();
+    void fill(PackGrids& page, int number);
+    int wrap(int number) const;
+    void onPageReady(const engine::Ptr<engine::DisplayObject>& page);
+    void onNeighbour(const engine::Ptr<engine::DisplayObject>& page, int delta);
+    void onTurned(const engine::Ptr<engine::DisplayObject>& page, int delta);
     void drawIndicators();
     void showButtons();
     void askRow();
     void sendRow(std::int32_t bagTab, int open);
     void onSoldElsewhere(engine::Event& e);
     void onForged(engine::Event& e);
-    void onTouch(engine::TouchEvent& e);
     void shake();
     void stopShaking();
     // Icons of the sold cells fly to the sell button.
@@ -86,9 +103,7 @@ private:
     bool selling_ = false;
     std::vector<int> marked_;
     std::vector<std::shared_ptr<data::WidgetData>> pendingSale_;
-    std::vector<std::shared_ptr<magicShop::render::RockTween>> shakes_;
-    float touchX_ = 0;
-    bool dragging_ = false;  // taps on cells are ignored while the page is dragged
+    engine::Ptr<PackGrids> grids_;
 };
 
 }  // namespace game::view::pack

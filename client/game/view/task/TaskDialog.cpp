@@ -7,6 +7,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/base/BaseIcon.h"
 #include "client/game/common/Res.h"
+#include "client/game/common/ZRSession.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/MonsterData.h"
@@ -17,6 +18,7 @@
 #include "client/game/net/message/GoodsMessage.h"
 #include "client/game/net/message/TaskDataMgr.h"
 #include "client/game/net/message/TaskMessage.h"
+#include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/task/TaskCellRender.h"
@@ -304,12 +306,18 @@ void TaskDialog::runJump(const TaskJump::Action& action) {
             ZRFunctionManager::executeFunction(ZRGlobalDef::STOP_CITY_ANIMATABLE);
             break;
         }
-        case Kind::Chat:
-            if (ZRFunctionManager::count(ZRGlobalDef::MIN_SWITCHOVER_MAX) == 0)
-                com::utils::RollTips::addLangue(city::TownScreens::COMING_TIP);
-            else
-                ZRFunctionManager::executeFunction(ZRGlobalDef::MIN_SWITCHOVER_MAX);
+        case Kind::Chat: {
+            // The chat opens from wherever the task dialog shows, so it makes its controller when the chat
+            // layer holds none.
+            using chat::component::ZRChatControllerComponent;
+            const auto controller = ZRChatControllerComponent::instance();
+            if (!controller || controller->parent() != common::ZRSession::layerChat().get()) {
+                ZRChatControllerComponent::close();
+                ZRChatControllerComponent::open();
+            }
+            ZRFunctionManager::executeFunction(ZRGlobalDef::MIN_SWITCHOVER_MAX);
             break;
+        }
         case Kind::Share:
             dispatch("5", game::data::ConfigData::instance()->facebookUrl());
             TaskMessage::getSpecialTask(1);

@@ -1,5 +1,7 @@
 #include "client/game/view/tavern/EngageView.h"
 
+#include "client/game/view/comm/SkillDesDialog.h"
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/sound/SoundManager.h"
@@ -208,21 +210,11 @@ void EngageView::onHire(engine::Event& event) {
 
 void EngageView::onSkillTouch(engine::TouchEvent& event) {
     if (!hero_) return;
+    const std::int32_t ids[] = {hero_->skill1, hero_->skill2, hero_->skill3};
     for (std::size_t n = 0; n < 3; ++n) {
-        const engine::Touch* touch = event.getTouch(skill[n].get());
-        if (!touch) continue;
-        const std::int32_t ids[] = {hero_->skill1, hero_->skill2, hero_->skill3};
-        using com::dialog::DialogMgr;
-        if (!DialogMgr::classByName("SkillDesDialog")) return;
-        if (touch->phase() == engine::TouchPhase::Began) {
-            TavernReveal::keepVisible(*this);
-            std::map<std::string, std::any> param{
-                {"data", game::data::SkillData::getSkill(ids[n])},
-                {"point", engine::Point{touch->globalX(), touch->globalY()}}};
-            DialogMgr::instance()->openByName("SkillDesDialog", param);
-        } else if (touch->phase() == engine::TouchPhase::Ended) {
-            if (auto d = DialogMgr::instance()->getDlg(DialogMgr::classByName("SkillDesDialog"))) d->close();
-        }
+        if (!event.getTouch(skill[n].get())) continue;
+        comm::SkillDesDialog::hold(event, *skill[n], game::data::SkillData::getSkill(ids[n]),
+                                   dynamic_cast<com::dialog::Dialog*>(parent()));
         return;
     }
 }

@@ -5,11 +5,13 @@
 #include "client/com/dialog/Dialog.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/RollTips.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/HeroInitStarData.h"
 #include "client/game/data/HeroPriceData.h"
 #include "client/game/dialog/ResignDlg.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/data/c/CBuyhero.h"
@@ -18,6 +20,8 @@
 #include "client/game/utils/ZRLogger.h"
 #include "client/game/view/tavern/TavernReveal.h"
 #include "client/game/view/viewBase/LayoutKit.h"
+#include "client/spriter/AnimationCreator.h"
+#include "engine/anim/Juggler.h"
 
 namespace game::view::tavern {
 
@@ -161,6 +165,34 @@ void ExtractView::fillSlot(int i, const TavernData::Offer& offer) {
     button->setTouchable(true);
     card->setFilter(std::nullopt);
     button->setFilter(std::nullopt);
+    playSparkle(i);
+}
+
+engine::Ptr<spriter::SpriterClip> ExtractView::sparkle(int i) const {
+    auto it = sparkles_.find("effect_" + std::to_string(i));
+    return it == sparkles_.end() ? nullptr : it->second;
+}
+
+void ExtractView::playSparkle(int i) {
+    auto& clip = sparkles_["effect_" + std::to_string(i)];
+    if (!clip) {
+        clip = spriter::AnimationCreator::instance()->create(SPARKLE, manager::AssetMgr::instance());
+        clip->setTouchable(false);
+        clip->setName(SPARKLE);
+    }
+    clip->play(SPARKLE);
+    if (!clip->animation()) return;
+    if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().add(clip);
+    clip->animation()->looping = false;
+    auto card = cards_[static_cast<std::size_t>(i)];
+    clip->setPosition(card->portrait->x() + card->portrait->width() / 2,
+                      card->portrait->y() + card->portrait->height() / 2);
+    card->addChild(clip);
+    std::weak_ptr<spriter::SpriterClip> weak = clip;
+    clip->animationComplete.removeAll();
+    clip->animationComplete.addOnce([weak](spriter::SpriterClip&) {
+        if (auto c = weak.lock()) c->removeFromParent();
+    });
 }
 
 void ExtractView::onRefresh(engine::Event&) {
@@ -288,6 +320,11 @@ void ExtractView::dispose() {
     if (isDisposed()) return;
     timeEnd_.disconnect();
     TavernData::instance()->fushData1->unbind();
+    for (auto& [key, clip] : sparkles_) {
+        clip->removeFromParent();
+        clip->dispose();
+    }
+    sparkles_.clear();
     for (auto& c : cards_)
         if (c) c->removeFromParent(true);
     lastBuy_.reset();

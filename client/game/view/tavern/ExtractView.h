@@ -8,6 +8,7 @@
 #include "client/game/view/tavern/TavernCard.h"
 #include "client/game/view/tavern/TavernData.h"
 #include "client/game/view/viewBase/ExtractViewBase.h"
+#include "client/spriter/SpriterClip.h"
 
 namespace game::view::tavern {
 
@@ -37,6 +38,9 @@ public:
     void updata();
 
     engine::Ptr<TavernCard> card(int i) const { return cards_[static_cast<std::size_t>(i)]; }
+    static constexpr const char* SPARKLE = "effect_017";
+    // The slot's sparkle clip, null before its first offer.
+    engine::Ptr<spriter::SpriterClip> sparkle(int i) const;
 
 private:
     void onSearch(engine::Event& event);
@@ -47,11 +51,13 @@ private:
     void showCountdown();
     void fillSlot(int i, const TavernData::Offer& offer);
     void sendRefresh();
+    void playSparkle(int i);
 
     std::array<engine::Ptr<TavernCard>, 3> cards_;
     std::int32_t lastPrice_ = 0;
     TavernData::Offer lastBuy_;
     engine::Connection timeEnd_;
+    std::map<std::string, engine::Ptr<spriter::SpriterClip>> sparkles_;
 };
 
 }  // namespace game::view::tavern

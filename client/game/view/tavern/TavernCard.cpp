@@ -23,7 +23,7 @@ void TavernCard::init() {
     auto frame = std::make_shared<engine::Sprite>();
     frame->setScaleX(120.f / 216.f);
     frame->setScaleY(160.f / 279.f);
-    frame->setTouchable(false);
+    // The card picture takes the card's touches (the offers open the hero card on them).
     frame->addChild(card);
     addChild(frame);
     portrait = L::image("photo_30001", 10, 14);

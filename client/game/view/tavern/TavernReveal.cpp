@@ -46,10 +46,7 @@ engine::Ptr<com::dialog::Dialog> TavernReveal::show(const std::shared_ptr<game::
 }
 
 std::string TavernReveal::item(const std::string& key, int oneBased) {
-    const auto items = com::langue::Langue::getLans(key);
-    return oneBased >= 1 && static_cast<std::size_t>(oneBased) <= items.size()
-               ? items[static_cast<std::size_t>(oneBased - 1)]
-               : std::string();
+    return com::langue::Langue::getLansItem(key, oneBased - 1);
 }
 
 void TavernReveal::keepVisible(const engine::DisplayObject& panel) {

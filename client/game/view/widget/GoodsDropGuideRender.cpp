@@ -7,6 +7,7 @@
 #include "client/com/view/EventType.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/MonsterData.h"
 #include "client/game/data/RoleShow.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/managers/GameMgr.h"
@@ -60,8 +61,10 @@ void GoodsDropGuideRender::setData(const game::data::Goods::DropLocation& row) {
         const auto& p = *row.point;
         open_ = stageOpen(p);
         txt_drop->setText(p.pointName);
-        auto boss = p.boss_id > 0 ? game::data::RoleShow::hash.getValue(p.boss_id) : nullptr;
-        ico->setTexture(L::texture(boss && !boss->photo.empty() ? boss->photo : p.points_ico));
+        // A boss stage shows the boss monster's portrait, by the monster's look id.
+        auto boss = p.boss_id > 0 ? game::data::MonsterData::monster.getValue(p.boss_id) : nullptr;
+        auto look = boss ? game::data::RoleShow::hash.getValue(boss->show) : nullptr;
+        ico->setTexture(L::texture(look && !look->photo.empty() ? look->photo : p.points_ico));
         txt_droptype->setText(Langue::getLangue(p.id >= 1000 && p.id <= 2000 ? "fb" : "mainLine"));
         but_bg->setTexture(L::texture(p.boss_level == 2 ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02"));
         txt_des1->setText(Langue::getLangue("drop_type1") + " :");

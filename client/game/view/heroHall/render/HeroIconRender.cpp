@@ -5,8 +5,10 @@
 #include "client/game/data/HeroData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/heroHall/render/StarBarRender.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/ui/List.h"
 
 namespace game::view::heroHall::render {
 
@@ -41,11 +43,7 @@ engine::Ptr<HeroIconRender> HeroIconRender::standalone(float x, float y) {
 }
 
 engine::Ptr<engine::DisplayObject> HeroIconRender::selectionMark() {
-    auto mark = L::image("ui_xuanzhong01_kuang", 0, 0, 104, 104);
-    mark->setPivotX(52);
-    mark->setPivotY(52);
-    mark->setTouchable(false);
-    return mark;
+    return comm::SelectionClip::create();
 }
 
 void HeroIconRender::setHero(const std::shared_ptr<game::data::HeroData>& hero) {
@@ -95,13 +93,14 @@ void HeroIconRender::draw() {
 }
 
 void HeroIconRender::onSelectedChanged() {
-    if (!isSelected() || !hero_ || hero_->id == 0) return;
+    // A cell chosen while its list scrolls shows no highlight.
+    if (!isSelected() || !hero_ || hero_->id == 0 || (owner() && owner()->isScrolling())) return;
     if (hero_->id == -1) {
         if (selectedAnimation_) selectedAnimation_->removeFromParent();
         return;
     }
     if (!selectedAnimation_) return;
-    selectedAnimation_->setPosition(quality->x() + 49 + tag_bg->x(), quality->y() + 49 + tag_bg->y());
+    comm::SelectionClip::place(*selectedAnimation_, quality->x() + tag_bg->x(), quality->y() + tag_bg->y());
     addChild(selectedAnimation_);
 }
 

@@ -19,7 +19,13 @@ namespace game::view::heroHall::render {
 using managers::GameMgr;
 using managers::HeroDataMgr;
 
-HeroListRender::HeroListRender(bool) : View(true) {}
+HeroListRender::HeroListRender(bool isDragEnable) : HeroListRender(isDragEnable, Shape{}) {}
+
+HeroListRender::HeroListRender(bool, Shape shape) : View(true), shape_(shape) {}
+
+engine::Ptr<HeroIconRender> HeroListRender::makeCell(const engine::Ptr<engine::DisplayObject>& clip) {
+    return std::make_shared<HeroIconRender>(clip);
+}
 
 void HeroListRender::init() {
     selectedAnimation = HeroIconRender::selectionMark();
@@ -32,13 +38,14 @@ void HeroListRender::init() {
     layout.horizontalAlign = engine::HorizontalAlign::Left;
     layout.verticalAlign = engine::VerticalAlign::Top;
     list_hero->setLayout(layout);
-    list_hero->setItemSize(CELL, CELL);
+    list_hero->setItemSize(shape_.cellWidth, shape_.cellHeight);
     list_hero->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
     auto clip = selectedAnimation;
-    list_hero->setItemRendererFactory([clip] { return std::make_shared<HeroIconRender>(clip); });
+    list_hero->setItemRendererFactory(
+        [this, clip]() -> engine::Ptr<engine::ListItemRenderer> { return makeCell(clip); });
     addChild(list_hero);
     registerField("list_hero", list_hero);
-    updateHeroList();
+    if (shape_.fillAtInit) updateHeroList();
 }
 
 std::vector<HeroListRender::Hero> HeroListRender::content() {
@@ -68,7 +75,7 @@ void HeroListRender::setSelectedIndex(int index) {
     _selectedIndex = index;
     list_hero->setSelectedIndex(-1);
     list_hero->setSelectedIndex(index);
-    list_hero->setHorizontalScrollPosition(POSTION);
+    list_hero->setHorizontalScrollPosition(position());
 }
 
 void HeroListRender::updateItem(const Hero& hero) {
@@ -106,7 +113,7 @@ void HeroListRender::show() {
 }
 
 void HeroListRender::onScroll(engine::Event&) {
-    POSTION = list_hero->horizontalScrollPosition();
+    position() = list_hero->horizontalScrollPosition();
 }
 
 void HeroListRender::onChange(engine::Event&) {
@@ -127,7 +134,7 @@ void HeroListRender::onChange(engine::Event&) {
 void HeroListRender::buyHeroGrid() {
     const int next = GameMgr::instance()->hero_gridCount + 1;
     if (!HeroDataMgr::list_heroGrid.containsKey(next)) return;
-    com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+    if (shape_.keepDialogsVisible) com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
     std::string text = getLangue("buyHeroGrid");
     if (auto p = text.find('*'); p != std::string::npos)
         text.replace(p, 1, std::to_string(HeroDataMgr::list_heroGrid.getValue(next)));
@@ -137,7 +144,7 @@ void HeroListRender::buyHeroGrid() {
 
 void HeroListRender::onGridBought(engine::Event&) {
     updateHeroList();
-    list_hero->setHorizontalScrollPosition(POSTION);
+    list_hero->setHorizontalScrollPosition(position());
 }
 
 void HeroListRender::dispose() {

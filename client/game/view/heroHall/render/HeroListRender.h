@@ -11,8 +11,11 @@ class HeroData;
 
 namespace game::view::heroHall::render {
 
+class HeroIconRender;
+
 // The paged row of owned heroes under the hero hall: heroes by power, empty slots up to the slot count,
-// then a cell buying the next slot while one has a price. Choosing an owned hero fires "41".
+// then a cell buying the next slot while one has a price. Choosing an owned hero fires "41". A virtual
+// list: only the cells in view exist, and one selection clip goes to the chosen hero's cell.
 class HeroListRender : public com::view::View {
 public:
     using Hero = std::shared_ptr<game::data::HeroData>;
@@ -41,11 +44,23 @@ public:
     void show() override;
     void dispose() override;
 
+protected:
+    // How a twin list differs from the hall's.
+    struct Shape {
+        float cellWidth = CELL, cellHeight = CELL;
+        bool fillAtInit = true;          // the hall's list fills at once, the formation's on the stage
+        bool keepDialogsVisible = true;  // the buy-slot confirm keeps every open dialog shown under it
+    };
+    HeroListRender(bool isDragEnable, Shape shape);
+    // The kept scroll position, one per class.
+    virtual float& position() { return POSTION; }
+    virtual engine::Ptr<HeroIconRender> makeCell(const engine::Ptr<engine::DisplayObject>& clip);
+
 private:
     void onChange(engine::Event& e);
     void onGridBought(engine::Event& e);
     void onScroll(engine::Event& e);
-    bool choosing_ = false;
+    Shape shape_;
 };
 
 }  // namespace game::view::heroHall::render

@@ -265,19 +265,8 @@ void EquimentView::onSkillTouch(engine::TouchEvent& e) {
     if (!button || !hero_) return;
     const int n = button->name().back() - '0' + 1;
     const std::int32_t id = n == 1 ? hero_->skill1 : n == 2 ? hero_->skill2 : hero_->skill3;
-    auto dialogs = com::dialog::DialogMgr::instance();
-    if (const auto* t = e.getTouch(button, engine::TouchPhase::Began)) {
-        if (auto hall = std::dynamic_pointer_cast<com::dialog::Dialog>(parent() ? parent()->shared_from_this()
-                                                                                : nullptr))
-            hall->isVisible = true;
-        // The popup is placed on the panel layer, so the point is given in the layer's coordinates.
-        engine::Point at{t->globalX(), t->globalY()};
-        if (auto layer = dialogs->layer()) at = layer->globalToLocal(at);
-        dialogs->open<comm::SkillDesDialog>(
-            comm::SkillDesDialog::Param{game::data::SkillData::getSkill(id), at});
-    } else if (e.getTouch(button, engine::TouchPhase::Ended)) {
-        dialogs->closeDialog(com::dialog::DialogMgr::DialogClass::of<comm::SkillDesDialog>());
-    }
+    auto* hall = dynamic_cast<com::dialog::Dialog*>(parent());
+    comm::SkillDesDialog::hold(e, *button, game::data::SkillData::getSkill(id), hall);
 }
 
 std::vector<std::string> EquimentView::listNotificationName() {
