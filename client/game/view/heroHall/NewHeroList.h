@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
 
 namespace game::data {
@@ -23,6 +24,7 @@ public:
     static constexpr int PAGE = 9;
     // The kept horizontal scroll position (the first shown item).
     inline static int POSTION = 0;
+    inline static const com::singleton::AccountState POSTION_account{"NewHeroList.POSTION", POSTION};
 
     explicit NewHeroList(bool isDragEnable);
 
