@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
 #include "engine/ui/PopUpManager.h"
 
@@ -29,6 +30,7 @@ public:
     inline static std::function<void(int code)> showCodeTip;
     // A type-2 system code waiting for the win dialog (0 when none).
     inline static int winViewCode = 0;
+    inline static const com::singleton::AccountState winViewCode_account{"Game.winViewCode", winViewCode};
     // The pop-up manager on the panel layer, while a Game has started.
     static engine::PopUpManager* popUps();
 

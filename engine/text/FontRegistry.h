@@ -7,13 +7,18 @@
 
 namespace engine {
 
+class TtfFont;
+
 // Fonts by name for text fields. A name that is not registered falls back on the default TTF font (DejaVu
 // Sans Condensed, narrow enough for the game's fields, or its bold face), opened when first asked for.
+// Every TTF face of the registry draws the code points it lacks (Chinese, Japanese, Korean) from one
+// fallback face, WenQuanYi Zen Hei, when its file is there.
 class FontRegistry {
 public:
     static constexpr const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
     static constexpr const char* kDefaultBold =
         "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+    static constexpr const char* kDefaultFallback = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
     FontRegistry() = default;
     FontRegistry(std::string defaultRegularPath, std::string defaultBoldPath);
@@ -27,6 +32,9 @@ public:
     bool has(const std::string& name) const { return fonts_.count(name) != 0; }
     // The font for the name, or the default. Throws Error when the default font file cannot be opened.
     Ptr<Font> font(const std::string& name, bool bold = false) const;
+    // The fallback face's file for the TTF faces opened from now on; empty for none. A missing or
+    // unreadable file means no fallback (the glyphs then draw as the main face's boxes).
+    void setFallbackPath(std::string path);
 
 private:
     struct Entry {
@@ -34,7 +42,12 @@ private:
     };
     std::map<std::string, Entry> fonts_;
     std::string defaultRegularPath_ = kDefaultRegular, defaultBoldPath_ = kDefaultBold;
+    std::string fallbackPath_ = kDefaultFallback;
     mutable Ptr<Font> defaultRegular_, defaultBold_;
+    mutable Ptr<TtfFont> fallback_;
+    mutable bool fallbackTried_ = false;
+    // Opens a TTF face with the fallback attached.
+    Ptr<TtfFont> openTtf(const std::string& name, const std::string& path) const;
 };
 
 }  // namespace engine

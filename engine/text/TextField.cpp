@@ -198,17 +198,21 @@ void TextField::renderTtf() const {
               h = static_cast<int>(std::ceil(area.bottom())) - y0;
     if (area.isEmpty() || w <= 0 || h <= 0) return;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 0);
-    TTF_Font* handle = ttf->handle(lay.size);
+    auto glyphAt = [](const TextLine& line, std::size_t k) {
+        return line.glyphs[k].codepoint == U'\t' ? U' ' : line.glyphs[k].codepoint;
+    };
     for (auto& line : lay.lines) {
         std::size_t i = 0;
         while (i < line.glyphs.size()) {
-            // One surface per run of one colour.
+            // One surface per run of one colour in one face (the main face or its fallback).
             std::size_t j = i;
             std::u32string run;
+            const TtfFont& face = ttf->faceFor(glyphAt(line, i));
             // SDL_ttf starts the surface at the leftmost ink when a glyph reaches left of the pen.
             float overhang = 0;
-            while (j < line.glyphs.size() && line.glyphs[j].color == line.glyphs[i].color) {
-                const char32_t cp = line.glyphs[j].codepoint == U'\t' ? U' ' : line.glyphs[j].codepoint;
+            while (j < line.glyphs.size() && line.glyphs[j].color == line.glyphs[i].color &&
+                   &ttf->faceFor(glyphAt(line, j)) == &face) {
+                const char32_t cp = glyphAt(line, j);
                 run += cp;
                 const auto ink = ttf->ink(cp, lay.size);
                 if (ink.right > ink.left)
@@ -219,10 +223,10 @@ void TextField::renderTtf() const {
             const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                                   static_cast<Uint8>(rgb), 255};
             const int dx = static_cast<int>(std::lround(line.glyphs[i].x + overhang)) - x0;
-            const int dy = static_cast<int>(std::lround(line.y)) - y0;
+            const int dy = static_cast<int>(std::lround(line.y + ttf->baselineShift(face, lay.size))) - y0;
             i = j;
             const std::string utf8 = TextLayout::encodeUtf8(run);
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(handle, utf8.c_str(), color);
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.handle(lay.size), utf8.c_str(), color);
             if (!rendered) continue;  // a run of spaces only
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(rendered);

@@ -42,14 +42,35 @@ float TtfFont::lineHeight(float size) const {
     return static_cast<float>(TTF_FontLineSkip(handle(size)));
 }
 
+void TtfFont::setFallback(Ptr<TtfFont> fallback) {
+    if (fallback.get() == this) fallback = nullptr;
+    fallback_ = std::move(fallback);
+    metrics_.clear();
+}
+
+bool TtfFont::provides(char32_t codepoint) const {
+    return TTF_GlyphIsProvided32(handle(12), static_cast<Uint32>(codepoint)) != 0;
+}
+
+const TtfFont& TtfFont::faceFor(char32_t codepoint) const {
+    if (fallback_ && !provides(codepoint) && fallback_->provides(codepoint)) return *fallback_;
+    return *this;
+}
+
+float TtfFont::baselineShift(const TtfFont& face, float size) const {
+    if (&face == this) return 0;
+    return static_cast<float>(TTF_FontAscent(handle(size)) - TTF_FontAscent(face.handle(size)));
+}
+
 const TtfFont::Metrics& TtfFont::metrics(char32_t codepoint, float size) const {
     const auto key = std::make_pair(pointSize(size), codepoint);
     if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     Metrics m;
-    TTF_Font* font = handle(size);
+    TTF_Font* font = faceFor(codepoint).handle(size);
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &adv) == 0) {
-        const int ascent = TTF_FontAscent(font);
+        // The ink stands on this face's baseline, whichever face draws it.
+        const int ascent = TTF_FontAscent(handle(size));
         m.advance = static_cast<float>(adv);
         // Antialiasing and SDL_ttf's own pen may put a pixel or two past the outline's box.
         m.ink = {static_cast<float>(minx - 1), static_cast<float>(maxx + 2),
@@ -69,12 +90,15 @@ Font::Ink TtfFont::ink(char32_t codepoint, float size) const {
 }
 
 float TtfFont::kerning(char32_t previous, char32_t codepoint, float size) const {
+    const TtfFont& face = faceFor(codepoint);
+    if (&face != &faceFor(previous)) return 0;
+    if (&face != this) return face.kerning(previous, codepoint, size);
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(handle(size), static_cast<Uint32>(previous),
                                                              static_cast<Uint32>(codepoint)));
 }
 
 bool TtfFont::hasGlyph(char32_t codepoint) const {
-    return TTF_GlyphIsProvided32(handle(12), static_cast<Uint32>(codepoint)) != 0;
+    return provides(codepoint) || (fallback_ && fallback_->provides(codepoint));
 }
 
 }  // namespace engine

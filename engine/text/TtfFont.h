@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Ptr.h"
 #include "engine/text/Font.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -30,8 +31,18 @@ public:
     TTF_Font* handle(float size) const;
     static int pointSize(float size);
 
+    // A face that draws the code points this one lacks (CJK, say), on this face's baseline.
+    void setFallback(Ptr<TtfFont> fallback);
+    const Ptr<TtfFont>& fallback() const { return fallback_; }
+    // The face that draws the code point: this one, or the fallback when only it has the glyph.
+    const TtfFont& faceFor(char32_t codepoint) const;
+    // How far the face's text surfaces sit below this face's (their ascents differ).
+    float baselineShift(const TtfFont& face, float size) const;
+
 private:
     std::string name_, path_;
+    Ptr<TtfFont> fallback_;
+    bool provides(char32_t codepoint) const;
     mutable std::map<int, TTF_Font*> handles_;
     struct Metrics {
         float advance = 0;

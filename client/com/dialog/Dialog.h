@@ -39,6 +39,10 @@ public:
     bool isVisible = false;
     bool isCache = false;
 
+    // The dialog manager hides the dialogs under a new one and shows the top one again when that one
+    // closes; a dialog may refresh as it shows again.
+    virtual void setVisible(bool visible) { View::setVisible(visible); }
+
     const engine::Ptr<engine::DisplayObject>& background() const { return background_; }
     void setBackground(engine::Ptr<engine::DisplayObject> background) { background_ = std::move(background); }
 

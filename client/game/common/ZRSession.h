@@ -1,4 +1,5 @@
 #pragma once
+#include "client/com/singleton/AccountState.h"
 #include "engine/core/Ptr.h"
 #include "engine/display/Sprite.h"
 
@@ -17,7 +18,9 @@ public:
     static const engine::Ptr<engine::Sprite>& layerGuideGlobal();
 
     inline static bool isPvp = false;
+    inline static const com::singleton::AccountState isPvp_account{"ZRSession.isPvp", isPvp};
     inline static bool isPvped = false;
+    inline static const com::singleton::AccountState isPvped_account{"ZRSession.isPvped", isPvped};
 };
 
 }  // namespace game::common

@@ -1,9 +1,14 @@
 #include "client/game/data/FBCDData.h"
 
 #include "client/com/data/TableRows.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/data/TableCells.h"
 
 namespace game::data {
+
+namespace {
+const com::singleton::AccountState passedDungeons{"FBCDData.passList", [] { FBCDData::clear(); }};
+}  // namespace
 
 COM_DATA_FIELDS(FBCDData, com::data::Data, desc, eliteTime, liteBossTime, bossTime, fbTime, openLevel,
                 openlevel2, openlevel3)

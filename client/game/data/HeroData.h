@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/com/data/Data.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/Val.h"
 #include "engine/codec/ByteArray.h"
@@ -72,6 +73,7 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<HeroData>> hero;
     // The hero types the player has collected (the atlas refills it).
     static inline std::vector<std::int32_t> getHeroList;
+    inline static const com::singleton::AccountState getHeroList_account{"HeroData.getHeroList", getHeroList};
     static void init(const engine::ByteArray& bytes);
 
     // A record holding the 22 fields of a server hero record (HeroVO, SNewhero), copied by name.

@@ -1,12 +1,19 @@
 #include "client/game/data/TollgateData.h"
 
 #include "client/com/data/TableRows.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/MonsterData.h"
 #include "client/game/data/Val.h"
 
 namespace game::data {
+
+namespace {
+// The nightmare stars are the player's own.
+const com::singleton::AccountState nightmareStars{"TollgateData.nightmare_star",
+                                                  [] { TollgateData::reset(); }};
+}  // namespace
 
 COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, produce, nightmare,
                 nightmare_star)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/vo/BattleVo.h"
@@ -30,8 +31,10 @@ public:
     static constexpr double kWatchdogSeconds = 8;
 
     inline static std::int32_t point = 0;
+    inline static const com::singleton::AccountState point_account{"BattleDriver.point", point};
     // The record of the fought battle; null during a best-clear video.
     inline static std::shared_ptr<game::net::data::s::SBattle> sBattle;
+    inline static const com::singleton::AccountState sBattle_account{"BattleDriver.sBattle", sBattle};
     // Replays: called at game over instead of the result dialogs.
     inline static std::function<void(bool won)> onFinished;
 

@@ -1,10 +1,21 @@
 #include "client/game/managers/GameMgr.h"
 
+#include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/managers/HeroDataMgr.h"
 
 namespace game::managers {
+
+namespace {
+// The player model, with the values the login scene's reset leaves for the next player data.
+const com::singleton::AccountState playerModel{"GameMgr", [] {
+                                                   auto gm = GameMgr::instance();
+                                                   gm->initAllData();
+                                                   gm->uid = gm->vip = gm->code = gm->horn = 0;
+                                                   gm->hasNotice = false;
+                                               }};
+}  // namespace
 
 std::shared_ptr<GameMgr> GameMgr::instance() {
     return com::singleton::Singleton::getInstance<GameMgr>();

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "client/com/data/TableRows.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroTotalData.h"
@@ -15,6 +16,15 @@
 #include "engine/core/Error.h"
 
 namespace game::managers {
+
+namespace {
+const com::singleton::AccountState roster{"HeroDataMgr", [] {
+                                              auto m = HeroDataMgr::instance();
+                                              m->hash.clear();
+                                              m->map.clear();
+                                              m->battleHeros.clear();
+                                          }};
+}  // namespace
 
 using data::HeroData;
 

@@ -1,9 +1,18 @@
 #include "client/game/managers/ZRSingleManager.h"
 
+#include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/Singleton.h"
 #include "engine/core/Error.h"
 
 namespace game::managers {
+
+namespace {
+// The chat store, the rank-list cache, the stage and arena state.
+const com::singleton::AccountState infoManagers{"ZRSingleManager", [] {
+                                                    if (ZRSingleManager::instance())
+                                                        ZRSingleManager::clears();
+                                                }};
+}  // namespace
 
 std::shared_ptr<ZRSingleManager> ZRSingleManager::instance() {
     using com::singleton::Singleton;

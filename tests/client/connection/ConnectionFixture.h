@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/com/net/SettingsFile.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/common/Config.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/GameSocket.h"
@@ -158,16 +159,10 @@ protected:
     static void resetState() {
         GameSocket::hooks = {};
         msg::ConnectMessage::hooks = {};
-        msg::ConnectMessage::isAutoLogin = false;
-        msg::ConnectMessage::isDeviceLogin = false;
         msg::ConnectMessage::isPingOk = true;
         msg::RoleInfomationMessage::hooks = {};
-        msg::RoleInfomationMessage::sendMessageList.clear();
-        msg::RoleInfomationMessage::my_photo_id = -1;
         msg::GameMessage::hooks = {};
-        msg::GameMessage::nightMare_id = 0;
-        msg::GoodsMessage::buy_id = 0;
-        msg::GoodsMessage::buy_tired_count = 0;
+        com::singleton::AccountState::resetAll();
         msg::GlobalMessage::getInstance().clear();
         msg::Message::dic_loader.clear();
         game::common::Constants::username.clear();

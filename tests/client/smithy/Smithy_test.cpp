@@ -9,6 +9,7 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/data/BagsData.h"
+#include "client/game/data/Goods.h"
 #include "client/game/data/StrenthenRateData.h"
 #include "client/game/net/data/c/CBags.h"
 #include "client/game/net/data/s/SBags.h"
@@ -612,6 +613,44 @@ TEST_F(Smithy, ARowPricesAndOpensTheNextWholeRow) {
     EXPECT_FALSE(bag->isVisible);
     game::data::BagsData::hash.put(2, saved);
     com::view::ViewRuntime::sendData = {};
+}
+
+}  // namespace
+}  // namespace smithytest
+
+namespace smithytest {
+namespace {
+
+// Shown again when the dialog above it closes, the smithy reads the owned stones again: the picker's
+// counts are those of the bag now, also when the smithy stayed visible under the item popup.
+TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
+    game::managers::GameMgr::instance()->tollgateID = 5;
+    auto weapon = item(1, kWeapon);
+    auto iron = item(50, kIron, 2);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto dlg = dialogs->open<BlacksmithDialog>(std::map<std::string, std::any>{{"tab", 0}, {"data", weapon}});
+    ASSERT_TRUE(dlg && dlg->strengthenView());
+    auto view = dlg->strengthenView();
+    view->stones[0]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    ASSERT_TRUE(view->stonePane->visible());
+    std::size_t ironAt = 0;
+    while (ironAt < game::data::StrenthenRateData::stoneList.size() &&
+           game::data::StrenthenRateData::stoneList[ironAt]->stone != kIron)
+        ++ironAt;
+    ASSERT_LT(ironAt, view->picker.size());
+    EXPECT_EQ(view->picker[ironAt]->count->text(), "x 2");
+
+    for (bool staysVisible : {false, true}) {
+        SCOPED_TRACE(staysVisible ? "kept visible" : "hidden");
+        dialogs->isVisibleDialogs(staysVisible);
+        game::view::widget::EquipInfoDlg::lookAt(game::data::Goods::goods.getValue(kIron));
+        ASSERT_TRUE(dialogs->getDlg<game::view::widget::EquipInfoDlg>());
+        EXPECT_EQ(dlg->visible(), staysVisible);
+        iron->pile += 3;
+        dialogs->deleteDlg<game::view::widget::EquipInfoDlg>();
+        EXPECT_TRUE(dlg->visible());
+        EXPECT_EQ(view->picker[ironAt]->count->text(), "x " + std::to_string(iron->pile));
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/common/Config.h"
 #include "client/game/data/DataDecompress.h"
 #include "client/game/net/GameSocket.h"
@@ -62,13 +63,14 @@ protected:
     }
     void TearDown() override {
         game::net::GameSocket::instance()->close(true);
+        // What the accounts of the test left, as a logout drops it.
+        com::singleton::AccountState::resetAll();
         entry.reset();
         app.reset();
         server.reset();
         sdk::AccountManager::reset();
         sdk::HttpServerList::list_server.clear();
         sdk::HttpServerList::list_login.reset();
-        game::net::message::ConnectMessage::isAutoLogin = false;
         com::langue::Langue::reset();
         game::data::DataDecompress::resetTables();
         shelltest::resetShell();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/SdlRenderer.h"
 #include "engine/text/BitmapFont.h"
 
@@ -239,3 +241,38 @@ TEST_F(TextFieldTest, BitmapTextIsOneQuadPerGlyphInOneBatch) {
 }
 
 }  // namespace
+
+// Chinese text in the Latin default face draws from the CJK fallback: real, distinct glyphs drawn whole
+// and on the line's baseline, where a registry without the fallback draws one box for every character.
+TEST_F(TextFieldTest, GlyphsTheMainFaceLacksDrawFromTheFallbackFace) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(FontRegistry::kDefaultFallback));
+    auto boxes = std::make_shared<FontRegistry>();
+    boxes->setFallbackPath("");
+    auto pixelsOf = [&](const Ptr<FontRegistry>& reg, const char* text) {
+        auto tf = TextField::create(reg, 200, 40, text, format(24));
+        auto tex = tf->ttfTexture();
+        return tex ? tex->pixels().rgba : std::vector<std::uint8_t>{};
+    };
+    EXPECT_TRUE(fonts->font("")->hasGlyph(U'你'));
+    EXPECT_FALSE(boxes->font("")->hasGlyph(U'你'));
+    EXPECT_GT(fonts->font("")->advance(U'你', 24), 0);
+    EXPECT_EQ(pixelsOf(boxes, "你"), pixelsOf(boxes, "好"));
+    EXPECT_NE(pixelsOf(fonts, "你"), pixelsOf(fonts, "好"));
+
+    // Drawn whole: as much ink as the fallback face gives as a main face.
+    auto cjkMain =
+        std::make_shared<FontRegistry>(FontRegistry::kDefaultFallback, FontRegistry::kDefaultFallback);
+    auto viaFallback = TextField::create(fonts, 200, 40, "请输入数量", format(24));
+    auto direct = TextField::create(cjkMain, 200, 40, "请输入数量", format(24));
+    EXPECT_GT(coverage(direct->ttfTexture().get()), 0);
+    EXPECT_EQ(coverage(viaFallback->ttfTexture().get()), coverage(direct->ttfTexture().get()));
+
+    // On the baseline: the ideograph's ink and the Latin letter's overlap in height.
+    auto mixed = TextField::create(fonts, 200, 40, "H中", format(24));
+    const auto& line = mixed->layout().lines.at(0);
+    ASSERT_EQ(line.glyphs.size(), 2u);
+    const auto h = mixed->font()->ink(U'H', 24), zh = mixed->font()->ink(U'中', 24);
+    EXPECT_LT(zh.top, h.bottom);
+    EXPECT_GT(zh.bottom, h.top);
+    EXPECT_LE(zh.bottom, mixed->font()->lineHeight(24) + 4);
+}

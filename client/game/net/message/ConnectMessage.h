@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::net::data::s {
@@ -22,7 +23,11 @@ public:
     static constexpr double PING_CHECK_SECONDS = 5;
 
     inline static bool isAutoLogin = false;
+    inline static const com::singleton::AccountState isAutoLogin_account{"ConnectMessage.isAutoLogin",
+                                                                         isAutoLogin};
     inline static bool isDeviceLogin = false;
+    inline static const com::singleton::AccountState isDeviceLogin_account{"ConnectMessage.isDeviceLogin",
+                                                                           isDeviceLogin};
     inline static bool isPingOk = true;
 
     // Steps of later parts of the client; unset hooks do nothing (or answer false).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::data {
@@ -47,11 +48,18 @@ public:
     };
 
     inline static std::shared_ptr<game::data::HeroData> curr_hero;
+    inline static const com::singleton::AccountState curr_hero_account{"EquipMessage.curr_hero", curr_hero};
     inline static std::shared_ptr<game::data::WidgetData> sell_widget;
+    inline static const com::singleton::AccountState sell_widget_account{"EquipMessage.sell_widget",
+                                                                         sell_widget};
     inline static std::array<std::optional<SeatChange>, 6> autoEquipList{};  // by seat 1 to 5
+    inline static const com::singleton::AccountState autoEquipList_account{"EquipMessage.autoEquipList",
+                                                                           autoEquipList};
 
     // Items of the cool-down requests written, oldest first; every 13006 reply takes one.
     inline static std::deque<std::int32_t> strengthenCDList;
+    inline static const com::singleton::AccountState strengthenCDList_account{"EquipMessage.strengthenCDList",
+                                                                              strengthenCDList};
 
     static void sendReplaceEquip(int seat, const std::shared_ptr<game::data::HeroData>& hero,
                                  std::int32_t equipId);

@@ -8,6 +8,7 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::net::data::s {
@@ -26,9 +27,16 @@ public:
     using DialogClass = com::dialog::DialogMgr::DialogClass;
 
     inline static std::optional<SceneClass> cur_sceneClass;
+    inline static const com::singleton::AccountState cur_sceneClass_account{"GameMessage.cur_sceneClass",
+                                                                            cur_sceneClass};
     inline static std::optional<std::vector<DialogClass>> cur_dialogClass;
+    inline static const com::singleton::AccountState cur_dialogClass_account{"GameMessage.cur_dialogClass",
+                                                                             cur_dialogClass};
     inline static std::optional<std::vector<std::any>> cur_param;
+    inline static const com::singleton::AccountState cur_param_account{"GameMessage.cur_param", cur_param};
     inline static std::int32_t nightMare_id = 0;
+    inline static const com::singleton::AccountState nightMare_id_account{"GameMessage.nightMare_id",
+                                                                          nightMare_id};
 
     // One place of the best-clear list.
     struct VideoPlace {

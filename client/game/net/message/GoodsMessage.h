@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::data {
@@ -21,9 +22,15 @@ namespace game::net::message {
 class GoodsMessage : public Message {
 public:
     inline static std::int32_t buy_id = 0;
+    inline static const com::singleton::AccountState buy_id_account{"GoodsMessage.buy_id", buy_id};
     inline static std::int32_t buy_tired_count = 0;
+    inline static const com::singleton::AccountState buy_tired_count_account{"GoodsMessage.buy_tired_count",
+                                                                             buy_tired_count};
     inline static bool isOpen = false;
+    inline static const com::singleton::AccountState isOpen_account{"GoodsMessage.isOpen", isOpen};
     inline static std::shared_ptr<game::data::WidgetData> curr_Goods;
+    inline static const com::singleton::AccountState curr_Goods_account{"GoodsMessage.curr_Goods",
+                                                                        curr_Goods};
 
     static void onSendBuyItem(std::int32_t id);
     static void onBuyTiredClick();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/MailData.h"
 #include "client/game/net/message/Message.h"
 
@@ -25,12 +26,21 @@ public:
     static constexpr const char* SELECT_MAIL = "m3";
 
     inline static std::vector<MailData> emails;
+    inline static const com::singleton::AccountState emails_account{"MailMessage.emails", emails};
     inline static std::vector<std::int32_t> sendsId;
+    inline static const com::singleton::AccountState sendsId_account{"MailMessage.sendsId", sendsId};
     inline static std::int32_t maxId = 0;
+    inline static const com::singleton::AccountState maxId_account{"MailMessage.maxId", maxId};
     inline static bool isGetServerData = false;
+    inline static const com::singleton::AccountState isGetServerData_account{"MailMessage.isGetServerData",
+                                                                             isGetServerData};
     inline static std::int32_t deleteId = 0;
+    inline static const com::singleton::AccountState deleteId_account{"MailMessage.deleteId", deleteId};
     inline static bool isNotice = false;
+    inline static const com::singleton::AccountState isNotice_account{"MailMessage.isNotice", isNotice};
     inline static std::optional<std::vector<std::int32_t>> receiveList;
+    inline static const com::singleton::AccountState receiveList_account{"MailMessage.receiveList",
+                                                                         receiveList};
 
     // The app's millisecond clock (the mail ages by it); steady time since start when unset.
     inline static std::function<std::int64_t()> clock;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::net::data::s {
@@ -35,9 +36,15 @@ namespace game::net::message {
 class RoleInfomationMessage : public Message {
 public:
     inline static std::int32_t my_photo_id = -1;
+    inline static const com::singleton::AccountState my_photo_id_account{"RoleInfomationMessage.my_photo_id",
+                                                                         my_photo_id};
     inline static bool buyDiamondSuccess = false;
+    inline static const com::singleton::AccountState buyDiamondSuccess_account{
+        "RoleInfomationMessage.buyDiamondSuccess", buyDiamondSuccess};
     // Keys of the client-value requests (13066) written on this connection, oldest first.
     inline static std::deque<int> sendMessageList;
+    inline static const com::singleton::AccountState sendMessageList_account{
+        "RoleInfomationMessage.sendMessageList", sendMessageList};
     std::int32_t isCreate = 0;
 
     // Screens and steps of later parts of the client; unset hooks do nothing (dialogs open by name).
@@ -60,6 +67,8 @@ public:
     static void sendArenaRegister(const std::string& name, std::int32_t picture);
     // The name and portrait of a registration waiting for its answer.
     inline static std::optional<std::pair<std::string, std::int32_t>> pendingArena;
+    inline static const com::singleton::AccountState pendingArena_account{
+        "RoleInfomationMessage.pendingArena", pendingArena};
     static void sendDiamondDouble();
     // The signed store receipt (10011), without busy indicator.
     static void sendDiamondShop(const std::string& receipt);

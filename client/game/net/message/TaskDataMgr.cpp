@@ -8,6 +8,7 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/MainLineData.h"
@@ -15,6 +16,11 @@
 #include "client/game/managers/HeroDataMgr.h"
 
 namespace game::net::message {
+
+namespace {
+const com::singleton::AccountState taskList{"TaskDataMgr",
+                                            [] { com::singleton::Singleton::remove<TaskDataMgr>(); }};
+}  // namespace
 
 std::shared_ptr<TaskDataMgr> TaskDataMgr::instance() {
     return com::singleton::Singleton::getInstance<TaskDataMgr>();

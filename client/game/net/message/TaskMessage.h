@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::net::data::s {
@@ -21,6 +22,8 @@ class TaskMessage : public Message {
 public:
     static constexpr const char* UPDATA_TASK_LIST = "13_1";
     inline static bool _isOverTips = false;
+    inline static const com::singleton::AccountState _isOverTips_account{"TaskMessage._isOverTips",
+                                                                         _isOverTips};
 
     struct Hooks {
         std::function<bool()> isCityScene;

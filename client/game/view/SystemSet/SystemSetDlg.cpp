@@ -4,6 +4,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
@@ -12,13 +13,9 @@
 #include "client/game/common/Constants.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/ConfigData.h"
-#include "client/game/data/TollgateData.h"
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
-#include "client/game/managers/ZRMessageInfoManager.h"
-#include "client/game/managers/ZRRankListInfoManager.h"
-#include "client/game/managers/ZRSingleManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GlobalMessage.h"
@@ -26,11 +23,7 @@
 #include "client/game/scene/LoginScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/DeviceType.h"
-#include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/chat/ChatViews.h"
-#include "client/game/view/city/CityFace.h"
-#include "client/game/view/city/CityIcon.h"
-#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/new2Guide/NewGuide2Manager.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/sdk/AccountManager.h"
@@ -170,36 +163,21 @@ void SystemSetDlg::onVip(engine::Event&) {
 void SystemSetDlg::logout() {
     using net::message::ConnectMessage;
     com::utils::ShowLoader::remove();
-    city::CityIcon::isInside = true;
+    // Off before the close below, so that nothing logs in again.
     ConnectMessage::isAutoLogin = false;
-    data::TollgateData::reset();
     sdk::AccountManager::loginOut();
     sdk::DataEyeManger::instance()->loginOut();
-    city::CityFace::isNewGuideInit = false;
-    city::CityFace::isViewGuideInit = false;
-    embattle::EmBattleDlg::seat_index = 0;
     onLogout.dispatch();
     // The read list is written before the controllers forget it.
     net::message::MailMessage::savetReceiveList();
     wipe(common::Constants::password);
     net::message::GlobalMessage::getInstance().clear();
     net::GameSocket::instance()->close(true);
-    auto gm = GameMgr::instance();
-    gm->sign_reward = 0;
-    gm->initAllData();
-    gm->tollgateID = 1;
-    gm->uid = 0;
-    gm->vip = 0;
-    gm->code = 0;
-    gm->horn = 0;
-    gm->hasNotice = false;
-    arena::ArenaDialog::_hornor = 0;
     com::dialog::DialogMgr::instance()->closeAllDialog();
     chat::ChatViews::closeAll();
-    if (managers::ZRSingleManager::instance()) managers::ZRSingleManager::clears();
-    // The chat store, also when it was made outside the holder.
-    managers::ZRMessageInfoManager::instance()->clears();
-    managers::ZRRankListInfoManager::instance()->clears();
+    // Every value of the account, the player model and the info managers among them, once no dialog
+    // shows them any more.
+    com::singleton::AccountState::resetAll();
     if (auto* popUps = ::Game::popUps()) popUps->removeAllPopUps(true);
     common::Config::isNewPass = false;
     new2Guide::NewGuide2Manager::stop();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/com/components/ChainData.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/IconData.h"
 #include "client/game/net/data/vo/AttainInfo.h"
@@ -28,10 +29,14 @@ public:
     // Forgets the store (login, logout); the next use builds a new one.
     static void drop();
     inline static bool isFirstGuide = false;
+    inline static const com::singleton::AccountState isFirstGuide_account{"AchievementData.isFirstGuide",
+                                                                          isFirstGuide};
     // Whether a battle scene shows (reached achievements then wait for the win dialog).
     inline static std::function<bool()> isBattleScene;
     // Where reached achievements wait while a battle shows.
     inline static Entry pendingForWin;
+    inline static const com::singleton::AccountState pendingForWin_account{"AchievementData.pendingForWin",
+                                                                           pendingForWin};
 
     AchievementData();
     ~AchievementData();

@@ -1,4 +1,5 @@
 #pragma once
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/viewBase/ActivityLayouts.h"
 
 namespace game::view::activity {
@@ -9,6 +10,7 @@ class ActivityDlg : public viewBase::ActivityDlgBase {
 public:
     // Whether the button claims (true) or leads to the recharge page; one flag for the process.
     inline static bool isReceive = false;
+    inline static const com::singleton::AccountState isReceive_account{"ActivityDlg.isReceive", isReceive};
 
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},

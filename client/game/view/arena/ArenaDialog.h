@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/viewBase/ArenaDialogBase.h"
 
 namespace game::view::arena {
@@ -13,6 +14,7 @@ class ArenaDialog : public viewBase::ArenaDialogBase {
 public:
     // The honour at the last arena refresh; the win dialog reads it after an arena battle.
     inline static std::int32_t _hornor = 0;
+    inline static const com::singleton::AccountState _hornor_account{"ArenaDialog._hornor", _hornor};
 
     ArenaDialog();
     ~ArenaDialog() override;

@@ -105,6 +105,13 @@ engine::Ptr<StrengthenView> BlacksmithDialog::strengthenView() const {
     return std::dynamic_pointer_cast<StrengthenView>(getPanel(0));
 }
 
+void BlacksmithDialog::setVisible(bool visible) {
+    TabDialog::setVisible(visible);
+    // Also when it stayed visible under the dialog that closed (the item popup of a stone none owned).
+    if (visible && curPage_ == 0)
+        if (auto view = strengthenView()) view->refresh();
+}
+
 void BlacksmithDialog::dispose() {
     for (auto* t : {&tab_1, &tab_2})
         if (*t) (*t)->dispose();

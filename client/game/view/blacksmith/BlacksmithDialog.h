@@ -31,6 +31,8 @@ public:
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
     void init() override;
     void dispose() override;
+    // Shown again over the strengthen tab: the picker's owned counts are read again.
+    void setVisible(bool visible) override;
 
     engine::Ptr<StrengthenView> strengthenView() const;
     int curPage() const { return curPage_; }

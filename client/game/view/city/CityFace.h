@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/com/scene/BaseScene.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/city/CityIcon.h"
 #include "client/game/view/city/HouseContainer.h"
 #include "engine/anim/IAnimatable.h"
@@ -16,7 +17,11 @@ namespace game::view::city {
 class CityFace : public com::scene::BaseScene {
 public:
     inline static bool isNewGuideInit = false;
+    inline static const com::singleton::AccountState isNewGuideInit_account{"CityFace.isNewGuideInit",
+                                                                            isNewGuideInit};
     inline static bool isViewGuideInit = false;
+    inline static const com::singleton::AccountState isViewGuideInit_account{"CityFace.isViewGuideInit",
+                                                                             isViewGuideInit};
     static constexpr double MAX_DRAG_TIME = 1000;
     static int MAX_DRAG_DIST();
 

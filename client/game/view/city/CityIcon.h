@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/viewBase/CityIconBase.h"
 #include "engine/display/Sprite.h"
 
@@ -15,6 +16,7 @@ class CityIcon : public viewBase::CityIconBase {
 public:
     // True while the menu bar is folded away above the screen; outlives the HUD.
     inline static bool isInside = true;
+    inline static const com::singleton::AccountState isInside_account{"CityIcon.isInside", isInside};
     static constexpr const char* MONEY_BAR = "moneyBar";
 
     static void createAction(const engine::Ptr<engine::DisplayObjectContainer>& child,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/viewBase/NewEmBattleDlgBase.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ public:
                                                                     {0, 0, 0, 1, 1, 1, 1, 0, 1}}};
     // Chooses the next template; lives for the process, logout sets it back.
     inline static int seat_index = 0;
+    inline static const com::singleton::AccountState seat_index_account{"EmBattleDlg.seat_index", seat_index};
 
     EmBattleDlg();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/data/Goods.h"
 #include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinGoodsIcoRender.h"
@@ -19,8 +20,11 @@ class WinView : public ResultView {
 public:
     // The loot of the last won battle, one entry per item.
     inline static std::vector<std::shared_ptr<game::data::Goods>> rewardData;
+    inline static const com::singleton::AccountState rewardData_account{"WinView.rewardData", rewardData};
     // The line-up's levels before the last battle's record was applied, by seat.
     inline static std::map<std::int32_t, std::int32_t> levelsBefore;
+    inline static const com::singleton::AccountState levelsBefore_account{"WinView.levelsBefore",
+                                                                          levelsBefore};
 
     static constexpr double kStarStep = 0.4;
 

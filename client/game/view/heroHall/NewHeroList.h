@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/heroHall/render/HeroListRender.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ public:
     static constexpr float ITEM_H = 100;
     static constexpr float WIDTH = 915, HEIGHT = 105;
     inline static float POSTION = 0;
+    inline static const com::singleton::AccountState POSTION_account{"NewHeroList.POSTION", POSTION};
 
     explicit NewHeroList(bool isDragEnable);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
 #include "client/game/view/tavern/TavernData.h"
 #include "engine/ui/List.h"
@@ -12,6 +13,7 @@ namespace game::view::tavern {
 class MercenaryListRender : public com::view::View {
 public:
     inline static double POSTION = 0;
+    inline static const com::singleton::AccountState POSTION_account{"MercenaryListRender.POSTION", POSTION};
 
     MercenaryListRender();
 

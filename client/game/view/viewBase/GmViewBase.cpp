@@ -75,7 +75,8 @@ engine::Ptr<engine::Sprite> panel(const std::string& name, const std::string& la
 GmViewBase::GmViewBase() {
     ui_tipstanchukuangdi01_jiemian00 =
         LayoutKit::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT);
-    ui_tipstanchukuangdi01_jiemian00->setTouchable(false);
+    ui_tipstanchukuangdi01_jiemian00->setGrid(engine::Rectangle{68, 64, 6, 6});
+    // The frame takes its taps, so that only the background around the console closes it.
     addChild(ui_tipstanchukuangdi01_jiemian00);
 
     info = LayoutKit::text(59, 80, 722, 243, 20, 0xffffff, false);
@@ -92,7 +93,7 @@ GmViewBase::GmViewBase() {
         {&btn_lookstrengthen, "btn_lookstrengthen", "Stones"},
         {&btn_lookEquip, "btn_lookEquip", "Equipment"}};
     for (const auto& [field, name, caption] : looks) {
-        *field = button(name, caption, x, 22, 120, 43);
+        *field = button(name, caption, x, 22, 100, 43);
         addChild(*field);
         x += 130;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/com/dialog/Dialog.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/game/view/widget/GoodsGuideForgeView.h"
 #include "client/game/view/widget/GoodsGuideInfoView.h"
 #include "client/game/view/widget/GoodsGuideList.h"
@@ -21,6 +22,8 @@ class GoodsEquipOrForgeDlg : public com::dialog::Dialog {
 public:
     // The hero served while a guide is open, else null; the item cells colour themselves by it.
     inline static std::shared_ptr<game::data::HeroData> curr_hero;
+    inline static const com::singleton::AccountState curr_hero_account{"GoodsEquipOrForgeDlg.curr_hero",
+                                                                       curr_hero};
 
     GoodsEquipOrForgeDlg();
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/managers/ZRMessageInfo.h"
 #include "client/game/view/viewBase/ZRUIMaxChatBase.h"
 
@@ -20,6 +21,8 @@ public:
     static constexpr std::size_t MAX_INPUT_NUM = 90;
     static constexpr float TEXT_WIDTH = 730;
     inline static int indexChannel = 0;
+    inline static const com::singleton::AccountState indexChannel_account{"ZRChatMaxComponent.indexChannel",
+                                                                          indexChannel};
 
     ZRChatMaxComponent();
     ~ZRChatMaxComponent() override;

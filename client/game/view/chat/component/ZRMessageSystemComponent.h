@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/game/managers/ZRMessageInfo.h"
 #include "client/game/view/viewBase/ZRUIMessageNoticeBase.h"
 
@@ -20,6 +21,8 @@ public:
     static std::string compose(const managers::ZRMessageInfo& msg);
 
     inline static std::deque<managers::ZRMessageInfo> messages;
+    inline static const com::singleton::AccountState messages_account{"ZRMessageSystemComponent.messages",
+                                                                      messages};
 
 private:
     static void make();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
 #include "engine/ui/List.h"
 
@@ -21,6 +22,7 @@ public:
     using Hero = std::shared_ptr<game::data::HeroData>;
     static constexpr float CELL = 100;
     inline static float POSTION = 0;
+    inline static const com::singleton::AccountState POSTION_account{"HeroListRender.POSTION", POSTION};
 
     explicit HeroListRender(bool isDragEnable = false);
 
