@@ -44,28 +44,52 @@ struct Piece {
     int atlasX = 0, atlasY = 0;
 };
 
-// Draws one shape with a darker outline into the atlas pixels.
+// The shape's distance measure at (u, v) in [-1, 1]: inside when at most 1, outline beyond 0.8.
+double shapeDistance(const std::string& shape, double u, double v) {
+    if (shape == "ellipse") return u * u + v * v;
+    if (shape == "diamond") return std::fabs(u) + std::fabs(v);
+    if (shape == "triangle") return std::max(std::fabs(u) * 2 - (v + 1), v);  // apex up
+    if (shape == "star") {
+        // Five points, the first up; the edge runs from an outer point to the inner corner beside it.
+        constexpr double kPi = 3.14159265358979323846, inner = 0.45, step = kPi / 5;
+        const double r = std::hypot(u, v);
+        if (r == 0) return 0;
+        double phi = std::atan2(u, -v);  // 0 straight up, clockwise
+        phi = std::fmod(phi + 2 * kPi, 2 * step);
+        const double a = phi <= step ? 0 : 2 * step, b = step;
+        const double x1 = std::sin(a), y1 = std::cos(a), x2 = inner * std::sin(b), y2 = inner * std::cos(b);
+        const double dx = std::sin(phi), dy = std::cos(phi), ex = x2 - x1, ey = y2 - y1;
+        const double edge = (x1 * ey - y1 * ex) / (dx * ey - dy * ex);
+        return r / edge;
+    }
+    return std::max(std::fabs(u), std::fabs(v));
+}
+
+// Draws one shape with a darker outline into the atlas pixels, its edges smoothed by 4 x 4 samples.
 void draw(std::vector<std::uint8_t>& px, int stride, const Piece& p) {
     const Rgb edge{static_cast<std::uint8_t>(p.color.r / 2), static_cast<std::uint8_t>(p.color.g / 2),
                    static_cast<std::uint8_t>(p.color.b / 2)};
+    constexpr int n = 4;
     for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) {
-            const double u = (x + 0.5) / p.w * 2 - 1, v = (y + 0.5) / p.h * 2 - 1;
-            double d;  // inside when d <= 1
-            if (p.shape == "ellipse")
-                d = u * u + v * v;
-            else if (p.shape == "diamond")
-                d = std::fabs(u) + std::fabs(v);
-            else if (p.shape == "triangle")
-                d = std::max(std::fabs(u) * 2 - (v + 1), v);  // apex up
-            else
-                d = std::max(std::fabs(u), std::fabs(v));
-            if (d > 1) continue;
-            const double border = std::min({x + 1.0, y + 1.0, double(p.w - x), double(p.h - y)});
-            const bool outline = p.shape == "rect" ? border <= 1.5 : d > 0.8;
-            const Rgb c = outline ? edge : p.color;
+            int inside = 0, outline = 0;
+            for (int sy = 0; sy < n; ++sy)
+                for (int sx = 0; sx < n; ++sx) {
+                    const double fx = x + (sx + 0.5) / n, fy = y + (sy + 0.5) / n;
+                    const double u = fx / p.w * 2 - 1, v = fy / p.h * 2 - 1;
+                    const double d = shapeDistance(p.shape, u, v);
+                    if (d > 1) continue;
+                    ++inside;
+                    const double border = std::min({fx, fy, p.w - fx, p.h - fy});
+                    if (p.shape == "rect" ? border <= 1.5 : d > 0.8) ++outline;
+                }
+            if (inside == 0) continue;
+            auto mix = [&](std::uint8_t e, std::uint8_t c) {
+                return static_cast<std::uint8_t>((e * outline + c * (inside - outline)) / inside);
+            };
             auto* q = &px[(static_cast<std::size_t>(p.atlasY + y) * stride + p.atlasX + x) * 4];
-            q[0] = c.r, q[1] = c.g, q[2] = c.b, q[3] = 255;
+            q[0] = mix(edge.r, p.color.r), q[1] = mix(edge.g, p.color.g), q[2] = mix(edge.b, p.color.b);
+            q[3] = static_cast<std::uint8_t>(255 * inside / (n * n));
         }
 }
 

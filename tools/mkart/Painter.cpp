@@ -251,6 +251,15 @@ void Painter::panel(cairo_t* cr, const json& s, double w, double h) const {
     stroke(cr, rim, 2.5, alpha);
     rounded(cr, 8, 8, w - 16, h - 16, r - 6);
     stroke(cr, lighter(rim, 0.3), 1, 0.35 * alpha);
+    // "plate": [x, y, w, h], a name plate in "plateColor" laid on the body (in the unmirrored picture).
+    if (s.contains("plate")) {
+        const auto& p = s.at("plate");
+        const double px = p.at(0), py = p.at(1), pw = p.at(2), ph = p.at(3);
+        rounded(cr, px, py, pw, ph, ph / 3);
+        source(cr, colorOf(s, "plateColor", "wood"), alpha);
+        cairo_fill_preserve(cr);
+        stroke(cr, rim, 2, alpha);
+    }
     if (s.value("rivets", true)) {
         const double d = r * 0.55 + 4;
         for (auto [x, y] : {std::pair{d, d}, {w - d, d}, {d, h - d}, {w - d, h - d}}) {

@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "client/data/TestBundle.h"
+#include "client/game/common/Constants.h"
 #include "client/game/data/StoryConfigData.h"
 #include "client/game/data/StoryData.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/view/battle/NewBattleWords.h"
 #include "client/support/ClientStage.h"
 
@@ -110,6 +112,30 @@ TEST_F(StoryLines, SameSideTypesAtOnceAndNobodyHasNoPortraitOrName) {
     frames(1);
     EXPECT_EQ(w->captionTxt->text(), "S");
     EXPECT_FALSE(w->portrait->visible());
+}
+
+TEST_F(StoryLines, TheBoxSpansTheScreenOnEitherSideWithItsLowerEdgeOnTheScreens) {
+    game::common::Constants::applyScreen(960, 640);
+    game::manager::AssetMgr::instance()->addTexture("story_words",
+                                                    engine::Texture::solid(960, 241, 0xffffffff));
+    auto w = words(entryOf(9003, {{-1, 1, "Left."}, {-1, 2, "Right."}}));
+    for (const char* side : {"left", "right"}) {
+        ASSERT_EQ(w->rightSide(), std::string(side) == "right");
+        const auto box = w->bgButton->getBounds(w.get());
+        EXPECT_FLOAT_EQ(box.left(), 0) << side;
+        EXPECT_FLOAT_EQ(box.right(), 960) << side;
+        EXPECT_FLOAT_EQ(box.bottom(), 640) << side;
+        // The line and the name lie inside the box.
+        for (const auto& t : {w->captionTxt, w->nameTxt}) {
+            const auto r = t->getBounds(w.get());
+            EXPECT_GE(r.left(), box.left()) << side;
+            EXPECT_LE(r.right(), box.right()) << side;
+            EXPECT_GE(r.top(), box.top()) << side;
+            EXPECT_LE(r.bottom(), box.bottom()) << side;
+        }
+        w->tap();
+        w->tap();
+    }
 }
 
 TEST_F(StoryLines, AnEntryWithoutLinesEndsAtOnce) {

@@ -8,6 +8,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/ZRSession.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/c/CSetGrowth.h"
 #include "client/game/scene/BattleLoader.h"
@@ -196,6 +197,45 @@ TEST_F(Guide, ADialogueWaitsUnlessItEndsWithJump) {
     EXPECT_TRUE(NewGuide2Manager::instance->mask()->parent());  // pointing at the button
 }
 
+TEST_F(Guide, TheDialogueBoxStandsClearOfTheButtonItsPointerAsksFor) {
+    game::common::Constants::applyScreen(960, 640);
+    game::manager::AssetMgr::instance()->addTexture("story_words",
+                                                    engine::Texture::solid(960, 241, 0xffffffff));
+    line(1, "Tap the button below");
+    NewGuideData::steps = {row(1, 1, "AchievementDlg", {"press"}), row(0, 2, "AchievementDlg", {"end"})};
+    step("press", "ok", "1");
+    step("end", "");
+    NewGuide2Manager::updateServerStep(1);
+    NewGuide2Manager::start();
+    auto story = NewGuide2Manager::instance->story();
+    ASSERT_TRUE(story->parent());
+    const auto hole = NewGuide2Manager::instance->mask()->hole();
+    ASSERT_FALSE(hole.isEmpty());
+    const auto box = story->bgButton->getBounds(story.get());
+    // At the bottom (from y 399) the box would cover the dialog's button.
+    ASSERT_GT(hole.bottom(), 399);
+    ASSERT_GT(box.height, 0);
+    EXPECT_TRUE(box.intersection(hole).isEmpty()) << "box y " << box.y << " hole y " << hole.y;
+    EXPECT_GE(box.top(), 0);
+    const auto centre = dlg()->ok->localToGlobal({60, 30});
+    tap(centre.x, centre.y);
+    EXPECT_EQ(NewGuide2Manager::rowCounter(), 2);
+
+    // Without a hole to keep clear of, the box goes back to the bottom edge; a hole as tall as the
+    // screen lifts it no higher than the top.
+    struct Case {
+        const char* what;
+        engine::Rectangle hole;
+        float top;
+    } cases[] = {{"no hole", {}, 399},
+                 {"a hole above the box", {100, 100, 50, 50}, 399},
+                 {"a hole the box cannot clear", {0, 0, 960, 640}, 0}};
+    for (const auto& c : cases) {
+        story->keepClearOf(c.hole);
+        EXPECT_FLOAT_EQ(story->bgButton->getBounds(story.get()).top(), c.top) << c.what;
+    }
+}
+
 TEST_F(Guide, ABattleThatDoesNotLoadReleasesTheHold) {
     NewGuideData::steps = {row(1, 1, "AchievementDlg", {"press"}), row(0, 2, "AchievementDlg", {"press"})};
     step("press", "ok");
@@ -216,6 +256,8 @@ TEST_F(Guide, ABattleThatDoesNotLoadReleasesTheHold) {
 
 TEST(GuideMask, HolesAreKeptInsideTheScreen) {
     game::common::Constants::applyScreen(960, 640);
+    game::manager::AssetMgr::instance()->addTexture("story_words",
+                                                    engine::Texture::solid(960, 241, 0xffffffff));
     auto mask = com::view::Clickable::create<NewGuideMask>();
     struct Case {
         const char* what;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "UnitFixture.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/MainLineData.h"
@@ -5,6 +7,7 @@
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/scene/world/MapItemList.h"
 #include "client/game/scene/world/MapItemRender.h"
+#include "engine/core/Log.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/render/Texture.h"
@@ -45,7 +48,8 @@ protected:
         chapter->chapterName = "Vale";
         chapter->chapterScope = {stagePoint(1, 1, 0, 99), stagePoint(2, 1, 0), stagePoint(3, 2, 5),
                                  stagePoint(4, 2, 0)};
-        for (const char* name : {"ui_xingyunxing01_tubiao", "ui_xingyunxing02_tubiao"}) {
+        for (const char* name :
+             {"ui_xingyunxing01_tubiao", "ui_xingyunxing02_tubiao", "ui_ditu_guankajiedian02"}) {
             textures[name] = engine::Texture::solid(8, 8, 0xffffffff);
             game::manager::AssetMgr::instance()->addTexture(name, textures[name]);
         }
@@ -136,4 +140,45 @@ TEST_F(ChapterPage, TheIndexStripNamesTheChaptersAroundTheOneShown) {
     EXPECT_EQ(strip->label(12)->format().color, game::scene::world::MapItemList::CLOSED_COLOR);  // chapter 6
     EXPECT_EQ(strip->label(15)->text(), "Chapter 9");
     MainLineData::mainList.clear();
+}
+
+TEST_F(ChapterPage, ARowAndALayoutPointThatDisagreeAreLoggedOnceAndThePointStillPlays) {
+    game::managers::GameMgr::instance()->tollgateID = 3;
+    page->setData(chapter);
+    // The layout draws stage 3 as a plain point, has no point for stage 4 and one point without a row.
+    auto layout = page->layout();
+    auto plain3 = std::make_shared<engine::Button>(engine::Texture::solid(8, 8, 0xffffffff));
+    plain3->setName("point_3");
+    page->point(3)->removeFromParent();
+    page->point(4)->removeFromParent();
+    layout->addChild(plain3);
+    auto stray = std::make_shared<engine::Button>(engine::Texture::solid(8, 8, 0xffffffff));
+    stray->setName("point_9");
+    layout->addChild(stray);
+
+    std::vector<std::string> warnings;
+    auto previous = engine::log::setSink([&](engine::log::Level level, std::string_view m) {
+        if (level == engine::log::Level::Warn) warnings.emplace_back(m);
+    });
+    page->repaint();
+    page->repaint();
+    engine::log::setSink(previous);
+
+    auto has = [&](std::initializer_list<const char*> words) {
+        return std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) {
+            return std::all_of(words.begin(), words.end(),
+                               [&](const char* word) { return w.find(word) != std::string::npos; });
+        });
+    };
+    EXPECT_EQ(warnings.size(), 3u) << testing::PrintToString(warnings);
+    EXPECT_EQ(has({"stage 3", "Stage 3", "a boss portrait", "point_3", "a plain point"}), 1);
+    EXPECT_EQ(has({"stage 4", "no point_4"}), 1);
+    EXPECT_EQ(has({"point_9", "no stage row", "chapter 1"}), 1);
+    // A point without a row looks locked instead of open.
+    EXPECT_EQ(stray->upState(), textures["ui_ditu_guankajiedian02"]);
+    // The mismatched point is painted and wired as what the layout draws: the current stage opens.
+    EXPECT_EQ(page->marker()->parent(), plain3.get());
+    engine::Event triggered(engine::Event::TRIGGERED, true);
+    plain3->dispatchEvent(triggered);
+    EXPECT_EQ(opened, std::vector<int>{3});
 }

@@ -125,47 +125,127 @@ engine::Ptr<engine::DisplayObject> MapItemRender::point(std::int32_t id) const {
     return layout_ ? layout_->getChildByName("point_" + std::to_string(id)) : nullptr;
 }
 
+namespace {
+
+enum class PointKind { None, Boss, Button, Other };
+
+PointKind kindOfRow(const MainLineData& row) {
+    if (row.boss_type == 2 || row.boss_type == 3) return PointKind::Boss;
+    return row.boss_type == 1 ? PointKind::Button : PointKind::Other;
+}
+
+PointKind kindOfControl(const engine::Ptr<engine::DisplayObject>& control) {
+    if (!control) return PointKind::None;
+    if (std::dynamic_pointer_cast<engine::Button>(control)) return PointKind::Button;
+    if (auto p = std::dynamic_pointer_cast<engine::Sprite>(control))
+        if (std::dynamic_pointer_cast<engine::Button>(p->getChildByName("headBtn"))) return PointKind::Boss;
+    return PointKind::Other;
+}
+
+const char* kindName(PointKind k, bool dungeon) {
+    switch (k) {
+        case PointKind::Boss:
+            return "a boss portrait";
+        case PointKind::Button:
+            return dungeon ? "a dungeon button" : "a plain point";
+        default:
+            return "no stage button";
+    }
+}
+
+}  // namespace
+
+void MapItemRender::report(const std::string& key, const std::string& message) {
+    if (!reported_.insert(key).second) return;
+    engine::log::warn("chapter map " + layout_->name() + ": " + message);
+}
+
+void MapItemRender::checkLayoutPoints() {
+    std::set<std::string> rows;
+    for (const auto& row : chapter_->chapterScope)
+        if (row) rows.insert("point_" + std::to_string(row->id));
+    for (int i = 0; i < layout_->numChildren(); ++i) {
+        const auto control = layout_->getChildAt(i);
+        const std::string name = control->name();
+        if (name.rfind("point_", 0) != 0 || rows.count(name)) continue;
+        report(name, name + " has no stage row in chapter " + std::to_string(chapter_->chapterID) + " (" +
+                         chapter_->chapterName + "); a tap on it opens nothing");
+        paintUnreachable(control);
+    }
+}
+
+void MapItemRender::paintUnreachable(const engine::Ptr<engine::DisplayObject>& control) {
+    const auto kind = kindOfControl(control);
+    if (kind == PointKind::Button) {
+        auto b = std::static_pointer_cast<engine::Button>(control);
+        if (chapter_->chapterID > 100)
+            b->setFilter(engine::ColorMatrix::greyscale());
+        else
+            b->setUpState(LayoutKit::texture("ui_ditu_guankajiedian02"));
+    } else if (kind == PointKind::Boss) {
+        auto p = std::static_pointer_cast<engine::Sprite>(control);
+        std::string frame = "ui_touxiangdi02_02";
+        if (auto drawn = std::dynamic_pointer_cast<view::viewBase::MapWorldBase>(layout_))
+            for (const auto& point : drawn->points())
+                if (point.control == control && !point.frame.empty()) frame = point.frame;
+        std::static_pointer_cast<engine::Button>(p->getChildByName("headBtn"))
+            ->setUpState(LayoutKit::texture(frame + "_2"));
+        for (int k = 0; k < 3; ++k)
+            if (auto star = p->getChildByName("star_" + std::to_string(k))) star->setVisible(false);
+    }
+}
+
 void MapItemRender::repaint() {
     if (!chapter_ || !layout_) return;
     if (marker_) marker_->removeFromParent();
+    checkLayoutPoints();
     const auto progress = managers::GameMgr::instance()->tollgateID;
     const bool dungeon = chapter_->chapterID > 100;
+    std::weak_ptr<engine::DisplayObject> self = shared_from_this();
+    auto wire = [&](const engine::Ptr<engine::Button>& b) {
+        if (!b || wired_.count(b.get())) return;
+        wired_.insert(b.get());
+        b->addEventListener(engine::Event::TRIGGERED, [self](engine::Event& e) {
+            auto page = std::dynamic_pointer_cast<MapItemRender>(self.lock());
+            auto* target = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
+            if (!page || !target) return;
+            page->tapPoint(target->name() == "headBtn" && target->parent() ? target->parent()->name()
+                                                                           : target->name());
+        });
+    };
     for (const auto& row : chapter_->chapterScope) {
         if (!row) continue;
+        const auto want = kindOfRow(*row);
+        if (want == PointKind::Other) continue;
+        const std::string name = "point_" + std::to_string(row->id);
         auto control = point(row->id);
-        if (!control) continue;
+        const auto drawn = kindOfControl(control);
+        const std::string stage = "stage " + std::to_string(row->id) + " (" + row->pointName +
+                                  ", boss_type " + std::to_string(row->boss_type) + ")";
+        if (drawn == PointKind::None) {
+            report(name, stage + " has no " + name + " in the layout; the stage cannot be reached here");
+            continue;
+        }
+        // The point keeps working as the layout draws it, so the stage stays playable.
+        if (drawn != want)
+            report(name, stage + " wants " + kindName(want, dungeon) + " but " + name + " is " +
+                             kindName(drawn, dungeon) + " in the layout");
         const bool locked = row->pointID > progress;
-        std::weak_ptr<engine::DisplayObject> self = shared_from_this();
-        auto wire = [&](const engine::Ptr<engine::Button>& b) {
-            if (!b || wired_.count(b.get())) return;
-            wired_.insert(b.get());
-            b->addEventListener(engine::Event::TRIGGERED, [self](engine::Event& e) {
-                auto page = std::dynamic_pointer_cast<MapItemRender>(self.lock());
-                auto* target = dynamic_cast<engine::DisplayObject*>(e.currentTarget());
-                if (!page || !target) return;
-                page->tapPoint(target->name() == "headBtn" && target->parent() ? target->parent()->name()
-                                                                               : target->name());
-            });
-        };
-        if (row->boss_type == 2 || row->boss_type == 3) {
-            auto p = std::dynamic_pointer_cast<engine::Sprite>(control);
-            if (!p) continue;
-            auto headBtn = std::dynamic_pointer_cast<engine::Button>(p->getChildByName("headBtn"));
-            if (headBtn) {
-                std::string frame = row->boss_level > 1 ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02";
-                if (locked) frame += "_2";
-                headBtn->setUpState(LayoutKit::texture(frame));
-                if (auto head = std::dynamic_pointer_cast<engine::Image>(p->getChildByName("head"))) {
-                    head->removeFromParent();
-                    if (!std::dynamic_pointer_cast<view::viewBase::MapWorldBase>(layout_))
-                        head->setPosition(8, 8);
-                    headBtn->contents()->addChildAt(head, 0);
-                    if (auto m = data::MonsterData::monster.getValue(row->boss_id))
-                        if (auto t = common::Res::instance()->getHeroIconTexture(m->show))
-                            head->setTexture(t);
-                }
-                wire(headBtn);
+        if (drawn == PointKind::Boss) {
+            auto p = std::static_pointer_cast<engine::Sprite>(control);
+            auto headBtn = std::static_pointer_cast<engine::Button>(p->getChildByName("headBtn"));
+            std::string frame = row->boss_level > 1 ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02";
+            if (locked) frame += "_2";
+            headBtn->setUpState(LayoutKit::texture(frame));
+            if (auto head = std::dynamic_pointer_cast<engine::Image>(p->getChildByName("head"))) {
+                head->removeFromParent();
+                if (!std::dynamic_pointer_cast<view::viewBase::MapWorldBase>(layout_))
+                    head->setPosition(8, 8);
+                headBtn->contents()->addChildAt(head, 0);
+                if (auto m = data::MonsterData::monster.getValue(row->boss_id))
+                    if (auto t = common::Res::instance()->getHeroIconTexture(m->show)) head->setTexture(t);
             }
+            wire(headBtn);
             const auto tollgate = row->tollgateData();
             const int stars = tollgate ? tollgate->nightmare_star : 0;
             for (int k = 0; k < 3; ++k)
@@ -175,9 +255,8 @@ void MapItemRender::repaint() {
                     star->setTexture(LayoutKit::texture((stars >> k) & 1 ? "ui_xingyunxing01_tubiao"
                                                                          : "ui_xingyunxing02_tubiao"));
                 }
-        } else if (row->boss_type == 1) {
-            auto b = std::dynamic_pointer_cast<engine::Button>(control);
-            if (!b) continue;
+        } else if (drawn == PointKind::Button) {
+            auto b = std::static_pointer_cast<engine::Button>(control);
             if (dungeon) {
                 b->setUpState(LayoutKit::texture(row->points_ico));
                 b->setFilter(locked ? std::optional<engine::ColorMatrix>(engine::ColorMatrix::greyscale())
@@ -188,33 +267,34 @@ void MapItemRender::repaint() {
             }
             wire(b);
         }
-        if (row->pointID == progress) {
-            if (!marker_) {
-                if (auto clip = spriter::AnimationCreator::instance()->create(
-                        "effect_034", manager::AssetMgr::instance())) {
-                    clip->play("effect_034");
-                    marker_ = clip;
-                } else {
-                    marker_ = std::make_shared<engine::Image>(LayoutKit::texture("effect_034", 0xffe040ff));
-                }
-                marker_->setName("effect_034");
-                marker_->setTouchable(false);
-            }
-            auto holder = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(control);
-            if (holder && marker_->parent() != holder.get()) {
-                marker_->setX(control->width() * 0.5f - 12);
-                if (control->y() < 100) {
-                    marker_->setScaleY(-1);
-                    marker_->setY(control->height() - 15);
-                } else {
-                    marker_->setScaleY(1);
-                    marker_->setY(0);
-                }
-                holder->addChild(marker_);
-                layout_->addChild(control);
-            }
-        }
+        if (row->pointID == progress) placeMarker(control);
     }
+}
+
+void MapItemRender::placeMarker(const engine::Ptr<engine::DisplayObject>& control) {
+    if (!marker_) {
+        if (auto clip =
+                spriter::AnimationCreator::instance()->create("effect_034", manager::AssetMgr::instance())) {
+            clip->play("effect_034");
+            marker_ = clip;
+        } else {
+            marker_ = std::make_shared<engine::Image>(LayoutKit::texture("effect_034", 0xffe040ff));
+        }
+        marker_->setName("effect_034");
+        marker_->setTouchable(false);
+    }
+    auto holder = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(control);
+    if (!holder || marker_->parent() == holder.get()) return;
+    marker_->setX(control->width() * 0.5f - 12);
+    if (control->y() < 100) {
+        marker_->setScaleY(-1);
+        marker_->setY(control->height() - 15);
+    } else {
+        marker_->setScaleY(1);
+        marker_->setY(0);
+    }
+    holder->addChild(marker_);
+    layout_->addChild(control);
 }
 
 void MapItemRender::tapPoint(const std::string& pointName) {

@@ -35,12 +35,19 @@ private:
     // their rows' own positions.
     void buildLayout();
     void buildStandInLayout();
+    // A row and a layout point that disagree are logged once per page, naming both.
+    void report(const std::string& key, const std::string& message);
+    void checkLayoutPoints();
+    // A layout point without a stage row looks locked.
+    void paintUnreachable(const engine::Ptr<engine::DisplayObject>& control);
+    void placeMarker(const engine::Ptr<engine::DisplayObject>& control);
 
     std::shared_ptr<data::MainLineData> chapter_;
     engine::Ptr<engine::Sprite> layout_;
     engine::Ptr<engine::TextField> pointname_;
     engine::Ptr<engine::DisplayObject> marker_;
     std::set<const engine::DisplayObject*> wired_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace game::scene::world

@@ -8,7 +8,6 @@
 #include "client/game/data/RoleShow.h"
 #include "client/game/fight/FieldAssets.h"
 #include "client/game/manager/BattleAssets.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 #include "engine/display/Quad.h"
@@ -16,10 +15,8 @@
 namespace game::view::battle {
 
 using game::common::Constants;
-using game::view::viewBase::WidgetLayout;
 
 namespace {
-constexpr float kBoxWidth = 620, kBoxHeight = 150;
 
 // The width and height the words are laid out on.
 float screenWidth() {
@@ -55,16 +52,12 @@ void NewBattleWords::init() {
     portrait->setVisible(false);
     portrait->setTouchable(false);
     addChild(portrait);
-    bgButton = WidgetLayout::scale9("ui_gongyong_xinxidikuang2", 0, 0, kBoxWidth, kBoxHeight);
-    bgButton->setTouchable(false);
-    addChild(bgButton);
-    nameTxt = WidgetLayout::text(0, 0, 300, 36, 26, 0xFFD040, engine::HAlign::Left);
-    captionTxt =
-        WidgetLayout::text(0, 0, kBoxWidth - 60, kBoxHeight - 56, 24, 0xFFFFFF, engine::HAlign::Left);
-    for (const auto& t : {nameTxt, captionTxt}) {
-        t->setTouchable(false);
-        addChild(t);
-    }
+    box = com::view::Clickable::create<viewBase::NewGuideStoryBase>();
+    box->setTouchable(false);
+    addChild(box);
+    bgButton = box->bgButton;
+    nameTxt = box->nameTxt;
+    captionTxt = box->captionTxt;
     addClickDuz([this](com::view::Clickable&) { tap(); });
 }
 
@@ -84,20 +77,9 @@ void NewBattleWords::show() {
 }
 
 void NewBattleWords::layoutBox() {
-    const float W = screenWidth(), H = screenHeight();
-    const float boxX = right_ ? W - kBoxWidth - 20 : 20;
-    const float boxY = H - kBoxHeight - 10;
-    // The box picture faces the right speaker; the left one sees it mirrored.
-    if (right_) {
-        bgButton->setScaleX(1);
-        bgButton->setX(boxX);
-    } else {
-        bgButton->setScaleX(-1);
-        bgButton->setX(boxX + kBoxWidth);
-    }
-    bgButton->setY(boxY);
-    nameTxt->setPosition(boxX + 30, boxY + 12);
-    captionTxt->setPosition(boxX + 30, boxY + 48);
+    box->placeSide(right_, screenWidth());
+    // The box's lower edge on the screen's.
+    box->setY(screenHeight() - (bgButton->y() + bgButton->height()));
 }
 
 engine::Ptr<engine::DisplayObject> NewBattleWords::portraitOf(const std::string& halfPhoto) {
@@ -142,13 +124,10 @@ void NewBattleWords::showLine() {
             portrait->removeChildren(0, -1, true);
             portrait->setScaleX(1);
             portrait->addChild(picture);
-            // Small portraits are drawn up to a readable height.
-            if (const float h = picture->getBounds(portrait.get()).height; h > 0 && h < kPortraitMinHeight)
-                picture->setScale(kPortraitMinHeight / h);
             const auto b = picture->getBounds(portrait.get());
             picture->setPosition(picture->x() - b.x, picture->y() - b.y - b.height);
             const float pw = b.width;
-            portrait->setY(kPortraitBottom);
+            portrait->setY(kPortraitBottom + box->y());
             portrait->setScaleX(right_ ? 1.f : -1.f);
             // Flush with the speaker's edge (a mirrored portrait is drawn to the left of its x).
             const float home = right_ ? W - pw : pw;

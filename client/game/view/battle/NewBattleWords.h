@@ -8,8 +8,8 @@
 #include "client/game/data/HeroData.h"
 #include "client/game/data/StoryConfigData.h"
 #include "client/game/data/StoryData.h"
+#include "client/game/view/viewBase/NewGuideStoryBase.h"
 #include "engine/display/Image.h"
-#include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
 
 namespace game::view::battle {
@@ -22,7 +22,6 @@ public:
     static constexpr double kSlideSeconds = 0.5;
     static constexpr double kTypeDelay = 0.6;
     static constexpr float kPortraitBottom = 515;
-    static constexpr float kPortraitMinHeight = 220;
 
     explicit NewBattleWords(std::shared_ptr<game::data::StoryConfigData> dialogData,
                             std::function<void()> onComplement = nullptr);
@@ -43,7 +42,9 @@ public:
     const std::shared_ptr<game::data::StoryData>& line() const { return line_; }
     bool finished() const { return finished_; }
 
-    engine::Ptr<engine::Scale9Image> bgButton;
+    // The guide's dialogue box, and its picture, name and line.
+    engine::Ptr<viewBase::NewGuideStoryBase> box;
+    engine::Ptr<engine::Image> bgButton;
     engine::Ptr<engine::TextField> nameTxt, captionTxt;
     // The speaker's portrait (a picture or a clip), its origin at its lower left corner.
     engine::Ptr<engine::Sprite> portrait;

@@ -22,7 +22,7 @@ namespace game::view::gameover {
 using game::view::viewBase::WidgetLayout;
 
 namespace {
-constexpr float kStarX[] = {240, 360, 480}, kStarY = 70;
+constexpr float kStarX[] = {240, 360, 480}, kStarY = 96;  // under the title, on the divider
 }
 
 std::vector<WinView::Star> WinView::starsOf(std::int32_t mask) {

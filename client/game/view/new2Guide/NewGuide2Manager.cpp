@@ -340,6 +340,7 @@ void NewGuide2Manager::pointAt(const game::data::NewGuideExcuteData& row, com::v
         control->dispose();
     }
     mask_->setMaskRect(x, y, w, h);
+    if (story_ && story_->parent()) story_->keepClearOf(mask_->hole());
     if (auto l = layer()) l->addChildAt(mask_, 0);
     if (!hasAnimation && finger_) {
         finger_->setPosition(static_cast<float>(x) + w / 2.f, static_cast<float>(y) + h / 2.f);
@@ -423,6 +424,7 @@ void NewGuide2Manager::nextDialog() {
     }
     if (line->type != 1) return;  // not shown; the dialogue waits for an advance from a screen
     story_->setData(line);
+    story_->keepClearOf(mask_->hole());
     story_->addChildAt(mask_, 0);
     if (auto l = layer()) l->addChildAt(story_, 0);
 }

@@ -24,6 +24,7 @@ void NewGuideMask::setMaskRect(int x, int y, int width, int height) {
     const int right = std::clamp(x + std::max(width, 0), left, W);
     const int bottom = std::clamp(y + std::max(height, 0), top, H);
     const int w = right - left, h = bottom - top;
+    hole_ = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
     auto place = [](engine::Quad& q, int qx, int qy, int qw, int qh) {
         q.setPosition(static_cast<float>(qx), static_cast<float>(qy));
         q.setNaturalSize(static_cast<float>(qw), static_cast<float>(qh));

@@ -13,6 +13,8 @@ public:
     NewGuideMask();
     // The hole in design units; it is kept inside the screen.
     void setMaskRect(int x, int y, int width, int height);
+    // The hole as last set, kept inside the screen.
+    const engine::Rectangle& hole() const { return hole_; }
 
     const std::array<engine::Ptr<engine::Quad>, 4>& rects() const {
         return rects_;
@@ -20,6 +22,7 @@ public:
 
 private:
     std::array<engine::Ptr<engine::Quad>, 4> rects_;
+    engine::Rectangle hole_;
 };
 
 }  // namespace game::view::new2Guide

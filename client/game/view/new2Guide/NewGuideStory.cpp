@@ -1,5 +1,7 @@
 #include "client/game/view/new2Guide/NewGuideStory.h"
 
+#include <algorithm>
+
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
 
@@ -36,23 +38,23 @@ NewGuideStory::NewGuideStory() {
         content_->setY((Constants::FullScreenHeight - Constants::virtualHeight) / s);
         width_ = static_cast<float>(Constants::FullScreenWidth);
     }
+    bottomY_ = content_->y();
+}
+
+void NewGuideStory::keepClearOf(const engine::Rectangle& hole) {
+    constexpr float gap = 8;
+    content_->setY(bottomY_);
+    const auto box = bgButton->getBounds(this);
+    if (hole.isEmpty() || box.intersection(hole).isEmpty()) return;
+    // As high as needed to clear the hole, but never above the top of the screen.
+    const float lift = std::min(box.bottom() - hole.top() + gap, box.top());
+    if (lift > 0) content_->setY(bottomY_ - lift);
 }
 
 void NewGuideStory::setData(const std::shared_ptr<game::data::NewDialogData>& line) {
     if (!line) return;
     right_ = line->align == 1;
-    const float B = bgButton->width();
-    const float pivot = bgButton->pivotX();
-    bgButton->setScaleX(right_ ? 1.f : -1.f);
-    if (right_) {
-        bgButton->setX(pivot + width_ - B);
-        captionTxt->setX(width_ - B + 61);
-        nameTxt->setX(width_ - B + 128);
-    } else {
-        bgButton->setX(pivot);
-        captionTxt->setX(21);
-        nameTxt->setX(623);
-    }
+    placeSide(right_, width_);
     stopTyping();
     if (!line->photo.empty()) {
         if (auto texture = getTexture(line->photo)) {

@@ -7,6 +7,7 @@
 #include "client/game/view/viewBase/NewGuideStoryBase.h"
 #include "engine/anim/DelayedCall.h"
 #include "engine/display/Sprite.h"
+#include "engine/geom/Rectangle.h"
 
 namespace game::view::new2Guide {
 
@@ -18,6 +19,9 @@ public:
 
     NewGuideStory();
     void setData(const std::shared_ptr<game::data::NewDialogData>& line);
+    // Lifts the box above a hole it would cover (the control the guide asks the player to tap), or puts
+    // it back at the bottom when it covers none. The hole is in this view's units.
+    void keepClearOf(const engine::Rectangle& hole);
     void dispose() override;
 
     // Called on a tap on a complete line.
@@ -39,6 +43,7 @@ private:
     std::string text_;
     std::size_t shown_ = 0;  // bytes of text_ shown
     float width_ = 960;
+    float bottomY_ = 0;  // the content's y with the box at the bottom
     bool complete_ = true;
     bool right_ = false;
 };

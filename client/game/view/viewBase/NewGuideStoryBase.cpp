@@ -19,6 +19,20 @@ NewGuideStoryBase::NewGuideStoryBase() : View(false) {
     registerField("captionTxt", captionTxt);
 }
 
+void NewGuideStoryBase::placeSide(bool right, float width) {
+    const float B = bgButton->width(), pivot = bgButton->pivotX();
+    bgButton->setScaleX(right ? 1.f : -1.f);
+    if (right) {
+        bgButton->setX(width - B + pivot);
+        captionTxt->setX(width - B + 61);
+        nameTxt->setX(width - B + 128);
+    } else {
+        bgButton->setX(B - pivot);
+        captionTxt->setX(21);
+        nameTxt->setX(623);
+    }
+}
+
 void NewGuideStoryBase::dispose() {
     if (bgButton) bgButton->dispose();
     View::dispose();

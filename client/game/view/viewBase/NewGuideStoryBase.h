@@ -11,6 +11,10 @@ public:
     NewGuideStoryBase();
     void dispose() override;
 
+    // Puts the box at the right edge of a screen `width` wide, or mirrored at its left edge, with the
+    // name and the line where the box picture has room for them.
+    void placeSide(bool right, float width);
+
     engine::Ptr<engine::Image> bgButton;
     engine::Ptr<engine::TextField> nameTxt;
     engine::Ptr<engine::TextField> captionTxt;
