@@ -19,6 +19,8 @@ class WinView : public ResultView {
 public:
     // The loot of the last won battle, one entry per item.
     inline static std::vector<std::shared_ptr<game::data::Goods>> rewardData;
+    // A server notice code kept for the next win dialog (0 when none).
+    inline static int code = 0;
     // The line-up's levels before the last battle's record was applied, by seat.
     inline static std::map<std::int32_t, std::int32_t> levelsBefore;
 
@@ -55,6 +57,7 @@ private:
     void fillHeroes();
     void fillGoods();
     void buttonStep(bool showing);
+    void showCode();
 
     std::vector<Star> stars_;
     std::vector<engine::Ptr<spriter::SpriterClip>> clips_;
