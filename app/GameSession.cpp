@@ -217,6 +217,10 @@ ScenarioDriver GameSession::driver() {
     o.headless = app_->headless();
     if (stepped_) o.frameClock = frameClock_;
     o.focus = [] { return Main::current() ? Main::current()->focus() : nullptr; };
+    o.server = [this](const std::string& action) {
+        if (!demoServer_) throw engine::Error("no stand-in server runs (no --demo)");
+        demoServer_->game().act(action);
+    };
     return ScenarioDriver(*app_, o);
 }
 

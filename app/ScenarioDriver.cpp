@@ -444,6 +444,15 @@ void ScenarioDriver::run(const std::string& raw) {
     } else if (command == "dump") {
         need(!w.empty(), "dump FILE");
         dump(trim(rest));
+    } else if (command == "server") {
+        need(!w.empty(), "server ACTION");
+        if (checking_) return;
+        if (!options_.server) throw Failure("server: no stand-in server in this run");
+        try {
+            options_.server(trim(rest));
+        } catch (const engine::Error& e) {
+            throw Failure(std::string("server: ") + e.what());
+        }
     } else if (command == "log") {
         if (checking_) return;
         std::printf("%s\n", rest.c_str());

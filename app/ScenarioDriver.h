@@ -41,6 +41,8 @@ public:
         std::function<engine::FocusManager*()> focus;
         // Default time limit of `until`.
         double untilSeconds = 10;
+        // The embedded stand-in server's test actions (`server code 1003`); unset without one.
+        std::function<void(const std::string& action)> server;
     };
 
     static constexpr int kFailed = 3;     // a command failed

@@ -8,7 +8,6 @@
 #include "client/com/langue/WordFilter.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/net/DataBase.h"
-#include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Assets.h"
 #include "client/game/common/Constants.h"
@@ -16,6 +15,7 @@
 #include "client/game/data/GameGoodsVo.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/dialog/MsgTips.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
@@ -33,6 +33,7 @@
 #include "client/game/net/data/s/SNewhero.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/utils/ConverURL.h"
+#include "client/game/view/gameover/WinView.h"
 #include "engine/core/Log.h"
 #include "engine/display/EnterFrameEvent.h"
 #include "engine/display/Stage.h"
@@ -168,12 +169,9 @@ void Game::handleNotification(com::mvc::INotification& n) {
     } else if (name == "10001") {
         if (auto m = bodyOf<s::SMsgCode>(n)) {
             if (m->type == 1) {
-                if (showCodeTip)
-                    showCodeTip(m->code);
-                else
-                    com::utils::RollTips::add(std::to_string(static_cast<int>(m->code)));
+                game::dialog::MsgTips::instance()->tips(m->code);
             } else if (m->type == 2) {
-                winViewCode = m->code;
+                game::view::gameover::WinView::code = m->code;
             }
         }
     } else if (name == "13001") {
@@ -202,7 +200,6 @@ void Game::onDelGoods(com::mvc::INotification& n) {
     auto m = bodyOf<s::SDelGoods>(n);
     if (!m) return;
     using game::data::WidgetData;
-    // A removed item leaves every seat of its wearer, the title seat included.
     for (const auto& vo : m->props)
         if (vo) WidgetData::applyDelGoods(vo->id, vo->pile);
 }

@@ -26,11 +26,6 @@ public:
     static com::scene::SceneMgr::SceneClass firstScene;
     // Creates the message controllers (set by the connection layer; nothing before it exists).
     inline static std::function<void()> createControllers;
-    // Shows a system code as a floating tip (set by the notice codes; a plain tip of the code before).
-    inline static std::function<void(int code)> showCodeTip;
-    // A type-2 system code waiting for the win dialog (0 when none).
-    inline static int winViewCode = 0;
-    inline static const com::singleton::AccountState winViewCode_account{"Game.winViewCode", winViewCode};
     // The pop-up manager on the panel layer, while a Game has started.
     static engine::PopUpManager* popUps();
 

@@ -1,7 +1,9 @@
 #include "client/GameStartGoogle_En.h"
 
 #include "client/GameStartLoader.h"
+#include "client/Main.h"
 #include "client/com/langue/WordFilter.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Assets.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
@@ -10,6 +12,8 @@
 #include "client/sdk/DAndroidHttpServer.h"
 #include "client/sdk/HttpServerList.h"
 #include "client/sdk/PushNotifications.h"
+#include "engine/anim/Juggler.h"
+#include "engine/app/Application.h"
 
 using game::common::Config;
 
@@ -49,6 +53,17 @@ void GameStartGoogle_En::editionSettings() {
     sdk::HttpServerList::ServerListAddress = withSlash(settings.web_base) + "ctrl/servers.php";
     sdk::HttpServerList::VervionCheckAddress = withSlash(settings.web_base) + "ctrl/check.php";
     sdk::PushNotifications::PushAddress = settings.push_base;
+    // The device's token comes as an event on the next frame, as a phone's notifier delivers it.
+    sdk::PushNotifications::subscribe = [](const std::vector<std::string>&) {
+        auto* main = Main::current();
+        if (!main || !com::view::ViewRuntime::hasJuggler()) return;
+        std::weak_ptr<sdk::PushNotifications> weak = sdk::PushNotifications::getInstance();
+        com::view::ViewRuntime::juggler().delayCall(
+            [weak, token = main->app().device().pushToken()] {
+                if (auto push = weak.lock()) push->onToken(token);
+            },
+            0);
+    };
     sdk::DAndroidHttpServer::baseUrl = withSlash(settings.account_base);
     // The game server defaults to the host of the push service; server selection replaces it.
     game::common::Constants::IP = hostOf(settings.push_base);

@@ -209,6 +209,7 @@ void WebServer::routes() {
             std::lock_guard lock(mutex_);
             pushes_.push_back(query(req));
         }
+        engine::log::info("devserver: push registration " + query(req));
         res.set_content("ok", "text/plain");
     });
     auto accountJson = [](httplib::Response& res, const nlohmann::json& j) {

@@ -14,7 +14,7 @@ public:
     // The push service's address; the entry class sets it.
     inline static std::string PushAddress;
     inline static std::string packId = "com.korvaa.lufien.google";
-    // The platform's subscription (styles); this runtime delivers no tokens, so unset does nothing.
+    // The platform's subscription (styles); it answers with a token event (onToken). Unset: no token.
     inline static std::function<void(const std::vector<std::string>& styles)> subscribe;
 
     static std::shared_ptr<PushNotifications> getInstance();

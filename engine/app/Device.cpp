@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <cstdio>
+
 namespace engine {
 
 Device Device::detect(const std::string& profile) {
@@ -29,6 +32,18 @@ void Device::setKeepAwake(bool v) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+std::string Device::pushToken() const {
+    // FNV-1a over the storage folder: stable across runs, unlike std::hash.
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : storageFolder_) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return std::string("standin-") + hex;
 }
 
 }  // namespace engine

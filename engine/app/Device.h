@@ -24,6 +24,9 @@ public:
     bool keepAwake() const { return keepAwake_; }
     const std::string& storageFolder() const { return storageFolder_; }
     const std::string& assetFolder() const { return assetFolder_; }
+    // The remote-notification token. No push service reaches this runtime, so it gives a stand-in: the
+    // same for one storage folder (one install), different for another.
+    std::string pushToken() const;
 
     void setProfile(std::string v) { profile_ = std::move(v); }
     void setManufacturer(std::string v) { manufacturer_ = std::move(v); }

@@ -263,8 +263,16 @@ void TextInput::onTouch(TouchEvent& e) {
     if (!t) return;
     // Measured where the text was shown when touched: taking the focus may scroll it.
     const std::size_t index = indexAt(t->getLocation(this));
+    const bool wasFocused = focused_;
     setFocus();
     if (!focused_) return;
+    // The tap that gives the focus keeps a selection its focus handlers made (a field that selects its
+    // whole text on entry), so typing replaces it; later taps place the caret.
+    if (!wasFocused && model_.hasSelection()) {
+        blink_ = 0;
+        refresh();
+        return;
+    }
     std::size_t offset = byteOffsetOfIndex(model_.text(), index);
     model_.setSelection(offset, offset);
     blink_ = 0;

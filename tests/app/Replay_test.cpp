@@ -226,6 +226,13 @@ TEST_F(Replay, DeathAndRevival) {
     // The unit revived fell first: hurt, death, then the revival.
     EXPECT_EQ(r.commands(12), (std::vector<std::string>{"AttackCommand", "UnderAttackCommand", "DeadCommand",
                                                         "RegeneracyCommand"}));
+    // The hit points come back 1087 ms into the revival, whatever the length of its effect's clip.
+    long started = -1;
+    for (const auto& e : r.events)
+        if (e.name == "cmd" && e.seat == 12 && e.kv.at("name") == "RegeneracyCommand") started = e.t;
+    ASSERT_GE(started, 0);
+    EXPECT_GE(r.events[revive].t - started, 1087);
+    EXPECT_LE(r.events[revive].t - started, 1087 + 42);
     EXPECT_EQ(r.events[r.find("end")].kv["result"], "lose");
 }
 

@@ -54,18 +54,6 @@ void encode(char32_t cp, std::string& out) {
     }
 }
 
-char32_t fold(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 32;
-    if (c >= 0xFF21 && c <= 0xFF3A) return c + 32;  // full-width Latin capitals
-    return c;
-}
-
-std::u32string folded(const std::u32string& s) {
-    std::u32string out = s;
-    for (auto& c : out) c = fold(c);
-    return out;
-}
-
 }  // namespace
 
 std::shared_ptr<WordFilter> WordFilter::instance() {
@@ -74,7 +62,7 @@ std::shared_ptr<WordFilter> WordFilter::instance() {
 
 void WordFilter::init(const std::string& wordList) {
     keyWords_.clear();
-    folded_.clear();
+    decoded_.clear();
     std::string list = wordList;
     if (list.rfind("\xEF\xBB\xBF", 0) == 0) list.erase(0, 3);
     std::size_t start = 0;
@@ -84,7 +72,7 @@ void WordFilter::init(const std::string& wordList) {
             list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!entry.empty()) {
             keyWords_.push_back(entry);
-            folded_.push_back(folded(decode(entry)));
+            decoded_.push_back(decode(entry));
         }
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -92,15 +80,15 @@ void WordFilter::init(const std::string& wordList) {
 }
 
 std::string WordFilter::filter(const std::string& words) const {
-    // Code points of the text; a masked span is replaced by two '*' in place.
+    // Code points of the text, so that an entry never matches inside a character; every occurrence is
+    // masked, so that a repeated word does not pass the second time.
     std::u32string text = decode(words);
-    for (const auto& entry : folded_) {
-        std::u32string lower = folded(text);
+    for (const auto& entry : decoded_) {
         std::u32string out;
         std::size_t i = 0;
         bool changed = false;
         while (i < text.size()) {
-            if (lower.compare(i, entry.size(), entry) == 0) {
+            if (text.compare(i, entry.size(), entry) == 0) {
                 out += U"**";
                 i += entry.size();
                 changed = true;

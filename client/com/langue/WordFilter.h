@@ -5,8 +5,8 @@
 
 namespace com::langue {
 
-// Masks listed words in a text. Every occurrence of every entry becomes "**"; Latin letters (ASCII and
-// full-width) match whatever their case.
+// Masks listed words in a text: every occurrence of every entry, compared exactly (case included),
+// becomes "**".
 class WordFilter {
 public:
     static std::shared_ptr<WordFilter> instance();
@@ -21,7 +21,7 @@ public:
 
 private:
     std::vector<std::string> keyWords_;
-    std::vector<std::u32string> folded_;
+    std::vector<std::u32string> decoded_;
 };
 
 }  // namespace com::langue

@@ -147,7 +147,12 @@ void WidgetData::removeWidget(std::int32_t id) {
 
 void WidgetData::applyDelGoods(std::int32_t id, std::int32_t pile) {
     if (pile == 0) {
-        removeWidget(id);
+        // Only equipment ids (above 100000) sit in a hero's first four seats; the stats are the server's.
+        if (id > 100000)
+            for (const auto& [k, hero] : managers::HeroDataMgr::instance()->hash)
+                for (std::int32_t n = 1; n <= 4; ++n)
+                    if (hero && hero->itemSeat(n) == id) hero->itemSeat(n) = 0;
+        hash.remove(id);
         return;
     }
     if (auto w = hash.getValue(id)) w->pile = pile;

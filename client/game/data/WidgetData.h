@@ -70,7 +70,8 @@ public:
     }
     // Removes an owned item and clears it from every seat of every owned hero, the title seat included.
     static void removeWidget(std::int32_t id);
-    // One entry of a removal push (SDelGoods): stack 0 removes the item, else the owned item takes the stack.
+    // One entry of a removal push (SDelGoods): stack 0 removes the item (an equipment id also leaves the
+    // first four seats of its wearer, the stats unchanged), else the owned item takes the stack.
     static void applyDelGoods(std::int32_t id, std::int32_t pile);
     // One goods record of a change list (SAllgoods of type 3).
     static void applyGoodsChange(const GameGoodsVo& record);

@@ -31,13 +31,18 @@ bool ClipTimer::play(const engine::Ptr<spriter::SpriterClip>& clip, const std::s
 }
 
 void ClipTimer::at(const engine::Ptr<spriter::SpriterClip>& clip, const std::string& name, std::int32_t ms,
-                   std::function<void()> call) {
+                   std::function<void()> call, const engine::Ptr<engine::DisplayObject>& owner) {
     if (!clip || !call) return;
-    if (current(*clip, name)) {
+    const bool shown = current(*clip, name);
+    // A clip's callback is cut to its animation's length; the owner's timer keeps the time asked for.
+    if (shown && !(owner && ms > clip->animation()->length)) {
         clip->addCallback(std::move(call), ms);
         return;
     }
-    if (com::view::ViewRuntime::hasJuggler())
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    if (owner)
+        com::view::ViewRuntime::juggler().delayCall(owner, std::move(call), seconds(ms));
+    else
         com::view::ViewRuntime::juggler().delayCall(clip, std::move(call), seconds(ms));
 }
 

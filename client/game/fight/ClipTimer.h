@@ -19,9 +19,10 @@ public:
     static bool play(const engine::Ptr<spriter::SpriterClip>& clip, const std::string& name);
     // True when `name` is the clip's current animation.
     static bool current(const spriter::SpriterClip& clip, const std::string& name);
-    // `call` once at clip time `ms` of `name`.
+    // `call` once at clip time `ms` of `name`. With an owner the time holds even past the end of a
+    // shorter animation (a delayed call tied to the owner then stands in for the clip's callback).
     static void at(const engine::Ptr<spriter::SpriterClip>& clip, const std::string& name, std::int32_t ms,
-                   std::function<void()> call);
+                   std::function<void()> call, const engine::Ptr<engine::DisplayObject>& owner = nullptr);
     // `call` once at the end of `name`; the handle of the stand-in timer when the clip lacks it.
     static engine::Ptr<engine::DelayedCall> end(const engine::Ptr<spriter::SpriterClip>& clip,
                                                 const std::string& name, std::function<void()> call,

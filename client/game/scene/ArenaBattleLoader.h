@@ -18,8 +18,16 @@ public:
     static bool showBattle(std::int32_t name, std::int32_t id,
                            const std::vector<game::managers::HeroDataMgr::RivalRecord>& messages);
 
+    // The request-based way in: asks the server for the rival's line-up (23025) first; a refusal shows
+    // its tip. The loader returned waits for the answer.
+    static std::shared_ptr<ArenaBattleLoader> load(std::int32_t id, std::int32_t type = 0,
+                                                   std::int32_t name = 0);
+
     ArenaBattleLoader(std::int32_t id, std::int32_t name) : BattleLoader(id, 3), name_(name) {}
     void start() override;
+
+    std::vector<std::string> listNotificationName() override;
+    void handleNotification(com::mvc::INotification& note) override;
 
 private:
     std::int32_t name_;

@@ -24,6 +24,7 @@
 #include "client/game/net/message/TaskMessage.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/game/utils/ConverURL.h"
+#include "client/game/view/achievement/AchievementData.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
@@ -36,13 +37,13 @@ namespace game::scene {
 using spriter::AnimationCreator;
 
 namespace {
-// Queues folder/name when the asset tree has a file of that name (any extension); the demo keeps its
-// battle maps and music with the start-up assets.
+// Queues folder/name when the asset tree has that file (a name without extension: any extension); the
+// demo draws its battle maps into the atlases and keeps its music with the start-up sounds.
 void queueIfPresent(engine::AssetManager& assets, const std::string& folder, const std::string& name) {
     std::error_code ec;
     const auto dir = game::utils::ConverURL::conver(folder);
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.path().stem() == name) {
+        if (e.path().stem() == name || e.path().filename() == name) {
             AnimationCreator::queue(assets, folder + e.path().filename().string());
             return;
         }
@@ -56,6 +57,8 @@ void BattleLoader::install() {
         net::message::ConnectMessage::hooks.isBattleScene = isBattle;
     if (!net::message::TaskMessage::hooks.isBattleScene)
         net::message::TaskMessage::hooks.isBattleScene = isBattle;
+    if (!view::achievement::AchievementData::isBattleScene)
+        view::achievement::AchievementData::isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
     com::dialog::DialogMgr::registerDialog<view::gameover::LostView>("LostView");
     com::dialog::DialogMgr::registerDialog<view::embattle::EmBattleDlg>("EmBattleDlg");
@@ -83,10 +86,10 @@ void BattleLoader::runStages(std::function<void()> queueUnits, std::function<voi
             music = mainLine->bgm;
         }
     stages->push_back({"map", [map, assets] {
-                           if (!map.empty()) queueIfPresent(*assets, "map/", map);
+                           if (!map.empty()) queueIfPresent(*assets, "scene/", map);
                        }});
     stages->push_back({"music", [music, assets] {
-                           if (!music.empty()) queueIfPresent(*assets, "audio/", music);
+                           if (!music.empty()) queueIfPresent(*assets, "battleBgm/", music + ".mp3");
                        }});
     stages->push_back({"units", std::move(queueUnits)});
     stages->push_back({"effects", [assets] { AnimationCreator::queue(*assets, "skill/skill_103"); }});

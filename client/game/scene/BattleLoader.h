@@ -25,8 +25,8 @@ public:
     std::vector<std::string> listNotificationName() override;
     void handleNotification(com::mvc::INotification& note) override;
     void removeObserver() override;
-    // Whether the loader waits for the stamina reply.
-    bool waitingForStamina() const { return observing_; }
+    // Whether the loader waits for a server answer (the stamina, or an arena rival's line-up).
+    bool waitingForAnswer() const { return observing_; }
 
     // 0..1 over all stages; the stage now loading ("map", "music", "units", "effects", "done").
     double progress() const { return progress_; }

@@ -17,6 +17,7 @@
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/CityIcon.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
+#include "client/game/view/gameover/WinView.h"
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/support/EditionRun.h"
 #include "devserver/RawClient.h"
@@ -90,7 +91,7 @@ TEST_F(AccountSwitch, ASecondAccountAfterLogoutSeesNothingOfTheFirst) {
     game::view::achievement::AchievementData::isFirstGuide = true;
     game::view::achievement::AchievementData::pendingForWin =
         std::make_shared<game::net::data::vo::AttainInfo>();
-    Game::winViewCode = 1003;
+    game::view::gameover::WinView::code = 1003;
     game::view::embattle::EmBattleDlg::seat_index = 2;
     game::view::city::CityIcon::isInside = false;
     EXPECT_FALSE(AccountState::changed().empty());
@@ -109,7 +110,7 @@ TEST_F(AccountSwitch, ASecondAccountAfterLogoutSeesNothingOfTheFirst) {
     EXPECT_FALSE(chatHolds("for the first account only"));
     EXPECT_FALSE(game::view::achievement::AchievementData::isFirstGuide);
     EXPECT_FALSE(game::view::achievement::AchievementData::pendingForWin);
-    EXPECT_EQ(Game::winViewCode, 0);
+    EXPECT_EQ(game::view::gameover::WinView::code, 0);
     EXPECT_EQ(game::view::embattle::EmBattleDlg::seat_index, 0);
     EXPECT_TRUE(game::view::city::CityIcon::isInside);
 }

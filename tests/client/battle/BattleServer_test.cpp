@@ -38,9 +38,9 @@ TEST_F(BattleRun, StaleStaminaIsAskedForOnceThenTheStageLoadsAndATimedOutRequest
     p->tired = 30;
     GameMgr::instance()->tired = 0;
     auto loader = BattleLoader::load(1, 0);
-    EXPECT_TRUE(loader->waitingForStamina());
+    EXPECT_TRUE(loader->waitingForAnswer());
     ASSERT_TRUE(runUntil([&] { return BattleScene::current() != nullptr; }));
-    EXPECT_FALSE(loader->waitingForStamina());
+    EXPECT_FALSE(loader->waitingForAnswer());
     EXPECT_GE(GameMgr::instance()->tired, 26);  // the server's value, less a fight at most
     // The request for the battle had no reply in time: the field is cleared.
     EXPECT_FALSE(game::manager::BattleHeroMgr::instance()->hash.values().empty());
@@ -56,7 +56,7 @@ TEST_F(BattleRun, TooLittleStaminaOnTheServerTooLoadsNothing) {
     p->tired = 0;
     GameMgr::instance()->tired = 0;
     auto loader = BattleLoader::load(1, 0);
-    ASSERT_TRUE(runUntil([&] { return !loader->waitingForStamina(); }));
+    ASSERT_TRUE(runUntil([&] { return !loader->waitingForAnswer(); }));
     for (int i = 0; i < 24; ++i) frame();
     EXPECT_EQ(BattleScene::current(), nullptr);
     EXPECT_NE(scene<game::view::city::CityFace>(), nullptr);

@@ -4,11 +4,17 @@
 #include <iterator>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/mvc/Notification.h"
+#include "client/com/utils/RollTips.h"
+#include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/data/VipData.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/AttackCommand.h"
@@ -17,13 +23,25 @@
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/data/s/SArena_RivalFightInfo.h"
+#include "client/game/net/data/s/SAttain_send.h"
 #include "client/game/net/message/GameMessage.h"
+#include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/net/message/TaskMessage.h"
+#include "client/game/scene/ArenaBattleLoader.h"
+#include "client/game/scene/BattleLoader.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/scene/StartupScene.h"
 #include "client/game/utils/LocalShareManager.h"
+#include "client/game/view/achievement/AchievementData.h"
+#include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/gameover/LostRender.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinView.h"
+#include "client/game/view/task/TaskDialog.h"
+#include "client/game/view/viewBase/LayoutKit.h"
 #include "client/support/ClientStage.h"
 
 namespace {
@@ -37,6 +55,11 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="Return_to_town" value="To the map|To the dungeons|To the arena"/>
   <item id="battle_win_title" value="Victory"/>
   <item id="battle_win_gold" value="Gold"/>
+  <item id="serverFull" value="The server is full"/>
+  <item id="arenaNumBuy" value="No fights left"/>
+  <item id="JieBangNoenough" value="Out of reach"/>
+  <item id="No_Challenge_yourself" value="Not yourself"/>
+  <item id="codeError" value="Failed "/>
 </langue>)";
 
 // The demo tables, the dialog manager on a panel layer, and the stage entry's steps recorded.
@@ -171,6 +194,75 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     second->dispose();
     advance(3.5);  // its delayed button step must not reach the disposed dialog
     EXPECT_TRUE(second->isDisposed());
+}
+
+TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
+    using game::net::message::TaskDataMgr;
+    using game::net::message::TaskMessage;
+    using game::view::gameover::WinView;
+    com::dialog::DialogMgr::registerDialog<game::view::task::TaskDialog>("TaskDialog");
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    auto record = std::make_shared<game::net::data::s::SBattle>();
+    record->success = 1;
+    game::fight::BattleDriver::sBattle = record;
+    WinView::rewardData.clear();
+    // Kept during the fight: a notice code, a reached achievement, a task completed away from the town.
+    WinView::code = 1003;
+    auto reached = std::make_shared<game::net::data::vo::AttainInfo>();
+    reached->id = 1;
+    game::view::achievement::AchievementData::pendingForWin = reached;
+    auto done = std::make_shared<game::data::TaskData>();
+    done->TaskId = 77;
+    done->state = 1;
+    TaskDataMgr::instance()->hash.put(77, done);
+    TaskMessage::_isOverTips = true;
+
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    auto message = dialogs->getDlg(com::dialog::DialogMgr::DialogClass::of<game::dialog::MsgDialog>());
+    ASSERT_TRUE(message && message->parent());
+    EXPECT_EQ(std::static_pointer_cast<game::dialog::MsgDialog>(message)->text(), "The server is full");
+    EXPECT_EQ(WinView::code, 0);
+    EXPECT_TRUE(clienttest::stageApp().stage().getChildByName("TipAchievement"));
+    EXPECT_FALSE(dialogs->isShow<game::view::task::TaskDialog>());  // not before the buttons
+    advance(2.6);
+    EXPECT_TRUE(win->return_Scale9Button->visible());
+    EXPECT_TRUE(dialogs->isShow<game::view::task::TaskDialog>());
+    EXPECT_FALSE(TaskMessage::_isOverTips);
+    dialogs->closeAllDialog();
+    TaskDataMgr::instance()->hash.remove(77);
+    game::view::achievement::AchievementData::pendingForWin.reset();
+    game::fight::BattleDriver::sBattle = nullptr;
+}
+
+TEST_F(Routing, TheReturnButtonClosesTheResultDialogOnEveryPath) {
+    using game::view::gameover::LostView;
+    using game::view::gameover::WinView;
+    com::dialog::DialogMgr::registerDialog<LostView>("LostView");
+    com::dialog::DialogMgr::registerDialog<game::view::arena::ArenaDialog>("ArenaDialog");
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto gm = GameMgr::instance();
+    game::fight::BattleDriver::sBattle = nullptr;
+    WinView::rewardData.clear();
+    for (int type : {0, 1, 2}) {
+        gm->game_type = type;
+        gm->battle_type = type == 2 ? 3 : 0;
+        for (const char* name : {"LostView", "WinView"}) {
+            auto result = std::dynamic_pointer_cast<game::view::gameover::ResultView>(
+                dialogs->openByName(name, type == 2 ? 0 : 1));
+            ASSERT_TRUE(result);
+            result->onReturn();
+            EXPECT_FALSE(dialogs->getDlg(com::dialog::DialogMgr::classByName(name)))
+                << name << " after game type " << type;
+            // The arena opens over where the dialog was; closing it shows nothing old again.
+            dialogs->closeDialog(com::dialog::DialogMgr::DialogClass::of<game::view::arena::ArenaDialog>());
+            EXPECT_FALSE(dialogs->isShow<LostView>());
+            dialogs->closeAllDialog();
+        }
+    }
 }
 
 TEST_F(Routing, WhileTheGuideRunsTheWinDialogShowsItsButtonsAtOnceAndAnswersItsKeys) {
@@ -397,6 +489,124 @@ TEST_F(Routing, HudFollowsTheRoundOfTheNextActionAndTheChargeOfThePlayersUnits) 
     EXPECT_EQ(ui->bossPercent->text(), "Round  3 / 30");
     ui->dispose();
     registry->dispose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Routing, RageBarsTweenTheirClipAndTheHudTakesThePicturesOfTheVipRowAndTheReplay) {
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto d = std::make_shared<game::data::HeroData>();
+    d->id = d->seat = 11;
+    d->team = 1;
+    d->show = 1;
+    d->hp = d->currenthp = 100;
+    auto own = registry->createHero(d, true);
+    registry->put(11, own);
+    game::manager::CommandSet::instance()->init({std::make_shared<game::net::data::vo::BattleVo>(), nullptr});
+    auto ui = com::view::Clickable::create<game::view::battle::BattleUI>();
+    clienttest::stageApp().stage().addChild(ui);
+    ui->showBattleView();
+    ASSERT_TRUE(ui->slots[0].angerBar);
+    EXPECT_EQ(ui->slots[0].angerBar->name(), "angerBar_0");
+    EXPECT_FLOAT_EQ(ui->barWidth(0), 0);
+
+    // Half the HP lost: half the bar, reached in 0.1 s.
+    own->data->currenthp = 50;
+    own->onHPChange.dispatch(*own);
+    advance(0.05);
+    EXPECT_GT(ui->barWidth(0), 0);
+    EXPECT_LT(ui->barWidth(0), 55);
+    advance(0.06);
+    EXPECT_FLOAT_EQ(ui->barWidth(0), 55);
+    // A release: full in 0.1 s, then (no hit time) drained over 2 s.
+    ui->freeSkill(*own->data);
+    advance(0.11);
+    EXPECT_FLOAT_EQ(ui->barWidth(0), 110);
+    advance(1.05);
+    EXPECT_GT(ui->barWidth(0), 20);
+    EXPECT_LT(ui->barWidth(0), 90);
+    advance(1.1);
+    EXPECT_FLOAT_EQ(ui->barWidth(0), 0);
+
+    // The speed-up shows the picture of the VIP row's factor; a replay shows its marker and skip button.
+    auto gm = GameMgr::instance();
+    const auto savedVip = gm->vipData->baseVip;
+    for (const auto& row : game::data::VipData::list)
+        if (row->speed_values == 20) gm->vipData->baseVip = row;
+    ASSERT_EQ(gm->vipData->baseVip->speed_values, 20);
+    game::view::viewBase::LayoutKit::clearStandIns();
+    ui->applySpeed(2);
+    EXPECT_TRUE(ui->tag_speed2->visible());
+    const auto& asked = game::view::viewBase::LayoutKit::standIns();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "ui_icon_acceleration2_0"), asked.end());
+    ui->applySpeed(1);
+    gm->vipData->baseVip = savedVip;
+    EXPECT_FALSE(ui->replayMarker);
+    ui->setReplay(true);
+    ASSERT_TRUE(ui->replayMarker);
+    EXPECT_TRUE(ui->tag_pass->visible());
+    EXPECT_GT(ui->tag_pass->x(), 480);  // the bottom right corner
+    ui->dispose();
+    EXPECT_FALSE(ui->replayMarker);
+    registry->dispose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
+    using game::view::achievement::AchievementData;
+    AchievementData::isBattleScene = nullptr;
+    game::scene::BattleLoader::install();
+    ASSERT_TRUE(AchievementData::isBattleScene);
+    AchievementData::pendingForWin.reset();
+    game::scene::BattleScene::Data data;
+    data.offline = true;
+    com::scene::SceneMgr::instance()->changeScene<game::scene::BattleScene>(data);
+    auto reached = std::make_shared<game::net::data::s::SAttain_send>();
+    reached->id = 3;
+    AchievementData::instance()->handle(game::net::data::s::SAttain_send::CMD, reached);
+    ASSERT_TRUE(AchievementData::pendingForWin);
+    EXPECT_EQ(AchievementData::pendingForWin->id, 3);
+    EXPECT_FALSE(clienttest::stageApp().stage().getChildByName("TipAchievement"));
+    com::scene::SceneMgr::instance()->changeScene<game::scene::StartupScene>();
+    AchievementData::pendingForWin.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Routing, TheRequestedArenaEntryShowsTheRefusalsTipAndStopsWaiting) {
+    using game::scene::ArenaBattleLoader;
+    struct Case {
+        int code;
+        const char* tip;  // nullptr: none
+    };
+    for (const Case& c : {Case{1, "No fights left"}, Case{2, "Out of reach"}, Case{3, "Not yourself"},
+                          Case{127, "Failed 127"}, Case{5, nullptr}}) {
+        if (auto t = com::utils::RollTips::tips()) t->removeFromParent();
+        auto loader = ArenaBattleLoader::load(42, 1, 0);
+        ASSERT_TRUE(loader->waitingForAnswer());
+        EXPECT_EQ(GameMgr::instance()->game_type, 2);
+        auto answer = std::make_shared<game::net::data::s::SArena_RivalFightInfo>();
+        answer->code = static_cast<std::uint8_t>(c.code);
+        com::mvc::Notification n("23025", std::shared_ptr<com::net::DataBase>(answer));
+        com::mvc::Facade::instance()->notifyObserver(n);
+        EXPECT_FALSE(loader->waitingForAnswer()) << c.code;
+        auto tip = com::utils::RollTips::tips();
+        if (c.tip) {
+            ASSERT_TRUE(tip && tip->parent()) << c.code;
+            EXPECT_EQ(tip->textField()->text(), c.tip);
+        } else {
+            EXPECT_FALSE(tip && tip->parent()) << c.code;
+        }
+        EXPECT_FALSE(com::utils::ShowLoader::isShown()) << c.code;
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Langue, ReadsItemsAfterAByteOrderMarkAndSplitsLists) {
     EXPECT_THROW(Langue::initFromText("<langue><item"), engine::Error);
 }
 
-TEST(WordFilter, MasksEveryOccurrenceWhateverTheCaseOfLatinLetters) {
+TEST(WordFilter, MasksEveryOccurrenceOfTheEntryAsWritten) {
     com::langue::WordFilter filter;
     filter.init(
         "\xEF\xBB\xBF"
@@ -46,9 +46,10 @@ TEST(WordFilter, MasksEveryOccurrenceWhateverTheCaseOfLatinLetters) {
         std::string in, out;
     };
     for (const auto& c :
-         {Case{"bad and BAD and Bad", "** and ** and **"}, Case{"an ugly WORD here", "an ** here"},
-          Case{"你是坏蛋坏蛋", "你是****"}, Case{"ａｂ!", "**!"}, Case{"clean text", "clean text"},
-          Case{"", ""}, Case{"\xff bad \xc3", "\xff ** \xc3"}}) {
+         {Case{"bad and bad, BAD and Bad", "** and **, BAD and Bad"}, Case{"an Ugly word here", "an ** here"},
+          Case{"an ugly word", "an ugly word"}, Case{"你是坏蛋坏蛋", "你是****"}, Case{"ＡＢ!", "**!"},
+          Case{"ａｂ!", "ａｂ!"}, Case{"clean text", "clean text"}, Case{"", ""},
+          Case{"\xff bad \xc3", "\xff ** \xc3"}}) {
         EXPECT_EQ(filter.filter(c.in), c.out) << c.in;
     }
 }

@@ -9,6 +9,7 @@
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/common/Assets.h"
 #include "client/game/common/Config.h"
@@ -27,6 +28,7 @@
 #include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/StartupScene.h"
+#include "client/game/view/gameover/WinView.h"
 #include "engine/app/Application.h"
 #include "engine/app/KeyMap.h"
 
@@ -154,6 +156,7 @@ TEST_F(GameStartTest, PushesKeepTheModelCurrentBeforeTheBus) {
     hero->seat1 = 100001;
     hero->seat2 = 100000;
     hero->seat5 = 100001;
+    hero->hp = 900;
     roster->hash.put(7, hero);
     for (int id : {100000, 100001, 55}) {
         auto w = std::make_shared<WidgetData>();
@@ -170,10 +173,12 @@ TEST_F(GameStartTest, PushesKeepTheModelCurrentBeforeTheBus) {
     }
     com::mvc::Notification dn("13030", del);
     com::mvc::Facade::instance()->notifyObserver(dn);
-    // A removed item leaves every seat that holds it, the title seat included.
+    // An equipment id (above 100000) leaves the first four seats only; a lower id leaves every seat,
+    // and no stat changes with either.
     EXPECT_EQ(hero->seat1, 0);
-    EXPECT_EQ(hero->seat2, 0);
-    EXPECT_EQ(hero->seat5, 0);
+    EXPECT_EQ(hero->seat2, 100000);
+    EXPECT_EQ(hero->seat5, 100001);
+    EXPECT_EQ(hero->hp, 900);
     EXPECT_FALSE(WidgetData::hash.containsKey(100001));
     EXPECT_FALSE(WidgetData::hash.containsKey(100000));
     EXPECT_EQ(WidgetData::hash.getValue(55)->pile, 2);
@@ -212,14 +217,43 @@ TEST_F(GameStartTest, HonourRunsItsCallbackAfterTheMoneyEventAndACodeOfType2Wait
     EXPECT_EQ(game::managers::GameMgr::instance()->honor, 42);
     EXPECT_EQ(order, (std::vector<std::string>{"money", "honour 42"}));
 
-    Game::winViewCode = 0;
+    using game::view::gameover::WinView;
+    WinView::code = 0;
     auto code = std::make_shared<s::SMsgCode>();
     code->type = 2;
     code->code = 1003;
     com::mvc::Notification cn("10001", code);
     com::mvc::Facade::instance()->notifyObserver(cn);
-    EXPECT_EQ(Game::winViewCode, 1003);
-    Game::winViewCode = 0;
+    EXPECT_EQ(WinView::code, 1003);
+    EXPECT_FALSE(com::utils::RollTips::tips() && com::utils::RollTips::tips()->parent());
+    WinView::code = 0;
+}
+
+TEST_F(GameStartTest, ASystemCodeOfType1ShowsItsTextAsAFloatingTip) {
+    start(960, 640);
+    com::langue::Langue::initFromText(
+        R"(<langue><item id="serverFull" value="The server is full"/><item id="connect_out" value="Timed out"/></langue>)");
+    struct Case {
+        int code;
+        const char* tip;  // nullptr: no tip
+    };
+    // A timed-out request and stale data need the dialog's OK; an unknown code shows nothing.
+    for (const Case& c : {Case{1003, "The server is full"}, Case{1005, nullptr}, Case{1009, nullptr}}) {
+        if (auto t = com::utils::RollTips::tips()) t->removeFromParent();
+        auto m = std::make_shared<s::SMsgCode>();
+        m->type = 1;
+        m->code = c.code;
+        com::mvc::Notification n("10001", m);
+        com::mvc::Facade::instance()->notifyObserver(n);
+        auto tip = com::utils::RollTips::tips();
+        if (c.tip) {
+            ASSERT_TRUE(tip && tip->parent()) << c.code;
+            EXPECT_EQ(tip->textField()->text(), c.tip);
+        } else {
+            EXPECT_FALSE(tip && tip->parent()) << c.code;
+        }
+    }
+    EXPECT_EQ(game::view::gameover::WinView::code, 0);
 }
 
 TEST_F(GameStartTest, KeysFollowTheDeviceProfile) {

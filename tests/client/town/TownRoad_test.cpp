@@ -2,10 +2,12 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/data/MainLineData.h"
+#include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/scene/world/MapItemRender.h"
+#include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
 
@@ -207,4 +209,17 @@ TEST_F(Town, GuideHooksAnswerTheirControls) {
     auto tavern = t->getViewGuideDisplay("英雄酒馆");
     ASSERT_TRUE(std::any_cast<engine::Ptr<engine::DisplayObject>>(&tavern));
     EXPECT_FALSE(t->icon->touchable());
+}
+
+TEST_F(Town, TheShowChatCallbackOpensTheChatPanelsOverTheTownAgain) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    using game::view::chat::component::ZRChatControllerComponent;
+    ZRChatControllerComponent::close();
+    ASSERT_FALSE(ZRChatControllerComponent::instance());
+    game::manager::ZRFunctionManager::executeFunction("show_chat_Panel");
+    auto chat = ZRChatControllerComponent::instance();
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->parent(), game::common::ZRSession::layerChat().get());
+    EXPECT_TRUE(chat->visible());
 }

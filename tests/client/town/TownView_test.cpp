@@ -3,6 +3,7 @@
 #include "client/game/data/VipData.h"
 #include "client/game/view/city/CityIcon.h"
 #include "client/game/view/city/HouseContainer.h"
+#include "client/game/view/city/HouseImage.h"
 #include "engine/display/Stage.h"
 
 using namespace towntest;
@@ -31,6 +32,22 @@ TEST_F(TownView, TenLabelsAreTheUnlockAnchorsAtMost) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(game::view::dispark::DisparkControl::dicDisplay["house_label_" + std::to_string(i)].lock(),
                   view->labels()[static_cast<std::size_t>(i)]);
+}
+
+TEST_F(TownView, TheThreeStillBuildingsArePicturesThatTakeTapsLikeTheOthers) {
+    using game::view::city::HouseImage;
+    for (const char* name : {"effcet_society_house", "effcet_lion_house", "effcet_pvp_house"})
+        EXPECT_TRUE(std::dynamic_pointer_cast<HouseImage>(view->houseByName(name))) << name;
+    auto arena = view->houseByName("effcet_pvp_house");
+    EXPECT_FALSE(arena->clip());
+    ASSERT_EQ(arena->numChildren(), 1);
+    auto picture = std::dynamic_pointer_cast<engine::Image>(arena->getChildAt(0));
+    ASSERT_TRUE(picture);
+    const auto b = arena->getBounds(nullptr);
+    touch(engine::TouchPhase::Began, b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_FLOAT_EQ(arena->scaleX(), 0.95f);
+    touch(engine::TouchPhase::Ended, b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(taps, std::vector<std::string>{"effcet_pvp_house"});
 }
 
 TEST_F(TownView, ASidewaysSlideCancelsATapAndADownwardOneDoesNot) {

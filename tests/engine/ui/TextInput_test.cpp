@@ -126,6 +126,21 @@ TEST_F(TextInputFixture, SelectAllThenTypingReplacesAndBackspaceRemovesWholeCode
     EXPECT_FALSE(focus.onKeyDown(SDLK_ESCAPE));  // not an editing key: left to the app
 }
 
+TEST_F(TextInputFixture, TheTapThatFocusesKeepsTheSelectionMadeOnEntry) {
+    input->setText("old name");
+    input->addEventListener(TextInput::FOCUS_IN, [this](Event&) { input->selectAll(); });
+    tapInput();
+    ASSERT_TRUE(input->hasFocus());
+    EXPECT_TRUE(focus.onTextInput("new"));
+    EXPECT_EQ(input->text(), "new");
+    // Once focused, a tap places the caret again.
+    input->selectAll();
+    uitest::tap(stage, 12, 30);
+    EXPECT_EQ(input->selectionBeginIndex(), input->selectionEndIndex());
+    EXPECT_TRUE(focus.onTextInput("x"));
+    EXPECT_EQ(input->text(), "xnew");
+}
+
 TEST_F(TextInputFixture, LongSingleLineKeepsTheCaretInView) {
     tapInput();
     for (int i = 0; i < 40; ++i) focus.onTextInput("W");

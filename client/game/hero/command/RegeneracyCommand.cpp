@@ -26,21 +26,25 @@ void RegeneracyCommand::execute() {
     if (!sound.empty()) com::sound::SoundManager::instance()->playSound(sound);
     if (auto scene = game::scene::BattleScene::current())
         scene->addEffect(c, U->x(), U->y() - U->hitHeight / 2);
-    game::fight::ClipTimer::at(c, fx, 1087, [self] {
-        auto u = self->executor();
-        if (u) {
-            u->setVisible(true);
-            u->setAlpha(1);
-            u->startAnimation();
-            if (self->battleTarget) {
-                u->data->currenthp = self->battleTarget->hp;
-                u->onHPChange.dispatch(*u);
+    // The unit revives at 1087 ms of battle time, however short the effect's clip is.
+    game::fight::ClipTimer::at(
+        c, fx, 1087,
+        [self] {
+            auto u = self->executor();
+            if (u) {
+                u->setVisible(true);
+                u->setAlpha(1);
+                u->startAnimation();
+                if (self->battleTarget) {
+                    u->data->currenthp = self->battleTarget->hp;
+                    u->onHPChange.dispatch(*u);
+                }
+                game::fight::BattleTrace::event("revive", u->data->seat,
+                                                {{"hp", std::to_string(u->data->currenthp)}});
             }
-            game::fight::BattleTrace::event("revive", u->data->seat,
-                                            {{"hp", std::to_string(u->data->currenthp)}});
-        }
-        self->done();
-    });
+            self->done();
+        },
+        U);
     game::fight::ClipTimer::end(
         c, fx, [c] { c->removeFromParent(true); }, 1200);
 }

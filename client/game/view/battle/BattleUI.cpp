@@ -19,6 +19,7 @@
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
+#include "engine/anim/Tween.h"
 
 namespace game::view::battle {
 
@@ -46,8 +47,10 @@ void BattleUI::init() {
     addChild(bossPercent);
     const float H = static_cast<float>(Constants::virtualHeight > 0 ? Constants::virtualHeight : 640);
     tag_speed1 = WidgetLayout::button("ui_icon_acceleration1", 12, H - 84);
+    const float W = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
     tag_speed2 = WidgetLayout::button("ui_icon_acceleration1_5", 12, H - 84);
-    tag_pass = WidgetLayout::button("ui_icon_pass", 12, H - 170);
+    tag_pass = WidgetLayout::button("ui_icon_newkip", 0, H - 84);
+    tag_pass->setX(W - 12 - tag_pass->width());
     tag_pass->setVisible(false);
     for (const auto& b : {tag_speed1, tag_speed2}) {
         addChild(b);
@@ -74,6 +77,14 @@ void BattleUI::applySpeed(double factor) {
     const bool normal = Constants::speed == 1;
     tag_speed1->setVisible(normal);
     tag_speed2->setVisible(!normal);
+    auto vip = game::managers::GameMgr::instance()->vipData;
+    if (normal || !vip || !vip->baseVip) return;
+    // The picture of the VIP row's speed-up ("ui_icon_acceleration2_0" for 2).
+    const auto name = game::common::Res::getVipSpeedPhotos(vip->baseVip->speed_values / 10.0);
+    if (auto t = WidgetLayout::texture(name); t && t != tag_speed2->upState()) {
+        tag_speed2->setUpState(t);
+        tag_speed2->setDownState(nullptr);
+    }
 }
 
 void BattleUI::onSpeedPressed() {
@@ -95,6 +106,49 @@ void BattleUI::onSpeedPressed() {
 
 void BattleUI::setReplay(bool replay) {
     tag_pass->setVisible(replay);
+    if (!replay) {
+        if (replayMarker) replayMarker->removeFromParent(true);
+        replayMarker.reset();
+        return;
+    }
+    if (replayMarker) return;
+    auto clip =
+        spriter::AnimationCreator::instance()->create("effect_video", game::manager::AssetMgr::instance());
+    clip->play("effect_video");
+    if (clip->animation()) clip->animation()->looping = true;
+    clip->setTouchable(false);
+    const float W = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
+    clip->setPosition(W - 80, 60);
+    addChild(clip);
+    if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().add(clip);
+    replayMarker = clip;
+}
+
+float BattleUI::barWidth(int slot) const {
+    if (slot < 0 || slot >= kSlots || !slots[slot].angerBar) return 0;
+    const auto& clip = slots[slot].angerBar->clipRect();
+    return clip ? clip->width : kBarWidth;
+}
+
+void BattleUI::barTo(int seat, double fraction, double time, std::function<void()> done) {
+    auto it = bars_.find(seat);
+    if (it == bars_.end()) return;
+    auto bar = it->second;
+    const float to = kBarWidth * static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+    engine::Sprite* raw = bar.get();
+    auto width = [raw] { return raw->clipRect() ? raw->clipRect()->width : kBarWidth; };
+    auto setWidth = [raw](float w) { raw->setClipRect(engine::Rectangle{0, 0, w, kBarHeight}); };
+    if (!com::view::ViewRuntime::hasJuggler()) {
+        setWidth(to);
+        if (done) done();
+        return;
+    }
+    auto& juggler = com::view::ViewRuntime::juggler();
+    juggler.removeTweens(raw);
+    auto tween = std::make_shared<engine::Tween>(bar, time);
+    tween->animate(width, setWidth, to);
+    if (done) tween->onComplete(std::move(done));
+    juggler.add(tween);
 }
 
 int BattleUI::slotOf(int seat) const {
@@ -149,9 +203,16 @@ void BattleUI::showBattleView() {
         slot.heroQuality = WidgetLayout::image("ui_touxiangkuang_01", x + 5, y + 5, 100, 100);
         panel->addChild(slot.heroIcon);
         panel->addChild(slot.heroQuality);
-        auto back = std::make_shared<engine::Quad>(110.f, 24.f, engine::Color::fromRGB(0x202020));
-        back->setPosition(x, y + 110);
-        panel->addChild(back);
+        panel->addChild(WidgetLayout::image("ui_zhandouzhongnuqitiaodi", x, y + 110, kBarWidth, kBarHeight));
+        slot.angerBar = std::make_shared<engine::Sprite>();
+        slot.angerBar->setName("angerBar_" + std::to_string(i));
+        auto fill = WidgetLayout::image("ui_zhandouzhongnuqitiaoding", 0, 0, kBarWidth, kBarHeight);
+        fill->setName("angerBar");
+        slot.angerBar->addChild(fill);
+        slot.angerBar->setPosition(x, y + 110);
+        slot.angerBar->setClipRect(engine::Rectangle{0, 0, 0, kBarHeight});
+        slot.angerBar->setTouchable(false);
+        panel->addChild(slot.angerBar);
         slot.textPoints = WidgetLayout::text(x + 15, y + 15, 80, 80, 18, 0xFFFFFF, engine::HAlign::Center);
         panel->addChild(slot.textPoints);
         auto stars = std::make_shared<game::view::heroHall::render::StarBarRender>();
@@ -175,12 +236,9 @@ void BattleUI::showBattleView() {
                 game::common::Res::getQualityHeroTextures(std::max(1, unit->data->quality))));
             stars->updataStar(unit->data->foster, 0.9f);
             stars->setPosition(x + 5 + (100 - stars->width()) / 2, y + 105 - stars->height());
-            auto bar = std::make_shared<engine::Quad>(110.f, 24.f, engine::Color::fromRGB(0xFFB000));
-            bar->setPosition(x, y + 110);
-            bar->setScaleX(0.001f);
-            panel->addChild(bar);
-            bars_[slot.seat] = bar;
+            bars_[slot.seat] = slot.angerBar;
             rage[slot.seat] = 0;
+            barTo(slot.seat, 0, 0.1);
         }
         if (slot.seat == 0 && heroes->seatTollgeteId() < i + 1) {
             std::string hint = getLangue("past_first_Open");
@@ -225,37 +283,21 @@ void BattleUI::onHPChange(int seat) {
         setGrey(slots[i], true);
     }
     rage[seat] = std::clamp(fraction, 0.0, 1.0);
-    if (com::view::ViewRuntime::hasJuggler())
-        com::view::ViewRuntime::juggler().removeTweens(bar->second.get());
-    bar->second->setScaleX(static_cast<float>(std::max(0.001, rage[seat])));
+    barTo(seat, rage[seat], 0.1);
 }
 
 void BattleUI::freeSkill(game::data::HeroData& heroData) {
-    auto bar = bars_.find(heroData.seat);
     const int i = slotOf(heroData.seat);
-    if (bar == bars_.end() || i < 0) return;
+    if (!bars_.contains(heroData.seat) || i < 0) return;
     setGrey(slots[i], false);
     rage[heroData.seat] = 0;
-    auto quad = bar->second;
-    if (!com::view::ViewRuntime::hasJuggler()) {
-        quad->setScaleX(0.001f);
-        setRageFull(slots[i], false);
-        return;
-    }
-    // Full at once, held until the power skill's hit, then drained over 2 s; the release effect ends it.
-    auto& juggler = com::view::ViewRuntime::juggler();
-    juggler.removeTweens(quad.get());
-    quad->setScaleX(1);
+    // Full in 0.1 s, held until the power skill's hit, drained over 2 s; the release effect ends it.
     const double hold = std::max(0.0, heroData.callbackFrame() / 1000.0 - 0.1);
     const int seat = heroData.seat;
     std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
-    std::weak_ptr<engine::Quad> wq = quad;
-    engine::TweenOptions o;
-    o.properties = {{"scaleX", 0.001f}};
-    o.delay = hold + 0.1;
-    o.onComplete = [weak, wq, seat] {
+    auto release = [weak, seat] {
         auto self = weak.lock();
-        if (!self || wq.expired()) return;
+        if (!self || self->isDisposed()) return;
         const int slot = self->slotOf(seat);
         if (slot < 0) return;
         self->setRageFull(self->slots[slot], false);
@@ -265,7 +307,18 @@ void BattleUI::freeSkill(game::data::HeroData& heroData) {
             self->panel, game::manager::AssetMgr::instance());
         if (fx && !fx->isDisposed()) fx->setName("effectSp_" + std::to_string(slot));
     };
-    juggler.tween(quad, 2, o);
+    barTo(seat, 1, 0.1, [weak, seat, hold, release] {
+        auto self = weak.lock();
+        if (!self || self->isDisposed() || !com::view::ViewRuntime::hasJuggler()) return;
+        auto bar = self->bars_.find(seat);
+        if (bar == self->bars_.end()) return;
+        com::view::ViewRuntime::juggler().delayCall(
+            bar->second,
+            [weak, seat, release] {
+                if (auto self = weak.lock(); self && !self->isDisposed()) self->barTo(seat, 0, 2, release);
+            },
+            hold);
+    });
 }
 
 void BattleUI::removeBattlePanel() {
@@ -277,6 +330,7 @@ void BattleUI::removeBattlePanel() {
 }
 
 void BattleUI::dispose() {
+    setReplay(false);
     removeBattlePanel();
     View::dispose();
 }

@@ -25,7 +25,7 @@ public:
     void dispose() override;
 
     // The stored factor as it may be applied: not a number, 0 or below give 1; above the VIP row's
-    // factor gives that factor.
+    // factor gives that factor (the store belongs to the device, so another account's factor is capped).
     static double allowedSpeed(double stored);
     // The speed factor of the player's VIP row (at least 1).
     static double vipSpeed();
@@ -43,6 +43,8 @@ public:
     engine::Ptr<engine::TextField> bossPercent;
     engine::Ptr<engine::Button> tag_speed1, tag_speed2, tag_pass;
     engine::Ptr<engine::Sprite> panel;
+    // The looping "effect_video" clip while a best-clear video plays.
+    engine::Ptr<engine::DisplayObject> replayMarker;
     // Rage bar fill (0..1) of each of the player's seats.
     std::map<int, double> rage;
 
@@ -52,20 +54,27 @@ public:
         engine::Ptr<engine::Image> heroIcon, heroQuality;
         engine::Ptr<engine::TextField> textPoints;
         engine::Ptr<engine::Sprite> stars;
+        // The rage bar: a full-size picture under a clip rectangle whose width follows the charge.
+        engine::Ptr<engine::Sprite> angerBar;
         engine::Ptr<engine::DisplayObject> rageFull;
         int seat = 0;  // 0: no unit
     };
     std::array<Slot, kSlots> slots;
     // The slot of a seat of the player's side, -1 for none.
     int slotOf(int seat) const;
+    static constexpr float kBarWidth = 110, kBarHeight = 24;
+    // The shown width of a slot's rage bar.
+    float barWidth(int slot) const;
 
 private:
     void updateRound();
     void onHPChange(int seat);
     void setGrey(const Slot& slot, bool grey);
     void setRageFull(Slot& slot, bool on);
+    // Tweens the bar of a seat to the fraction over `time` seconds, the running tween cancelled first.
+    void barTo(int seat, double fraction, double time, std::function<void()> done = {});
 
-    std::map<int, engine::Ptr<engine::Quad>> bars_;
+    std::map<int, engine::Ptr<engine::Sprite>> bars_;
 };
 
 }  // namespace game::view::battle

@@ -177,7 +177,10 @@ void CityFace::onPlay(const std::vector<std::any>&) {
     resume();
 }
 
-void CityFace::onShowChat(const std::vector<std::any>&) {}
+void CityFace::onShowChat(const std::vector<std::any>&) {
+    chat::component::ZRChatControllerComponent::open(
+        std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()));
+}
 
 void CityFace::pause() {
     if (pauseDepth_++ > 0) return;

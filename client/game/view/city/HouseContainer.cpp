@@ -6,6 +6,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
 #include "client/game/manager/AssetMgr.h"
+#include "client/game/view/city/HouseImage.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/spriter/AnimationCreator.h"
@@ -31,21 +32,6 @@ const std::vector<HouseContainer::Spot>& HouseContainer::spots() {
     };
     return s;
 }
-
-namespace {
-
-// A still picture named like the building; a labelled stand-in block when the atlas lacks it.
-engine::Ptr<engine::DisplayObject> stillOf(const std::string& name) {
-    auto t = manager::AssetMgr::instance()->getTexture(name);
-    auto img = std::make_shared<engine::Image>(t ? t : LayoutKit::texture(name, 0x6a5a48ff));
-    if (!t) {
-        img->setWidth(200);
-        img->setHeight(150);
-    }
-    return img;
-}
-
-}  // namespace
 
 HouseContainer::HouseContainer(std::function<void(const std::string&)> callback)
     : callback_(std::move(callback)) {}
@@ -85,10 +71,14 @@ void HouseContainer::build() {
         }
     };
     auto add = [&](const Spot& s) {
-        engine::Ptr<engine::DisplayObject> clip;
-        if (s.animated)
-            clip = spriter::AnimationCreator::instance()->createHouse(s.name, manager::AssetMgr::instance());
-        auto house = std::make_shared<House>(s.name, clip, clip ? nullptr : stillOf(s.name));
+        engine::Ptr<House> house;
+        if (!s.animated)
+            house = std::make_shared<HouseImage>(s.name);
+        else if (auto clip = spriter::AnimationCreator::instance()->createHouse(
+                     s.name, manager::AssetMgr::instance()))
+            house = std::make_shared<House>(s.name, clip, nullptr);
+        else
+            house = std::make_shared<HouseImage>(s.name);  // the picture stands in for a missing clip
         house->setPosition(s.x, s.y);
         house->onClick.add(hook);
         addChild(house);

@@ -73,7 +73,11 @@ void ResultView::returnBack() {
 }
 
 void ResultView::onReturn() {
+    // The route may close every dialog and change the scene; this one still closes after it, else it
+    // would show again over the town when the dialog opened on top of it goes.
+    auto keep = shared_from_this();
     returnBack();
+    if (!isDisposed()) close();
 }
 
 }  // namespace game::view::gameover

@@ -1,6 +1,7 @@
 #include "client/game/view/gameover/WinView.h"
 
 #include <bit>
+#include <utility>
 
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/ShowLoader.h"
@@ -8,10 +9,14 @@
 #include "client/game/common/ZRSession.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/TollgateData.h"
+#include "client/game/dialog/MsgTipsDlg.h"
 #include "client/game/fight/BattleDriver.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/GameMessage.h"
+#include "client/game/net/message/TaskMessage.h"
+#include "client/game/view/achievement/AchievementData.h"
+#include "client/game/view/achievement/TipAchievement.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
@@ -40,6 +45,8 @@ std::vector<WinView::Star> WinView::starsOf(std::int32_t mask) {
 
 void WinView::init() {
     ResultView::init();
+    // Stays in sight under the dialogs it leads to (notice, task and the screens reached from them).
+    isVisible = true;
     auto band = WidgetLayout::scale9("ui_zhuangshixianquan04_jiemian", 60, 146, 600, 134);
     band->setAlpha(0.5f);
     addChild(band);
@@ -84,6 +91,9 @@ void WinView::show() {
     } else {
         txt_gold->setText(std::to_string(row ? row->gold : 0));
     }
+    // An achievement reached during the fight pops up now (the popup clears the kept one as it goes).
+    if (const auto& reached = game::view::achievement::AchievementData::pendingForWin)
+        game::view::achievement::TipAchievement::open(reached);
     auto clip = spriter::AnimationCreator::instance()->create("effect_shenglixiaoguo",
                                                               game::manager::AssetMgr::instance());
     clip->play("effect_shenglixiaoguo");
@@ -196,12 +206,28 @@ void WinView::fillGoods() {
 
 void WinView::buttonStep(bool showing) {
     showButtons(showing);
-    if (!showing) return;
-    // Stages that cannot be fought again once passed, arena fights and story stages: no replay.
-    auto point = game::data::MainLineData::getPoint(stageId());
-    if ((point && ((point->id < 1000 && point->boss_type == 1) || point->isStory())) ||
-        game::common::ZRSession::isPvp)
-        replay_Scale9Button->setVisible(false);
+    if (showing) {
+        // Stages that cannot be fought again once passed, arena fights and story stages: no replay.
+        auto point = game::data::MainLineData::getPoint(stageId());
+        if ((point && ((point->id < 1000 && point->boss_type == 1) || point->isStory())) ||
+            game::common::ZRSession::isPvp)
+            replay_Scale9Button->setVisible(false);
+        const bool guide = com::view::ViewRuntime::guideRunning && com::view::ViewRuntime::guideRunning();
+        const auto& record = game::fight::BattleDriver::sBattle;
+        if (!guide && record && record->success == 1) {
+            using game::net::message::TaskMessage;
+            TaskMessage::chenkOpenTipDialog();
+            TaskMessage::chenkOverTipDialog();
+        }
+    }
+    showCode();
+}
+
+void WinView::showCode() {
+    // A code kept before the dialog opened shows at once; one that came while it animated, with the buttons.
+    if (code <= 0) return;
+    const int kept = std::exchange(code, 0);
+    game::dialog::MsgTipsDlg::instance()->tips(kept);
 }
 
 void WinView::dispose() {

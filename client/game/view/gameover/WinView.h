@@ -21,6 +21,9 @@ public:
     // The loot of the last won battle, one entry per item.
     inline static std::vector<std::shared_ptr<game::data::Goods>> rewardData;
     inline static const com::singleton::AccountState rewardData_account{"WinView.rewardData", rewardData};
+    // A server notice code kept for the next win dialog (0 when none).
+    inline static int code = 0;
+    inline static const com::singleton::AccountState code_account{"WinView.code", code};
     // The line-up's levels before the last battle's record was applied, by seat.
     inline static std::map<std::int32_t, std::int32_t> levelsBefore;
     inline static const com::singleton::AccountState levelsBefore_account{"WinView.levelsBefore",
@@ -59,6 +62,7 @@ private:
     void fillHeroes();
     void fillGoods();
     void buttonStep(bool showing);
+    void showCode();
 
     std::vector<Star> stars_;
     std::vector<engine::Ptr<spriter::SpriterClip>> clips_;

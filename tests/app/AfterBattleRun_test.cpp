@@ -1,0 +1,66 @@
+#include <sstream>
+
+#include "GameRunFixture.h"
+
+// What a player meets around a battle, through the real executable: notice codes as text, the task
+// dialog after a win, the result dialogs gone once left, and the device's push registration.
+namespace gamerun {
+
+namespace {
+
+// The stage whose clearing opens a function of the demo's unlock table.
+int unlockPoint(int function) {
+    const auto rows =
+        nlohmann::json::parse(readFile(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json"));
+    for (const auto& r : rows)
+        if (r.at("id").get<int>() == function) return r.at("point").get<int>();
+    return -1;
+}
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& what) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(what) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(GameRun, ANoticeCodeShowsItsTextAndATaskFinishedInTheFightOpensItsDialogAfterTheWin) {
+    const Outcome r = game(script("after-battle.txt"), "a", "oa");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "oa/notice-code.png"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "oa/win-task.png"), 1000u);
+}
+
+TEST_F(GameRun, AfterAnArenaDefeatTheArenaClosesOntoTheTownWithoutTheLoseDialog) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const int point = unlockPoint(7);  // the arena
+    ASSERT_GT(point, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    auto doc = nlohmann::json::parse(readFile(world));
+    doc.at("players").at(0)["tollgateid"] = point + 1;
+    std::ofstream(world) << doc.dump();
+
+    const Outcome r = game(script("arena-defeat.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(dir / "o1/arena-closed.png"));
+}
+
+TEST_F(GameRun, TheDeviceTokenIsRegisteredBeforeAndAfterTheLogin) {
+    const Outcome r = game(script("to-town.txt"), "p", "op");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto regs = linesWith(r.err, "devserver: push registration");
+    // The login scene subscribes before any login, the game loading scene again after it; no more.
+    ASSERT_EQ(regs.size(), 2u) << r.err;
+    for (const auto& line : regs) {
+        EXPECT_NE(line.find("pid=standin-"), std::string::npos) << line;
+        EXPECT_NE(line.find("packid=com.korvaa.lufien.google"), std::string::npos) << line;
+    }
+    EXPECT_NE(regs[0].find("rid=null"), std::string::npos) << regs[0];
+    EXPECT_EQ(regs[1].find("rid=null"), std::string::npos) << regs[1];
+    EXPECT_EQ(regs[1].find("sid=0"), std::string::npos) << regs[1];
+}
+
+}  // namespace gamerun
