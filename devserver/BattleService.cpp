@@ -41,6 +41,26 @@ std::vector<int> produce(const Tables& t, const nlohmann::json& stage) {
     return types;
 }
 
+// The stage whose nightmare (or hard) twin `id` is, or nullptr.
+const nlohmann::json* baseOf(const Tables& t, int id) {
+    for (const auto& row : t.rows("tollgate"))
+        if (Tables::num(row, "nightmare") == id) return &row;
+    return nullptr;
+}
+
+// A nightmare twin opens once its main-line stage is won with three stars, and takes its entry item.
+bool nightmareOpen(const Tables& t, Player& p, int id, const nlohmann::json& stage) {
+    const nlohmann::json* base = baseOf(t, id);
+    if (!base) return true;  // a stage of its own, not a twin
+    const int baseId = Tables::num(*base, "id");
+    if (baseId < 1000 || baseId > 2000) {
+        auto won = p.stars.find(baseId);
+        if (won == p.stars.end() || won->second != 7) return false;
+    }
+    const auto entry = Tables::groups(Tables::text(stage, "consume"));
+    return entry.empty() || entry[0].size() < 2 || p.countOf(entry[0][0]) >= entry[0][1];
+}
+
 // Keeps a won fight among the stage's three best clears (the lowest line-up power first).
 void keepClear(const Tables& t, Player& p, int stageId, const std::vector<BattleUnit>& units,
                std::uint32_t seed) {
@@ -76,12 +96,13 @@ void battle(Exchange& ex, c::CBattle& req) {
         }
     } else {
         stage = ex.tables.find("tollgate", "id", stageId);
-        if (stage) enemy = BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters"));
+        if (stage) enemy = BattleSimulator::stageEnemies(ex.tables, *stage);
     }
     int cost = stage ? Tables::num(*stage, "tired") : 0;
     bool mayFight = (req.type != 3 || ArenaService::rivalAt(p, stageId) > 0) && (req.type == 3 || stage) &&
                     p.tired >= cost && (req.type != 3 || p.arenaChances > 0) &&
-                    (req.type != 1 || stageId <= p.tollgateid);
+                    (req.type != 1 || stageId <= p.tollgateid) &&
+                    (req.type != 5 || (stage && nightmareOpen(ex.tables, p, stageId, *stage)));
     if (!mayFight) {
         reply.tried = p.tired;
         reply.success = 0;
@@ -102,6 +123,12 @@ void battle(Exchange& ex, c::CBattle& req) {
     auto result = BattleSimulator::run(ex.tables, own, enemy, seed);
     if (result.won && stage && req.type != 3) keepClear(ex.tables, p, stageId, own, seed);
     p.tired -= cost;
+    if (req.type == 5) {
+        const auto entry = Tables::groups(Tables::text(*stage, "consume"));
+        std::vector<OwnedItem> used;
+        if (!entry.empty() && entry[0].size() >= 2 && Rules::take(p, entry[0][0], entry[0][1], used))
+            Records::pushRemoved(ex, used);
+    }
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
         ArenaService::settle(ex, p, stageId, result.won);
@@ -158,9 +185,7 @@ void nightmareInfo(Exchange& ex, c::CFbNightmareInfo&) {
 void nightmare(Exchange& ex, c::CFbNightmare& req) {
     Player& p = Services::player(ex);
     s::SFbNightmare reply;
-    const nlohmann::json* main = nullptr;
-    for (const auto& row : ex.tables.rows("tollgate"))
-        if (Tables::num(row, "nightmare") == req.id) main = &row;
+    const nlohmann::json* main = baseOf(ex.tables, req.id);
     if (!main || !ex.tables.find("tollgate", "id", req.id))
         reply.code = 1;
     else if (p.stars[Tables::num(*main, "id")] != 7)
@@ -244,9 +269,8 @@ void video(Exchange& ex, c::CVideoInfo& req) {
         if (static_cast<std::size_t>(id) <= kept->second.size()) {
             const StageClear& clear = kept->second[static_cast<std::size_t>(id - 1)];
             for (const auto& h : clear.heroes) videoHero(reply, h);
-            auto result = BattleSimulator::run(
-                ex.tables, clear.units,
-                BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters")), clear.seed);
+            auto result = BattleSimulator::run(ex.tables, clear.units,
+                                               BattleSimulator::stageEnemies(ex.tables, *stage), clear.seed);
             auto data = std::make_shared<vo::videoDataInfo>();
             data->iswin = result.won ? 1 : 0;
             data->videoHeroes = result.start;
@@ -259,9 +283,8 @@ void video(Exchange& ex, c::CVideoInfo& req) {
             videoHero(reply, h);
             mine.push_back(BattleService::unit(ex.tables, nullptr, h));
         }
-        auto result = BattleSimulator::run(
-            ex.tables, mine, BattleSimulator::monsters(ex.tables, Tables::text(*stage, "monsters")),
-            static_cast<std::uint32_t>(req.tollgateid * 31 + id));
+        auto result = BattleSimulator::run(ex.tables, mine, BattleSimulator::stageEnemies(ex.tables, *stage),
+                                           static_cast<std::uint32_t>(req.tollgateid * 31 + id));
         auto data = std::make_shared<vo::videoDataInfo>();
         data->iswin = result.won ? 1 : 0;
         data->videoHeroes = result.start;

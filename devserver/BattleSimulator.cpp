@@ -53,17 +53,20 @@ std::vector<BattleUnit> clean(const Tables& t, std::vector<BattleUnit> units, in
 }
 }  // namespace
 
-std::vector<BattleUnit> BattleSimulator::monsters(const Tables& tables, const std::string& list) {
+std::vector<BattleUnit> BattleSimulator::monsters(const Tables& tables, const std::string& list,
+                                                  int strength) {
     std::vector<BattleUnit> out;
+    const double scale = std::clamp(strength, 1, 100000) / 100.0;
+    auto scaled = [scale](int v) { return static_cast<int>(v * scale); };
     for (const auto& g : Tables::groups(list)) {
         if (g.size() < 2) continue;
         const nlohmann::json* row = tables.find("monster", "type", g[0]);
         if (!row) continue;
         BattleUnit u;
         u.seat = 20 + g[1];
-        u.hp = Tables::num(*row, "hp");
-        u.attack = Tables::num(*row, "attack");
-        u.defend = Tables::num(*row, "defend");
+        u.hp = scaled(Tables::num(*row, "hp"));
+        u.attack = scaled(Tables::num(*row, "attack"));
+        u.defend = scaled(Tables::num(*row, "defend"));
         u.hit = Tables::num(*row, "hit");
         u.dodge = Tables::num(*row, "dodge");
         u.crit = Tables::num(*row, "crit");
@@ -73,6 +76,11 @@ std::vector<BattleUnit> BattleSimulator::monsters(const Tables& tables, const st
         out.push_back(u);
     }
     return out;
+}
+
+std::vector<BattleUnit> BattleSimulator::stageEnemies(const Tables& tables, const nlohmann::json& stage) {
+    const int strength = stage.contains("strength") ? Tables::num(stage, "strength") : 100;
+    return monsters(tables, Tables::text(stage, "monsters"), strength);
 }
 
 BattleSimulator::Result BattleSimulator::run(const Tables& tables, std::vector<BattleUnit> player,

@@ -28,8 +28,12 @@ public:
     // Units whose seats are out of range or taken are dropped; unknown skills are dropped.
     static Result run(const Tables& tables, std::vector<BattleUnit> player, std::vector<BattleUnit> enemy,
                       std::uint32_t seed);
-    // The units of a monster list "{type,cell}..." (cells 1..9 on the enemy side).
-    static std::vector<BattleUnit> monsters(const Tables& tables, const std::string& list);
+    // The units of a monster list "{type,cell}..." (cells 1..9 on the enemy side), their hit points,
+    // attack and defence at `strength` percent of their monster rows.
+    static std::vector<BattleUnit> monsters(const Tables& tables, const std::string& list,
+                                            int strength = 100);
+    // The enemies of a stage row: its monsters at the stage's strength (100 where it names none).
+    static std::vector<BattleUnit> stageEnemies(const Tables& tables, const nlohmann::json& stage);
 };
 
 }  // namespace devserver

@@ -187,9 +187,9 @@ CHAPTERS = [
             ("boss", 117, 414, 52), ("boss", 114, 539, 268), ("boss", 111, 195, 218),
         ],
         "scenery": [
-            ("worldmap_desert6", 2), ("worldmap_dong", 1), ("worldmap_grave3", 2), ("worldmap_grave4", 1),
-            ("worldmap_mountain1", 9), ("worldmap_mountain2", 5), ("worldmap_mountain3", 13, 11),
-            ("worldmap_mountain4", 2), ("worldmap_mountain7", 1), ("worldmap_rift2", 1), ("worldmap_tree8", 8),
+            ("worldmap_mountain4", 2), ("worldmap_mountain3", 13, 11), ("worldmap_mountain1", 9),
+            ("worldmap_mountain2", 5), ("worldmap_grave3", 2), ("worldmap_desert6", 2), ("worldmap_dong", 1),
+            ("worldmap_tree8", 8), ("worldmap_rift2", 1), ("worldmap_grave4", 1), ("worldmap_mountain7", 1),
         ],
         "fixed": [("worldmap_mountain1", 65, -5, False), ("worldmap_mountain1", 194, -5, False),
                   ("worldmap_mountain1", 518, -4, False), ("worldmap_mountain1", 687, 12, False),
@@ -270,7 +270,7 @@ CHAPTERS = [
     {
         # Repeats chapter 8's scenery, title bar, name field and bg size.
         "id": 25, "bg": (807, 519), "title": (278, 422), "pointname": (278, 429), "pointname_after": "last",
-        "overlay": "yanse_lan", "trail_dots": [(123, 474), (125, 456)], "scenery_from": 8,
+        "overlay": "yanse_lan", "scenery_from": 8,
         "dots_per_step": {(320, 321): 6, (321, 322): 6, (322, 323): 8, (323, 324): 7, (324, 325): 5,
                           (325, 326): 18, (326, 327): 10},
         "base_dx": {324: (4, 5)},

@@ -66,6 +66,8 @@ def route_dots(ch, route):
         # Dot centres at (distance, angle in degrees, 0 = right, 90 = down) from the first point's centre,
         # listed from the point outwards; the route runs in from the far one.
         out += [("lead",) + polar(first, d, a) for d, a in reversed(route["lead"])]
+    if "lead_at" in route:
+        out += [("lead", x + 5, y + 5 - (5 if ch["id"] > 100 else 0)) for x, y in route["lead_at"]]
     if "lead_path" in route:
         # A curve from the page's edge through the waypoints to the first point; its last dot stops
         # the given distance short of the point's centre.

@@ -216,7 +216,8 @@ ROUTES = {
     },
     25: {
         "step": (14, 26), "maxbow": 60,
-        "lead": [(22.5, 90), (40.5, 90)],
+        # The two dots below stage 320 by their corners, the road's first dot first.
+        "lead_at": [(123, 474), (125, 456)],
         "end": {"plain": 24, "boss": 48},
         "gaps": {
             320: {"bow": ("left", 10)},

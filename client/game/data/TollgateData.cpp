@@ -16,7 +16,7 @@ const com::singleton::AccountState nightmareStars{"TollgateData.nightmare_star",
 }  // namespace
 
 COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, produce, nightmare,
-                nightmare_star)
+                nightmare_star, strength)
 
 void TollgateData::init(const engine::ByteArray& bytes) {
     com::data::TableRows::forEach(bytes, table(), {"monsters", "consume", "help_hero"},

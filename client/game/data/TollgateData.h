@@ -27,6 +27,7 @@ public:
     std::string produce;
     std::int32_t nightmare = 0;
     std::int32_t nightmare_star = 0;
+    std::int32_t strength = 100;  // the enemies' fighting strength, percent of their monster rows
 
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<TollgateData>> hash;
     // Reader of the bundle entry.
