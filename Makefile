@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 HEADLESS ?=
 ARGS ?=
 
-.PHONY: all deps build run test test-plain bench fuzz fuzz-smoke format clean
+.PHONY: all deps build build-game run test test-plain bench fuzz fuzz-smoke format clean
 
 all: build
 
@@ -15,7 +15,13 @@ build: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-run: build
+# The game, its asset tree, the stand-in server and the tools; the tests and benchmarks build under `make
+# build`, `make test` and `make bench`.
+build-game: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target playable
+
+run: build-game
 ifeq ($(HEADLESS),)
 	./build/bin/game --demo $(ARGS)
 else

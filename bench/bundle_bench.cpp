@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,8 +13,10 @@
 
 #include <zlib.h>
 
+#include "bench/SideBySide.h"
 #include "client/game/data/BundleWriter.h"
 #include "client/game/data/DataDecompress.h"
+#include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/Zlib.h"
 
@@ -108,6 +109,8 @@ const std::vector<std::uint8_t>& scaledBundle(int megabytes) {
     return bytes;
 }
 
+// The decode, and stock zlib inflating the same file into a buffer of the known size, taken in turns in
+// one loop: each iteration's decode CPU time over the inflate CPU time just before it.
 void BM_DecodeScaledBundle(benchmark::State& state) {
     const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
@@ -116,44 +119,43 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
     }
     game::data::DataDecompress::ShopDataType = "diamond_shop";
     engine::ByteArray input(bytes);
-    std::size_t inflated = 0;
+    const std::size_t inflated = game::data::DataDecompress::inflate(bytes).size();
+    std::vector<std::uint8_t> out(inflated);
+    std::vector<double> ratios, stock;
     for (auto _ : state) {
-        state.PauseTiming();
         game::data::DataDecompress::resetTables();
         game::data::DataDecompress reader;
         reader.langue = [](std::string_view) { return std::string(); };
-        state.ResumeTiming();
-        reader.decompress(input);
-    }
-    inflated = game::data::DataDecompress::inflate(bytes).size();
-    // Stock zlib inflating the same file in the same run: the decode's time as a multiple of it.
-    std::vector<std::uint8_t> out(inflated);
-    const int reps = 5;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; ++i) {
+        double start = bench::threadSeconds();
         uLongf size = static_cast<uLongf>(out.size());
         ::uncompress(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()));
         benchmark::DoNotOptimize(out.data());
+        const double stockSeconds = bench::threadSeconds() - start;
+        start = bench::threadSeconds();
+        reader.decompress(input);
+        const double decodeSeconds = bench::threadSeconds() - start;
+        state.SetIterationTime(decodeSeconds);
+        ratios.push_back(decodeSeconds / stockSeconds);
+        stock.push_back(stockSeconds);
     }
-    const double stockSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reps;
-    game::data::DataDecompress::resetTables();
-    game::data::DataDecompress reader;
-    reader.langue = [](std::string_view) { return std::string(); };
-    start = std::chrono::steady_clock::now();
-    reader.decompress(input);
-    const double decodeSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["stock_zlib_ms"] = stockSeconds * 1000;
-    state.counters["x_stock_zlib"] = decodeSeconds / stockSeconds;
-    state.counters["bundle_bytes"] = static_cast<double>(bytes.size());
-    state.counters["inflated_bytes"] = static_cast<double>(inflated);
+    const bench::Spread r = bench::spreadOf(ratios);
+    state.counters["x_stock_zlib"] = r.median;
+    state.counters["x_low"] = r.low;
+    state.counters["x_high"] = r.high;
+    state.counters["stock_zlib_ms"] = bench::spreadOf(stock).median * 1000;
     state.counters["compression"] = static_cast<double>(inflated) / static_cast<double>(bytes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
-BENCHMARK(BM_DecodeScaledBundle)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeScaledBundle)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
 
-// Inflate and AMF3 decode only, without building rows: the share of the decode that is the codec's.
+// The decoder's inflate and its row reader walking every row of every table, without building rows:
+// the part of the decode that is the codec's.
 void BM_InflateAndAmf3Only(benchmark::State& state) {
     const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
@@ -161,8 +163,17 @@ void BM_InflateAndAmf3Only(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        auto entries = game::data::BundleWriter::read(bytes);
-        benchmark::DoNotOptimize(entries.data());
+        engine::ByteArray data(game::data::DataDecompress::inflate(bytes));
+        std::size_t members = 0;
+        while (data.bytesAvailable() > 0) {
+            data.readUTFBytes(data.readU16());
+            const std::uint32_t len = data.readU32();
+            const std::span<const std::uint8_t> entry(data.data().data() + data.position(), len);
+            data.setPosition(data.position() + len);
+            engine::Amf3TableReader rows(entry);
+            while (rows.next()) members += rows.members().size();
+        }
+        benchmark::DoNotOptimize(members);
     }
 }
 BENCHMARK(BM_InflateAndAmf3Only)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
