@@ -24,7 +24,7 @@ struct DevSettings {
     // after `loginTimeoutSeconds`.
     std::size_t outputPauseBytes = 256 * 1024;
     std::size_t outputCloseBytes = 8 * 1024 * 1024;
-    double loginTimeoutSeconds = 60;
+    double loginTimeoutSeconds = 120;
     // The web services: a request must arrive whole within `httpRequestSeconds`, a body may hold up to
     // `httpBodyBytes`, one address may keep `httpConnectionsPerClient` connections open.
     double httpRequestSeconds = 10;

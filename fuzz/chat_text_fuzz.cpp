@@ -1,8 +1,8 @@
 // Chat text runs: item links resolved, colour runs built, markup parsed. Player text never turns
 // into markup: what is escaped parses back to itself in one colour, and a line without markers keeps
 // its text through the colour runs. The first byte picks the system form of the links.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
