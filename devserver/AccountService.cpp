@@ -99,6 +99,7 @@ void retrieveAll(Exchange& ex, c::CRetrieveAllData&) {
         heroes.heroes.push_back(vo);
     }
     ex.send(heroes);
+    Rules::settleGems(ex.tables, p);
     Records::pushAllItems(ex, p);
     s::SSendDuzData duz;
     for (const auto& [id, value] : p.duz) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "client/game/net/data/c/CAllgoods.h"
 #include "client/game/net/data/c/CBags.h"
@@ -225,17 +224,6 @@ void strengthen(Exchange& ex, c::CStrengthen& req) {
     ex.send(reply);
 }
 
-const nlohmann::json* gemRow(const Tables& t, int type) {
-    const nlohmann::json* row = t.find("item", "type", type);
-    return row && Tables::num(*row, "tab") == 2 && Tables::num(*row, "sort") == 4 ? row : nullptr;
-}
-
-// The stat a gem adds: ceil(control2 x level x (1 + level / 10)), in whole numbers.
-int gemValue(const nlohmann::json& gem, int level) {
-    const long long v = static_cast<long long>(Tables::num(gem, "control2")) * level * (10 + level);
-    return static_cast<int>(std::min<long long>((v + 9) / 10, std::numeric_limits<int>::max()));
-}
-
 // Pays `price` of currency `kind` (1 coins, 2 diamonds) and pushes the new value; false when short.
 bool pay(Exchange& ex, Player& p, int kind, int price) {
     int& purse = kind == Rules::Diamonds ? p.diamond : p.coin;
@@ -253,7 +241,7 @@ void embed(Exchange& ex, c::CEmbed& req) {
     reply.equid = req.equid;
     OwnedItem* item = p.item(req.equid);
     OwnedItem* gem = p.item(req.gemid);
-    const nlohmann::json* row = gem && !gem->isEquip ? gemRow(ex.tables, gem->type) : nullptr;
+    const nlohmann::json* row = gem && !gem->isEquip ? Rules::gem(ex.tables, gem->type) : nullptr;
     const nlohmann::json* price =
         row ? ex.tables.find("magicorbs", "level", Tables::num(*row, "quality")) : nullptr;
     if (!item || !item->isEquip || !row) {
@@ -270,11 +258,10 @@ void embed(Exchange& ex, c::CEmbed& req) {
         left.pile = --gem->pile;
         if (gem->pile <= 0) std::erase_if(p.items, [&](const OwnedItem& i) { return i.id == left.id; });
         item = p.item(req.equid);
-        item->gemLevels.resize(item->gems.size(), 1);
-        item->gemValues.resize(item->gems.size(), 0);
+        Rules::settleGems(ex.tables, p);
         item->gems.push_back(type);
         item->gemLevels.push_back(level);
-        item->gemValues.push_back(gemValue(*row, level));
+        item->gemValues.push_back(Rules::gemValue(*row, level));
         Records::pushRemoved(ex, {left});
         Records::pushItemChanges(ex, {*item});
         reply.code = 0;
@@ -286,11 +273,12 @@ void embed(Exchange& ex, c::CEmbed& req) {
 // goes back to the bag at its level.
 void unembed(Exchange& ex, c::CUnembed& req) {
     Player& p = Services::player(ex);
+    Rules::settleGems(ex.tables, p);
     s::SUnembed reply;
     OwnedItem* item = p.item(req.equid);
     const auto at =
         item ? std::find(item->gems.begin(), item->gems.end(), req.gemid) : std::vector<int>::iterator{};
-    const nlohmann::json* row = item && at != item->gems.end() ? gemRow(ex.tables, req.gemid) : nullptr;
+    const nlohmann::json* row = item && at != item->gems.end() ? Rules::gem(ex.tables, req.gemid) : nullptr;
     const nlohmann::json* price =
         row ? ex.tables.find("jewel_pick", "id", Tables::num(*row, "quality")) : nullptr;
     const int kind = price && Tables::num(*price, "type") != 1 ? Rules::Diamonds : Rules::Coins;
@@ -300,7 +288,7 @@ void unembed(Exchange& ex, c::CUnembed& req) {
     for (auto& i : p.items)
         if (!i.isEquip && i.type == req.gemid && std::max(1, i.level) == level && i.pile < 255) stack = &i;
     const auto gemsHeld = std::count_if(p.items.begin(), p.items.end(), [&](const OwnedItem& i) {
-        return !i.isEquip && gemRow(ex.tables, i.type);
+        return !i.isEquip && Rules::gem(ex.tables, i.type);
     });
     if (!row) {
         reply.code = 127;

@@ -10,6 +10,7 @@
 #include "client/game/net/data/s/SMagicOrbsState.h"
 #include "devserver/Exchange.h"
 #include "devserver/Records.h"
+#include "devserver/Rules.h"
 #include "devserver/Services.h"
 #include "devserver/Tables.h"
 
@@ -33,8 +34,7 @@ const nlohmann::json* levelRow(const Tables& t, int level, int quality) {
 }
 
 bool isOrb(const Tables& t, int type) {
-    const nlohmann::json* item = t.find("item", "type", type);
-    return item && Tables::num(*item, "tab") == 2 && Tables::num(*item, "sort") == 4;
+    return Rules::gem(t, type) != nullptr;
 }
 
 void state(Exchange& ex, c::CMagicOrbsState&) {

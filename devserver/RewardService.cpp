@@ -201,15 +201,16 @@ void attainInit(Exchange& ex, c::CAttain_init&) {
     ex.send(reply);
 }
 
-// An achievement's reward: kind 5 one hero of the type `values` names (a brace group's first number),
-// any other kind `values` of that currency or item type.
+// An achievement's reward, paid as its kind: for kind 5 (a hero) `values` is the hero's type, one hero
+// at its table quality; for a currency or an item type, the count. A brace group gives its first number.
 std::vector<Rewards::Reward> attainReward(const nlohmann::json& row) {
     const int kind = Tables::num(row, "goodsType");
-    std::string values = Tables::text(row, "values");
+    const std::string values = Tables::text(row, "values");
     const auto open = values.find('{');
-    const int amount = std::atoi(values.c_str() + (open == std::string::npos ? 0 : open + 1));
+    const int amount = values.empty()
+                           ? Tables::num(row, "values")
+                           : std::atoi(values.c_str() + (open == std::string::npos ? 0 : open + 1));
     if (amount <= 0 || kind <= 0) return {};
-    if (kind == Rewards::Hero) return {{Rewards::Hero, amount, 0}};
     return {{kind, amount, 0}};
 }
 

@@ -125,6 +125,29 @@ bool Rules::take(Player& p, int type, int count, std::vector<OwnedItem>& changed
     return true;
 }
 
+const nlohmann::json* Rules::gem(const Tables& t, int type) {
+    const nlohmann::json* row = t.find("item", "type", type);
+    return row && Tables::num(*row, "tab") == 2 && Tables::num(*row, "sort") == 4 ? row : nullptr;
+}
+
+int Rules::gemValue(const nlohmann::json& gem, int level) {
+    // In whole numbers: control2 x level x (10 + level) / 10, rounded up.
+    const long long v = static_cast<long long>(Tables::num(gem, "control2")) * level * (10 + level);
+    return static_cast<int>(std::min<long long>((v + 9) / 10, std::numeric_limits<int>::max()));
+}
+
+void Rules::settleGems(const Tables& t, Player& p) {
+    for (auto& i : p.items) {
+        if (!i.isEquip) continue;
+        i.gemLevels.resize(i.gems.size(), 1);
+        for (std::size_t n = i.gemValues.size(); n < i.gems.size(); ++n) {
+            const nlohmann::json* row = gem(t, i.gems[n]);
+            i.gemValues.push_back(row ? gemValue(*row, std::max(1, i.gemLevels[n])) : 0);
+        }
+        i.gemValues.resize(i.gems.size());
+    }
+}
+
 int Rules::expToNext(const Tables& t, int level) {
     const nlohmann::json* row = t.find("exp", "id", level);
     return row ? Tables::num(*row, "exp") : 0;

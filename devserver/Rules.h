@@ -26,6 +26,12 @@ public:
     static bool take(Player& p, int type, int count, std::vector<OwnedItem>& changed);
     // Adds experience; levels follow the experience table. Returns true when the level changed.
     static bool addExp(const Tables& t, OwnedHero& h, int exp);
+    // The item row of a gem (tab 2, sort 4), or nullptr for any other type.
+    static const nlohmann::json* gem(const Tables& t, int type);
+    // The stat a mounted gem adds: ceil(control2 x level x (1 + level / 10)).
+    static int gemValue(const nlohmann::json& gem, int level);
+    // Gives every mounted gem a level and a value (worlds saved before gems kept them had neither).
+    static void settleGems(const Tables& t, Player& p);
     static int maxTired(const Tables& t) { return t.config("tired_max", 120); }
     // Line-up limit for the player's progress (hero_total: first stage id -> count).
     static int lineUpLimit(const Tables& t, const Player& p);

@@ -5,6 +5,7 @@
 #include "client/game/net/data/s/SOpenTask.h"
 #include "devserver/Achievements.h"
 #include "devserver/Exchange.h"
+#include "devserver/Player.h"
 #include "devserver/TaskProgress.h"
 
 namespace devserver {
@@ -22,6 +23,9 @@ void StateWatch::pushChanges(Exchange& ex, const Player& p) const {
         s::SOpenTask opened;
         opened.id = id;
         ex.send(opened);
+        // The client opens a task at no progress; progress counted by the same request follows.
+        if (auto it = p.taskProgress.find(id); it != p.taskProgress.end() && it->second > 0)
+            TaskProgress::pushProgress(ex, p, id);
     }
     // A row that became current by a claim is named by the claim reply itself.
     for (const auto& [id, num] : Achievements::current(ex.tables, p)) {

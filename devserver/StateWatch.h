@@ -13,8 +13,8 @@ struct Player;
 class StateWatch {
 public:
     StateWatch(const Tables& t, const Player& p);
-    // 36002 for each task newly on offer, 24002 for each current achievement whose progress moved and
-    // 24001 for each one newly reached.
+    // 36002 for each task newly on offer (with its progress when it has some), 24002 for each current
+    // achievement whose progress moved and 24001 for each one newly reached.
     void pushChanges(Exchange& ex, const Player& p) const;
 
 private:

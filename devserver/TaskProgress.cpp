@@ -47,6 +47,26 @@ bool TaskProgress::complete(Exchange& ex, const Player& p, int taskId) {
     return !conds.empty() && conds[0].size() >= 2 && have >= conds[0][1];
 }
 
+void TaskProgress::pushProgress(Exchange& ex, const Player& p, int taskId) {
+    const nlohmann::json* row = ex.tables.find("task", "TaskId", taskId);
+    const auto conds =
+        row ? Tables::groups(Tables::text(*row, "TaskCondition")) : std::vector<std::vector<int>>{};
+    if (conds.empty() || conds[0].size() < 2) return;
+    const auto it = p.taskProgress.find(taskId);
+    s::SUpdateTask update;
+    update.id = taskId;
+    auto v = std::make_shared<vo::TaskVal>();
+    v->type = conds[0][0];
+    v->number = it == p.taskProgress.end() ? 0 : it->second;
+    update.num.push_back(v);
+    ex.send(update);
+    if (v->number >= conds[0][1]) {
+        s::SSendTask done;
+        done.id = taskId;
+        ex.send(done);
+    }
+}
+
 int TaskProgress::count(Exchange& ex, Player& p, Kind kind, int value) {
     const auto offered = open(ex.tables, p);
     int moved = 0;
@@ -59,18 +79,7 @@ int TaskProgress::count(Exchange& ex, Player& p, Kind kind, int value) {
         if (have >= conds[0][1]) continue;
         ++have;
         ++moved;
-        s::SUpdateTask update;
-        update.id = id;
-        auto v = std::make_shared<vo::TaskVal>();
-        v->type = conds[0][0];
-        v->number = have;
-        update.num.push_back(v);
-        ex.send(update);
-        if (have >= conds[0][1]) {
-            s::SSendTask done;
-            done.id = id;
-            ex.send(done);
-        }
+        pushProgress(ex, p, id);
     }
     return moved;
 }

@@ -17,6 +17,8 @@ public:
     // Counts one event; pushes 36003 for each open task that moved and 36001 for each it completed.
     // Returns the number of tasks that moved.
     static int count(Exchange& ex, Player& p, Kind kind, int value);
+    // 36003 with the task's progress, then 36001 when that completes it.
+    static void pushProgress(Exchange& ex, const Player& p, int taskId);
     static bool complete(Exchange& ex, const Player& p, int taskId);
     // Tasks offered to the player: not yet claimed, and their stage (TaskTollgate) reached.
     static std::set<int> open(const Tables& t, const Player& p);

@@ -12,6 +12,7 @@
 #include "client/game/net/data/c/CPingSocket.h"
 #include "client/game/net/data/c/CPlatformShare.h"
 #include "client/game/net/data/c/CRankList.h"
+#include "client/game/net/data/c/CRetrieveAllData.h"
 #include "client/game/net/data/c/CUnembed.h"
 #include "client/game/net/data/s/SAllgoods.h"
 #include "client/game/net/data/s/SAttain_get.h"
@@ -315,6 +316,18 @@ TEST_F(Gems, RefusalsLeavePurseGemAndItemAsTheyWere) {
     EXPECT_EQ(unembed(2001), 1);
     EXPECT_EQ(p->item(armour)->gems.size(), 1u);
     EXPECT_EQ(unembed(2002), 127) << "not mounted";
+}
+
+TEST_F(Gems, AGemMountedInAnOlderWorldGetsItsValueAtLogin) {
+    p->item(armour)->gems = {2003};  // an onyx orb (control2 14), saved without level or value
+    c->send(c::CRetrieveAllData{});
+    auto all = c->waitMessage<s::SAllgoods>();
+    ASSERT_TRUE(all);
+    for (const auto& e : all->equip)
+        if (e->id == armour) {
+            ASSERT_EQ(e->sockets.size(), 1u);
+            EXPECT_EQ(e->sockets[0]->value, 16);  // ceil(14 x 1 x 1.1)
+        }
 }
 
 TEST_F(ServerFixture, TheWealthRankingRanksByDiamonds) {
