@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/dragDrop/DragDropManager.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/ExpData.h"
@@ -316,6 +317,42 @@ TEST_F(HallUnit, FormationListPadsVirtualisesAndHighlightsTheChosenHeroOnly) {
     list->list_hero->setSelectedIndex(3);
     EXPECT_EQ(list->selectedAnimation->parent(), nullptr);
     list->removeFromParent(true);
+}
+
+// Only an owned hero without a seat leaves the formation's row as a drag; empty cells, the buy cell and
+// seated heroes stay, and a completed drag gives the row its horizontal scrolling back.
+TEST_F(HallUnit, FormationListDragsOnlyFreeOwnedHeroesUpwardsOutOfTheRow) {
+    using game::view::heroHall::NewHeroList;
+    owned(1, 30001, 1);
+    owned(2, 30002, 20)->seat = 12;
+    game::managers::HeroDataMgr::list_heroGrid.clear();
+    game::managers::HeroDataMgr::list_heroGrid.put(9, 100);
+    auto list = com::view::Clickable::create<NewHeroList>(true);
+    list->setPosition(20, 400);
+    panelLayer->addChild(list);
+    list->validate();
+    auto* dd = com::dragDrop::DragDropManager::instance();
+    ASSERT_TRUE(dd);
+    int drags = 0;
+    for (std::size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const auto hero = list->heroAt(i);
+        ASSERT_TRUE(hero);
+        const bool free = hero->id > 0 && hero->seat == 0;
+        auto cell = list->getChildItem(i);
+        ASSERT_TRUE(cell);
+        const auto at = cell->localToGlobal({50, 50});
+        touch(engine::TouchPhase::Began, at.x, at.y);
+        touch(engine::TouchPhase::Moved, at.x, at.y - 40);
+        touch(engine::TouchPhase::Moved, at.x, at.y - 120);
+        EXPECT_EQ(dd->isDragging(), free);
+        drags += dd->isDragging() ? 1 : 0;
+        touch(engine::TouchPhase::Ended, at.x, at.y - 120);
+        EXPECT_FALSE(dd->isDragging());
+    }
+    EXPECT_EQ(drags, 1) << "the free hero only";
+    list->removeFromParent(true);
+    com::dialog::DialogMgr::instance()->closeAllDialog();
 }
 
 class HallDialog : public Hall {

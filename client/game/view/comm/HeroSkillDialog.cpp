@@ -91,10 +91,6 @@ void HeroSkillDialog::onSkillTouch(engine::Event& e) {
     SkillDesDialog::hold(*touch, *button, game::data::SkillData::getSkill(skillId(*hero_, number)), this);
 }
 
-void HeroSkillDialog::setToCenter(int dx, int) {
-    HeroSkillsBase::setToCenter(dx, 0);
-}
-
 void HeroSkillDialog::close() {
     for (int i = 0; i < 3; ++i)
         removeViewListener(skillButton(i).get(), engine::Event::TOUCH,

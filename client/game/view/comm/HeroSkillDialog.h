@@ -22,8 +22,6 @@ public:
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
     void close() override;
     void dispose() override;
-    // Centred without the usual downward offset, which would push the tall card past the screen's bottom.
-    void setToCenter(int dx = 0, int dy = 0) override;
 
     const std::shared_ptr<game::data::HeroData>& hero() const { return hero_; }
 
