@@ -8,12 +8,12 @@
 
 namespace com::singleton {
 
-// What one account leaves in the process. Each piece of it registers, once and beside its declaration,
+// What one account leaves in the process. Each value of it registers, once and beside its declaration,
 // how it goes back to its start; the logout and the tests run them all through resetAll, so a new
 // per-account field needs no list of its own anywhere:
 //     inline static int seat_index = 0;
 //     inline static const com::singleton::AccountState seat_index_account{"EmBattleDlg.seat_index",
-//     seat_index};
+//                                                                         seat_index};
 // A value is set back to what it held when its registration was made (its initial value); a class with
 // more to do registers its own routine instead.
 class AccountState {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/com/mvc/IObserver.h"
+#include "client/com/singleton/AccountState.h"
 
 namespace game::managers {
 
@@ -30,6 +31,15 @@ public:
         m->listNotificationName();
         m->initObserver();
         return m;
+    }
+
+    // The manager of class T made while no holder exists, once for the process; an account's reset
+    // (the logout's) clears it from its first use on.
+    template <class T>
+    static const std::shared_ptr<T>& unheld(const char* name) {
+        static const std::shared_ptr<T> own = create<T>();
+        static const com::singleton::AccountState reset{name, [] { own->clears(); }};
+        return own;
     }
 
     virtual void clears() {}

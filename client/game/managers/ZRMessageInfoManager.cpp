@@ -6,7 +6,6 @@
 #include "client/com/langue/Langue.h"
 #include "client/com/langue/WordFilter.h"
 #include "client/com/mvc/INotification.h"
-#include "client/com/singleton/AccountState.h"
 #include "client/com/utils/RollTips.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/manager/ZRGlobalDef.h"
@@ -21,17 +20,6 @@
 
 namespace game::managers {
 
-namespace {
-// The one made while no holder exists (the holder's own is reset with the holder's managers).
-std::shared_ptr<ZRMessageInfoManager>& ownInstance() {
-    static std::shared_ptr<ZRMessageInfoManager> own;
-    return own;
-}
-const com::singleton::AccountState chatStore{"ZRMessageInfoManager", [] {
-                                                 if (const auto& own = ownInstance()) own->clears();
-                                             }};
-}  // namespace
-
 using manager::ZRFunctionManager;
 using manager::ZRGlobalDef;
 using net::message::Message;
@@ -39,9 +27,7 @@ using net::message::Message;
 std::shared_ptr<ZRMessageInfoManager> ZRMessageInfoManager::instance() {
     if (auto holder = ZRSingleManager::instance())
         if (auto m = std::dynamic_pointer_cast<ZRMessageInfoManager>(holder->messageInfoManager)) return m;
-    auto& own = ownInstance();
-    if (!own) own = ZRDataInfoManager::create<ZRMessageInfoManager>();
-    return own;
+    return unheld<ZRMessageInfoManager>("ZRMessageInfoManager");
 }
 
 void ZRMessageInfoManager::install() {

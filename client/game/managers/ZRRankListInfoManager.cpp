@@ -1,7 +1,6 @@
 #include "client/game/managers/ZRRankListInfoManager.h"
 
 #include "client/com/mvc/INotification.h"
-#include "client/com/singleton/AccountState.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/manager/ZRGlobalDef.h"
@@ -13,26 +12,13 @@
 
 namespace game::managers {
 
-namespace {
-// The one made while no holder exists (the holder's own is reset with the holder's managers).
-std::shared_ptr<ZRRankListInfoManager>& ownInstance() {
-    static std::shared_ptr<ZRRankListInfoManager> own;
-    return own;
-}
-const com::singleton::AccountState rankLists{"ZRRankListInfoManager", [] {
-                                                 if (const auto& own = ownInstance()) own->clears();
-                                             }};
-}  // namespace
-
 using manager::ZRFunctionManager;
 using manager::ZRGlobalDef;
 
 std::shared_ptr<ZRRankListInfoManager> ZRRankListInfoManager::instance() {
     if (auto holder = ZRSingleManager::instance())
         if (auto m = std::dynamic_pointer_cast<ZRRankListInfoManager>(holder->rankListInfoManager)) return m;
-    auto& own = ownInstance();
-    if (!own) own = ZRDataInfoManager::create<ZRRankListInfoManager>();
-    return own;
+    return unheld<ZRRankListInfoManager>("ZRRankListInfoManager");
 }
 
 void ZRRankListInfoManager::install() {
