@@ -5,9 +5,12 @@
 
 #include "client/data/TestBundle.h"
 #include "client/game/common/Constants.h"
+#include "client/game/data/HeroData.h"
+#include "client/game/data/RoleShow.h"
 #include "client/game/data/StoryConfigData.h"
 #include "client/game/data/StoryData.h"
 #include "client/game/manager/AssetMgr.h"
+#include "client/game/manager/BattleAssets.h"
 #include "client/game/view/battle/NewBattleWords.h"
 #include "client/support/ClientStage.h"
 
@@ -136,6 +139,32 @@ TEST_F(StoryLines, TheBoxSpansTheScreenOnEitherSideWithItsLowerEdgeOnTheScreens)
         w->tap();
         w->tap();
     }
+}
+
+TEST_F(StoryLines, APortraitIsDrawnAtItsTexturesSize) {
+    auto show = std::make_shared<game::data::RoleShow>();
+    show->id = 9904;
+    show->half_photo = "half_test_9904";
+    game::data::RoleShow::hash.put(show->id, show);
+    auto hero = std::make_shared<game::data::HeroData>();
+    hero->id = 9904;
+    hero->show = show->id;
+    hero->name = "Tester";
+    game::data::HeroData::hero.put(hero->id, hero);
+    // A small portrait: magnified, its pixels would show as blocks.
+    game::manager::BattleAssets::instance()->addTexture(show->half_photo,
+                                                        engine::Texture::solid(100, 120, 0xff8080ff));
+    auto entry = entryOf(9004, {{0, 1, "Hello."}});
+    StoryData::dic.find(9004)->front()->target_photo = hero->id;
+    auto w = words(entry);
+    ASSERT_TRUE(w->portrait->visible());
+    const auto b = w->portrait->getBounds(w.get());
+    EXPECT_FLOAT_EQ(b.width, 100);
+    EXPECT_FLOAT_EQ(b.height, 120);
+    EXPECT_EQ(w->nameTxt->text(), "Tester");
+    game::data::RoleShow::hash.remove(show->id);
+    game::data::HeroData::hero.remove(hero->id);
+    game::manager::BattleAssets::instance()->purge();
 }
 
 TEST_F(StoryLines, AnEntryWithoutLinesEndsAtOnce) {

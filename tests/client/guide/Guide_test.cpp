@@ -205,6 +205,11 @@ TEST_F(Guide, TheDialogueBoxStandsClearOfTheButtonItsPointerAsksFor) {
     NewGuideData::steps = {row(1, 1, "AchievementDlg", {"press"}), row(0, 2, "AchievementDlg", {"end"})};
     step("press", "ok", "1");
     step("end", "");
+    // The button near the lower edge of the screen, where the box stands.
+    auto d = std::dynamic_pointer_cast<ButtonDlg>(
+        com::dialog::DialogMgr::instance()->openByName("AchievementDlg"));
+    ASSERT_TRUE(d);
+    d->ok->setY(d->ok->y() + 540 - d->ok->localToGlobal({0, 0}).y);
     NewGuide2Manager::updateServerStep(1);
     NewGuide2Manager::start();
     auto story = NewGuide2Manager::instance->story();
@@ -217,9 +222,10 @@ TEST_F(Guide, TheDialogueBoxStandsClearOfTheButtonItsPointerAsksFor) {
     ASSERT_GT(box.height, 0);
     EXPECT_TRUE(box.intersection(hole).isEmpty()) << "box y " << box.y << " hole y " << hole.y;
     EXPECT_GE(box.top(), 0);
-    const auto centre = dlg()->ok->localToGlobal({60, 30});
+    const auto centre = d->ok->localToGlobal({60, 30});
     tap(centre.x, centre.y);
     EXPECT_EQ(NewGuide2Manager::rowCounter(), 2);
+    d->ok->setPosition(200, 300);
 
     // Without a hole to keep clear of, the box goes back to the bottom edge; a hole as tall as the
     // screen lifts it no higher than the top.
