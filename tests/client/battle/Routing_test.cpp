@@ -574,7 +574,9 @@ TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     EXPECT_EQ(AchievementData::pendingForWin->id, 3);
     EXPECT_FALSE(clienttest::stageApp().stage().getChildByName("TipAchievement"));
     com::scene::SceneMgr::instance()->changeScene<game::scene::StartupScene>();
-    AchievementData::pendingForWin.reset();
+    // It belongs to the account: logout forgets it.
+    GameMgr::instance()->initAllData();
+    EXPECT_FALSE(AchievementData::pendingForWin);
 }
 
 }  // namespace

@@ -226,7 +226,9 @@ TEST_F(GameStartTest, HonourRunsItsCallbackAfterTheMoneyEventAndACodeOfType2Wait
     com::mvc::Facade::instance()->notifyObserver(cn);
     EXPECT_EQ(WinView::code, 1003);
     EXPECT_EQ(clienttest::shownTip(), "");
-    WinView::code = 0;
+    // Logout (and a new login) forgets it.
+    game::managers::GameMgr::instance()->initAllData();
+    EXPECT_EQ(WinView::code, 0);
 }
 
 TEST_F(GameStartTest, ASystemCodeOfType1ShowsItsTextAsAFloatingTip) {
