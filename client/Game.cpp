@@ -64,6 +64,7 @@ com::scene::SceneMgr::SceneClass Game::firstScene =
     com::scene::SceneMgr::SceneClass::of<game::scene::LoginLoadingScene>();
 
 Game::~Game() {
+    resetCode_.disconnect();
     if (stats_) stats_->removeFromParent(true);
     if (current_ == this) current_ = nullptr;
 }
@@ -77,6 +78,8 @@ void Game::start() {
     started_ = true;
     current_ = this;
     game::managers::ZRSingleManager::initialize();
+    // A notice code kept for the win dialog goes with the account (logout, a new login).
+    resetCode_ = GameMgr::instance()->onReset.add([] { game::view::gameover::WinView::code = 0; });
     decompress();
     com::scene::SceneMgr::instance()->init(ZRSession::layerSence());
     com::dialog::DialogMgr::instance()->init(ZRSession::layerPanel());

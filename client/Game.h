@@ -7,6 +7,7 @@
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
+#include "engine/signal/Signal.h"
 #include "engine/ui/PopUpManager.h"
 
 namespace engine {
@@ -44,5 +45,6 @@ private:
     bool started_ = false;
     engine::Ptr<engine::TextField> stats_;
     std::unique_ptr<engine::PopUpManager> popUps_;
+    engine::Connection resetCode_;
     inline static Game* current_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "client/game/scene/ArenaBattleLoader.h"
 
+#include "client/Game.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mvc/Facade.h"
@@ -102,6 +103,7 @@ void ArenaBattleLoader::start() {
             com::utils::ShowLoader::remove();
             com::dialog::DialogMgr::instance()->closeAllDialog();
             game::common::ZRSession::isPvp = true;
+            if (auto* popUps = Game::popUps()) popUps->removeAllPopUps();
             BattleScene::Data data;
             data.pos = 3;
             data.id = rival;

@@ -6,7 +6,6 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
-#include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/data/TestBundle.h"
@@ -43,6 +42,7 @@
 #include "client/game/view/task/TaskDialog.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/support/ClientStage.h"
+#include "client/support/ShownTip.h"
 
 namespace {
 
@@ -574,7 +574,9 @@ TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     EXPECT_EQ(AchievementData::pendingForWin->id, 3);
     EXPECT_FALSE(clienttest::stageApp().stage().getChildByName("TipAchievement"));
     com::scene::SceneMgr::instance()->changeScene<game::scene::StartupScene>();
-    AchievementData::pendingForWin.reset();
+    // It belongs to the account: logout forgets it.
+    GameMgr::instance()->initAllData();
+    EXPECT_FALSE(AchievementData::pendingForWin);
 }
 
 }  // namespace
@@ -585,11 +587,11 @@ TEST_F(Routing, TheRequestedArenaEntryShowsTheRefusalsTipAndStopsWaiting) {
     using game::scene::ArenaBattleLoader;
     struct Case {
         int code;
-        const char* tip;  // nullptr: none
+        const char* tip;  // "": none
     };
     for (const Case& c : {Case{1, "No fights left"}, Case{2, "Out of reach"}, Case{3, "Not yourself"},
-                          Case{127, "Failed 127"}, Case{5, nullptr}}) {
-        if (auto t = com::utils::RollTips::tips()) t->removeFromParent();
+                          Case{127, "Failed 127"}, Case{5, ""}}) {
+        clienttest::dropTip();
         auto loader = ArenaBattleLoader::load(42, 1, 0);
         ASSERT_TRUE(loader->waitingForAnswer());
         EXPECT_EQ(GameMgr::instance()->game_type, 2);
@@ -598,13 +600,7 @@ TEST_F(Routing, TheRequestedArenaEntryShowsTheRefusalsTipAndStopsWaiting) {
         com::mvc::Notification n("23025", std::shared_ptr<com::net::DataBase>(answer));
         com::mvc::Facade::instance()->notifyObserver(n);
         EXPECT_FALSE(loader->waitingForAnswer()) << c.code;
-        auto tip = com::utils::RollTips::tips();
-        if (c.tip) {
-            ASSERT_TRUE(tip && tip->parent()) << c.code;
-            EXPECT_EQ(tip->textField()->text(), c.tip);
-        } else {
-            EXPECT_FALSE(tip && tip->parent()) << c.code;
-        }
+        EXPECT_EQ(clienttest::shownTip(), c.tip) << c.code;
         EXPECT_FALSE(com::utils::ShowLoader::isShown()) << c.code;
     }
 }

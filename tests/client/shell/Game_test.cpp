@@ -9,7 +9,6 @@
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
 #include "client/com/scene/SceneMgr.h"
-#include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/common/Assets.h"
 #include "client/game/common/Config.h"
@@ -29,6 +28,7 @@
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/StartupScene.h"
 #include "client/game/view/gameover/WinView.h"
+#include "client/support/ShownTip.h"
 #include "engine/app/Application.h"
 #include "engine/app/KeyMap.h"
 
@@ -225,8 +225,10 @@ TEST_F(GameStartTest, HonourRunsItsCallbackAfterTheMoneyEventAndACodeOfType2Wait
     com::mvc::Notification cn("10001", code);
     com::mvc::Facade::instance()->notifyObserver(cn);
     EXPECT_EQ(WinView::code, 1003);
-    EXPECT_FALSE(com::utils::RollTips::tips() && com::utils::RollTips::tips()->parent());
-    WinView::code = 0;
+    EXPECT_EQ(clienttest::shownTip(), "");
+    // Logout (and a new login) forgets it.
+    game::managers::GameMgr::instance()->initAllData();
+    EXPECT_EQ(WinView::code, 0);
 }
 
 TEST_F(GameStartTest, ASystemCodeOfType1ShowsItsTextAsAFloatingTip) {
@@ -235,23 +237,17 @@ TEST_F(GameStartTest, ASystemCodeOfType1ShowsItsTextAsAFloatingTip) {
         R"(<langue><item id="serverFull" value="The server is full"/><item id="connect_out" value="Timed out"/></langue>)");
     struct Case {
         int code;
-        const char* tip;  // nullptr: no tip
+        const char* tip;  // "": none
     };
     // A timed-out request and stale data need the dialog's OK; an unknown code shows nothing.
-    for (const Case& c : {Case{1003, "The server is full"}, Case{1005, nullptr}, Case{1009, nullptr}}) {
-        if (auto t = com::utils::RollTips::tips()) t->removeFromParent();
+    for (const Case& c : {Case{1003, "The server is full"}, Case{1005, ""}, Case{1009, ""}}) {
+        clienttest::dropTip();
         auto m = std::make_shared<s::SMsgCode>();
         m->type = 1;
         m->code = c.code;
         com::mvc::Notification n("10001", m);
         com::mvc::Facade::instance()->notifyObserver(n);
-        auto tip = com::utils::RollTips::tips();
-        if (c.tip) {
-            ASSERT_TRUE(tip && tip->parent()) << c.code;
-            EXPECT_EQ(tip->textField()->text(), c.tip);
-        } else {
-            EXPECT_FALSE(tip && tip->parent()) << c.code;
-        }
+        EXPECT_EQ(clienttest::shownTip(), c.tip) << c.code;
     }
     EXPECT_EQ(game::view::gameover::WinView::code, 0);
 }

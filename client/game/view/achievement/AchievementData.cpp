@@ -42,6 +42,7 @@ std::shared_ptr<AchievementData> AchievementData::instance() {
 
 void AchievementData::drop() {
     com::singleton::Singleton::remove<AchievementData>();
+    pendingForWin.reset();  // a popup kept for the win dialog belongs to the account that left
 }
 
 AchievementData::AchievementData() {
