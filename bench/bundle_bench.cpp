@@ -126,10 +126,15 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
         game::data::DataDecompress::resetTables();
         game::data::DataDecompress reader;
         reader.langue = [](std::string_view) { return std::string(); };
-        double start = bench::threadSeconds();
-        uLongf size = static_cast<uLongf>(out.size());
-        ::uncompress(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()));
-        benchmark::DoNotOptimize(out.data());
+        // The second of two inflates, so that the reference is not timed on the caches the table reset
+        // left behind.
+        double start = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            start = bench::threadSeconds();
+            uLongf size = static_cast<uLongf>(out.size());
+            ::uncompress(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()));
+            benchmark::DoNotOptimize(out.data());
+        }
         const double stockSeconds = bench::threadSeconds() - start;
         start = bench::threadSeconds();
         reader.decompress(input);

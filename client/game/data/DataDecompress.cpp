@@ -238,6 +238,9 @@ std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t
 void DataDecompress::decompress(const engine::ByteArray& bytes) {
     if (bytes.length() == 0) throw engine::Error("data bundle is missing or empty");
     engine::ByteArray data(inflate(bytes.data()));
+    // One buffer for every entry: the readers see it only during their call, and its capacity serves
+    // the next entry, so the entries cost one allocation in all instead of one each.
+    engine::ByteArray entry;
     std::size_t index = 0;
     while (data.bytesAvailable() > 0) {
         ++index;
@@ -255,7 +258,9 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
         if (data.bytesAvailable() < len)
             throw engine::Error("bundle entry '" + name + "': data of " + std::to_string(len) +
                                 " bytes runs past the end of the data");
-        engine::ByteArray entry(data.readBytes(len));
+        const std::uint8_t* start = data.data().data() + data.position();
+        entry.data().assign(start, start + len);
+        data.setPosition(data.position() + len);
         std::string key = keyOf(name);
         Reader reader = registry_.getValue(key);
         if (!reader) {

@@ -54,6 +54,30 @@ TEST(HashMap, GetOrAddGrowsTheStoredValueAndAddsNewKeysAtTheEnd) {
     EXPECT_EQ(m.values(), (std::vector<std::vector<int>>{{1, 3}, {2, 4}}));
 }
 
+TEST(HashMap, ManyKeysSurviveGrowthAndRemovalInOrder) {
+    HashMap<std::string, int> m;
+    HashMap<int, std::vector<int>> lists;
+    std::vector<int>& kept = lists.getOrAdd(0);
+    for (int i = 0; i < 1000; ++i) {
+        // Keys that differ only in high bits and texts of one prefix, so that the index must spread them.
+        m.put("k" + std::to_string(i), i);
+        lists.getOrAdd(i << 16).push_back(i);
+    }
+    kept.push_back(-1);  // a reference taken before the growth still names the value
+    EXPECT_EQ(*lists.find(0), (std::vector<int>{0, -1}));
+    for (int i = 0; i < 1000; i += 2) EXPECT_EQ(m.remove("k" + std::to_string(i)), i);
+    ASSERT_EQ(m.size(), 500u);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(m.containsKey("k" + std::to_string(i)), i % 2 == 1) << i;
+    m.put("k0", 7);
+    const auto keys = m.keys();
+    EXPECT_EQ(keys.front(), "k1");
+    EXPECT_EQ(keys[499], "k999");
+    EXPECT_EQ(keys.back(), "k0");
+    EXPECT_EQ(m.getValue("k999"), 999);
+    EXPECT_EQ(lists.find(999 << 16)->front(), 999);
+    EXPECT_EQ(lists.find(1), nullptr);
+}
+
 TEST(HashMap, CloneSharesValuesButNotEntries) {
     HashMap<int, std::shared_ptr<int>> m;
     m.put(1, std::make_shared<int>(10));
