@@ -107,7 +107,10 @@ def build():
                 "guide_quality": 1 + s // 80, "guide_gem": s // 60, "guide_gem_level": s // 100,
                 "points_point": at, "pco_effect": "", "mapcolor": "", "guide_level": level})
             gear = EQUIP[(s // 3 - 1) % len(EQUIP)] if boss else None
-            drops = [STONES[(s - 1) % len(STONES)], ORBS[(s - 1) % len(ORBS)]] + ([gear] if gear else [])
+            # A strengthening stone a stage (iron, silver, gold in turn), a second gold one and a piece of
+            # equipment from each boss, forging materials every fifth stage.
+            drops = [STONES[(s - 1) % 3], ORBS[(s - 1) % len(ORBS)]] + ([STONES[2], gear] if boss else [])
+            drops += [STONES[3 + s // 5 % 2]] if s % 5 == 0 else []
             produce += [{"id": s, "tid": t} for t in drops]
             row = {"id": s, "name": site, "tired": 6 if boss else 4, "gold": 100 + 20 * s, "exp": 100 + 20 * s,
                    "power": 300 * s, "type": 1, "monsters": groups(cells), "consume": None,

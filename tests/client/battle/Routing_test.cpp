@@ -415,7 +415,7 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
     EXPECT_TRUE(row->levelUp());
     EXPECT_EQ(row->icon->hero()->level, 1);  // the old level until the bar has filled
     advance(0.5);
-    EXPECT_EQ(row->txt_exp->text(), "Exp +60");
+    EXPECT_EQ(row->txt_exp->text(), "Exp +120");  // stage 1's experience
     // Fills in 0.3 s after 0.3 s, then refills to 50 / 200 of level 2 with the new level shown.
     advance(0.65);
     EXPECT_EQ(row->icon->hero()->level, 2);

@@ -106,9 +106,9 @@ TEST_F(ItemPopup, DropRowsOpenByProgressAndLeadThere) {
     const Case cases[] = {
         {"3", 3, 0, true, "drop_type1"},      {"4", 3, 0, false, "drop_type1"},
         {"0", 13, 0, true, "drop_type1"},     {"-1", 12, 0, false, "drop_type2"},
-        {"20005", 50, 7, true, "drop_type1"}, {"20005", 50, 3, false, "drop_type1"},
+        {"20006", 50, 7, true, "drop_type1"}, {"20006", 50, 3, false, "drop_type1"},
     };
-    auto nightmare = game::data::TollgateData::hash.getValue(20005);
+    auto nightmare = game::data::TollgateData::hash.getValue(20006);
     ASSERT_TRUE(nightmare);
     const int savedStars = nightmare->nightmare_star;
     std::vector<std::int32_t> entered;
@@ -137,7 +137,7 @@ TEST_F(ItemPopup, DropRowsOpenByProgressAndLeadThere) {
             EXPECT_TRUE(entered.empty());
         }
         if (c.drop == "4") {
-            EXPECT_EQ(clienttest::rollTipText(), tip("onOpen") + "  The Green Vale 3");
+            EXPECT_EQ(clienttest::rollTipText(), tip("onOpen") + "  Vale Gate");
         }
         row->removeFromParent();
         row->dispose();

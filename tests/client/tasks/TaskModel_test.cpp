@@ -92,7 +92,7 @@ TEST_F(TaskModel, TheCanDoRuleReadsLevelProgressAndStageKind) {
         {"progress at the threshold", 6, 3, {1, 2, 0, 2, 0, 0, 3}, true},
         {"main-line stage ahead", 6, 4, {1, 2, 0, 1, 5, 0, 99}, false},
         {"main-line stage reached, threshold ignored", 6, 5, {1, 2, 0, 1, 5, 0, 99}, true},
-        {"nightmare stage at any progress", 6, 1, {1, 2, 0, 1, 20005, 0, 0}, true},
+        {"nightmare stage at any progress", 6, 1, {1, 2, 0, 1, 20006, 0, 0}, true},
         {"stage missing from the tables", 6, 99, {1, 2, 0, 1, 777, 0, 0}, false},
         {"no heroes at all", 0, 10, {1, 2, 0, 2, 0, 0, 1}, false},
     };
@@ -126,9 +126,9 @@ TEST_F(TaskModel, TheGoToButtonChecksThresholdsThenJumps) {
          {9, 4, 99, ""},
          Kind::Tip,
          "Clear stage 5 first"},
-        {"nightmare skips the progress test", {1, 2, 0, 1, 20005}, {9, 1, 99, ""}, Kind::Stage, "20005"},
-        {"too little stamina buys stamina", {1, 2, 0, 1, 5}, {9, 5, 5, ""}, Kind::BuyTired, ""},
-        {"enough stamina enters the stage", {1, 2, 0, 1, 5}, {9, 5, 6, ""}, Kind::Stage, "5"},
+        {"nightmare skips the progress test", {1, 2, 0, 1, 20006}, {9, 1, 99, ""}, Kind::Stage, "20006"},
+        {"too little stamina buys stamina", {1, 2, 0, 1, 6}, {9, 6, 5, ""}, Kind::BuyTired, ""},  // boss 6: 6
+        {"enough stamina enters the stage", {1, 2, 0, 1, 6}, {9, 6, 6, ""}, Kind::Stage, "6"},
         {"unknown stage does nothing", {1, 2, 0, 1, 777}, {9, 999, 99, ""}, Kind::None, ""},
         {"progress below the task's threshold",
          {1, 2, 0, 10, 0, 0, 7},

@@ -79,7 +79,7 @@ TEST_F(Town, MapPagingIsLimitedByProgressAndTheDungeonMapIsNot) {
     frames(10);
     auto* p = server->world().find("town@mail.com");
     ASSERT_TRUE(p);
-    progress(*p, 25);  // chapter 3 of 3
+    progress(*p, 35);  // chapter 3
     auto dialogs = com::dialog::DialogMgr::instance();
     game::view::city::TownScreens::open("MainMapDialog", true);
     auto map = dialogs->getDlg<MainMapDialog>();
@@ -87,7 +87,9 @@ TEST_F(Town, MapPagingIsLimitedByProgressAndTheDungeonMapIsNot) {
     EXPECT_EQ(map->index(), 2);
     EXPECT_EQ(map->mapItem->itemBtn->txt->text(), "Chapter 3");
     EXPECT_EQ(map->mapItem->label(8)->text(), "Chapter 2");
-    EXPECT_EQ(map->mapItem->label(10)->text(), "");
+    // Chapter 4 is listed, closed, and the map does not page there.
+    EXPECT_EQ(map->mapItem->label(10)->text(), "Chapter 4");
+    EXPECT_EQ(map->mapItem->label(10)->format().color, game::scene::world::MapItemList::CLOSED_COLOR);
     map->changePage("up");
     EXPECT_FALSE(map->isMoving());
     map->changePage("down");
@@ -117,11 +119,20 @@ TEST_F(Town, MapPagingIsLimitedByProgressAndTheDungeonMapIsNot) {
     game::view::city::TownScreens::open("FBMapDialog", true);
     auto fb = dialogs->getDlg<FBMapDialog>();
     ASSERT_TRUE(fb);
-    EXPECT_EQ(fb->pages().size(), game::data::MainLineData::fbList.size());
+    const auto& dungeons = game::data::MainLineData::fbList;
+    EXPECT_EQ(fb->pages().size(), dungeons.size());
+    ASSERT_GE(dungeons.size(), 2u);
+    EXPECT_EQ(fb->index(), 0);
+    for (std::size_t k = 1; k < dungeons.size(); ++k) {
+        fb->changePage("up");
+        frames(10);
+    }
+    const int last = static_cast<int>(dungeons.size()) - 1;
+    EXPECT_EQ(fb->index(), last);
     fb->changePage("up");
     EXPECT_TRUE(fb->isMoving());
-    EXPECT_EQ(fb->index(), 0);
-    EXPECT_EQ(fb->mapItem->itemBtn->txt->text(), game::data::MainLineData::fbList[0]->chapterName);
+    EXPECT_EQ(fb->index(), last);
+    EXPECT_EQ(fb->mapItem->itemBtn->txt->text(), dungeons.back()->chapterName);
 }
 
 TEST_F(Town, SweepOverTheStandInServerAndOneStaminaOfferPerTap) {
@@ -131,21 +142,21 @@ TEST_F(Town, SweepOverTheStandInServerAndOneStaminaOfferPerTap) {
     auto* p = server->world().find("town@mail.com");
     ASSERT_TRUE(p);
     progress(*p, 12);
-    p->stars[5] = 7;
+    p->stars[6] = 7;  // boss 6, won with three stars
     devserver::Rules::give(server->tables(), *p, 12, 3);
-    game::data::TollgateData::hash.getValue(5)->nightmare_star = 7;
+    game::data::TollgateData::hash.getValue(6)->nightmare_star = 7;
     auto gm = GameMgr::instance();
     gm->vip = 1;
     gm->tired = p->tired;
     auto dialogs = com::dialog::DialogMgr::instance();
     game::view::city::TownScreens::open("MainMapDialog", true);
     auto map = dialogs->getDlg<MainMapDialog>();
-    map->openStage(game::data::MainLineData::getPoint(5));
+    map->openStage(game::data::MainLineData::getPoint(6));
     frames(2);
     const int before = p->tired;
     tap(*map->figthView->sdBtn_Scale9Button);
     ASSERT_TRUE(runUntil([&] { return p->tired < before && gm->tired == p->tired; }));
-    EXPECT_EQ(p->tired, before - game::data::TollgateData::hash.getValue(5)->tired);
+    EXPECT_EQ(p->tired, before - game::data::TollgateData::hash.getValue(6)->tired);
     // The result opens over the map; its button takes it away.
     auto result = dialogs->getDlg<game::view::sweep::SweepDia>();
     ASSERT_TRUE(result);
@@ -167,7 +178,7 @@ TEST_F(Town, TheTollgateGiftIsClaimedFromTheServerAndMovesToTheNextMilestone) {
     frames(10);
     auto* p = server->world().find("town@mail.com");
     ASSERT_TRUE(p);
-    progress(*p, 6);
+    progress(*p, 16);  // chapter 1 passed
     p->tollgateprize = 1;
     auto manager = game::managers::ZRTollgateInfoManager::instance();
     manager->setCurrent_TollgateID(1);
@@ -179,7 +190,7 @@ TEST_F(Town, TheTollgateGiftIsClaimedFromTheServerAndMovesToTheNextMilestone) {
     auto gift = com::dialog::DialogMgr::instance()->getDlg<game::scene::ZRGiftTollgateComponent>();
     ASSERT_TRUE(gift);
     frames(12);
-    EXPECT_EQ(gift->txt_tolltage_num->text(), "5/5");
+    EXPECT_EQ(gift->txt_tolltage_num->text(), "15/15");
     EXPECT_EQ(gift->txt_0->text(), "x 1000");
     EXPECT_EQ(gift->revealList().size(), 2u);  // coins and diamonds; the item has no reveal icon
     const int coin = p->coin;
@@ -188,7 +199,7 @@ TEST_F(Town, TheTollgateGiftIsClaimedFromTheServerAndMovesToTheNextMilestone) {
     EXPECT_EQ(p->coin, coin + 1000);
     EXPECT_FALSE(manager->isGetGift());
     frames(20);
-    EXPECT_EQ(gift->txt_tolltage_num->text(), "5/10");
+    EXPECT_EQ(gift->txt_tolltage_num->text(), "15/30");
     EXPECT_FALSE(t->icon->hasBadge("gift"));
 }
 

@@ -66,6 +66,8 @@ void ResultView::returnBack() {
             game::net::message::GameMessage::hooks.gotoCity();
         else if (game::net::message::RoleInfomationMessage::hooks.gotoCity)
             game::net::message::RoleInfomationMessage::hooks.gotoCity();
+        // The result closes with the rest, or closing the arena would bring it back over the town.
+        com::dialog::DialogMgr::instance()->closeAllDialog();
         com::dialog::DialogMgr::instance()->openByName("ArenaDialog");
         return;
     }
