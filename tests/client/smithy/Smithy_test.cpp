@@ -625,6 +625,11 @@ namespace {
 // counts are those of the bag now, also when the smithy stayed visible under the item popup.
 TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
     game::managers::GameMgr::instance()->tollgateID = 5;
+    // The smithy seen before, so that opening it reports nothing to a server this test does not have.
+    auto smithyUnlock = game::data::DisparkData::hash.getValue(1);
+    ASSERT_TRUE(smithyUnlock);
+    const auto statue = smithyUnlock->statue;
+    smithyUnlock->statue = 2;
     auto weapon = item(1, kWeapon);
     auto iron = item(50, kIron, 2);
     auto dialogs = com::dialog::DialogMgr::instance();
@@ -651,6 +656,7 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
         EXPECT_TRUE(dlg->visible());
         EXPECT_EQ(view->picker[ironAt]->count->text(), "x " + std::to_string(iron->pile));
     }
+    smithyUnlock->statue = statue;
 }
 
 }  // namespace
