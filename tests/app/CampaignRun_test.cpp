@@ -17,7 +17,7 @@ TEST_F(GameRun, ANewPlayerWalksTheWholeFirstChapterWithTheGuideOn) {
     const Outcome r = game("--size 480x320 " + script("campaign.txt"), "c", "o", true);
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 600);
     for (const char* shot : {"map-after-1.png", "map-after-5.png", "map-after-15.png", "chapter-2.png",
-                             "crypt-win.png", "shop.png", "lucky.png", "orbs.png"})
+                             "crypt-win.png", "shop.png", "lucky.png", "orbs.png", "atlas.png"})
         EXPECT_GT(fs::file_size(dir / "o" / shot), 1000u) << shot;
 
     // The server's saved progress: every stage of chapter 1 won, the twin of boss 3 too, chapter 2 next.
