@@ -195,7 +195,10 @@ void attainInit(Exchange& ex, c::CAttain_init&) {
         auto a = std::make_shared<vo::AttainInfo>();
         a->id = id;
         a->num = num;
-        a->type = num >= 0 && row && num >= Tables::num(*row, "condition") ? 1 : 0;
+        if (row && Achievements::daily(*row))
+            a->type = 2;  // a daily entry, counted by the town, never listed for a claim
+        else
+            a->type = num >= 0 && row && num >= Tables::num(*row, "condition") ? 1 : 0;
         reply.ids.push_back(a);
     }
     ex.send(reply);
