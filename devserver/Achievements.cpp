@@ -1,8 +1,12 @@
 #include "devserver/Achievements.h"
 
+#include <cstdlib>
+
 #include "client/game/net/data/s/SAttaintoday.h"
+#include "client/game/net/data/s/SAttaintoday_send.h"
 #include "devserver/Exchange.h"
 #include "devserver/Player.h"
+#include "devserver/Rewards.h"
 #include "devserver/Services.h"
 #include "devserver/Tables.h"
 
@@ -52,8 +56,36 @@ std::set<int> Achievements::reached(const Tables& t, const Player& p) {
     return out;
 }
 
-void Achievements::countToday(Player& p, int conditionType) {
-    ++p.dailyCounts[conditionType];
+std::vector<Rewards::Reward> Achievements::reward(const nlohmann::json& row) {
+    const int kind = Tables::num(row, "goodsType");
+    const std::string values = Tables::text(row, "values");
+    const auto open = values.find('{');
+    const int amount = values.empty()
+                           ? Tables::num(row, "values")
+                           : std::atoi(values.c_str() + (open == std::string::npos ? 0 : open + 1));
+    if (amount <= 0 || kind <= 0) return {};
+    return {{kind, amount, 0}};
+}
+
+void Achievements::countToday(Exchange& ex, Player& p, int conditionType) {
+    const int count = ++p.dailyCounts[conditionType];
+    for (const auto& row : ex.tables.rows("attain")) {
+        const int id = Tables::num(row, "id");
+        if (!daily(row) || Tables::num(row, "conditionType") != conditionType || p.attainsDone.count(id) ||
+            count != Tables::num(row, "condition"))
+            continue;
+        // Reached: the progress shows it, the reward is paid and the entry leaves the list until tomorrow.
+        game::net::data::s::SAttaintoday_send progress;
+        progress.id = id;
+        progress.num = count;
+        ex.send(progress);
+        p.attainsDone.insert(id);
+        Rewards::grant(ex, p, reward(row));
+        game::net::data::s::SAttaintoday gone;
+        gone.id = id;
+        gone.num = 2;
+        ex.send(gone);
+    }
 }
 
 void Achievements::newDay(const Tables& t, Player& p, Exchange* ex) {

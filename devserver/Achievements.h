@@ -2,6 +2,9 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
+#include <vector>
+
+#include "devserver/Rewards.h"
 
 namespace devserver {
 
@@ -26,8 +29,12 @@ public:
     static std::map<int, int> current(const Tables& t, const Player& p);
     // Current rows reached and not yet claimed.
     static std::set<int> reached(const Tables& t, const Player& p);
-    // One more event of a condition type today (call after `newDay`).
-    static void countToday(Player& p, int conditionType);
+    // A row's reward as its kind: for kind 5 (a hero) `values` is the hero's type, one hero at its
+    // table quality; for a currency or an item type, the count. A brace group gives its first number.
+    static std::vector<Rewards::Reward> reward(const nlohmann::json& row);
+    // One more event of a condition type today. A daily row it completes is paid at once and leaves
+    // the client's list (24002 with the count, the reward's pushes, 24003 num 2).
+    static void countToday(Exchange& ex, Player& p, int conditionType);
     // At the day's change: today's counts start at 0 and the daily rows may be claimed again. With
     // `ex` (a player in session) each current daily row is pushed as removed and added again (24003).
     static void newDay(const Tables& t, Player& p, Exchange* ex);

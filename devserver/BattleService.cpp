@@ -134,7 +134,7 @@ void battle(Exchange& ex, c::CBattle& req) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
         ArenaService::settle(ex, p, stageId, result.won);
     }
-    if (result.won) Achievements::countToday(p, Achievements::Battles);
+    if (result.won) Achievements::countToday(ex, p, Achievements::Battles);
     reply.success = result.won ? 1 : 0;
     reply.star = result.stars;
     reply.battleHeroes = result.start;

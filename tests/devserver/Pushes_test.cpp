@@ -245,7 +245,9 @@ TEST_F(GmServer, TheDailyFighterCountsTodaysWinsAndStartsAgainTheNextDay) {
 
     const std::size_t mark = c->all.size();
     int wins = 0, losses = 0;
+    std::vector<int> coinsWon;  // coins each won fight brought
     for (int stage : {1, 100, 1, 100, 1}) {
+        const int coins = p->coin;
         c::CBattle b;
         b.type = 1;
         b.currentCheckPoint = stage;
@@ -253,6 +255,7 @@ TEST_F(GmServer, TheDailyFighterCountsTodaysWinsAndStartsAgainTheNextDay) {
         auto fought = c->waitMessage<s::SBattle>();
         ASSERT_TRUE(fought);
         (fought->success ? wins : losses) += 1;
+        if (fought->success) coinsWon.push_back(p->coin - coins);
     }
     ASSERT_EQ(wins, 3);
     ASSERT_EQ(losses, 2) << "stage 100 must beat the starting line-up";
@@ -260,14 +263,17 @@ TEST_F(GmServer, TheDailyFighterCountsTodaysWinsAndStartsAgainTheNextDay) {
         << "lost fights do not count";
     for (std::size_t i = mark; i < c->all.size(); ++i) EXPECT_NE(c->all[i].cmd, s::SAttain_send::CMD);
 
+    // The third win pays at once and takes the entry out of the client's list for the day.
+    ASSERT_EQ(coinsWon.size(), 3u);
+    EXPECT_EQ(coinsWon[2], coinsWon[0] + 5000);
+    const auto cmds = cmdsSince(*c, mark);
+    const auto gone = std::find(cmds.begin(), cmds.end(), s::SAttaintoday::CMD);
+    ASSERT_NE(gone, cmds.end());
+    EXPECT_EQ(std::count(gone, cmds.end(), s::SBattle::CMD), 1) << "goes out before the third win's reply";
     c::CAttain_get claim;
     claim.id = DailyFighter;
-    const int coins = p->coin;
     c->send(claim);
-    EXPECT_EQ(c->waitMessage<s::SAttain_get>()->code, 0);
-    EXPECT_EQ(p->coin, coins + 5000);
-    c->send(claim);
-    EXPECT_EQ(c->waitMessage<s::SAttain_get>()->code, 1);
+    EXPECT_EQ(c->waitMessage<s::SAttain_get>()->code, 1) << "paid already";
 
     // The next day: the client's entry is replaced by a fresh one, and it may be earned again.
     const std::size_t night = c->all.size();
