@@ -14,6 +14,7 @@
 #include "client/game/net/data/s/SSweep.h"
 #include "client/game/net/data/s/SVideoInfo.h"
 #include "client/game/net/data/s/SVideoRank.h"
+#include "devserver/Achievements.h"
 #include "devserver/ArenaService.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Exchange.h"
@@ -133,6 +134,7 @@ void battle(Exchange& ex, c::CBattle& req) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
         ArenaService::settle(ex, p, stageId, result.won);
     }
+    if (result.won) Achievements::countToday(ex, p, Achievements::Battles);
     reply.success = result.won ? 1 : 0;
     reply.star = result.stars;
     reply.battleHeroes = result.start;

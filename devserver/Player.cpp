@@ -77,6 +77,8 @@ namespace devserver {
     X(strengthenRolls) \
     X(strengthenRate) \
     X(arenaWins) \
+    X(dailyDay) \
+    X(dailyCounts) \
     /* new fields above this line */
 // clang-format on
 

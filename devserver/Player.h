@@ -54,6 +54,8 @@ struct Player {
     std::set<int> tasksDone;          // claimed
     std::set<int> attainsDone;        // claimed
     int battles = 0;
+    int dailyDay = -1;               // day number the daily counts below belong to
+    std::map<int, int> dailyCounts;  // achievement condition type -> count today
     std::vector<std::array<int, 4>>
         tavern;  // offers by slot 1..3: type, quality, rarity, star (type 0 = bought)
     int tavernRefreshes = 0;

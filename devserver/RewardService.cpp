@@ -195,23 +195,13 @@ void attainInit(Exchange& ex, c::CAttain_init&) {
         auto a = std::make_shared<vo::AttainInfo>();
         a->id = id;
         a->num = num;
-        a->type = num >= 0 && row && num >= Tables::num(*row, "condition") ? 1 : 0;
+        if (row && Achievements::daily(*row))
+            a->type = 2;  // a daily entry, counted by the town, never listed for a claim
+        else
+            a->type = num >= 0 && row && num >= Tables::num(*row, "condition") ? 1 : 0;
         reply.ids.push_back(a);
     }
     ex.send(reply);
-}
-
-// An achievement's reward, paid as its kind: for kind 5 (a hero) `values` is the hero's type, one hero
-// at its table quality; for a currency or an item type, the count. A brace group gives its first number.
-std::vector<Rewards::Reward> attainReward(const nlohmann::json& row) {
-    const int kind = Tables::num(row, "goodsType");
-    const std::string values = Tables::text(row, "values");
-    const auto open = values.find('{');
-    const int amount = values.empty()
-                           ? Tables::num(row, "values")
-                           : std::atoi(values.c_str() + (open == std::string::npos ? 0 : open + 1));
-    if (amount <= 0 || kind <= 0) return {};
-    return {{kind, amount, 0}};
 }
 
 void attainGet(Exchange& ex, c::CAttain_get& req) {
@@ -224,7 +214,7 @@ void attainGet(Exchange& ex, c::CAttain_get& req) {
         reply.code = 2;
     } else {
         p.attainsDone.insert(req.id);
-        Rewards::grant(ex, p, attainReward(*row));
+        Rewards::grant(ex, p, Achievements::reward(*row));
         reply.code = 0;
         // The reply names the next achievement in a signed 16-bit field: an id that does not fit ends
         // the chain instead of reaching the client cut short.

@@ -1,5 +1,6 @@
 #include "devserver/Services.h"
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "client/game/net/data/AddCmd.h"
 #include "client/game/net/data/c/CRetrieveAllData.h"
 #include "devserver/AccountService.h"
+#include "devserver/Achievements.h"
 #include "devserver/Announcements.h"
 #include "devserver/ArenaService.h"
 #include "devserver/BattleService.h"
@@ -51,7 +53,10 @@ void Services::answer(Exchange& ex, const Handlers& handlers, int cmd, com::net:
     const std::string who = "#" + std::to_string(ex.connection.id()) + " request " + std::to_string(cmd);
     Player* before = ex.player();
     std::optional<StateWatch> watch;
-    if (before) watch.emplace(ex.tables, *before);
+    if (before) {
+        Achievements::newDay(ex.tables, *before, &ex);
+        watch.emplace(ex.tables, *before);
+    }
     const Handlers::Handler* handler = handlers.find(cmd);
     if (!handler) {
         auto why = unserved().find(cmd);
@@ -71,7 +76,10 @@ void Services::answer(Exchange& ex, const Handlers& handlers, int cmd, com::net:
         return;
     }
     if (!before || ex.player() != before) {
-        if (Player* now = ex.player()) now->announcedAt = now->announcements = 0;  // a new session
+        if (Player* now = ex.player()) {  // a new session
+            now->announcedAt = now->announcements = 0;
+            Achievements::newDay(ex.tables, *now, nullptr);  // the list the client asks for is today's
+        }
         return;
     }
     try {
@@ -101,14 +109,22 @@ Player& Services::player(Exchange& ex) {
     return *p;
 }
 
+namespace {
+std::atomic<long long> clockShift{0};  // seconds
+}
+
 int Services::today() {
-    using namespace std::chrono;
-    return static_cast<int>(duration_cast<hours>(system_clock::now().time_since_epoch()).count() / 24);
+    return static_cast<int>(static_cast<long long>(now()) / 86400);
 }
 
 int Services::now() {
     using namespace std::chrono;
-    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count() +
+                            clockShift.load());
+}
+
+void Services::moveClock(int seconds) {
+    clockShift += seconds;
 }
 
 }  // namespace devserver

@@ -24,9 +24,11 @@ public:
     static void defaultReply(Exchange& ex, int cmd, int code);
     // The logged-in player; throws NotLoggedIn.
     static Player& player(Exchange& ex);
-    // Today as a day number (days since 1970, UTC).
+    // Today as a day number (days since 1970, UTC) and the time in Unix seconds, both on the server's
+    // clock: the system clock moved by `moveClock` (the GM command "#day N", tests).
     static int today();
     static int now();
+    static void moveClock(int seconds);
 };
 
 }  // namespace devserver

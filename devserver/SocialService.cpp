@@ -18,6 +18,7 @@
 #include "client/game/net/data/s/SMailList.h"
 #include "client/game/net/data/s/SMailNotice.h"
 #include "client/game/net/data/s/SRankList.h"
+#include "devserver/Achievements.h"
 #include "devserver/BattleService.h"
 #include "devserver/Connection.h"
 #include "devserver/DevSettings.h"
@@ -113,7 +114,8 @@ void deleteMail(Exchange& ex, c::CDeleteMail& req) {
 }
 
 // "#gold 100", "#item 12 5", "#hero 30001 2", "#exp 500", "#power 60", "#tollgate 10", "#vip 3",
-// "#code 1002", "#push 26001", "#mail text", "#strengthen 100" (a forced success rate; -1 ends it), ...
+// "#code 1002", "#push 26001", "#mail text", "#strengthen 100" (a forced success rate; -1 ends it),
+// "#day 1" (the server's clock a day on), ...
 // ("coin", "tired" and "stage" name the same as "gold", "power" and "tollgate").
 void gm(Exchange& ex, Player& p, const std::string& line) {
     std::istringstream in(line.substr(1));
@@ -151,7 +153,10 @@ void gm(Exchange& ex, Player& p, const std::string& line) {
         p.vip = std::clamp(a, 0, 255);
     else if (cmd == "stage")
         p.tollgateid = std::max(1, a);
-    else if (cmd == "strengthen")
+    else if (cmd == "day") {
+        Services::moveClock(a * 86400);  // the server's clock, for every player
+        Achievements::newDay(ex.tables, p, &ex);
+    } else if (cmd == "strengthen")
         p.strengthenRate = std::clamp(a, -1, 100);  // -1: back to the tables' rate
     else if (cmd == "code")
         ex.server.sendSystemCode(a);

@@ -6,6 +6,7 @@
 #include "devserver/Achievements.h"
 #include "devserver/Exchange.h"
 #include "devserver/Player.h"
+#include "devserver/Tables.h"
 #include "devserver/TaskProgress.h"
 
 namespace devserver {
@@ -38,6 +39,9 @@ void StateWatch::pushChanges(Exchange& ex, const Player& p) const {
     }
     for (int id : Achievements::reached(ex.tables, p)) {
         if (reached_.count(id) || !attains_.count(id)) continue;
+        // A daily entry is not claimable in the client's list: its progress says it is reached.
+        const nlohmann::json* row = ex.tables.find("attain", "id", id);
+        if (row && Achievements::daily(*row)) continue;
         s::SAttain_send done;
         done.id = id;
         ex.send(done);

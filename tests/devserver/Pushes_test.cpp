@@ -4,6 +4,7 @@
 #include "client/game/net/data/RequestCatalogue.h"
 #include "client/game/net/data/c/CAttain_get.h"
 #include "client/game/net/data/c/CAttain_init.h"
+#include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/data/c/CChatSend.h"
 #include "client/game/net/data/c/CEmbed.h"
 #include "client/game/net/data/c/CGetTask.h"
@@ -18,7 +19,9 @@
 #include "client/game/net/data/s/SAttain_get.h"
 #include "client/game/net/data/s/SAttain_init.h"
 #include "client/game/net/data/s/SAttain_send.h"
+#include "client/game/net/data/s/SAttaintoday.h"
 #include "client/game/net/data/s/SAttaintoday_send.h"
+#include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SChat.h"
 #include "client/game/net/data/s/SChatSend.h"
 #include "client/game/net/data/s/SDelGoods.h"
@@ -34,6 +37,7 @@
 #include "client/game/net/data/s/SSendTask.h"
 #include "client/game/net/data/s/SUnembed.h"
 #include "client/game/net/data/s/SUpdateTask.h"
+#include "devserver/Achievements.h"
 #include "devserver/Announcements.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
@@ -205,6 +209,100 @@ TEST_F(GmServer, AnAchievementReachedMidSessionIsPushedAndClaimable) {
     ASSERT_EQ(p->heroes.size(), heroes + 1);
     EXPECT_EQ(p->heroes.back().type, 30007);
     EXPECT_EQ(p->countOf(30007), souls);
+}
+
+constexpr int DailyFighter = 3;  // daily row: win 3 battles today, 5000 coins
+
+// The progress pushed for `id` since `from`, in order.
+std::vector<int> progressSince(const RawClient& c, std::size_t from, int id) {
+    std::vector<int> out;
+    for (std::size_t i = from; i < c.all.size(); ++i)
+        if (c.all[i].cmd == s::SAttaintoday_send::CMD) {
+            auto m = RawClient::decode<s::SAttaintoday_send>(c.all[i]);
+            if (m->id == id) out.push_back(m->num);
+        }
+    return out;
+}
+
+TEST_F(GmServer, TheDailyFighterCountsTodaysWinsAndStartsAgainTheNextDay) {
+    auto c = client();
+    c->newPlayer("daily");
+    Player* p = server->world().find("daily");
+    p->tired = 1000;
+    p->tollgateid = 100;
+    auto dailyEntry = [&]() -> std::shared_ptr<vo::AttainInfo> {
+        c->send(c::CAttain_init{});
+        auto list = c->waitMessage<s::SAttain_init>();
+        if (!list) return nullptr;
+        for (const auto& a : list->ids)
+            if (a->id == DailyFighter) return a;
+        return nullptr;
+    };
+    auto entry = dailyEntry();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->num, 0);
+    EXPECT_EQ(entry->type, 2) << "a daily entry, never claimable in the list";
+
+    const std::size_t mark = c->all.size();
+    int wins = 0, losses = 0;
+    std::vector<int> coinsWon;  // coins each won fight brought
+    for (int stage : {1, 100, 1, 100, 1}) {
+        const int coins = p->coin;
+        c::CBattle b;
+        b.type = 1;
+        b.currentCheckPoint = stage;
+        c->send(b);
+        auto fought = c->waitMessage<s::SBattle>();
+        ASSERT_TRUE(fought);
+        (fought->success ? wins : losses) += 1;
+        if (fought->success) coinsWon.push_back(p->coin - coins);
+    }
+    ASSERT_EQ(wins, 3);
+    ASSERT_EQ(losses, 2) << "stage 100 must beat the starting line-up";
+    EXPECT_EQ(progressSince(*c, mark, DailyFighter), (std::vector<int>{1, 2, 3}))
+        << "lost fights do not count";
+    for (std::size_t i = mark; i < c->all.size(); ++i) EXPECT_NE(c->all[i].cmd, s::SAttain_send::CMD);
+
+    // The third win pays at once and takes the entry out of the client's list for the day.
+    ASSERT_EQ(coinsWon.size(), 3u);
+    EXPECT_EQ(coinsWon[2], coinsWon[0] + 5000);
+    const auto cmds = cmdsSince(*c, mark);
+    const auto gone = std::find(cmds.begin(), cmds.end(), s::SAttaintoday::CMD);
+    ASSERT_NE(gone, cmds.end());
+    EXPECT_EQ(std::count(gone, cmds.end(), s::SBattle::CMD), 1) << "goes out before the third win's reply";
+    c::CAttain_get claim;
+    claim.id = DailyFighter;
+    c->send(claim);
+    EXPECT_EQ(c->waitMessage<s::SAttain_get>()->code, 1) << "paid already";
+
+    // The next day: the client's entry is replaced by a fresh one, and it may be earned again.
+    const std::size_t night = c->all.size();
+    say(*c, "#day 1");
+    std::vector<std::pair<int, int>> changes;  // id, 2 removed / 1 added
+    for (std::size_t i = night; i < c->all.size(); ++i)
+        if (c->all[i].cmd == s::SAttaintoday::CMD) {
+            auto m = RawClient::decode<s::SAttaintoday>(c->all[i]);
+            changes.emplace_back(m->id, m->num);
+        }
+    EXPECT_EQ(changes,
+              (std::vector<std::pair<int, int>>{{DailyFighter, 2}, {DailyFighter, 1}, {4, 2}, {4, 1}}))
+        << "every daily row, the study row too";
+    entry = dailyEntry();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->num, 0);
+    c->send(claim);
+    EXPECT_EQ(c->waitMessage<s::SAttain_get>()->code, 2) << "not reached today";
+
+    // A day passing between sessions starts the counts again without pushes before the list.
+    p->dailyCounts[Achievements::Battles] = 3;
+    p->dailyDay = Services::today() - 1;
+    auto again = client();
+    ASSERT_EQ(again->login(2, "daily", "secret").status, 20);
+    again->pump(0.1);
+    for (const auto& f : again->all) EXPECT_NE(f.cmd, s::SAttaintoday::CMD);
+    EXPECT_EQ(p->dailyDay, Services::today());
+    EXPECT_TRUE(p->dailyCounts.empty());
+    Services::moveClock(-86400);
 }
 
 TEST_F(ServerFixture, TheSeventhSignInDayPaysItsHero) {
