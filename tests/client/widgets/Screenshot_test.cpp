@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,11 +13,13 @@
 #include "client/game/base/BaseIcon.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/view/component/CommGoodsView.h"
+#include "client/game/view/viewBase/LayoutKit.h"
 #include "client/spriter/AnimationSet.h"
 #include "client/spriter/SpriterClip.h"
 #include "engine/anim/Juggler.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Scale9Image.h"
 
 namespace widgets_test {
 namespace {
@@ -108,6 +111,37 @@ TEST_F(Widgets, DemoSceneWithMessageDialogCurrencyBarIconAndClip) {
     EXPECT_GT(static_cast<int>((figure >> 16) & 0xff), 0x90) << std::hex << figure;
     SDL_FreeSurface(shot);
     app().juggler().remove(clip.get());
+}
+
+}  // namespace
+}  // namespace widgets_test
+
+namespace widgets_test {
+namespace {
+
+// A frame stretched far past its texture (the mail and ranking dialogs' 900 x 580) draws its middle
+// without a seam where the stretched cells meet the corner cells.
+TEST_F(Widgets, AStretchedFrameHasNoSeamBetweenItsCells) {
+    sceneLayer->addChild(std::make_shared<engine::Quad>(960, 640, engine::Color::fromRGB(0x000000)));
+    // The frame texture's size: a third of it is not a whole texel.
+    auto texture = engine::Texture::solid(200, 200, 0x3050a0ff);
+    auto frame =
+        std::make_shared<engine::Scale9Image>(texture, game::view::viewBase::LayoutKit::nineGrid(*texture));
+    frame->setPosition(25, 55);
+    frame->setWidth(900);
+    frame->setHeight(580);
+    sceneLayer->addChild(frame);
+    advance(0.1);
+    const std::string path = std::string(GAME_BINARY_DIR) + "/widgets_frame_seams.png";
+    std::filesystem::remove(path);
+    app().screenshot(path);
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << path;
+    const Uint32 inside = pixelAt(shot, 480, 300);
+    // Across the right and the bottom cell borders, through the plain middle of the frame.
+    for (int x = 820; x <= 870; ++x) EXPECT_EQ(pixelAt(shot, x, 300), inside) << "column " << x;
+    for (int y = 500; y <= 580; ++y) EXPECT_EQ(pixelAt(shot, 480, y), inside) << "row " << y;
+    SDL_FreeSurface(shot);
 }
 
 }  // namespace

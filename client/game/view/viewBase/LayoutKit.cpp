@@ -1,5 +1,7 @@
 #include "client/game/view/viewBase/LayoutKit.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <set>
 
@@ -30,7 +32,9 @@ void LayoutKit::noteStandIn(const std::string& name) {
 }
 
 engine::Rectangle LayoutKit::nineGrid(const engine::Texture& t) {
-    return {t.width() / 3, t.height() / 3, t.width() / 3, t.height() / 3};
+    // Whole texels: a corner ending inside a texel leaves a seam between the cells.
+    const float w = std::floor(t.width() / 3), h = std::floor(t.height() / 3);
+    return {w, h, t.width() - 2 * w, t.height() - 2 * h};
 }
 
 engine::Ptr<engine::Image> LayoutKit::image(const std::string& name, float x, float y) {
