@@ -34,6 +34,25 @@ TEST_F(GameRun, ANoticeCodeShowsItsTextAndATaskFinishedInTheFightOpensItsDialogA
     EXPECT_GT(fs::file_size(dir / "oa/win-task.png"), 1000u);
 }
 
+// "Veteran" (50 battles fought) is reached by the stage fight: it waits for the fight's end, shows
+// over the win dialog, and is claimed from the achievements without a re-login.
+TEST_F(GameRun, AnAchievementReachedInAFightPopsUpOverTheWinDialogAndIsClaimed) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    auto doc = nlohmann::json::parse(readFile(world));
+    doc.at("players").at(0)["battles"] = 49;
+    std::ofstream(world) << doc.dump();
+
+    const Outcome r = game(script("achievement-battle.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    EXPECT_GT(fs::file_size(dir / "o1/win-achievement.png"), 1000u);
+    const auto p = nlohmann::json::parse(readFile(world)).at("players").at(0);
+    EXPECT_EQ(p.at("battles").get<int>(), 50);
+    bool claimed = false;
+    for (const auto& id : p.at("attainsDone")) claimed = claimed || id.get<int>() == 5;
+    EXPECT_TRUE(claimed) << p.at("attainsDone").dump();
+}
+
 TEST_F(GameRun, AfterAnArenaDefeatTheArenaClosesOntoTheTownWithoutTheLoseDialog) {
     ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
     const int point = unlockPoint(7);  // the arena
