@@ -120,7 +120,9 @@ void battle(Exchange& ex, c::CBattle& req) {
             own.push_back(h);
         }
     }
-    const auto seed = static_cast<std::uint32_t>(p.uid * 7919 + stageId * 104729 + p.battles);
+    // Unsigned arithmetic: nightmare ids (20000 and up) overflow an int here; the seed is the same bits.
+    const auto seed = static_cast<std::uint32_t>(p.uid) * 7919u +
+                      static_cast<std::uint32_t>(stageId) * 104729u + static_cast<std::uint32_t>(p.battles);
     auto result = BattleSimulator::run(ex.tables, own, enemy, seed);
     if (result.won && stage && req.type != 3) keepClear(ex.tables, p, stageId, own, seed);
     p.tired -= cost;

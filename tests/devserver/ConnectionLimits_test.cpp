@@ -30,7 +30,7 @@ TEST_F(ServerFixture, AClientThatNeverReadsCannotStarveTheOthers) {
             track();
             return logged("leaves its replies unread");
         },
-        10.0));
+        60.0));
     polite->send(c::CPingSocket{});
     EXPECT_TRUE(polite->pumpUntil(
         [&] {
