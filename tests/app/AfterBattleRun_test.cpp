@@ -39,14 +39,12 @@ TEST_F(GameRun, ANoticeCodeShowsItsTextAndATaskFinishedInTheFightOpensItsDialogA
 TEST_F(GameRun, AnAchievementReachedInAFightPopsUpOverTheWinDialogAndIsClaimed) {
     ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
     const fs::path world = dir / "s/demo-world.json";
-    auto doc = nlohmann::json::parse(readFile(world));
-    doc.at("players").at(0)["battles"] = 49;
-    std::ofstream(world) << doc.dump();
+    editPlayer(world, [](nlohmann::json& p) { p["battles"] = 49; });
 
     const Outcome r = game(script("achievement-battle.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
     EXPECT_GT(fs::file_size(dir / "o1/win-achievement.png"), 1000u);
-    const auto p = nlohmann::json::parse(readFile(world)).at("players").at(0);
+    const auto p = savedPlayer(world);
     EXPECT_EQ(p.at("battles").get<int>(), 50);
     bool claimed = false;
     for (const auto& id : p.at("attainsDone")) claimed = claimed || id.get<int>() == 5;
@@ -58,9 +56,7 @@ TEST_F(GameRun, AfterAnArenaDefeatTheArenaClosesOntoTheTownWithoutTheLoseDialog)
     const int point = unlockPoint(7);  // the arena
     ASSERT_GT(point, 0);
     const fs::path world = dir / "s/demo-world.json";
-    auto doc = nlohmann::json::parse(readFile(world));
-    doc.at("players").at(0)["tollgateid"] = point + 1;
-    std::ofstream(world) << doc.dump();
+    editPlayer(world, [point](nlohmann::json& p) { p["tollgateid"] = point + 1; });
 
     const Outcome r = game(script("arena-defeat.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err;

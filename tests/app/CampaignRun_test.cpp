@@ -3,10 +3,6 @@
 namespace {
 using namespace gamerun;
 
-nlohmann::json savedPlayer(const fs::path& world) {
-    return nlohmann::json::parse(readFile(world)).at("players").at(0);
-}
-
 }  // namespace
 
 // A new account with the guide on plays the whole of chapter 1 as a player does: every stage in order,

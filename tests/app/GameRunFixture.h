@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ inline std::string readFile(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The saved demo world's only player.
+inline nlohmann::json savedPlayer(const fs::path& world) {
+    return nlohmann::json::parse(readFile(world)).at("players").at(0);
+}
+
+// Changes the saved demo world's only player in place (between two runs of the game).
+inline void editPlayer(const fs::path& world, const std::function<void(nlohmann::json&)>& edit) {
+    auto doc = nlohmann::json::parse(readFile(world));
+    edit(doc.at("players").at(0));
+    std::ofstream(world) << doc.dump();
 }
 
 struct Outcome {

@@ -134,11 +134,6 @@ TEST_F(GameRun, TheConsoleOpensWithCtrlShiftGAndItsItemCommandNeedsAllowGm) {
     EXPECT_EQ(savedPile(dir / "plain/demo-world.json", 10001), 0);
 }
 
-// The saved demo world's only player.
-static nlohmann::json savedPlayer(const fs::path& world) {
-    return nlohmann::json::parse(readFile(world)).at("players").at(0);
-}
-
 TEST_F(GameRun, TheHeroHallEquipsAutomaticallyAndAdvancesQualityAgainstTheStandInServer) {
     const Outcome gm = game("--desktop --allow-gm " + script("hero-gm.txt"), "h", "o1");
     ASSERT_EQ(gm.status, 0) << gm.err;
@@ -248,9 +243,7 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARivalInTheB
     ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
     // The demo world past the stage that opens the arena.
     const fs::path world = dir / "s/demo-world.json";
-    auto doc = nlohmann::json::parse(readFile(world));
-    doc.at("players").at(0)["tollgateid"] = 13;
-    std::ofstream(world) << doc.dump();
+    editPlayer(world, [](nlohmann::json& p) { p["tollgateid"] = 13; });
 
     const Outcome r = game(script("arena.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -6,10 +6,6 @@
 namespace gamerun {
 namespace {
 
-nlohmann::json savedPlayer(const fs::path& world) {
-    return nlohmann::json::parse(readFile(world)).at("players").at(0);
-}
-
 bool holds(const nlohmann::json& list, int value) {
     for (const auto& v : list)
         if (v.get<int>() == value) return true;
@@ -21,10 +17,7 @@ protected:
     // A demo account made by a first run, then its saved world changed by `edit`.
     void prepare(const std::string& storage, const std::function<void(nlohmann::json&)>& edit) {
         ASSERT_EQ(game(script("town.txt"), storage, storage + "-o0").status, 0);
-        const fs::path world = dir / storage / "demo-world.json";
-        auto doc = nlohmann::json::parse(readFile(world));
-        edit(doc.at("players").at(0));
-        std::ofstream(world) << doc.dump();
+        editPlayer(dir / storage / "demo-world.json", edit);
     }
     // Every function seen, so that no unlock popup stands in the way; heroes at level 10.
     static void grown(nlohmann::json& p) {
