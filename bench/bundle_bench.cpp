@@ -155,31 +155,22 @@ void decodeAgainstStockZlib(benchmark::State& state, unsigned threads) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
 
-// The decode with the reader's own thread count; 0 is the demo bundle as it is.
+// The bundle sizes in MB; 0 is the demo bundle as it is.
+void decodeSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+}
+
+// The decode with the reader's own thread count.
 void BM_DecodeScaledBundle(benchmark::State& state) {
     decodeAgainstStockZlib(state, game::data::DataDecompress::defaultThreads());
 }
-BENCHMARK(BM_DecodeScaledBundle)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->UseManualTime()
-    ->MinTime(2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeScaledBundle)->Apply(decodeSizes);
 
 // The same on the calling thread alone.
 void BM_DecodeScaledBundleOneThread(benchmark::State& state) {
     decodeAgainstStockZlib(state, 1);
 }
-BENCHMARK(BM_DecodeScaledBundleOneThread)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->UseManualTime()
-    ->MinTime(2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeScaledBundleOneThread)->Apply(decodeSizes);
 
 // The decoder's inflate and its row reader walking every row of every table, without building rows:
 // the part of the decode that is the codec's.
