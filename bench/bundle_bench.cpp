@@ -112,6 +112,7 @@ const std::vector<std::uint8_t>& scaledBundle(int megabytes) {
 // The decode as the player waits for it (wall time, on the reader's threads), and stock zlib inflating the
 // same file on one thread into a reused buffer of the known size, taken in turns in one loop: each
 // iteration's decode time over the inflate time just before it.
+// `threads` as the reader takes it: 0 lets it choose.
 void decodeAgainstStockZlib(benchmark::State& state, unsigned threads) {
     const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
@@ -151,7 +152,7 @@ void decodeAgainstStockZlib(benchmark::State& state, unsigned threads) {
     state.counters["x_high"] = r.high;
     state.counters["stock_zlib_ms"] = bench::spreadOf(stock).median * 1000;
     state.counters["compression"] = static_cast<double>(inflated) / static_cast<double>(bytes.size());
-    state.counters["threads"] = threads;
+    state.counters["threads"] = threads ? threads : game::data::DataDecompress::threadsFor(inflated);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
 
@@ -160,9 +161,9 @@ void decodeSizes(benchmark::internal::Benchmark* b) {
     b->Arg(0)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 }
 
-// The decode with the reader's own thread count.
+// The decode with the thread count the reader chooses for the bundle.
 void BM_DecodeScaledBundle(benchmark::State& state) {
-    decodeAgainstStockZlib(state, game::data::DataDecompress::defaultThreads());
+    decodeAgainstStockZlib(state, 0);
 }
 BENCHMARK(BM_DecodeScaledBundle)->Apply(decodeSizes);
 

@@ -252,8 +252,10 @@ void DataDecompress::put(const std::string& key, Reader read, Tables writes, Tab
     registry_.put(key, Table{std::move(read), nullptr, writes, reads});
 }
 
-unsigned DataDecompress::defaultThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+unsigned DataDecompress::threadsFor(std::size_t inflatedBytes) {
+    const std::size_t byBundle = std::max<std::size_t>(inflatedBytes / (std::size_t{256} << 10), 1);
+    return static_cast<unsigned>(
+        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), byBundle));
 }
 
 engine::Zlib::Buffer DataDecompress::inflateBuffer(std::span<const std::uint8_t> in, std::size_t limit) {
@@ -355,7 +357,7 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
 
     // One buffer per thread for every entry it reads: the readers see it only during their call, and
     // its capacity serves the next entry.
-    const unsigned n = std::max(threads, 1u);
+    const unsigned n = threads ? threads : threadsFor(data.size());
     std::vector<engine::ByteArray> scratch(n);
     graph.run(n, [&](std::size_t i, unsigned worker) {
         const Entry& e = entries[i];

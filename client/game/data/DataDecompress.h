@@ -38,10 +38,12 @@ public:
     // The language texts that "jewel_pick" builds its prices with; the loading scene sets it.
     std::function<std::string(std::string_view)> langue;
 
-    // Threads that read the entries; 1 reads them in file order on the calling thread.
-    unsigned threads = defaultThreads();
-    // The processor's threads, at most 8, and 1 when it cannot tell.
-    static unsigned defaultThreads();
+    // Threads that read the entries: 0 chooses them by the bundle's size (threadsFor), 1 reads the
+    // entries in file order on the calling thread.
+    unsigned threads = 0;
+    // The processor's threads, at most 8, and no more than one per 256 KiB of inflated data: on a
+    // smaller bundle (the demo's is 120 KiB), starting a thread costs more than it saves.
+    static unsigned threadsFor(std::size_t inflatedBytes);
 
     // Decodes every entry. A failing entry stops decoding with the engine::Error of the first failing
     // entry in file order, naming it; tables read before it stay filled. With more than one thread,
