@@ -19,7 +19,8 @@ namespace game::data {
 // The entries are read on up to `threads` threads. Two entries are read one after the other, in file
 // order, when they share a reader or a table (one writes what the other writes or reads: the item
 // templates that the shop, forge, stage-reward and VIP-reward rows copy, ...); every other pair may be
-// read at the same time, the largest chains of entries first.
+// read at the same time, the largest chains of entries first. A reader that comes to write or read
+// another reader's table must say so where it is registered.
 class DataDecompress {
 public:
     using Reader = std::function<void(const engine::ByteArray&)>;
@@ -35,7 +36,8 @@ public:
     // Builds the key registry; throws engine::Error when ShopDataType is unset.
     DataDecompress();
 
-    // The language texts that "jewel_pick" builds its prices with; the loading scene sets it.
+    // The language texts that "jewel_pick" builds its prices with; the loading scene sets it. It is
+    // called on whichever thread reads that entry, while decompress runs.
     std::function<std::string(std::string_view)> langue;
 
     // Threads that read the entries: 0 chooses them by the bundle's size (threadsFor), 1 reads the
