@@ -1,12 +1,19 @@
 #pragma once
 // Timing a piece of work against its reference in turns, in one loop of one benchmark: each pair's ratio
-// of thread CPU times, so that the other programs of a loaded machine (which take the processor away
-// from both halves alike) move the ratio less than they move the times.
+// of times, so that the other programs of a loaded machine (which take the processor away from both
+// halves alike) move the ratio less than they move the times. Thread CPU time counts the work of one
+// thread only; work spread over threads is timed on the wall clock, as the player waits for it.
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <vector>
 
 namespace bench {
+
+// Seconds on a steady clock.
+inline double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // CPU seconds this thread has run.
 inline double threadSeconds() {

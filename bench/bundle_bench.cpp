@@ -109,9 +109,11 @@ const std::vector<std::uint8_t>& scaledBundle(int megabytes) {
     return bytes;
 }
 
-// The decode, and stock zlib inflating the same file into a buffer of the known size, taken in turns in
-// one loop: each iteration's decode CPU time over the inflate CPU time just before it.
-void BM_DecodeScaledBundle(benchmark::State& state) {
+// The decode as the player waits for it (wall time, on the reader's threads), and stock zlib inflating the
+// same file on one thread into a reused buffer of the known size, taken in turns in one loop: each
+// iteration's decode time over the inflate time just before it.
+// `threads` as the reader takes it: 0 lets it choose.
+void decodeAgainstStockZlib(benchmark::State& state, unsigned threads) {
     const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
         state.SkipWithError("demo bundle not built (build/assets/data)");
@@ -126,19 +128,20 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
         game::data::DataDecompress::resetTables();
         game::data::DataDecompress reader;
         reader.langue = [](std::string_view) { return std::string(); };
+        reader.threads = threads;
         // The second of two inflates, so that the reference is not timed on the caches the table reset
         // left behind.
         double start = 0;
         for (int pass = 0; pass < 2; ++pass) {
-            start = bench::threadSeconds();
+            start = bench::wallSeconds();
             uLongf size = static_cast<uLongf>(out.size());
             ::uncompress(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()));
             benchmark::DoNotOptimize(out.data());
         }
-        const double stockSeconds = bench::threadSeconds() - start;
-        start = bench::threadSeconds();
+        const double stockSeconds = bench::wallSeconds() - start;
+        start = bench::wallSeconds();
         reader.decompress(input);
-        const double decodeSeconds = bench::threadSeconds() - start;
+        const double decodeSeconds = bench::wallSeconds() - start;
         state.SetIterationTime(decodeSeconds);
         ratios.push_back(decodeSeconds / stockSeconds);
         stock.push_back(stockSeconds);
@@ -149,15 +152,26 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
     state.counters["x_high"] = r.high;
     state.counters["stock_zlib_ms"] = bench::spreadOf(stock).median * 1000;
     state.counters["compression"] = static_cast<double>(inflated) / static_cast<double>(bytes.size());
+    state.counters["threads"] = threads ? threads : game::data::DataDecompress::threadsFor(inflated);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
-BENCHMARK(BM_DecodeScaledBundle)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->UseManualTime()
-    ->MinTime(2)
-    ->Unit(benchmark::kMillisecond);
+
+// The bundle sizes in MB; 0 is the demo bundle as it is.
+void decodeSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+}
+
+// The decode with the thread count the reader chooses for the bundle.
+void BM_DecodeScaledBundle(benchmark::State& state) {
+    decodeAgainstStockZlib(state, 0);
+}
+BENCHMARK(BM_DecodeScaledBundle)->Apply(decodeSizes);
+
+// The same on the calling thread alone.
+void BM_DecodeScaledBundleOneThread(benchmark::State& state) {
+    decodeAgainstStockZlib(state, 1);
+}
+BENCHMARK(BM_DecodeScaledBundleOneThread)->Apply(decodeSizes);
 
 // The decoder's inflate and its row reader walking every row of every table, without building rows:
 // the part of the decode that is the codec's.
@@ -183,6 +197,8 @@ void BM_InflateAndAmf3Only(benchmark::State& state) {
 }
 BENCHMARK(BM_InflateAndAmf3Only)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
+// The decoder's inflate into storage that is not zeroed first, against the same inflate into a vector
+// (zeroed as it grows) in turns: x_zeroed_vector is the first time over the second.
 void BM_InflateScaledBundle(benchmark::State& state) {
     const auto& bytes = scaledBundle(static_cast<int>(state.range(0)));
     if (bytes.empty()) {
@@ -190,14 +206,28 @@ void BM_InflateScaledBundle(benchmark::State& state) {
         return;
     }
     std::size_t inflated = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        auto out = engine::Zlib::inflate(bytes);
-        inflated = out.size();
-        benchmark::DoNotOptimize(out.data());
+        double start = bench::wallSeconds();
+        auto zeroed = game::data::DataDecompress::inflate(bytes);
+        benchmark::DoNotOptimize(zeroed.data());
+        const double vectorSeconds = bench::wallSeconds() - start;
+        zeroed = {};
+        start = bench::wallSeconds();
+        auto out = game::data::DataDecompress::inflateBuffer(bytes);
+        benchmark::DoNotOptimize(out.bytes.get());
+        const double bufferSeconds = bench::wallSeconds() - start;
+        state.SetIterationTime(bufferSeconds);
+        ratios.push_back(bufferSeconds / vectorSeconds);
+        inflated = out.size;
     }
+    const bench::Spread r = bench::spreadOf(ratios);
+    state.counters["x_zeroed_vector"] = r.median;
+    state.counters["x_low"] = r.low;
+    state.counters["x_high"] = r.high;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
-BENCHMARK(BM_InflateScaledBundle)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateScaledBundle)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reference: stock zlib inflating the same file into a buffer of the known size.
 void BM_StockZlibInflate(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // ByteArray reads and zlib/raw inflate of arbitrary bytes. The first byte picks the options; libdeflate and
 // zlib must agree whenever both accept a stream.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fastOk && slowOk && fast != slow) {
         std::fprintf(stderr, "libdeflate and zlib disagree: %zu vs %zu bytes\n", fast.size(), slow.size());
         std::abort();
+    }
+    // The unzeroed buffer goes the vector's way: the same bytes, or an error as well.
+    try {
+        const engine::Zlib::Buffer b = engine::Zlib::inflateBuffer(stream, o);
+        if (!fastOk || !std::equal(fast.begin(), fast.end(), b.span().begin(), b.span().end())) std::abort();
+    } catch (const engine::Error&) {
+        if (fastOk) std::abort();
     }
     if (slowOk) {
         // The exact-size path accepts the true size and refuses one byte less.

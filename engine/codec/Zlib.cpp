@@ -25,9 +25,9 @@ struct DecompressorFree {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
-}  // namespace
-
-std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> in, const Options& o) {
+// libdeflate into storage from `reserve(capacity)`, which returns where to write; returns the size written.
+template <class Reserve>
+std::size_t inflateInto(std::span<const std::uint8_t> in, const Zlib::Options& o, Reserve reserve) {
     std::unique_ptr<libdeflate_decompressor, DecompressorFree> d(libdeflate_alloc_decompressor());
     if (!d) throw Error("Zlib: cannot allocate a decompressor");
     if (o.sizeKnown && o.knownSize > o.maxOutput) capExceeded(o.maxOutput);
@@ -38,22 +38,19 @@ std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> in, const 
         o.sizeKnown ? o.knownSize
                     : std::min(bound, std::max<std::size_t>(
                                           in.size() * std::max<std::size_t>(o.ratioGuess, 1), 4096));
-    std::vector<std::uint8_t> out;
     for (;;) {
-        out.resize(capacity);
+        std::uint8_t* out = reserve(capacity);
         std::size_t used = 0, produced = 0;
-        libdeflate_result r =
-            o.format == Format::Zlib
-                ? libdeflate_zlib_decompress_ex(d.get(), in.data(), in.size(), out.data(), out.size(), &used,
-                                                &produced)
-                : libdeflate_deflate_decompress_ex(d.get(), in.data(), in.size(), out.data(), out.size(),
-                                                   &used, &produced);
+        libdeflate_result r = o.format == Zlib::Format::Zlib
+                                  ? libdeflate_zlib_decompress_ex(d.get(), in.data(), in.size(), out,
+                                                                  capacity, &used, &produced)
+                                  : libdeflate_deflate_decompress_ex(d.get(), in.data(), in.size(), out,
+                                                                     capacity, &used, &produced);
         if (r == LIBDEFLATE_SUCCESS) {
             if (used != in.size())
                 throw Error(std::string("Zlib: ") + std::to_string(in.size() - used) +
                             " trailing bytes after the " + formatName(o.format) + " stream");
-            out.resize(produced);
-            return out;
+            return produced;
         }
         if (r != LIBDEFLATE_INSUFFICIENT_SPACE)
             throw Error(std::string("Zlib: corrupt or truncated ") + formatName(o.format) + " stream");
@@ -66,6 +63,26 @@ std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> in, const 
         }
         capacity = std::min(bound, capacity * 4);
     }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Zlib::inflate(std::span<const std::uint8_t> in, const Options& o) {
+    std::vector<std::uint8_t> out;
+    out.resize(inflateInto(in, o, [&](std::size_t capacity) {
+        out.resize(capacity);
+        return out.data();
+    }));
+    return out;
+}
+
+Zlib::Buffer Zlib::inflateBuffer(std::span<const std::uint8_t> in, const Options& o) {
+    Buffer out;
+    out.size = inflateInto(in, o, [&](std::size_t capacity) {
+        out.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+        return out.bytes.get();
+    });
+    return out;
 }
 
 std::vector<std::uint8_t> Zlib::inflateStreaming(std::span<const std::uint8_t> in, const Options& o) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,8 +26,17 @@ public:
         std::size_t ratioGuess = 4;
     };
 
+    // Inflated bytes in storage that was not zeroed before the inflater wrote it.
+    struct Buffer {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t size = 0;
+        std::span<const std::uint8_t> span() const { return {bytes.get(), size}; }
+    };
+
     // libdeflate in one call; with an unknown size it guesses a buffer and grows it until the stream fits.
     static std::vector<std::uint8_t> inflate(std::span<const std::uint8_t> in, const Options& options);
+    // The same checks and errors, into a Buffer: no byte is written twice when the guess fits.
+    static Buffer inflateBuffer(std::span<const std::uint8_t> in, const Options& options);
     static std::vector<std::uint8_t> inflate(std::span<const std::uint8_t> in) {
         return inflate(in, Options());
     }

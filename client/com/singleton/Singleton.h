@@ -8,15 +8,14 @@
 namespace com::singleton {
 
 // The registry of process-wide instances, keyed by class. Removing a class makes the next
-// getInstance create a new object; holders of the old one keep it alive until they let go.
+// getInstance create a new object; holders of the old one keep it alive until they let go. Safe from any
+// thread: when two threads create the same class at once, both get the instance registered first.
 class Singleton {
 public:
     template <class T>
     static std::shared_ptr<T> getInstance() {
         if (auto p = find(typeid(T))) return std::static_pointer_cast<T>(p);
-        auto p = std::make_shared<T>();
-        add(typeid(T), p);
-        return p;
+        return std::static_pointer_cast<T>(add(typeid(T), std::make_shared<T>()));
     }
     template <class T>
     static bool hasInstance() {
@@ -36,7 +35,8 @@ public:
 
 private:
     static std::shared_ptr<void> find(std::type_index t);
-    static void add(std::type_index t, std::shared_ptr<void> p);
+    // Registers p unless the class has an instance already; returns the registered one.
+    static std::shared_ptr<void> add(std::type_index t, std::shared_ptr<void> p);
     static void remove(std::type_index t);
 };
 

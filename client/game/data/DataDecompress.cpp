@@ -62,8 +62,26 @@
 #include "engine/codec/Zlib.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/TaskGraph.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <unordered_map>
 
 namespace game::data {
+
+namespace {
+// Tables that more than one entry writes or reads; a table only its own entry touches needs no bit.
+// The campaign ("mainline": MainLineData's points and chapter lists) and the stage rewards ("produce":
+// its reward lists) share a class but no table, so they may be read at the same time.
+constexpr DataDecompress::Tables kGoods = 1;      // Goods::goods: item and equip; shop, forge, produce
+                                                  // and the VIP rewards copy its templates
+constexpr DataDecompress::Tables kHeroes = 2;     // HeroData::hero: the VIP rewards clone its heroes
+constexpr DataDecompress::Tables kVip = 4;        // VipData: the levels, rewards and month card
+constexpr DataDecompress::Tables kMagicorbs = 8;  // MagicorbsData: the levels and gem prices
+constexpr unsigned kSharedTables = 4;
+}  // namespace
 
 std::shared_ptr<DataDecompress> DataDecompress::instance() {
     return com::singleton::Singleton::getInstance<DataDecompress>();
@@ -73,75 +91,77 @@ DataDecompress::DataDecompress() {
     if (ShopDataType.empty()) throw engine::Error("DataDecompress: ShopDataType is not set");
     Goods::goods.clear();
     Robot::hash.clear();
-    auto& r = registry_;
-    r.put("skill", &SkillData::init);
-    r.put("item", &Goods::init);
-    r.put("equip", &Goods::init);
-    r.put("dialog", &BattleWordVO::init);
-    r.put("hero", &HeroData::init);
-    r.put("hero_star", &HeroStarData::init);
-    r.put("hero_starc", &StarData::init);
-    r.put("monster", &MonsterData::init);
-    r.put("exp", &ExpData::init);
-    r.put("strengthen", &StrengthenData::init);
-    r.put("embed", &EmbedData::init);
-    r.put("shop", &ShopData::init);
-    r.put("forge", &ForgeData::init);
-    r.put("heroPrice", &HeroPriceData::init);
-    r.put("config", &ConfigData::init);
-    r.put("tollgate", &TollgateData::init);
-    r.put("produce", &MainLineData::initReward);
-    r.put("magicorbs", &MagicorbsData::init);
-    r.put("roleshow", &RoleShow::init);
-    r.put("fbCD", &FBCDData::init);
-    r.put("mainline", &MainLineData::init);
-    r.put("buff", &BuffData::init);
-    r.put("purge", &PurgeData::init);
-    r.put("heroquality", &HeroQualityData::init);
-    r.put("effectSound", &EffectSoundData::init);
-    r.put("fb_monsters", &FbMonsters::init);
-    r.put("heroSelect", &HeroSelect::init);
-    r.put("arenaLvel", &ArenaLevel::init);
-    r.put("new_convert", &Convert::init);
-    r.put("robot", &Robot::init);
-    r.put("robot1", &Robot::init);
-    r.put("luck", &LuckyStarData::init);
-    r.put("attain", &Attain::init);
-    r.put("fightDlg", &FightDlgData::init);
-    r.put("story", &StoryData::init);
-    r.put("story_config", &StoryConfigData::init);
-    r.put("strenthenRateData", &StrenthenRateData::init);
-    r.put("fbDrop", &FbDropData::init);
-    r.put("sign", &SignData::init);
-    r.put("bags", &BagsData::init);
-    r.put("activityList", &ActivityListData::init);
-    r.put("first_pay", &FirstPay::init);
-    r.put("activityNum", &ActivityNum::init);
-    r.put("fest_prize", &FestPrizeData::init);
-    r.put("tollgate_prize", &ZRTollgateGIftData::init);
-    r.put("coliseum", &ZRPVPRuleData::init);
-    r.put("newGuide", &NewGuideData::init);
-    r.put("newGuideStep", &NewGuideExcuteData::init);
-    r.put("newDialog", &NewDialogData::init);
-    r.put("newColiseum", &ZRPvpNewRuleData::init);
-    r.put("jewel_pick", [this](const engine::ByteArray& b) {
-        if (!langue) throw engine::Error("language texts are not loaded");
-        MagicorbsData::parseCost(b, langue);
-    });
-    r.put("hero_tab", &managers::HeroDataMgr::initGridCostList);
-    r.put("picture", &GamePhotoData::init);
-    r.put("strategy", &StrategyData::init);
-    r.put("vip", &VipData::init);
-    r.put("vip_dayReward", &VipData::initDayReward);
-    r.put("vip_reward", &VipData::initReward);
-    r.put("mcard", &VipData::initMonthCard);
-    r.put("jewel_lev", &JewelLevData::init);
-    r.put("mercenary", &MercenaryData::init);
-    r.put("dispark", &DisparkData::init);
-    r.put("hero_total", &HeroTotalData::init);
-    r.put("task", &TaskData::init);
-    r.put(ShopDataType, &DiamondShopData::init);
-    r.put("heroInitStar", &HeroInitStarData::init);
+    put("skill", &SkillData::init);
+    put("item", &Goods::init, kGoods);
+    put("equip", &Goods::init, kGoods);
+    put("dialog", &BattleWordVO::init);
+    put("hero", &HeroData::init, kHeroes);
+    put("hero_star", &HeroStarData::init);
+    put("hero_starc", &StarData::init);
+    put("monster", &MonsterData::init);
+    put("exp", &ExpData::init);
+    put("strengthen", &StrengthenData::init);
+    put("embed", &EmbedData::init);
+    put("shop", &ShopData::init, 0, kGoods);
+    put("forge", &ForgeData::init, 0, kGoods);
+    put("heroPrice", &HeroPriceData::init);
+    put("config", &ConfigData::init);
+    put("tollgate", &TollgateData::init);
+    put("produce", &MainLineData::initReward, 0, kGoods);
+    put("magicorbs", &MagicorbsData::init, kMagicorbs);
+    put("roleshow", &RoleShow::init);
+    put("fbCD", &FBCDData::init);
+    put("mainline", &MainLineData::init);
+    put("buff", &BuffData::init);
+    put("purge", &PurgeData::init);
+    put("heroquality", &HeroQualityData::init);
+    put("effectSound", &EffectSoundData::init);
+    put("fb_monsters", &FbMonsters::init);
+    put("heroSelect", &HeroSelect::init);
+    put("arenaLvel", &ArenaLevel::init);
+    put("new_convert", &Convert::init);
+    put("robot", &Robot::init);
+    put("robot1", &Robot::init);
+    put("luck", &LuckyStarData::init);
+    put("attain", &Attain::init);
+    put("fightDlg", &FightDlgData::init);
+    put("story", &StoryData::init);
+    put("story_config", &StoryConfigData::init);
+    put("strenthenRateData", &StrenthenRateData::init);
+    put("fbDrop", &FbDropData::init);
+    put("sign", &SignData::init);
+    put("bags", &BagsData::init);
+    put("activityList", &ActivityListData::init);
+    put("first_pay", &FirstPay::init);
+    put("activityNum", &ActivityNum::init);
+    put("fest_prize", &FestPrizeData::init);
+    put("tollgate_prize", &ZRTollgateGIftData::init);
+    put("coliseum", &ZRPVPRuleData::init);
+    put("newGuide", &NewGuideData::init);
+    put("newGuideStep", &NewGuideExcuteData::init);
+    put("newDialog", &NewDialogData::init);
+    put("newColiseum", &ZRPvpNewRuleData::init);
+    put(
+        "jewel_pick",
+        [this](const engine::ByteArray& b) {
+            if (!langue) throw engine::Error("language texts are not loaded");
+            MagicorbsData::parseCost(b, langue);
+        },
+        kMagicorbs);
+    put("hero_tab", &managers::HeroDataMgr::initGridCostList);
+    put("picture", &GamePhotoData::init);
+    put("strategy", &StrategyData::init);
+    put("vip", &VipData::init, kVip);
+    put("vip_dayReward", &VipData::initDayReward, kVip, kGoods | kHeroes);
+    put("vip_reward", &VipData::initReward, kVip, kGoods | kHeroes);
+    put("mcard", &VipData::initMonthCard, kVip);
+    put("jewel_lev", &JewelLevData::init);
+    put("mercenary", &MercenaryData::init);
+    put("dispark", &DisparkData::init);
+    put("hero_total", &HeroTotalData::init);
+    put("task", &TaskData::init);
+    put(ShopDataType, &DiamondShopData::init);
+    put("heroInitStar", &HeroInitStarData::init);
 }
 
 void DataDecompress::resetTables() {
@@ -223,57 +243,139 @@ std::string DataDecompress::keyOf(std::string_view name) {
     return std::string(name.substr(0, name.find('.')));
 }
 
-std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t>& in, std::size_t limit) {
+void DataDecompress::put(const std::string& key, void (*read)(const engine::ByteArray&), Tables writes,
+                         Tables reads) {
+    registry_.put(key, Table{read, read, writes, reads});
+}
+
+void DataDecompress::put(const std::string& key, Reader read, Tables writes, Tables reads) {
+    registry_.put(key, Table{std::move(read), nullptr, writes, reads});
+}
+
+unsigned DataDecompress::threadsFor(std::size_t inflatedBytes) {
+    const std::size_t byBundle = std::max<std::size_t>(inflatedBytes / (std::size_t{256} << 10), 1);
+    return static_cast<unsigned>(
+        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), byBundle));
+}
+
+engine::Zlib::Buffer DataDecompress::inflateBuffer(std::span<const std::uint8_t> in, std::size_t limit) {
     engine::Zlib::Options o;
     o.maxOutput = limit;
     // Tables compress about 4:1 to 8:1; a buffer that fits the first time saves decoding twice.
     o.ratioGuess = 8;
     try {
-        return engine::Zlib::inflate(in, o);
+        return engine::Zlib::inflateBuffer(in, o);
     } catch (const std::exception& e) {
         throw engine::Error(std::string("data bundle is not a zlib stream: ") + e.what());
     }
 }
 
+std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t>& in, std::size_t limit) {
+    const engine::Zlib::Buffer b = inflateBuffer(in, limit);
+    return std::vector<std::uint8_t>(b.span().begin(), b.span().end());
+}
+
 void DataDecompress::decompress(const engine::ByteArray& bytes) {
     if (bytes.length() == 0) throw engine::Error("data bundle is missing or empty");
-    engine::ByteArray data(inflate(bytes.data()));
-    // One buffer for every entry: the readers see it only during their call, and its capacity serves
-    // the next entry, so the entries cost one allocation in all instead of one each.
-    engine::ByteArray entry;
-    std::size_t index = 0;
-    while (data.bytesAvailable() > 0) {
-        ++index;
-        if (data.bytesAvailable() < 2)
-            throw engine::Error("bundle entry #" + std::to_string(index) +
-                                ": name length runs past the end of the data");
-        std::uint16_t nameLen = data.readU16();
-        if (data.bytesAvailable() < nameLen)
-            throw engine::Error("bundle entry #" + std::to_string(index) +
-                                ": name runs past the end of the data");
-        std::string name = data.readUTFBytes(nameLen);
-        if (data.bytesAvailable() < 4)
-            throw engine::Error("bundle entry '" + name + "': data length runs past the end of the data");
-        std::uint32_t len = data.readU32();
-        if (data.bytesAvailable() < len)
-            throw engine::Error("bundle entry '" + name + "': data of " + std::to_string(len) +
-                                " bytes runs past the end of the data");
-        const std::uint8_t* start = data.data().data() + data.position();
-        entry.data().assign(start, start + len);
-        data.setPosition(data.position() + len);
-        std::string key = keyOf(name);
-        Reader reader = registry_.getValue(key);
-        if (!reader) {
-            engine::log::warn("配置文件没有处理:" + key);
+    const engine::Zlib::Buffer inflated = inflateBuffer(bytes.data());
+    const std::span<const std::uint8_t> data = inflated.span();
+
+    // The split first: every entry with its reader (null for an unknown key). A damaged entry ends the
+    // split; its error is raised only after the entries before it were read, as one of them may fail first.
+    struct Entry {
+        std::string name;
+        std::span<const std::uint8_t> data;
+        const Table* table;
+    };
+    std::vector<Entry> entries;
+    std::string damaged;
+    for (std::size_t pos = 0; pos < data.size() && damaged.empty();) {
+        auto left = [&] { return data.size() - pos; };
+        auto index = [&] { return "bundle entry #" + std::to_string(entries.size() + 1); };
+        if (left() < 2) {
+            damaged = index() + ": name length runs past the end of the data";
+            break;
+        }
+        const std::size_t nameLen = std::size_t{data[pos]} << 8 | data[pos + 1];
+        pos += 2;
+        if (left() < nameLen) {
+            damaged = index() + ": name runs past the end of the data";
+            break;
+        }
+        std::string name(reinterpret_cast<const char*>(data.data() + pos), nameLen);
+        pos += nameLen;
+        if (left() < 4) {
+            damaged = "bundle entry '" + name + "': data length runs past the end of the data";
+            break;
+        }
+        const std::uint32_t len = std::uint32_t{data[pos]} << 24 | std::uint32_t{data[pos + 1]} << 16 |
+                                  std::uint32_t{data[pos + 2]} << 8 | std::uint32_t{data[pos + 3]};
+        pos += 4;
+        if (left() < len) {
+            damaged = "bundle entry '" + name + "': data of " + std::to_string(len) +
+                      " bytes runs past the end of the data";
+            break;
+        }
+        const Table* table = registry_.find(keyOf(name));
+        entries.push_back({std::move(name), data.subspan(pos, len), table});
+        pos += len;
+    }
+
+    // Entries that share a table run in file order: each waits for the last writer of every table it
+    // touches, and a writer also for the readers since. A reader function counts as a table it writes,
+    // and so does the warning about unknown keys, so that the warnings come in file order.
+    struct Use {
+        std::size_t writer = SIZE_MAX;
+        std::vector<std::size_t> readers;
+    };
+    std::vector<Use> uses(kSharedTables + 1);  // the shared tables, then the warning
+    std::unordered_map<const void*, Use> own;  // by reader
+    engine::TaskGraph graph;
+    auto write = [&](std::size_t i, Use& u) {
+        if (u.writer != SIZE_MAX) graph.after(i, u.writer);
+        for (std::size_t r : u.readers) graph.after(i, r);
+        u.writer = i;
+        u.readers.clear();
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        graph.add(static_cast<double>(entries[i].data.size()));
+        const Table* t = entries[i].table;
+        if (!t) {
+            write(i, uses[kSharedTables]);
             continue;
         }
-        try {
-            if (len == 0) throw engine::Error("the entry holds no table data");
-            reader(entry);
-        } catch (const std::exception& e) {
-            throw engine::Error("bundle entry '" + name + "': " + e.what());
+        write(i, own[t->function ? reinterpret_cast<const void*>(t->function) : t]);
+        for (unsigned b = 0; b < kSharedTables; ++b) {
+            if (t->writes & (1u << b)) {
+                write(i, uses[b]);
+            } else if (t->reads & (1u << b)) {
+                if (uses[b].writer != SIZE_MAX) graph.after(i, uses[b].writer);
+                uses[b].readers.push_back(i);
+            }
         }
     }
+
+    // One buffer per thread for every entry it reads: the readers see it only during their call, and
+    // its capacity serves the next entry.
+    const unsigned n = threads ? threads : threadsFor(data.size());
+    std::vector<engine::ByteArray> scratch(n);
+    graph.run(n, [&](std::size_t i, unsigned worker) {
+        const Entry& e = entries[i];
+        if (!e.table) {
+            engine::log::warn("配置文件没有处理:" + keyOf(e.name));
+            return;
+        }
+        try {
+            if (e.data.empty()) throw engine::Error("the entry holds no table data");
+            engine::ByteArray& entry = scratch[worker];
+            entry.data().assign(e.data.begin(), e.data.end());
+            entry.setPosition(0);
+            e.table->read(entry);
+        } catch (const std::exception& ex) {
+            throw engine::Error("bundle entry '" + e.name + "': " + ex.what());
+        }
+    });
+    if (!damaged.empty()) throw engine::Error(damaged);
 }
 
 }  // namespace game::data

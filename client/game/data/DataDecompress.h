@@ -2,20 +2,30 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/codec/Zlib.h"
 
 namespace game::data {
 
 // Decodes the data bundle: one zlib stream of entries (u16 name length, UTF-8 name, u32 data length,
 // data), each handed by its key (the name up to the first ".") to the reader of its table.
+//
+// The entries are read on up to `threads` threads. Two entries are read one after the other, in file
+// order, when they share a reader or a table (one writes what the other writes or reads: the item
+// templates that the shop, forge, stage-reward and VIP-reward rows copy, ...); every other pair may be
+// read at the same time, the largest chains of entries first. A reader that comes to write or read
+// another reader's table must say so where it is registered.
 class DataDecompress {
 public:
     using Reader = std::function<void(const engine::ByteArray&)>;
+    // The tables shared between readers, as bits.
+    using Tables = std::uint32_t;
 
     // The key of the real-money product table; read when the reader is created.
     static inline std::string ShopDataType;
@@ -26,11 +36,20 @@ public:
     // Builds the key registry; throws engine::Error when ShopDataType is unset.
     DataDecompress();
 
-    // The language texts that "jewel_pick" builds its prices with; the loading scene sets it.
+    // The language texts that "jewel_pick" builds its prices with; the loading scene sets it. It is
+    // called on whichever thread reads that entry, while decompress runs.
     std::function<std::string(std::string_view)> langue;
 
-    // Decodes every entry in file order. A failing entry stops decoding with an engine::Error naming
-    // it; tables read before it stay filled.
+    // Threads that read the entries: 0 chooses them by the bundle's size (threadsFor), 1 reads the
+    // entries in file order on the calling thread.
+    unsigned threads = 0;
+    // The processor's threads, at most 8, and no more than one per 256 KiB of inflated data: on a
+    // smaller bundle (the demo's is 120 KiB), starting a thread costs more than it saves.
+    static unsigned threadsFor(std::size_t inflatedBytes);
+
+    // Decodes every entry. A failing entry stops decoding with the engine::Error of the first failing
+    // entry in file order, naming it; tables read before it stay filled. With more than one thread,
+    // tables after it that were being read at the same time may be filled too.
     void decompress(const engine::ByteArray& bytes);
 
     // Empties every static table and drops the settings record, so that a bundle can be decoded
@@ -44,9 +63,22 @@ public:
     // zlib (RFC 1950) inflate; throws engine::Error for data that is not a complete zlib stream.
     static std::vector<std::uint8_t> inflate(const std::vector<std::uint8_t>& in,
                                              std::size_t limit = kMaxInflated);
+    // The same into storage that is not zeroed first.
+    static engine::Zlib::Buffer inflateBuffer(std::span<const std::uint8_t> in,
+                                              std::size_t limit = kMaxInflated);
 
 private:
-    com::singleton::HashMap<std::string, Reader> registry_;
+    struct Table {
+        Reader read;
+        // The reader's function when it is a plain one: entries of one function share its tables.
+        void (*function)(const engine::ByteArray&) = nullptr;
+        Tables writes = 0, reads = 0;
+    };
+    void put(const std::string& key, void (*read)(const engine::ByteArray&), Tables writes = 0,
+             Tables reads = 0);
+    void put(const std::string& key, Reader read, Tables writes, Tables reads = 0);
+
+    com::singleton::HashMap<std::string, Table> registry_;
 };
 
 }  // namespace game::data

@@ -84,11 +84,19 @@ TEST(BundleReader, DamagedBundlesFailNamingWhatBroke) {
     EXPECT_NE(errorOf(engine::Zlib::deflate(badName.data())).find("name"), std::string::npos);
 }
 
+// On one thread no entry after the failing one is read (on more, some may be).
 TEST(BundleReader, AFailingEntryStopsDecodingAndEarlierTablesStay) {
     game::data::RoleShow::hash.clear();
-    std::string err = errorOf(bundle({{"item", R"([{"type": 5}])"},
-                                      {"shop", R"([{"id": 1, "type": 5, "bogus": 2}])"},
-                                      {"roleshow", R"([{"id": 3}])"}}));
+    auto serial = testdata::freshReader();
+    serial->threads = 1;
+    std::string err;
+    try {
+        serial->decompress(engine::ByteArray(bundle({{"item", R"([{"type": 5}])"},
+                                                     {"shop", R"([{"id": 1, "type": 5, "bogus": 2}])"},
+                                                     {"roleshow", R"([{"id": 3}])"}})));
+    } catch (const engine::Error& e) {
+        err = e.what();
+    }
     EXPECT_NE(err.find("bundle entry 'shop'"), std::string::npos) << err;
     EXPECT_NE(err.find("'bogus'"), std::string::npos) << err;
     EXPECT_NE(err.find("ShopData"), std::string::npos) << err;

@@ -32,6 +32,12 @@ Bytes sample(std::size_t n) {
     return b;
 }
 
+// inflateBuffer with the vector form of the other two, so that the three share the tables of cases.
+Bytes inflateToBuffer(std::span<const std::uint8_t> in, const Zlib::Options& o) {
+    const Zlib::Buffer b = Zlib::inflateBuffer(in, o);
+    return Bytes(b.span().begin(), b.span().end());
+}
+
 Zlib::Options opts(Zlib::Format f = Zlib::Format::Zlib, std::size_t cap = Zlib::kDefaultMaxOutput) {
     Zlib::Options o;
     o.format = f;
@@ -67,6 +73,7 @@ TEST(Zlib, DeflateRoundTripsBothFormatsAndSizes) {
                 Bytes packed = Zlib::deflate(in, level, f);
                 EXPECT_EQ(Zlib::inflate(packed, opts(f)), in) << n << " level " << level;
                 EXPECT_EQ(Zlib::inflateStreaming(packed, opts(f)), in) << n << " level " << level;
+                EXPECT_EQ(inflateToBuffer(packed, opts(f)), in) << n << " level " << level;
             }
         }
     }
@@ -79,7 +86,8 @@ TEST(Zlib, RefusesOutputBeyondTheCap) {
     Bytes bomb = Zlib::deflate(zeros, 9);
     ASSERT_LT(bomb.size(), 8000u);
     using Inflate = std::vector<std::uint8_t> (*)(std::span<const std::uint8_t>, const Zlib::Options&);
-    for (Inflate inflate : {Inflate(&Zlib::inflate), Inflate(&Zlib::inflateStreaming)}) {
+    for (Inflate inflate :
+         {Inflate(&Zlib::inflate), Inflate(&Zlib::inflateStreaming), Inflate(&inflateToBuffer)}) {
         auto o = opts(Zlib::Format::Zlib, 1u << 20);
         try {
             inflate(bomb, o);
@@ -111,5 +119,6 @@ TEST(Zlib, CorruptTruncatedAndTrailingInputFail) {
                                                                                 {"garbage", {1, 2, 3, 4}}}) {
         EXPECT_THROW(Zlib::inflate(bytes), engine::Error) << what;
         EXPECT_THROW(Zlib::inflateStreaming(bytes), engine::Error) << what;
+        EXPECT_THROW(Zlib::inflateBuffer(bytes, opts()), engine::Error) << what;
     }
 }

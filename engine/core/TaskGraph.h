@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// Tasks with a cost and "runs after" links, run on a few threads. A task may only wait for tasks added
+// before it, so the order of adding is always a valid serial order, and it decides which error wins.
+class TaskGraph {
+public:
+    using Run = std::function<void(std::size_t task, unsigned worker)>;
+
+    // Adds a task; its cost (any unit) ranks it: the costliest chain of tasks starts first. Returns its id.
+    std::size_t add(double cost);
+    // `task` starts only once `before` has finished; `before` must be an earlier task.
+    void after(std::size_t task, std::size_t before);
+    std::size_t size() const { return tasks_.size(); }
+
+    // Runs every task as `run(task, worker)` on up to `threads` threads, the caller's among them
+    // (workers 0 to threads - 1; the caller is 0). When a task throws, no later task starts; earlier
+    // ones still run, as one of them may fail too, and once every thread is done the exception of the
+    // earliest failing task is rethrown. With one thread the tasks run in order on the caller.
+    void run(unsigned threads, const Run& run) const;
+
+private:
+    struct Task {
+        double cost = 0;
+        std::size_t waitsFor = 0;
+        std::vector<std::size_t> next;
+    };
+    std::vector<Task> tasks_;
+};
+
+}  // namespace engine

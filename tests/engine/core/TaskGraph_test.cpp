@@ -1,0 +1,112 @@
+#include "engine/core/TaskGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+
+using engine::TaskGraph;
+
+TEST(TaskGraph, EveryTaskRunsOnceAfterTheTasksItWaitsFor) {
+    std::mt19937 rng(7);
+    for (unsigned threads : {1u, 3u, 8u}) {
+        TaskGraph g;
+        std::vector<std::vector<std::size_t>> before(300);
+        for (std::size_t t = 0; t < before.size(); ++t) {
+            g.add(static_cast<double>(rng() % 50));
+            for (int k = 0; t > 0 && k < 3; ++k)
+                if (rng() % 2) {
+                    before[t].push_back(rng() % t);
+                    g.after(t, before[t].back());
+                }
+        }
+        std::vector<std::atomic<int>> runs(before.size());
+        std::vector<std::atomic<bool>> done(before.size());
+        std::atomic<bool> early{false}, badWorker{false};
+        g.run(threads, [&](std::size_t t, unsigned worker) {
+            for (std::size_t b : before[t])
+                if (!done[b]) early = true;
+            if (worker >= threads) badWorker = true;
+            ++runs[t];
+            done[t] = true;
+        });
+        for (std::size_t t = 0; t < runs.size(); ++t) EXPECT_EQ(runs[t], 1) << t << " on " << threads;
+        EXPECT_FALSE(early) << threads;
+        EXPECT_FALSE(badWorker) << threads;
+    }
+}
+
+TEST(TaskGraph, OneThreadRunsInOrderAndStopsAtTheFirstThrow) {
+    TaskGraph g;
+    for (int i = 0; i < 5; ++i) g.add(5.0 - i);
+    std::vector<std::size_t> order;
+    EXPECT_THROW(g.run(1,
+                       [&](std::size_t t, unsigned) {
+                           order.push_back(t);
+                           if (t == 2) throw engine::Error("two");
+                       }),
+                 engine::Error);
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_THROW(g.after(1, 3), engine::Error);
+    EXPECT_THROW(g.after(2, 2), engine::Error);
+}
+
+// Task 1 throws first; task 0 throws later but was added first, so its error is the one raised. The tasks
+// waiting for either never start.
+TEST(TaskGraph, TheEarliestFailingTaskWinsAndItsDependentsNeverStart) {
+    TaskGraph g;
+    g.add(10);
+    g.add(10);
+    g.add(1);
+    g.add(1);
+    g.after(2, 1);
+    g.after(3, 0);
+    std::mutex m;
+    std::condition_variable cv;
+    bool oneThrew = false;
+    std::atomic<bool> dependentRan{false};
+    try {
+        g.run(2, [&](std::size_t t, unsigned) {
+            if (t == 1) {
+                std::lock_guard lock(m);
+                oneThrew = true;
+                cv.notify_all();
+                throw std::runtime_error("task 1");
+            }
+            if (t == 0) {
+                std::unique_lock lock(m);
+                cv.wait_for(lock, std::chrono::seconds(10), [&] { return oneThrew; });
+                throw std::runtime_error("task 0");
+            }
+            dependentRan = true;
+        });
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "task 0");
+    }
+    EXPECT_FALSE(dependentRan);
+}
+
+TEST(Log, ThreadsWriteThroughOneSinkAtATime) {
+    std::vector<std::string> seen;  // no lock of its own: the log serialises the sink
+    auto old = engine::log::setSink([&](engine::log::Level, std::string_view m) { seen.emplace_back(m); });
+    {
+        std::vector<std::jthread> writers;
+        for (int w = 0; w < 8; ++w)
+            writers.emplace_back([w] {
+                for (int i = 0; i < 500; ++i) engine::log::warn("writer " + std::to_string(w));
+            });
+    }
+    engine::log::setSink(old);
+    EXPECT_EQ(seen.size(), 8u * 500u);
+}
