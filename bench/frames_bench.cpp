@@ -83,16 +83,15 @@ constexpr std::size_t kArrival = 1448;
 // Heap allocations made by this program, counted by the replaced global operator new.
 std::atomic<std::size_t> allocations{0};
 
-// One pass of the stream through the framing and the catalogue; returns the messages decoded.
+// One pass of the stream through the framing and the catalogue, as the client's transport decodes it
+// (each message in an arena of its own); returns the messages decoded.
 std::size_t decodeOnce(const Stream& st) {
     std::size_t decoded = 0;
     com::net::FrameReader reader;
     for (std::size_t pos = 0; pos < st.bytes.size(); pos += kArrival) {
         reader.append({st.bytes.data() + pos, std::min(kArrival, st.bytes.size() - pos)});
         while (auto f = reader.next()) {
-            auto m = game::net::data::AddCmd::create(f->cmd);
-            engine::ByteArray payload(f->payload.data(), f->payload.size());
-            m->deSerialize(payload);
+            auto m = game::net::data::AddCmd::getClassByModule(f->cmd)->decode(f->payload);
             benchmark::DoNotOptimize(m);
             ++decoded;
         }

@@ -196,7 +196,7 @@ void Game::onAllGoods(com::mvc::INotification& n) {
     using game::data::WidgetData;
     for (const auto& vo : m->props)
         if (vo) WidgetData::applyGoodsChange(game::data::GameGoodsVo::of(*vo));
-    WidgetData::createEquipFrom(m->equip);
+    WidgetData::createEquipFrom(std::vector(m->equip.begin(), m->equip.end()));
 }
 
 void Game::onDelGoods(com::mvc::INotification& n) {

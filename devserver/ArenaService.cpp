@@ -37,8 +37,8 @@ namespace devserver {
 using namespace game::net::data;
 
 namespace {
-std::vector<engine::Ptr<vo::ColiseumRivalMessage>> rivalLineUp(const Tables& t, int id) {
-    std::vector<engine::Ptr<vo::ColiseumRivalMessage>> out;
+wire::list<engine::Ptr<vo::ColiseumRivalMessage>> rivalLineUp(const Tables& t, int id) {
+    wire::list<engine::Ptr<vo::ColiseumRivalMessage>> out;
     for (const auto& h : Rivals::lineUp(t, id)) {
         auto m = std::make_shared<vo::ColiseumRivalMessage>();
         m->type = h.type;

@@ -1,10 +1,12 @@
 // Server frames cut at arbitrary points through the framing and the message catalogue: every input
-// either decodes or throws; a message that decodes re-encodes, and re-encoding is stable.
+// either decodes or throws, in its arena as on the heap; a message that decodes re-encodes, and re-encoding
+// is stable.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <string>
 
 #include "client/com/net/FrameReader.h"
 #include "client/game/net/data/AddCmd.h"
@@ -21,16 +23,34 @@ const com::net::CommandTable::Entry& entryFor(int cmd) {
     return std::next(all.begin(), static_cast<std::ptrdiff_t>(cmd % all.size()))->second;
 }
 
+// The error of a decode, or "" when it succeeds.
+template <class Decode>
+std::string failureOf(Decode&& decode) {
+    try {
+        decode();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 void decode(const com::net::FrameReader::Frame& frame) {
     const auto& entry = entryFor(frame.cmd);
     auto message = entry.create();
     engine::ByteArray in(frame.payload.data(), frame.payload.size());
-    try {
-        message->deSerialize(in);
-    } catch (const std::exception&) {
-        return;
+    const std::string failed = failureOf([&] { message->deSerialize(in); });
+    // The client's decoder (in the message's arena) agrees with the heap decoder, errors included.
+    engine::Ptr<com::net::DataBase> inArena;
+    if (failureOf([&] { inArena = entry.decode(frame.payload); }) != failed) {
+        std::fprintf(stderr, "%s: the arena decoder fails differently\n", std::string(entry.name).c_str());
+        std::abort();
     }
+    if (!failed.empty()) return;
     const auto once = message->serialize();
+    if (inArena->serialize().data() != once.data()) {
+        std::fprintf(stderr, "%s: the arena decoder reads other values\n", std::string(entry.name).c_str());
+        std::abort();
+    }
     auto again = entry.create();
     engine::ByteArray back(once.data());
     again->deSerialize(back);

@@ -9,6 +9,8 @@ void FrameReader::append(std::span<const std::uint8_t> bytes) {
         buf_.erase(buf_.begin(), buf_.begin() + static_cast<std::ptrdiff_t>(pos_));
         pos_ = 0;
     }
+    // Room for the largest frame from the start: the buffer is allocated once, not as frames grow.
+    if (buf_.capacity() < largestFrame) buf_.reserve(largestFrame + bytes.size());
     buf_.insert(buf_.end(), bytes.begin(), bytes.end());
 }
 

@@ -12,6 +12,9 @@ namespace com::net {
 // tested and fuzzed on its own.
 class FrameReader {
 public:
+    // Header and the largest payload a u16 length gives.
+    static constexpr std::size_t largestFrame = 4 + 65535;
+
     struct Frame {
         int cmd = 0;
         // Points into the reader's buffer: valid until the next append() or clear().

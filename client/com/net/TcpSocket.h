@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -195,23 +196,23 @@ private:
         in.setPosition(in.length());
         _socket->compactInput();
         while (auto frame = _recvBuffer.next()) {
-            engine::ByteArray payload(frame->payload.data(), frame->payload.size());
-            deliverFrame(frame->cmd, payload);
+            deliverFrame(frame->cmd, frame->payload);
             // A handler started a new connection: the old stream and its remainder are gone.
             if (generation != generation_) return;
         }
     }
 
-    // One frame: decode, then both channels; an error in one message never reaches the stream.
-    void deliverFrame(int cmd, engine::ByteArray& payload) {
+    // One frame: decode (into the message's own arena), then both channels; an error in one message
+    // never reaches the stream.
+    void deliverFrame(int cmd, std::span<const std::uint8_t> payload) {
         const auto* entry = game::net::data::AddCmd::getClassByModule(cmd);
         if (!entry) {
             engine::log::debug("[TcpSocket] skipped unregistered command " + std::to_string(cmd));
             return;
         }
-        std::shared_ptr<DataBase> message = entry->create();
+        std::shared_ptr<DataBase> message;
         try {
-            message->deSerialize(payload);
+            message = entry->decode(payload);
         } catch (const std::exception& e) {
             engine::log::warn("[TcpSocket] dropped command " + std::to_string(cmd) + ": " + e.what());
             return;

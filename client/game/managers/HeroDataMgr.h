@@ -37,8 +37,8 @@ public:
     // Builds the roster from server hero records (HeroData::fromVO of each HeroVO); heroes the list
     // does not name stay.
     void init(const std::vector<Hero>& heroes);
-    template <class VO>
-    void initFrom(const std::vector<VO>& list) {
+    template <class VO, class A>
+    void initFrom(const std::vector<VO, A>& list) {
         std::vector<Hero> v;
         for (const auto& r : list) v.push_back(data::HeroData::fromVO(*r));
         init(v);

@@ -29,8 +29,8 @@
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
-#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/battle/NewBattleWords.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
@@ -358,8 +358,8 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
         }
         for (const auto& e : record->equip)
             if (auto row = game::data::Goods::goods.getValue(e->type)) loot.push_back(row);
-        game::data::WidgetData::createPropsFrom(record->props);
-        game::data::WidgetData::createEquipFrom(record->equip);
+        game::data::WidgetData::createPropsFrom(std::vector(record->props.begin(), record->props.end()));
+        game::data::WidgetData::createEquipFrom(std::vector(record->equip.begin(), record->equip.end()));
         for (const auto& h : heroes->getOnBattleHero()) heroes->createHero(*h);
         // Level and experience go into the model here, not in the win dialog's list rows.
         game::view::gameover::WinView::levelsBefore.clear();

@@ -58,7 +58,8 @@ protected:
         com::mvc::Notification note(std::to_string(reply->getCmd()), reply);
         m->handleNotification(note);
     }
-    std::shared_ptr<s::SColiseumRankInfo> ranking(std::vector<std::shared_ptr<vo::ColiseumRankInfo>> rows) {
+    std::shared_ptr<s::SColiseumRankInfo> ranking(
+        com::net::wire::list<std::shared_ptr<vo::ColiseumRankInfo>> rows) {
         auto r = std::make_shared<s::SColiseumRankInfo>();
         r->rank = 21;
         r->exp = 300;

@@ -115,7 +115,7 @@ TEST(ItemUpdates, RemovalPushAndChangeListApplyToOwnedItems) {
     less->id = 2;
     less->pile = 3;
     push.props = {gone, less};
-    WidgetData::applyDelGoodsFrom(push.props);
+    WidgetData::applyDelGoodsFrom(std::vector(push.props.begin(), push.props.end()));
     EXPECT_FALSE(WidgetData::hash.containsKey(1));
     EXPECT_EQ(WidgetData::hash.getValue(2)->pile, 3);
     auto g = std::make_shared<game::net::data::vo::GoodsVO>();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -12,8 +13,10 @@
 
 #include "client/com/net/FieldVisitor.h"
 #include "client/com/net/TypeName.h"
+#include "client/com/net/wire/Allocator.h"
 #include "client/com/net/wire/Field.h"
 #include "client/com/net/wire/Int.h"
+#include "client/com/net/wire/PayloadReader.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/core/Error.h"
 
@@ -36,12 +39,12 @@ struct IsPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 void writeValue(engine::ByteArray& out, const T& v);
-template <class T>
-void readValue(engine::ByteArray& in, T& v);
+template <class In, class T>
+void readValue(In& in, T& v, Arena* arena);
 template <class T>
 void writeFields(engine::ByteArray& out, const T& obj);
-template <class T>
-void readFields(engine::ByteArray& in, T& obj);
+template <class T, class In>
+void readFields(In& in, T& obj, Arena* arena = nullptr);
 
 template <int B, bool S>
 void writeInt(engine::ByteArray& out, Int<B, S> v) {
@@ -53,8 +56,8 @@ void writeInt(engine::ByteArray& out, Int<B, S> v) {
         out.writeI32(v.value);
 }
 
-template <int B, bool S>
-void readInt(engine::ByteArray& in, Int<B, S>& v) {
+template <class In, int B, bool S>
+void readInt(In& in, Int<B, S>& v) {
     if constexpr (B == 1)
         v.value = S ? std::int32_t{in.readI8()} : std::int32_t{in.readU8()};
     else if constexpr (B == 2)
@@ -79,8 +82,8 @@ void writeValue(engine::ByteArray& out, const T& v) {
     }
 }
 
-template <class E>
-void writeValue(engine::ByteArray& out, const std::vector<E>& list) {
+template <class E, class A>
+void writeValue(engine::ByteArray& out, const std::vector<E, A>& list) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
     if (list.size() > maxListSize)
         throw engine::Error("list of " + std::to_string(list.size()) + " elements exceeds 32767");
@@ -94,32 +97,44 @@ void writeValue(engine::ByteArray& out, const std::vector<E>& list) {
     }
 }
 
-template <class T>
-void readValue(engine::ByteArray& in, T& v) {
+template <class In, class T>
+void readValue(In& in, T& v, Arena* arena) {
     if constexpr (IsInt<T>::value) {
         readInt(in, v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         v = in.readUTF();
     } else if constexpr (IsPtr<T>::value) {
-        auto e = std::make_shared<typename T::element_type>();
-        readFields(in, *e);
+        using E = typename T::element_type;
+        auto e = arena ? std::allocate_shared<E>(Allocator<E>(arena)) : std::make_shared<E>();
+        readFields(in, *e, arena);
         v = std::move(e);
     } else {
         static_assert(sizeof(T) == 0, "not a wire form");
     }
 }
 
-template <class E>
-void readValue(engine::ByteArray& in, std::vector<E>& list) {
+template <class In, class E, class A>
+void readValue(In& in, std::vector<E, A>& list, Arena* arena) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
     list.clear();
+    if constexpr (std::is_same_v<A, Allocator<E>>) {
+        if (arena && list.get_allocator().arena() != arena) list = std::vector<E, A>(A(arena));
+    }
     const int count = in.readI16();
     if (count <= 0) return;  // a negative count gives an empty list
     // Grow as elements arrive, so a large count in a short payload allocates little.
     list.reserve(std::min(static_cast<std::size_t>(count), in.bytesAvailable()));
+    if constexpr (IsInt<E>::value) {
+        // Numbers that are all there are sized once and read in one loop.
+        if (static_cast<std::size_t>(count) * E::bytes <= in.bytesAvailable()) {
+            list.resize(static_cast<std::size_t>(count));
+            for (auto& e : list) readInt(in, e);
+            return;
+        }
+    }
     for (int i = 0; i < count; ++i) {
         try {
-            readValue(in, list.emplace_back());
+            readValue(in, list.emplace_back(), arena);
         } catch (const engine::Error& e) {
             list.clear();
             throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
@@ -146,16 +161,33 @@ void writeFields(engine::ByteArray& out, const T& obj) {
 }
 
 // Reads the fields from the buffer's position; a payload that ends early throws engine::Error
-// naming the class and field. Bytes after the last field are left unread.
-template <class T>
-void readFields(engine::ByteArray& in, T& obj) {
+// naming the class and field. Bytes after the last field are left unread. With an arena, the lists
+// and value objects read are made in it.
+template <class T, class In>
+void readFields(In& in, T& obj, Arena* arena) {
     forEachField(obj, [&](std::string_view name, auto& member) {
         try {
-            readValue(in, member);
+            readValue(in, member, arena);
         } catch (const engine::Error& e) {
             throw engine::Error(std::string(typeName<T>()) + "." + std::string(name) + ": " + e.what());
         }
     });
+}
+
+// Arena bytes a decoded message takes per payload byte, on top of the message itself: a value object
+// of a few numbers is a few wire bytes but a hundred in memory (control block, vtable, its slot).
+inline constexpr std::size_t arenaBytesPerPayloadByte = 10;
+
+// A message read from `payload` into a new arena sized from the payload's length: the message, its
+// lists and value objects are made in it and hold it. Throws like readFields.
+template <class T>
+std::shared_ptr<T> decodeInArena(std::span<const std::uint8_t> payload) {
+    // The message and its control block, then the payload's share.
+    const Allocator<T> alloc(Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
+    auto message = std::allocate_shared<T>(alloc);
+    PayloadReader in(payload);
+    readFields(in, *message, alloc.arena());
+    return message;
 }
 
 template <class T>
@@ -168,23 +200,25 @@ constexpr NumberWidth widthOf() {
         return T::isSigned ? NumberWidth::i16 : NumberWidth::u16;
 }
 
-template <class E>
+template <class V>
 class NumberListOf final : public NumberList {
 public:
-    explicit NumberListOf(std::vector<E>& v) : v_(v) {}
+    explicit NumberListOf(V& v) : v_(v) {}
     std::size_t size() const override { return v_.size(); }
     std::int32_t get(std::size_t i) const override { return v_.at(i).value; }
     void set(std::size_t i, std::int32_t x) override { v_.at(i).value = x; }
     void resize(std::size_t n) override { v_.resize(n); }
 
 private:
-    std::vector<E>& v_;
+    V& v_;
 };
 
-template <class E>
+template <class V>
 class ObjectListOf final : public ObjectList {
+    using E = typename V::value_type::element_type;
+
 public:
-    explicit ObjectListOf(std::vector<std::shared_ptr<E>>& v) : v_(v) {}
+    explicit ObjectListOf(V& v) : v_(v) {}
     std::size_t size() const override { return v_.size(); }
     DataBase* at(std::size_t i) const override { return v_.at(i).get(); }
     void resize(std::size_t n) override {
@@ -195,7 +229,7 @@ public:
     std::string_view elementName() const override { return typeName<E>(); }
 
 private:
-    std::vector<std::shared_ptr<E>>& v_;
+    V& v_;
 };
 
 // Hands every wire field of obj to the runtime visitor.
@@ -208,10 +242,10 @@ void visitFields(FieldVisitor& visitor, T& obj) {
         } else if constexpr (std::is_same_v<M, std::string>) {
             visitor.text(name, member);
         } else if constexpr (IsInt<typename M::value_type>::value) {
-            NumberListOf<typename M::value_type> list(member);
+            NumberListOf<M> list(member);
             visitor.numbers(name, widthOf<typename M::value_type>(), list);
         } else {
-            ObjectListOf<typename M::value_type::element_type> list(member);
+            ObjectListOf<M> list(member);
             visitor.objects(name, list);
         }
     });

@@ -378,8 +378,8 @@ void RoleInfomationMessage::onLogin(data::s::SQOTALogin& m) {
 
 void RoleInfomationMessage::onAllGoods(data::s::SAllgoods& m) {
     if (m.type != 1) return;
-    game::data::WidgetData::createPropsFrom(m.props);
-    game::data::WidgetData::createEquipFrom(m.equip);
+    game::data::WidgetData::createPropsFrom(std::vector(m.props.begin(), m.props.end()));
+    game::data::WidgetData::createEquipFrom(std::vector(m.equip.begin(), m.equip.end()));
 }
 
 void RoleInfomationMessage::onAllHero(data::s::SGet_all_hero& m) {

@@ -42,7 +42,7 @@ SweepCarryOutView::SweepCarryOutView() {
 }
 
 void SweepCarryOutView::fill(engine::Sprite& list, std::vector<engine::Ptr<SweepResultItemRender>>& tiles,
-                             const std::vector<com::net::wire::Int<4, true>>& types) {
+                             const com::net::wire::list<com::net::wire::i32>& types) {
     for (const auto& t : tiles) t->removeFromParent(true);
     tiles.clear();
     for (const auto type : types) {

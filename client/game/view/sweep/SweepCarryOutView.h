@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/com/net/wire/Field.h"
 #include "client/com/net/wire/Int.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
@@ -31,7 +32,7 @@ public:
 
 private:
     static void fill(engine::Sprite& list, std::vector<engine::Ptr<SweepResultItemRender>>& tiles,
-                     const std::vector<com::net::wire::Int<4, true>>& types);
+                     const com::net::wire::list<com::net::wire::i32>& types);
     std::vector<engine::Ptr<SweepResultItemRender>> results_, carry_;
 };
 

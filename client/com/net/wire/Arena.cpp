@@ -1,0 +1,40 @@
+#include "client/com/net/wire/Arena.h"
+
+#include <algorithm>
+#include <new>
+
+namespace com::net::wire {
+
+namespace {
+constexpr std::size_t roundUp(std::size_t n) {
+    return (n + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+}
+constexpr std::size_t arenaBytes = roundUp(sizeof(Arena));
+}  // namespace
+
+Arena* Arena::create(std::size_t bytes) {
+    void* memory = ::operator new(arenaBytes + bytes);
+    return ::new (memory) Arena(reinterpret_cast<std::uintptr_t>(memory) + arenaBytes, bytes);
+}
+
+void* Arena::allocateInNewBlock(std::size_t bytes, std::size_t align) {
+    // Each block at least doubles the last, so a badly sized arena still takes few allocations.
+    blockBytes_ = std::max(blockBytes_ * 2, bytes + align);
+    void* memory = ::operator new(roundUp(sizeof(Block)) + blockBytes_);
+    blocks_ = ::new (memory) Block{blocks_};
+    next_ = reinterpret_cast<std::uintptr_t>(memory) + roundUp(sizeof(Block));
+    end_ = next_ + blockBytes_;
+    return allocate(bytes, align);
+}
+
+void Arena::destroy() noexcept {
+    for (Block* b = blocks_; b;) {
+        Block* previous = b->previous;
+        ::operator delete(static_cast<void*>(b));
+        b = previous;
+    }
+    this->~Arena();
+    ::operator delete(static_cast<void*>(this));
+}
+
+}  // namespace com::net::wire

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FieldFiller.h"
+#include "client/com/net/FieldAccess.h"
+#include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SMailList.h"
+#include "engine/core/Error.h"
+
+using com::net::FieldAccess;
+using game::net::data::AddCmd;
+namespace s = game::net::data::s;
+namespace vo = game::net::data::vo;
+
+namespace {
+
+// The error a payload gives, or "" when it decodes.
+template <class Decode>
+std::string failureOf(Decode&& decode) {
+    try {
+        decode();
+    } catch (const engine::Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> bytesOf(const com::net::DataBase& m) {
+    return m.serialize().data();
+}
+
+}  // namespace
+
+TEST(MessageArena, EveryServerMessageDecodesAndFailsAsOnTheHeap) {
+    AddCmd::init();
+    for (const auto& [cmd, entry] : AddCmd::cmdData().entries()) {
+        for (std::uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE(std::string(entry.name) + " seed " + std::to_string(seed));
+            auto sent = entry.create();
+            catalogue_support::FieldFiller fill(seed);
+            sent->visitFields(fill);
+            const auto bytes = bytesOf(*sent);
+
+            auto got = entry.decode(bytes);
+            EXPECT_TRUE(FieldAccess::equals(*got, *sent)) << FieldAccess::describe(*got);
+            EXPECT_EQ(bytesOf(*got), bytes);
+
+            // Every cut is a failed decode with the same error as the heap decoder's.
+            for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+                const std::span<const std::uint8_t> part(bytes.data(), cut);
+                const std::string heap = failureOf([&] {
+                    engine::ByteArray in(part.data(), part.size());
+                    entry.create()->deSerialize(in);
+                });
+                ASSERT_FALSE(heap.empty()) << "cut at " << cut;
+                EXPECT_EQ(failureOf([&] { entry.decode(part); }), heap) << "cut at " << cut;
+            }
+        }
+    }
+}
+
+TEST(MessageArena, MalformedCountsAndLengthsFailAsOnTheHeap) {
+    AddCmd::init();
+    const auto* mail = AddCmd::getClassByModule(s::SMailList::CMD);
+    // A count of 2 with one mail; a text longer than the payload; a negative count reads as empty.
+    const std::vector<std::uint8_t> oneOfTwo = {0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<std::uint8_t> longText = {0, 1, 0, 0, 0, 1, 0xFF, 0xFF, 'a'};
+    for (const auto& bytes : {oneOfTwo, longText}) {
+        engine::ByteArray in(bytes);
+        const std::string heap = failureOf([&] { mail->create()->deSerialize(in); });
+        ASSERT_FALSE(heap.empty());
+        EXPECT_EQ(failureOf([&] { mail->decode(bytes); }), heap);
+    }
+    const std::vector<std::uint8_t> negative = {0x80, 0x00};
+    EXPECT_TRUE(std::static_pointer_cast<s::SMailList>(mail->decode(negative))->mail.empty());
+}
+
+// Kept value objects must stay readable after their message is gone, including those in the arena's
+// later blocks (empty mails take more memory than the first block gives their bytes). Each is checked
+// with nothing else holding the arena.
+class KeptParts : public ::testing::Test {
+protected:
+    KeptParts() {
+        for (int i = 0; i < 400; ++i) {
+            auto m = std::make_shared<vo::newMail>();
+            m->id = i;
+            if (i % 100 == 0) {
+                m->content = "a text too long for the string to hold in place, " + std::to_string(i);
+                for (int k = 0; k < 3; ++k) m->items.push_back(std::make_shared<vo::mailItems>());
+                m->items.back()->num = i + 7;
+            }
+            sent.mail.push_back(m);
+        }
+        AddCmd::init();
+    }
+    std::shared_ptr<s::SMailList> decode() const {
+        auto m = std::static_pointer_cast<s::SMailList>(
+            AddCmd::getClassByModule(s::SMailList::CMD)->decode(bytesOf(sent)));
+        EXPECT_EQ(m->mail.size(), 400u);
+        EXPECT_NE(m->mail.get_allocator().arena(), nullptr);
+        return m;
+    }
+    s::SMailList sent;
+};
+
+TEST_F(KeptParts, AValueObjectOutlivesItsMessage) {
+    auto decoded = decode();
+    engine::Ptr<vo::mailItems> item = decoded->mail[300]->items.back();  // no list of its own
+    decoded.reset();
+    EXPECT_EQ(item->num, 307);
+}
+
+TEST_F(KeptParts, AValueObjectWithListsOutlivesItsMessage) {
+    auto decoded = decode();
+    engine::Ptr<vo::newMail> mail = decoded->mail[300];
+    decoded.reset();
+    EXPECT_EQ(mail->id, 300);
+    EXPECT_EQ(mail->content, sent.mail[300]->content);
+    ASSERT_EQ(mail->items.size(), 3u);
+    EXPECT_EQ(mail->items.back()->num, 307);
+}
+
+// A list of numbers moved out of a message holds the arena on its own; a copy is on the heap.
+TEST(MessageArena, MovedListsOutliveTheirMessageAndCopiesLeaveTheArena) {
+    s::SBattle sent;
+    for (int i = 0; i < 3; ++i) {
+        auto c = std::make_shared<vo::BattleVo>();
+        c->buffid = {i, i + 10, i + 20};
+        sent.battleCommands.push_back(c);
+    }
+    AddCmd::init();
+    auto decoded = std::static_pointer_cast<s::SBattle>(
+        AddCmd::getClassByModule(s::SBattle::CMD)->decode(bytesOf(sent)));
+    auto moved = std::move(decoded->battleCommands[1]->buffid);
+    EXPECT_EQ(moved.get_allocator().arena(), decoded->battleCommands.get_allocator().arena());
+    const auto copy = decoded->battleCommands[2]->buffid;
+    EXPECT_EQ(copy.get_allocator().arena(), nullptr);
+    decoded.reset();
+    EXPECT_EQ(std::vector<int>(moved.begin(), moved.end()), (std::vector<int>{1, 11, 21}));
+    EXPECT_EQ(std::vector<int>(copy.begin(), copy.end()), (std::vector<int>{2, 12, 22}));
+}
