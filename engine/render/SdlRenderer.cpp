@@ -105,6 +105,7 @@ int SdlRenderer::pixelHeight() const {
 void SdlRenderer::beginFrame(Color clear) {
     ++frame_;
     drawCalls_ = 0;
+    reasons_.fill(0);
     clips_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
     targetWidth_ = pixelWidth();
@@ -116,9 +117,10 @@ void SdlRenderer::beginFrame(Color clear) {
 }
 
 void SdlRenderer::endFrame() {
-    flush();
+    flush(FlushReason::FrameEnd);
     SDL_RenderFlush(renderer_);
     drawCallsLastFrame_ = drawCalls_;
+    reasonsLastFrame_ = reasons_;
     if (window_) {
         if (keepLastFrame_) {
             if (kept_) SDL_FreeSurface(kept_);
@@ -151,7 +153,7 @@ void SdlRenderer::releaseUnused() {
 
 void SdlRenderer::invalidate(std::uint64_t pixelId) {
     // A pending batch may still point at the old copy.
-    if (batchKey_.textureId == pixelId) flush();
+    if (batchKey_.textureId == pixelId) flush(FlushReason::Invalidate);
     if (auto it = textures_.find(pixelId); it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
@@ -236,8 +238,28 @@ void SdlRenderer::applyBlend(SDL_Texture* texture, BlendMode blend) {
     }
 }
 
+const char* SdlRenderer::flushReasonName(FlushReason reason) {
+    static const char* const names[kFlushReasons] = {"texture",   "untextured", "blend",  "filter",
+                                                     "smoothing", "clip",       "target", "invalidate",
+                                                     "frame_end", "other"};
+    return names[static_cast<int>(reason)];
+}
+
+SdlRenderer::FlushReason SdlRenderer::breakReason(const BatchKey& next) const {
+    if ((next.textureId == 0) != (batchKey_.textureId == 0)) return FlushReason::Untextured;
+    if (next.textureId != batchKey_.textureId) return FlushReason::Texture;
+    if (next.blend != batchKey_.blend) return FlushReason::Blend;
+    if (next.filtered != batchKey_.filtered || !(next.filter == batchKey_.filter)) return FlushReason::Filter;
+    return FlushReason::Smoothing;
+}
+
 void SdlRenderer::flush() {
+    flush(FlushReason::Other);
+}
+
+void SdlRenderer::flush(FlushReason reason) {
     if (indices_.empty()) return;
+    ++reasons_[static_cast<int>(reason)];
     applyBlend(batchTexture_, batchKey_.blend);
     // Copies of a texture are shared by every batch that draws it, so each batch sets its own sampling.
     if (batchTexture_)
@@ -314,7 +336,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     key.filtered = texture && filter;
     if (key.filtered) key.filter = *filter;
     if (texture) key.smoothing = smoothing;
-    if (!indices_.empty() && !(key == batchKey_)) flush();
+    if (!indices_.empty() && !(key == batchKey_)) flush(breakReason(key));
     if (indices_.empty()) {
         batchKey_ = key;
         batchTexture_ =
@@ -350,7 +372,7 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClip(const Rectangle& stageRect) {
-    flush();
+    flush(FlushReason::Clip);
     Rectangle px{stageRect.x * scale_, stageRect.y * scale_, stageRect.width * scale_,
                  stageRect.height * scale_};
     ClipState next;
@@ -372,7 +394,7 @@ void SdlRenderer::pushClip(const Rectangle& stageRect) {
 
 void SdlRenderer::popClip() {
     if (clips_.empty()) return;
-    flush();
+    flush(FlushReason::Clip);
     clips_.pop_back();
     applyClip();
 }
@@ -392,7 +414,7 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
                                           const std::function<void(RenderSupport&)>& draw) {
     if (width <= 0 || height <= 0)
         throw Error("renderToTexture: bad size " + std::to_string(width) + "x" + std::to_string(height));
-    flush();
+    flush(FlushReason::Target);
     const int pw = std::max(1, static_cast<int>(std::ceil(width * scale_)));
     const int ph = std::max(1, static_cast<int>(std::ceil(height * scale_)));
     SDL_Texture* target =
@@ -421,7 +443,7 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         draw(*this);
-        flush();
+        flush(FlushReason::Target);
         read = readTarget(pw, ph);
     } catch (...) {
         vertices_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +34,26 @@ public:
     void endFrame();
     // Sends the pending batch to SDL now.
     void flush();
+
+    // Why a batch went out: the next quad needed another texture, sampling, blend or filter, or a quad
+    // with or without a texture followed the other kind; a clip, a render target, a changed texture or
+    // the frame's end; or a call of flush().
+    enum class FlushReason {
+        Texture,
+        Untextured,
+        Blend,
+        Filter,
+        Smoothing,
+        Clip,
+        Target,
+        Invalidate,
+        FrameEnd,
+        Other
+    };
+    static constexpr int kFlushReasons = static_cast<int>(FlushReason::Other) + 1;
+    static const char* flushReasonName(FlushReason reason);
+    // Draw calls of the last finished frame by the reason their batch ended.
+    const std::array<int, kFlushReasons>& flushReasonsLastFrame() const { return reasonsLastFrame_; }
 
     void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                   const ColorMatrix* filter) override;
@@ -94,6 +115,8 @@ private:
     SDL_Texture* filteredTexture(const Texture& texture, const ColorMatrix& filter);
     SDL_Texture* upload(const PixelBuffer& pixels, const ColorMatrix* filter);
     void releaseUnused();
+    void flush(FlushReason reason);
+    FlushReason breakReason(const BatchKey& next) const;
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     // Draws one quad of the pending batch (four vertices) on the software renderer.
     void copyQuad(const SDL_Vertex* corners);
@@ -126,6 +149,8 @@ private:
 
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
+    std::array<int, kFlushReasons> reasons_{};
+    std::array<int, kFlushReasons> reasonsLastFrame_{};
     std::uint64_t frame_ = 0;
     bool frameFinished_ = false;
 };
