@@ -1,20 +1,23 @@
-// Frames of every registered view (app::RegisteredViews: scenes, dialogs, components) and of a message
-// dialog over the town, on the client started as `game --headless --view` starts it: the headless
-// software renderer at 960 x 640 with the built demo assets. Each benchmark's time is one frame (update
-// and draw); "draw_calls" is the renderer's draw calls in that frame.
+// Frames of every registered view (app::RegisteredViews: scenes, dialogs, components), of a message
+// dialog over the town and of the battle scene with 18 units, on the client started as `game --headless
+// --view` starts it: the headless software renderer at 960 x 640 with the built demo assets. Each benchmark's
+// time is one frame (update and draw); "draw_calls" is the renderer's draw calls in that frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/BattleReplay.h"
 #include "app/GameSession.h"
 #include "app/RegisteredViews.h"
 #include "app/ScenarioDriver.h"
+#include "bench/Battle18Units.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/BaseScene.h"
 #include "client/com/scene/SceneMgr.h"
@@ -120,6 +123,23 @@ int main(int argc, char** argv) {
             views().open("CityFace");
             return com::dialog::DialogMgr::instance()->openByName("MsgDialog",
                                                                   std::string("Your bag is full"));
+        });
+    })->Unit(benchmark::kMicrosecond);
+    // The battle scene with 18 units, started as `game --replay` starts one, timed two seconds into the
+    // fight.
+    benchmark::RegisterBenchmark("BM_Battle18Units", [](benchmark::State& s) {
+        frames(s, "Battle18Units", true, [] {
+            static std::unique_ptr<app::BattleReplay> replay = [] {
+                const auto file = std::filesystem::temp_directory_path() /
+                                  ("screens_bench_battle_" + std::to_string(::getpid()) + ".json");
+                std::ofstream(file) << bench::battle18Units(true);
+                auto made = std::make_unique<app::BattleReplay>(file.string());
+                std::filesystem::remove(file);
+                return made;
+            }();
+            replay->begin(false);
+            advance(*client(), 2);
+            return engine::Ptr<engine::DisplayObject>(com::scene::SceneMgr::instance()->getCurScene());
         });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();

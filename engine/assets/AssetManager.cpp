@@ -484,7 +484,7 @@ Ptr<Texture> AssetManager::placeholder(const std::string& name) {
             label->setMarkupEnabled(false);
             if (auto text = label->ttfTexture()) {
                 const auto rect = label->ttfTextureRect();
-                const auto& src = text->pixels();
+                const auto src = text->regionPixels();
                 for (int y = 0; y < src.height; ++y) {
                     for (int x = 0; x < src.width; ++x) {
                         const int tx = x + kBorder + static_cast<int>(rect.x);

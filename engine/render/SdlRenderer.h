@@ -100,6 +100,7 @@ private:
         std::weak_ptr<PixelBuffer> pixels;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsedFrame = 0;
+        std::uint64_t version = 0;  // of the pixels copied
     };
     struct BatchKey {
         std::uint64_t textureId = 0;  // 0: untextured
@@ -114,12 +115,35 @@ private:
     SDL_Texture* gpuTexture(const Texture& texture);
     SDL_Texture* filteredTexture(const Texture& texture, const ColorMatrix& filter);
     SDL_Texture* upload(const PixelBuffer& pixels, const ColorMatrix* filter);
+    // Brings a copy up to the pixels' version, copying only the changed rectangles when it can.
+    void update(GpuTexture& copy, const PixelBuffer& pixels);
     void releaseUnused();
     void flush(FlushReason reason);
-    FlushReason breakReason(const BatchKey& next) const;
+    // Quads of one key waiting to be drawn, with the screen boxes they cover.
+    struct Batch {
+        BatchKey key;
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<PixelBuffer> pixels;
+        std::uint64_t version = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<bool> untextured;  // per quad
+        std::vector<SDL_FRect> boxes;  // per quad
+        SDL_FRect bounds{0, 0, 0, 0};
+    };
+    static FlushReason breakReason(const BatchKey& from, const BatchKey& next);
+    // Whether a quad with this key can go into the batch: the same key, or a quad without a texture in a
+    // batch of one (and the other way round) when the batch can draw it in its place.
+    bool joins(const Batch& batch, const BatchKey& key, const Texture* texture) const;
+    Batch& startBatch(const BatchKey& key, const Texture* texture, const ColorMatrix* filter);
+    void draw(Batch& batch);
     void applyBlend(SDL_Texture* texture, BlendMode blend);
-    // Draws one quad of the pending batch (four vertices) on the software renderer.
-    void copyQuad(const SDL_Vertex* corners);
+    // Draws one quad of a batch (four vertices) on the software renderer.
+    void copyQuad(const Batch& batch, const SDL_Vertex* corners);
+    // The texture coordinates of the white texel of the pixels.
+    static SDL_FPoint whiteUV(const PixelBuffer& pixels);
+    // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.
+    const SDL_Color* uniformColour(const Batch& batch, const SDL_Rect& src);
     void applyClip();
     SDL_Surface* readTarget(int w, int h);
 
@@ -135,10 +159,13 @@ private:
     std::map<std::uint64_t, GpuTexture> textures_;
     std::map<FilterKey, GpuTexture> filtered_;
 
-    BatchKey batchKey_;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    // The batches of the frame not drawn yet, in drawing order. A quad joins the latest batch that takes
+    // it unless a quad of a later batch overlaps it, so that what is on top stays on top.
+    std::vector<Batch> batches_;
+    std::vector<Batch> spare_;  // emptied batches kept for their storage
+    static constexpr std::size_t kBatchLookBack = 48;
+    // Regions checked for one colour: (pixels id, version, x, y, w, h) -> whether they are, and the colour.
+    std::map<std::array<std::uint64_t, 6>, std::pair<bool, SDL_Color>> uniform_;
 
     struct ClipState {
         Rectangle rect;  // in pixels of the current target
