@@ -30,6 +30,16 @@ void filterColor(const ColorMatrix& cm, std::uint8_t* px) {
     std::copy(out, out + 4, px);
 }
 
+// Whether the rectangle of the pixels may have changed since the version.
+bool changedSince(const PixelBuffer& px, std::uint64_t version, const SDL_Rect& r) {
+    if (px.version == version) return false;
+    if (px.changes.empty() || px.changes.front().version > version + 1) return true;
+    return std::any_of(px.changes.begin(), px.changes.end(), [&](const PixelBuffer::Change& c) {
+        const SDL_Rect touched{c.x, c.y, c.w, c.h};
+        return c.version > version && SDL_HasIntersection(&touched, &r);
+    });
+}
+
 SDL_Rect toSdlRect(const Rectangle& r) {
     const int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
     const int rt = static_cast<int>(std::lround(r.x + r.width)),
@@ -79,6 +89,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : filtered_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (kept_) SDL_FreeSurface(kept_);
@@ -149,6 +160,19 @@ void SdlRenderer::releaseUnused() {
             ++it;
         }
     }
+    auto pixelsOf = [&](const std::array<std::uint64_t, 8>& key) {
+        return static_cast<std::size_t>(key[6]) * static_cast<std::size_t>(key[7]);
+    };
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        auto pixels = it->second.pixels.lock();
+        if (!pixels || it->second.lastUsedFrame + kFilterCacheFrames < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            stretchedPixels_ -= pixelsOf(it->first);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::invalidate(std::uint64_t pixelId) {
@@ -168,6 +192,17 @@ void SdlRenderer::invalidate(std::uint64_t pixelId) {
             ++it;
         }
     }
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->first[0] == pixelId) {
+            SDL_DestroyTexture(it->second.texture);
+            stretchedPixels_ -=
+                static_cast<std::size_t>(it->first[6]) * static_cast<std::size_t>(it->first[7]);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(uniform_, [&](const auto& entry) { return entry.first[0] == pixelId; });
 }
 
 SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* filter) {
@@ -328,13 +363,15 @@ const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& 
     if (batch.key.filtered) return nullptr;  // the copy's colours are not the pixels'
     auto pixels = batch.pixels.lock();
     if (!pixels) return nullptr;
-    const std::array<std::uint64_t, 6> key{pixels->id,
-                                           pixels->version,
-                                           static_cast<std::uint64_t>(src.x),
-                                           static_cast<std::uint64_t>(src.y),
-                                           static_cast<std::uint64_t>(src.w),
-                                           static_cast<std::uint64_t>(src.h)};
+    const std::array<std::uint64_t, 5> key{
+        pixels->id, static_cast<std::uint64_t>(src.x), static_cast<std::uint64_t>(src.y),
+        static_cast<std::uint64_t>(src.w), static_cast<std::uint64_t>(src.h)};
     auto it = uniform_.find(key);
+    if (it != uniform_.end() && changedSince(*pixels, it->second.version, src)) {
+        uniform_.erase(it);
+        it = uniform_.end();
+    }
+    if (it != uniform_.end()) it->second.version = pixels->version;
     if (it == uniform_.end()) {
         if (uniform_.size() > 4096) uniform_.clear();
         const SDL_Rect all{0, 0, pixels->width, pixels->height};
@@ -350,10 +387,12 @@ const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& 
                     break;
                 }
         }
-        it = uniform_.emplace(key, std::make_pair(one, SDL_Color{first[0], first[1], first[2], first[3]}))
+        it = uniform_
+                 .emplace(key,
+                          Uniform{one, SDL_Color{first[0], first[1], first[2], first[3]}, pixels->version})
                  .first;
     }
-    return it->second.first ? &it->second.second : nullptr;
+    return it->second.one ? &it->second.colour : nullptr;
 }
 
 void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
@@ -401,14 +440,65 @@ void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
     int flip = SDL_FLIP_NONE;
     if ((x1 - x0) * (u1 - u0) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((y1 - y0) * (v1 - v0) < 0) flip |= SDL_FLIP_VERTICAL;
+    // The renderer cuts the destination to whole pixels this way; a copy stretched to that size once is
+    // then blended without stretching, the same pixels.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (flip == SDL_FLIP_NONE && batch.key.smoothing == Smoothing::Bilinear && (w != src.w || h != src.h))
+        if (SDL_Texture* copy = stretchedCopy(batch, src, w, h)) texture = copy;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const int rc = flip == SDL_FLIP_NONE ? SDL_RenderCopyF(renderer_, texture, &src, &dst)
-                                         : SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                                                             static_cast<SDL_RendererFlip>(flip));
+    const int rc = texture != batch.texture ? SDL_RenderCopyF(renderer_, texture, nullptr, &dst)
+                   : flip == SDL_FLIP_NONE  ? SDL_RenderCopyF(renderer_, texture, &src, &dst)
+                                            : SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                                                                static_cast<SDL_RendererFlip>(flip));
     if (rc != 0) log::warn(sdlError("renderer: copy"));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+SDL_Texture* SdlRenderer::stretchedCopy(const Batch& batch, const SDL_Rect& src, int w, int h) {
+    if (batch.key.filtered || w <= 0 || h <= 0) return nullptr;  // a filtered copy's pixels are not at hand
+    const std::size_t area = static_cast<std::size_t>(w) * h;
+    if (area > kStretchedPixels / 8) return nullptr;
+    auto pixels = batch.pixels.lock();
+    if (!pixels) return nullptr;
+    const std::array<std::uint64_t, 8> key{pixels->id,
+                                           0,
+                                           static_cast<std::uint64_t>(src.x),
+                                           static_cast<std::uint64_t>(src.y),
+                                           static_cast<std::uint64_t>(src.w),
+                                           static_cast<std::uint64_t>(src.h),
+                                           static_cast<std::uint64_t>(w),
+                                           static_cast<std::uint64_t>(h)};
+    if (auto it = stretched_.find(key);
+        it != stretched_.end() && changedSince(*pixels, it->second.version, src)) {
+        SDL_DestroyTexture(it->second.texture);
+        stretchedPixels_ -= area;
+        stretched_.erase(it);
+    }
+    if (auto it = stretched_.find(key); it != stretched_.end()) {
+        it->second.lastUsedFrame = frame_;
+        it->second.version = pixels->version;
+        applyBlend(it->second.texture, batch.key.blend);
+        return it->second.texture;
+    }
+    if (stretchedPixels_ + area > kStretchedPixels) return nullptr;
+    const SDL_Rect all{0, 0, pixels->width, pixels->height};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&src, &all, &inside) || inside.w != src.w || inside.h != src.h) return nullptr;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height,
+                                                           32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = nullptr;
+    if (from && to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0)
+        t = SDL_CreateTextureFromSurface(renderer_, to);
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    if (!t) return nullptr;
+    stretched_[key] = GpuTexture{pixels, t, frame_, pixels->version};
+    stretchedPixels_ += area;
+    applyBlend(t, batch.key.blend);
+    return t;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,

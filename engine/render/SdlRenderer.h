@@ -164,8 +164,20 @@ private:
     std::vector<Batch> batches_;
     std::vector<Batch> spare_;  // emptied batches kept for their storage
     static constexpr std::size_t kBatchLookBack = 48;
-    // Regions checked for one colour: (pixels id, version, x, y, w, h) -> whether they are, and the colour.
-    std::map<std::array<std::uint64_t, 6>, std::pair<bool, SDL_Color>> uniform_;
+    // Smoothly stretched regions, made once (the software renderer would stretch them again in every
+    // frame): (pixels id, 0, x, y, w, h, stretched w, h) -> the stretched copy.
+    std::map<std::array<std::uint64_t, 8>, GpuTexture> stretched_;
+    std::size_t stretchedPixels_ = 0;
+    static constexpr std::size_t kStretchedPixels = 8u << 20;
+    SDL_Texture* stretchedCopy(const Batch& batch, const SDL_Rect& src, int w, int h);
+    // Regions checked for one colour: (pixels id, x, y, w, h) -> whether they are, the colour, and the
+    // version of the pixels checked.
+    struct Uniform {
+        bool one = false;
+        SDL_Color colour{0, 0, 0, 0};
+        std::uint64_t version = 0;
+    };
+    std::map<std::array<std::uint64_t, 5>, Uniform> uniform_;
 
     struct ClipState {
         Rectangle rect;  // in pixels of the current target

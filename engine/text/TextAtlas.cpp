@@ -32,9 +32,12 @@ struct Shelf {
 struct TextAtlas::State {
     struct Page {
         Ptr<Texture> root;
+        int width = 0, height = 0;
         std::vector<Shelf> shelves;  // in y order
+        int firstY = kFirstShelf;
         int nextY = kFirstShelf;
         int live = 0;
+        bool kept = false;
     };
     int size = kDefaultPageSize;
     std::vector<std::shared_ptr<Page>> pages;
@@ -46,6 +49,7 @@ struct TextAtlas::State {
             std::fill_n(&px[static_cast<std::size_t>(y) * size * 4], kWhite * 4, std::uint8_t{255});
         auto page = std::make_shared<Page>();
         page->root = Texture::fromPixels(size, size, std::move(px));
+        page->width = page->height = size;
         auto& pixels = *page->root->sharedPixels();
         pixels.whiteX = 1;
         pixels.whiteY = 1;
@@ -83,8 +87,9 @@ struct TextAtlas::State {
         }
         if (best) return {nullptr, take(*best, w), best->y};
         const int sh = (h + kShelfStep - 1) / kShelfStep * kShelfStep;
-        if (page.nextY + sh > size) return {};
-        page.shelves.push_back(Shelf{page.nextY, std::min(sh, size - page.nextY), {{0, size}}, 0});
+        if (w > page.width || page.nextY + h > page.height) return {};
+        page.shelves.push_back(
+            Shelf{page.nextY, std::min(sh, page.height - page.nextY), {{0, page.width}}, 0});
         page.nextY += page.shelves.back().h;
         return {nullptr, take(page.shelves.back(), w), page.shelves.back().y};
     }
@@ -113,7 +118,7 @@ struct TextAtlas::State {
             page.nextY = page.shelves.back().y;
             page.shelves.pop_back();
         }
-        if (page.live == 0 && pages.size() > 1)
+        if (page.live == 0 && !page.kept && pages.size() > 1)
             pages.erase(
                 std::remove_if(pages.begin(), pages.end(), [&](const auto& p) { return p.get() == &page; }),
                 pages.end());
@@ -157,11 +162,37 @@ std::size_t TextAtlas::usedArea() const {
     return state_->used;
 }
 
+void TextAtlas::adoptPage(const Ptr<Texture>& root, int top) {
+    if (!root) throw Error("text atlas: no page");
+    PixelBuffer& px = *root->sharedPixels();
+    if (root->scale() != 1 || top < 0 || top + kFirstShelf + 16 > px.height)
+        throw Error("text atlas: no room for texts on the page");
+    for (int y = top; y < px.height; ++y)
+        std::fill_n(&px.rgba[static_cast<std::size_t>(y) * px.width * 4],
+                    static_cast<std::size_t>(px.width) * 4, std::uint8_t{0});
+    for (int y = top; y < top + kWhite; ++y)
+        std::fill_n(&px.rgba[static_cast<std::size_t>(y) * px.width * 4], kWhite * 4, std::uint8_t{255});
+    px.whiteX = 1;
+    px.whiteY = top + 1;
+    px.markChanged(0, top, px.width, px.height - top);
+    auto page = std::make_shared<State::Page>();
+    page->root = root;
+    page->width = px.width;
+    page->height = px.height;
+    page->firstY = page->nextY = top + kFirstShelf;
+    page->kept = true;
+    state_->pages.insert(state_->pages.begin(), page);
+}
+
 Ptr<Texture> TextAtlas::place(int w, int h, const std::vector<std::uint8_t>& rgba) {
     if (w <= 0 || h <= 0 || rgba.size() != static_cast<std::size_t>(w) * h * 4)
         throw Error("text atlas: pixel data does not match " + std::to_string(w) + "x" + std::to_string(h));
     const int pw = w + kPad, ph = h + kPad;
-    if (pw > state_->size || ph > state_->size - kFirstShelf) return nullptr;
+    const bool fitsAPage = (pw <= state_->size && ph <= state_->size - kFirstShelf) ||
+                           std::any_of(state_->pages.begin(), state_->pages.end(), [&](const auto& page) {
+                               return pw <= page->width && ph <= page->height - page->firstY;
+                           });
+    if (!fitsAPage) return nullptr;
     State::Place at;
     for (const auto& page : state_->pages) {
         at = state_->find(*page, pw, ph);
@@ -174,6 +205,7 @@ Ptr<Texture> TextAtlas::place(int w, int h, const std::vector<std::uint8_t>& rgb
         at.page = state_->newPage();
         at = State::Place{at.page, -1, -1};
         auto found = state_->find(*at.page, pw, ph);
+        if (found.x < 0) return nullptr;  // only the kept page was large enough, and it is full
         at.x = found.x;
         at.y = found.y;
     }

@@ -19,6 +19,10 @@ public:
     static constexpr int kDefaultPageSize = 1024;
     explicit TextAtlas(int pageSize = kDefaultPageSize);
 
+    // Takes the rows from `top` down of a root texture of one pixel per point (an art atlas with room left
+    // below its art) as the first page: texts and that art then draw in one batch. The page is kept.
+    void adoptPage(const Ptr<Texture>& root, int top);
+
     // A texture of `rgba` (w x h straight-alpha pixels) on a page, or null when it is larger than a page.
     Ptr<Texture> place(int w, int h, const std::vector<std::uint8_t>& rgba);
 

@@ -98,3 +98,22 @@ TEST(TextAtlas, AFieldWhoseTextChangesEveryFrameStaysOnOnePage) {
     EXPECT_LT(most, 2u * 300 * 40) << "only the label and the counter's latest text are held";
     EXPECT_EQ(counter->ttfTexture()->sharedPixels(), label->ttfTexture()->sharedPixels());
 }
+
+TEST(TextAtlas, AnArtAtlasGivesTheRoomBelowItsArtToTexts) {
+    // 64 rows of art over 64 rows of room.
+    auto art = Texture::fromPixels(128, 128, filled(128, 128, {0, 200, 0, 255}));
+    TextAtlas atlas(64);
+    atlas.adoptPage(art, 64);
+    auto text = atlas.place(100, 20, filled(100, 20, {255, 0, 0, 255}));
+    ASSERT_TRUE(text) << "wider than a page of its own, but the art atlas has room";
+    EXPECT_EQ(text->sharedPixels(), art->sharedPixels());
+    EXPECT_GE(text->rootPixelRect().y, 64);
+    const PixelBuffer& px = art->pixels();
+    EXPECT_EQ(at(px, 10, 10), (std::array<int, 4>{0, 200, 0, 255})) << "the art is left as it was";
+    EXPECT_EQ(at(px, px.whiteX, px.whiteY), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_GE(px.whiteY, 64);
+    EXPECT_EQ(at(text->regionPixels(), 50, 10), (std::array<int, 4>{255, 0, 0, 255}));
+    text.reset();
+    EXPECT_EQ(atlas.pageCount(), 1u) << "the art page is kept when its texts are gone";
+    EXPECT_THROW(atlas.adoptPage(art, 120), Error) << "no room";
+}
