@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BattleReplay.h"
 #include "app/GameSession.h"
@@ -21,9 +22,11 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/BaseScene.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/game/manager/AssetMgr.h"
 #include "engine/core/Error.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/FontRegistry.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ struct Client {
     std::filesystem::path storage;
     std::unique_ptr<app::GameSession> session;
     std::optional<app::ScenarioDriver> driver;
+    // What the dialog layer holds of its own once started; anything else on it is left from a view.
+    std::vector<engine::DisplayObject*> layerOwn;
     ~Client() {
         driver.reset();
         session.reset();
@@ -60,6 +65,9 @@ Client* client() {
         // The bar the start opened would otherwise stay over every later view.
         if (auto layer = com::dialog::DialogMgr::instance()->layer())
             if (auto bar = layer->getChildByName("CurrencyBar")) bar->removeFromParent(true);
+        if (auto layer = com::dialog::DialogMgr::instance()->layer())
+            for (int i = 0; i < layer->numChildren(); ++i)
+                made->layerOwn.push_back(layer->getChildAt(i).get());
         return made;
     }();
     return c.get();
@@ -79,6 +87,12 @@ void frames(benchmark::State& state, std::string file, bool onScene, Open open) 
         return;
     }
     com::dialog::DialogMgr::instance()->closeAllDialog();
+    // Components that a view put on the dialog layer and that stayed (a view that opened more than one).
+    if (auto layer = com::dialog::DialogMgr::instance()->layer())
+        for (int i = layer->numChildren() - 1; i >= 0; --i)
+            if (std::find(c->layerOwn.begin(), c->layerOwn.end(), layer->getChildAt(i).get()) ==
+                c->layerOwn.end())
+                layer->getChildAt(i)->removeFromParent();
     if (!onScene) com::scene::SceneMgr::instance()->changeScene<com::scene::BaseScene>();
     advance(*c, 0.1);
     engine::Ptr<engine::DisplayObject> view;
@@ -99,6 +113,10 @@ void frames(benchmark::State& state, std::string file, bool onScene, Open open) 
         c->driver->dump((std::filesystem::path(dir) / (file + ".txt")).string());
     }
     state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    // Pages of text, the room below the common atlas's art counting as one: more than one means that some
+    // texts no longer draw with that art.
+    state.counters["text_pages"] =
+        static_cast<double>(game::manager::AssetMgr::instance()->fonts()->textAtlas().pageCount());
     // Why each batch ended, for the views still over their goal.
     for (int i = 0; i < engine::SdlRenderer::kFlushReasons; ++i)
         if (const int n = renderer.flushReasonsLastFrame()[static_cast<std::size_t>(i)])

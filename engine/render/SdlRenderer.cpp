@@ -53,7 +53,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int pixelWidth, int pix
                                                          float contentScale) {
     if (pixelWidth <= 0 || pixelHeight <= 0) throw Error("renderer: bad headless size");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!r->surface_) throw Error(sdlError("renderer: offscreen surface"));
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) throw Error(sdlError("renderer: software renderer"));
