@@ -226,6 +226,15 @@ void AssetManager::finishLoad() {
         }
         try {
             atlases_[name] = TextureAtlas::fromXml(tex->second, *pending.xml, "atlas '" + pending.path + "'");
+            if (name == textPageAtlas_ && fonts_ && !textPageGiven_ && tex->second->scale() == 1) {
+                // Room for texts below the art; the art's regions keep their pixels and places.
+                PixelBuffer& px = *tex->second->sharedPixels();
+                const int top = px.height;
+                px.rgba.resize(static_cast<std::size_t>(px.width) * (top + textPageRows_) * 4, 0);
+                px.height = top + textPageRows_;
+                fonts_->textAtlas().adoptPage(tex->second, top);
+                textPageGiven_ = true;
+            }
             textures_.erase(tex);
             note("atlas '" + name + "' with " + std::to_string(atlases_[name]->size()) + " regions");
         } catch (const std::exception& e) {
@@ -484,7 +493,7 @@ Ptr<Texture> AssetManager::placeholder(const std::string& name) {
             label->setMarkupEnabled(false);
             if (auto text = label->ttfTexture()) {
                 const auto rect = label->ttfTextureRect();
-                const auto& src = text->pixels();
+                const auto src = text->regionPixels();
                 for (int y = 0; y < src.height; ++y) {
                     for (int x = 0; x < src.width; ++x) {
                         const int tx = x + kBorder + static_cast<int>(rect.x);

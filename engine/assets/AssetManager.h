@@ -69,6 +69,12 @@ public:
     void setScaleFactor(float scale) { scale_ = scale > 0 ? scale : 1; }
     void setAudio(Ptr<AudioEngine> audio) { audio_ = std::move(audio); }
     void setFontRegistry(Ptr<FontRegistry> fonts) { fonts_ = std::move(fonts); }
+    // The atlas of this name, when it loads, gets `rows` more rows of pixels below its art, given to the
+    // font registry's text atlas as its first page: the texts and that art then draw in one batch.
+    void setTextPageAtlas(std::string name, int rows) {
+        textPageAtlas_ = std::move(name);
+        textPageRows_ = rows;
+    }
     // A file under `packagedRoot` is loaded from `storageDir` + its relative path when that file exists.
     void setOverrideRoot(const std::string& storageDir, const std::string& packagedRoot);
     // A file of this name (last path part) is loaded from `path` instead, wherever it was queued from.
@@ -146,6 +152,9 @@ private:
 
     Ptr<AudioEngine> audio_;
     Ptr<FontRegistry> fonts_;
+    std::string textPageAtlas_;
+    int textPageRows_ = 0;
+    bool textPageGiven_ = false;
     Ptr<const Amf3ClassRegistry> amfClasses_;
     std::vector<Entry> queue_;
     std::vector<Entry> loadList_;

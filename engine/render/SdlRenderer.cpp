@@ -30,6 +30,16 @@ void filterColor(const ColorMatrix& cm, std::uint8_t* px) {
     std::copy(out, out + 4, px);
 }
 
+// Whether the rectangle of the pixels may have changed since the version.
+bool changedSince(const PixelBuffer& px, std::uint64_t version, const SDL_Rect& r) {
+    if (px.version == version) return false;
+    if (px.changes.empty() || px.changes.front().version > version + 1) return true;
+    return std::any_of(px.changes.begin(), px.changes.end(), [&](const PixelBuffer::Change& c) {
+        const SDL_Rect touched{c.x, c.y, c.w, c.h};
+        return c.version > version && SDL_HasIntersection(&touched, &r);
+    });
+}
+
 SDL_Rect toSdlRect(const Rectangle& r) {
     const int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
     const int rt = static_cast<int>(std::lround(r.x + r.width)),
@@ -43,7 +53,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int pixelWidth, int pix
                                                          float contentScale) {
     if (pixelWidth <= 0 || pixelHeight <= 0) throw Error("renderer: bad headless size");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!r->surface_) throw Error(sdlError("renderer: offscreen surface"));
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) throw Error(sdlError("renderer: software renderer"));
@@ -79,6 +89,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : filtered_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : stretched_) SDL_DestroyTexture(t.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (kept_) SDL_FreeSurface(kept_);
@@ -105,6 +116,7 @@ int SdlRenderer::pixelHeight() const {
 void SdlRenderer::beginFrame(Color clear) {
     ++frame_;
     drawCalls_ = 0;
+    reasons_.fill(0);
     clips_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
     targetWidth_ = pixelWidth();
@@ -116,9 +128,10 @@ void SdlRenderer::beginFrame(Color clear) {
 }
 
 void SdlRenderer::endFrame() {
-    flush();
+    flush(FlushReason::FrameEnd);
     SDL_RenderFlush(renderer_);
     drawCallsLastFrame_ = drawCalls_;
+    reasonsLastFrame_ = reasons_;
     if (window_) {
         if (keepLastFrame_) {
             if (kept_) SDL_FreeSurface(kept_);
@@ -147,11 +160,26 @@ void SdlRenderer::releaseUnused() {
             ++it;
         }
     }
+    auto pixelsOf = [&](const std::array<std::uint64_t, 8>& key) {
+        return static_cast<std::size_t>(key[6]) * static_cast<std::size_t>(key[7]);
+    };
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        auto pixels = it->second.pixels.lock();
+        if (!pixels || it->second.lastUsedFrame + kFilterCacheFrames < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            stretchedPixels_ -= pixelsOf(it->first);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::invalidate(std::uint64_t pixelId) {
     // A pending batch may still point at the old copy.
-    if (batchKey_.textureId == pixelId) flush();
+    if (std::any_of(batches_.begin(), batches_.end(),
+                    [&](const Batch& b) { return b.key.textureId == pixelId; }))
+        flush(FlushReason::Invalidate);
     if (auto it = textures_.find(pixelId); it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
@@ -164,6 +192,17 @@ void SdlRenderer::invalidate(std::uint64_t pixelId) {
             ++it;
         }
     }
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->first[0] == pixelId) {
+            SDL_DestroyTexture(it->second.texture);
+            stretchedPixels_ -=
+                static_cast<std::size_t>(it->first[6]) * static_cast<std::size_t>(it->first[7]);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(uniform_, [&](const auto& entry) { return entry.first[0] == pixelId; });
 }
 
 SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* filter) {
@@ -183,12 +222,32 @@ SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* f
     return t;
 }
 
+void SdlRenderer::update(GpuTexture& copy, const PixelBuffer& pixels) {
+    if (copy.version == pixels.version) return;
+    const bool logged = !pixels.changes.empty() && pixels.changes.front().version <= copy.version + 1;
+    if (!logged) {
+        SDL_UpdateTexture(copy.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    } else {
+        for (const PixelBuffer::Change& c : pixels.changes) {
+            if (c.version <= copy.version || c.w <= 0 || c.h <= 0) continue;
+            const SDL_Rect r{c.x, c.y, c.w, c.h};
+            SDL_UpdateTexture(copy.texture, &r,
+                              &pixels.rgba[(static_cast<std::size_t>(c.y) * pixels.width + c.x) * 4],
+                              pixels.width * 4);
+        }
+    }
+    copy.version = pixels.version;
+}
+
 SDL_Texture* SdlRenderer::gpuTexture(const Texture& texture) {
     const auto& px = texture.sharedPixels();
     auto it = textures_.find(px->id);
-    if (it != textures_.end()) return it->second.texture;
+    if (it != textures_.end()) {
+        update(it->second, *px);
+        return it->second.texture;
+    }
     SDL_Texture* t = upload(*px, nullptr);
-    textures_[px->id] = GpuTexture{px, t, frame_};
+    textures_[px->id] = GpuTexture{px, t, frame_, px->version};
     return t;
 }
 
@@ -196,12 +255,17 @@ SDL_Texture* SdlRenderer::filteredTexture(const Texture& texture, const ColorMat
     const auto& px = texture.sharedPixels();
     FilterKey key{px->id, filter.m};
     auto it = filtered_.find(key);
+    if (it != filtered_.end() && it->second.version != px->version) {
+        SDL_DestroyTexture(it->second.texture);
+        filtered_.erase(it);
+        it = filtered_.end();
+    }
     if (it != filtered_.end()) {
         it->second.lastUsedFrame = frame_;
         return it->second.texture;
     }
     SDL_Texture* t = upload(*px, &filter);
-    filtered_[key] = GpuTexture{px, t, frame_};
+    filtered_[key] = GpuTexture{px, t, frame_, px->version};
     return t;
 }
 
@@ -236,26 +300,102 @@ void SdlRenderer::applyBlend(SDL_Texture* texture, BlendMode blend) {
     }
 }
 
+const char* SdlRenderer::flushReasonName(FlushReason reason) {
+    static const char* const names[kFlushReasons] = {"texture",   "untextured", "blend",  "filter",
+                                                     "smoothing", "clip",       "target", "invalidate",
+                                                     "frame_end", "other"};
+    return names[static_cast<int>(reason)];
+}
+
+SdlRenderer::FlushReason SdlRenderer::breakReason(const BatchKey& from, const BatchKey& next) {
+    if (next.blend != from.blend) return FlushReason::Blend;
+    if ((next.textureId == 0) != (from.textureId == 0)) return FlushReason::Untextured;
+    if (next.textureId != from.textureId) return FlushReason::Texture;
+    if (next.filtered != from.filtered || !(next.filter == from.filter)) return FlushReason::Filter;
+    return FlushReason::Smoothing;
+}
+
 void SdlRenderer::flush() {
-    if (indices_.empty()) return;
-    applyBlend(batchTexture_, batchKey_.blend);
+    flush(FlushReason::Other);
+}
+
+void SdlRenderer::flush(FlushReason reason) {
+    if (batches_.empty()) return;
+    // The reason of every batch but the last was counted when the next one began.
+    ++reasons_[static_cast<int>(reason)];
+    for (Batch& b : batches_) {
+        draw(b);
+        b.vertices.clear();
+        b.indices.clear();
+        b.untextured.clear();
+        b.boxes.clear();
+        b.pixels.reset();
+        spare_.push_back(std::move(b));
+    }
+    batches_.clear();
+}
+
+void SdlRenderer::draw(Batch& batch) {
+    applyBlend(batch.texture, batch.key.blend);
     // Copies of a texture are shared by every batch that draws it, so each batch sets its own sampling.
-    if (batchTexture_)
-        SDL_SetTextureScaleMode(batchTexture_, batchKey_.smoothing == Smoothing::None ? SDL_ScaleModeNearest
+    if (batch.texture)
+        SDL_SetTextureScaleMode(batch.texture, batch.key.smoothing == Smoothing::None ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);
-    if (software_ && batchTexture_) {
-        for (std::size_t q = 0; q + 3 < vertices_.size(); q += 4) copyQuad(&vertices_[q]);
-    } else if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
-                                  static_cast<int>(vertices_.size()), indices_.data(),
-                                  static_cast<int>(indices_.size())) != 0) {
+    if (software_ && batch.texture) {
+        // Quads without a texture in the batch draw their colours, in their place in the order.
+        applyBlend(nullptr, batch.key.blend);
+        static const int corners[] = {0, 1, 2, 1, 3, 2};
+        for (std::size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+            if (!batch.untextured[q / 4])
+                copyQuad(batch, &batch.vertices[q]);
+            else if (SDL_RenderGeometry(renderer_, nullptr, &batch.vertices[q], 4, corners, 6) != 0)
+                log::warn(sdlError("renderer: geometry"));
+        }
+    } else if (SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
+                                  static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                                  static_cast<int>(batch.indices.size())) != 0) {
         log::warn(sdlError("renderer: geometry"));
     }
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
 }
 
-void SdlRenderer::copyQuad(const SDL_Vertex* q) {
+const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& src) {
+    if (batch.key.filtered) return nullptr;  // the copy's colours are not the pixels'
+    auto pixels = batch.pixels.lock();
+    if (!pixels) return nullptr;
+    const std::array<std::uint64_t, 5> key{
+        pixels->id, static_cast<std::uint64_t>(src.x), static_cast<std::uint64_t>(src.y),
+        static_cast<std::uint64_t>(src.w), static_cast<std::uint64_t>(src.h)};
+    auto it = uniform_.find(key);
+    if (it != uniform_.end() && changedSince(*pixels, it->second.version, src)) {
+        uniform_.erase(it);
+        it = uniform_.end();
+    }
+    if (it != uniform_.end()) it->second.version = pixels->version;
+    if (it == uniform_.end()) {
+        if (uniform_.size() > 4096) uniform_.clear();
+        const SDL_Rect all{0, 0, pixels->width, pixels->height};
+        SDL_Rect r;
+        if (!SDL_IntersectRect(&src, &all, &r) || r.w != src.w || r.h != src.h) return nullptr;
+        const std::uint8_t* first = &pixels->rgba[(static_cast<std::size_t>(r.y) * pixels->width + r.x) * 4];
+        bool one = true;
+        for (int y = r.y; y < r.y + r.h && one; ++y) {
+            const std::uint8_t* row = &pixels->rgba[(static_cast<std::size_t>(y) * pixels->width + r.x) * 4];
+            for (int x = 0; x < r.w * 4; x += 4)
+                if (!std::equal(row + x, row + x + 4, first)) {
+                    one = false;
+                    break;
+                }
+        }
+        it = uniform_
+                 .emplace(key,
+                          Uniform{one, SDL_Color{first[0], first[1], first[2], first[3]}, pixels->version})
+                 .first;
+    }
+    return it->second.one ? &it->second.colour : nullptr;
+}
+
+void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
     // Corners: top-left, top-right, bottom-left, bottom-right. A quad that is an upright rectangle of one
     // colour over an upright region (mirrored or not) goes out as a copy of that region.
     const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
@@ -267,14 +407,15 @@ void SdlRenderer::copyQuad(const SDL_Vertex* q) {
     };
     const bool oneColour =
         same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+    SDL_Texture* texture = batch.texture;
     if (!upright || !oneColour) {
         static const int corners[] = {0, 1, 2, 1, 3, 2};
-        if (SDL_RenderGeometry(renderer_, batchTexture_, q, 4, corners, 6) != 0)
+        if (SDL_RenderGeometry(renderer_, texture, q, 4, corners, 6) != 0)
             log::warn(sdlError("renderer: geometry"));
         return;
     }
     int tw = 0, th = 0;
-    SDL_QueryTexture(batchTexture_, nullptr, nullptr, &tw, &th);
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float u0 = q[0].tex_coord.x * tw, u1 = q[1].tex_coord.x * tw;
     const float v0 = q[0].tex_coord.y * th, v1 = q[2].tex_coord.y * th;
     const int sx = static_cast<int>(std::lround(std::min(u0, u1)));
@@ -284,24 +425,127 @@ void SdlRenderer::copyQuad(const SDL_Vertex* q) {
     const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[2].position.y;
     const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Color& c = q[0].color;
+    // A region of one colour stretched over a large area (a dim layer) is a fill: the software renderer
+    // fills many times faster than it stretches.
+    if (dst.w * dst.h > 16.0f * static_cast<float>(src.w) * static_cast<float>(src.h))
+        if (const SDL_Color* one = uniformColour(batch, src)) {
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((one->r * c.r + 127) / 255),
+                                   static_cast<Uint8>((one->g * c.g + 127) / 255),
+                                   static_cast<Uint8>((one->b * c.b + 127) / 255),
+                                   static_cast<Uint8>((one->a * c.a + 127) / 255));
+            if (SDL_RenderFillRectF(renderer_, &dst) != 0) log::warn(sdlError("renderer: fill"));
+            return;
+        }
     int flip = SDL_FLIP_NONE;
     if ((x1 - x0) * (u1 - u0) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((y1 - y0) * (v1 - v0) < 0) flip |= SDL_FLIP_VERTICAL;
-    const SDL_Color& c = q[0].color;
-    SDL_SetTextureColorMod(batchTexture_, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(batchTexture_, c.a);
-    const int rc = flip == SDL_FLIP_NONE ? SDL_RenderCopyF(renderer_, batchTexture_, &src, &dst)
-                                         : SDL_RenderCopyExF(renderer_, batchTexture_, &src, &dst, 0, nullptr,
-                                                             static_cast<SDL_RendererFlip>(flip));
+    // The renderer cuts the destination to whole pixels this way; a copy stretched to that size once is
+    // then blended without stretching, the same pixels.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (flip == SDL_FLIP_NONE && batch.key.smoothing == Smoothing::Bilinear && (w != src.w || h != src.h))
+        if (SDL_Texture* copy = stretchedCopy(batch, src, w, h)) texture = copy;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const int rc = texture != batch.texture ? SDL_RenderCopyF(renderer_, texture, nullptr, &dst)
+                   : flip == SDL_FLIP_NONE  ? SDL_RenderCopyF(renderer_, texture, &src, &dst)
+                                            : SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                                                                static_cast<SDL_RendererFlip>(flip));
     if (rc != 0) log::warn(sdlError("renderer: copy"));
-    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(batchTexture_, 255);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+SDL_Texture* SdlRenderer::stretchedCopy(const Batch& batch, const SDL_Rect& src, int w, int h) {
+    if (batch.key.filtered || w <= 0 || h <= 0) return nullptr;  // a filtered copy's pixels are not at hand
+    const std::size_t area = static_cast<std::size_t>(w) * h;
+    if (area > kStretchedPixels / 8) return nullptr;
+    auto pixels = batch.pixels.lock();
+    if (!pixels) return nullptr;
+    const std::array<std::uint64_t, 8> key{pixels->id,
+                                           0,
+                                           static_cast<std::uint64_t>(src.x),
+                                           static_cast<std::uint64_t>(src.y),
+                                           static_cast<std::uint64_t>(src.w),
+                                           static_cast<std::uint64_t>(src.h),
+                                           static_cast<std::uint64_t>(w),
+                                           static_cast<std::uint64_t>(h)};
+    if (auto it = stretched_.find(key);
+        it != stretched_.end() && changedSince(*pixels, it->second.version, src)) {
+        SDL_DestroyTexture(it->second.texture);
+        stretchedPixels_ -= area;
+        stretched_.erase(it);
+    }
+    if (auto it = stretched_.find(key); it != stretched_.end()) {
+        it->second.lastUsedFrame = frame_;
+        it->second.version = pixels->version;
+        applyBlend(it->second.texture, batch.key.blend);
+        return it->second.texture;
+    }
+    if (stretchedPixels_ + area > kStretchedPixels) return nullptr;
+    const SDL_Rect all{0, 0, pixels->width, pixels->height};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&src, &all, &inside) || inside.w != src.w || inside.h != src.h) return nullptr;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height,
+                                                           32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = nullptr;
+    if (from && to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0)
+        t = SDL_CreateTextureFromSurface(renderer_, to);
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    if (!t) return nullptr;
+    stretched_[key] = GpuTexture{pixels, t, frame_, pixels->version};
+    stretchedPixels_ += area;
+    applyBlend(t, batch.key.blend);
+    return t;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                            const ColorMatrix* filter) {
     drawQuad(texture, corners, blend, filter, Smoothing::Bilinear);
 }
+
+SDL_FPoint SdlRenderer::whiteUV(const PixelBuffer& pixels) {
+    return {(static_cast<float>(pixels.whiteX) + 0.5f) / static_cast<float>(pixels.width),
+            (static_cast<float>(pixels.whiteY) + 0.5f) / static_cast<float>(pixels.height)};
+}
+
+bool SdlRenderer::joins(const Batch& batch, const BatchKey& key, const Texture* texture) const {
+    if (key == batch.key) return !texture || texture->pixels().version == batch.version;
+    if (key.blend != batch.key.blend || (key.textureId == 0) == (batch.key.textureId == 0)) return false;
+    // The software renderer draws each quad of a batch on its own, so the kinds mix freely. Elsewhere the
+    // quad without a texture samples the white texel of the batch's texture, which a filter would tint.
+    if (software_) return true;
+    if (key.textureId == 0) {
+        auto pixels = batch.pixels.lock();
+        return !batch.key.filtered && pixels && pixels->whiteX >= 0;
+    }
+    return !key.filtered && texture->pixels().whiteX >= 0;
+}
+
+SdlRenderer::Batch& SdlRenderer::startBatch(const BatchKey& key, const Texture* texture,
+                                            const ColorMatrix* filter) {
+    if (spare_.empty()) spare_.emplace_back();
+    batches_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    Batch& b = batches_.back();
+    b.key = key;
+    b.texture = texture ? (filter ? filteredTexture(*texture, *filter) : gpuTexture(*texture)) : nullptr;
+    b.pixels = texture ? texture->sharedPixels() : nullptr;
+    b.version = texture ? texture->pixels().version : 0;
+    return b;
+}
+
+namespace {
+bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+    const float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
+}
+}  // namespace
 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                            const ColorMatrix* filter, Smoothing smoothing) {
@@ -314,15 +558,11 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     key.filtered = texture && filter;
     if (key.filtered) key.filter = *filter;
     if (texture) key.smoothing = smoothing;
-    if (!indices_.empty() && !(key == batchKey_)) flush();
-    if (indices_.empty()) {
-        batchKey_ = key;
-        batchTexture_ =
-            texture ? (filter ? filteredTexture(*texture, *filter) : gpuTexture(*texture)) : nullptr;
-    }
-    const int base = static_cast<int>(vertices_.size());
-    for (const Vertex& c : corners) {
-        SDL_Vertex v;
+
+    std::array<SDL_Vertex, 4> out;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vertex& c = corners[i];
+        SDL_Vertex& v = out[i];
         v.position = {c.x * scale_, c.y * scale_};
         std::uint8_t rgba[4] = {c.color.r, c.color.g, c.color.b, c.color.a};
         if (filter && !texture) filterColor(*filter, rgba);
@@ -333,9 +573,66 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
         } else {
             v.tex_coord = {0, 0};
         }
-        vertices_.push_back(v);
     }
-    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+    // The pixels it may touch, a pixel wider on each side for smoothing and edges.
+    float l = out[0].position.x, t = out[0].position.y, r = l, b = t;
+    for (const SDL_Vertex& v : out) {
+        l = std::min(l, v.position.x);
+        r = std::max(r, v.position.x);
+        t = std::min(t, v.position.y);
+        b = std::max(b, v.position.y);
+    }
+    const SDL_FRect box{l - 1, t - 1, r - l + 2, b - t + 2};
+
+    // The latest batch that takes the quad, as long as no quad drawn after that batch lies under it.
+    Batch* into = nullptr;
+    const std::size_t n = batches_.size();
+    for (std::size_t k = 0; k < n && k < kBatchLookBack; ++k) {
+        Batch& candidate = batches_[n - 1 - k];
+        if (joins(candidate, key, texture)) {
+            into = &candidate;
+            break;
+        }
+        if (overlap(candidate.bounds, box) &&
+            std::any_of(candidate.boxes.begin(), candidate.boxes.end(),
+                        [&](const SDL_FRect& q) { return overlap(q, box); }))
+            break;
+    }
+    if (!into && texture && !batches_.empty()) {
+        // The quad's pixels changed in place since a pending batch of them began: the pending batches are
+        // drawn first, then the copy is brought up to date.
+        const bool stale = std::any_of(batches_.begin(), batches_.end(), [&](const Batch& p) {
+            return p.key.textureId == key.textureId && p.version != texture->pixels().version;
+        });
+        if (stale) flush(FlushReason::Invalidate);
+    }
+    if (!into) {
+        if (!batches_.empty()) ++reasons_[static_cast<int>(breakReason(batches_.back().key, key))];
+        into = &startBatch(key, texture, filter);
+    } else if (texture && into->key.textureId == 0) {
+        // The batch so far had no texture; it takes this one, its quads the white texel.
+        Batch& b = *into;
+        b.key = key;
+        b.texture = filter ? filteredTexture(*texture, *filter) : gpuTexture(*texture);
+        b.pixels = texture->sharedPixels();
+        b.version = texture->pixels().version;
+        if (!software_) {
+            const SDL_FPoint white = whiteUV(texture->pixels());
+            for (SDL_Vertex& v : b.vertices) v.tex_coord = white;
+        }
+    }
+    Batch& batch = *into;
+    if (!texture && batch.key.textureId != 0 && !software_)
+        if (auto pixels = batch.pixels.lock()) {
+            const SDL_FPoint white = whiteUV(*pixels);
+            for (SDL_Vertex& v : out) v.tex_coord = white;
+        }
+    const int base = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), out.begin(), out.end());
+    for (int i : {0, 1, 2, 1, 3, 2}) batch.indices.push_back(base + i);
+    batch.untextured.push_back(!texture);
+    batch.bounds = batch.boxes.empty() ? box : unite(batch.bounds, box);
+    batch.boxes.push_back(box);
 }
 
 void SdlRenderer::applyClip() {
@@ -350,7 +647,7 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClip(const Rectangle& stageRect) {
-    flush();
+    flush(FlushReason::Clip);
     Rectangle px{stageRect.x * scale_, stageRect.y * scale_, stageRect.width * scale_,
                  stageRect.height * scale_};
     ClipState next;
@@ -372,7 +669,7 @@ void SdlRenderer::pushClip(const Rectangle& stageRect) {
 
 void SdlRenderer::popClip() {
     if (clips_.empty()) return;
-    flush();
+    flush(FlushReason::Clip);
     clips_.pop_back();
     applyClip();
 }
@@ -392,7 +689,7 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
                                           const std::function<void(RenderSupport&)>& draw) {
     if (width <= 0 || height <= 0)
         throw Error("renderToTexture: bad size " + std::to_string(width) + "x" + std::to_string(height));
-    flush();
+    flush(FlushReason::Target);
     const int pw = std::max(1, static_cast<int>(std::ceil(width * scale_)));
     const int ph = std::max(1, static_cast<int>(std::ceil(height * scale_)));
     SDL_Texture* target =
@@ -421,11 +718,10 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         draw(*this);
-        flush();
+        flush(FlushReason::Target);
         read = readTarget(pw, ph);
     } catch (...) {
-        vertices_.clear();
-        indices_.clear();
+        batches_.clear();
         restore();
         throw;
     }

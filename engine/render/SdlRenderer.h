@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +34,26 @@ public:
     void endFrame();
     // Sends the pending batch to SDL now.
     void flush();
+
+    // Why a batch went out: the next quad needed another texture, sampling, blend or filter, or a quad
+    // with or without a texture followed the other kind; a clip, a render target, a changed texture or
+    // the frame's end; or a call of flush().
+    enum class FlushReason {
+        Texture,
+        Untextured,
+        Blend,
+        Filter,
+        Smoothing,
+        Clip,
+        Target,
+        Invalidate,
+        FrameEnd,
+        Other
+    };
+    static constexpr int kFlushReasons = static_cast<int>(FlushReason::Other) + 1;
+    static const char* flushReasonName(FlushReason reason);
+    // Draw calls of the last finished frame by the reason their batch ended.
+    const std::array<int, kFlushReasons>& flushReasonsLastFrame() const { return reasonsLastFrame_; }
 
     void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                   const ColorMatrix* filter) override;
@@ -79,6 +100,7 @@ private:
         std::weak_ptr<PixelBuffer> pixels;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsedFrame = 0;
+        std::uint64_t version = 0;  // of the pixels copied
     };
     struct BatchKey {
         std::uint64_t textureId = 0;  // 0: untextured
@@ -93,10 +115,35 @@ private:
     SDL_Texture* gpuTexture(const Texture& texture);
     SDL_Texture* filteredTexture(const Texture& texture, const ColorMatrix& filter);
     SDL_Texture* upload(const PixelBuffer& pixels, const ColorMatrix* filter);
+    // Brings a copy up to the pixels' version, copying only the changed rectangles when it can.
+    void update(GpuTexture& copy, const PixelBuffer& pixels);
     void releaseUnused();
+    void flush(FlushReason reason);
+    // Quads of one key waiting to be drawn, with the screen boxes they cover.
+    struct Batch {
+        BatchKey key;
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<PixelBuffer> pixels;
+        std::uint64_t version = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<bool> untextured;  // per quad
+        std::vector<SDL_FRect> boxes;  // per quad
+        SDL_FRect bounds{0, 0, 0, 0};
+    };
+    static FlushReason breakReason(const BatchKey& from, const BatchKey& next);
+    // Whether a quad with this key can go into the batch: the same key, or a quad without a texture in a
+    // batch of one (and the other way round) when the batch can draw it in its place.
+    bool joins(const Batch& batch, const BatchKey& key, const Texture* texture) const;
+    Batch& startBatch(const BatchKey& key, const Texture* texture, const ColorMatrix* filter);
+    void draw(Batch& batch);
     void applyBlend(SDL_Texture* texture, BlendMode blend);
-    // Draws one quad of the pending batch (four vertices) on the software renderer.
-    void copyQuad(const SDL_Vertex* corners);
+    // Draws one quad of a batch (four vertices) on the software renderer.
+    void copyQuad(const Batch& batch, const SDL_Vertex* corners);
+    // The texture coordinates of the white texel of the pixels.
+    static SDL_FPoint whiteUV(const PixelBuffer& pixels);
+    // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.
+    const SDL_Color* uniformColour(const Batch& batch, const SDL_Rect& src);
     void applyClip();
     SDL_Surface* readTarget(int w, int h);
 
@@ -112,10 +159,25 @@ private:
     std::map<std::uint64_t, GpuTexture> textures_;
     std::map<FilterKey, GpuTexture> filtered_;
 
-    BatchKey batchKey_;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    // The batches of the frame not drawn yet, in drawing order. A quad joins the latest batch that takes
+    // it unless a quad of a later batch overlaps it, so that what is on top stays on top.
+    std::vector<Batch> batches_;
+    std::vector<Batch> spare_;  // emptied batches kept for their storage
+    static constexpr std::size_t kBatchLookBack = 48;
+    // Smoothly stretched regions, made once (the software renderer would stretch them again in every
+    // frame): (pixels id, 0, x, y, w, h, stretched w, h) -> the stretched copy.
+    std::map<std::array<std::uint64_t, 8>, GpuTexture> stretched_;
+    std::size_t stretchedPixels_ = 0;
+    static constexpr std::size_t kStretchedPixels = 8u << 20;
+    SDL_Texture* stretchedCopy(const Batch& batch, const SDL_Rect& src, int w, int h);
+    // Regions checked for one colour: (pixels id, x, y, w, h) -> whether they are, the colour, and the
+    // version of the pixels checked.
+    struct Uniform {
+        bool one = false;
+        SDL_Color colour{0, 0, 0, 0};
+        std::uint64_t version = 0;
+    };
+    std::map<std::array<std::uint64_t, 5>, Uniform> uniform_;
 
     struct ClipState {
         Rectangle rect;  // in pixels of the current target
@@ -126,6 +188,8 @@ private:
 
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
+    std::array<int, kFlushReasons> reasons_{};
+    std::array<int, kFlushReasons> reasonsLastFrame_{};
     std::uint64_t frame_ = 0;
     bool frameFinished_ = false;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/Error.h"
 
@@ -12,9 +14,16 @@ std::uint64_t nextId() {
 }
 }  // namespace
 
+void PixelBuffer::markChanged(int x, int y, int w, int h) {
+    ++version;
+    if (changes.size() >= kKeptChanges) changes.erase(changes.begin());
+    changes.push_back({version, x, y, w, h});
+}
+
 Ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, float scale) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
-        throw Error("texture: pixel data does not match " + std::to_string(width) + "x" + std::to_string(height));
+        throw Error("texture: pixel data does not match " + std::to_string(width) + "x" +
+                    std::to_string(height));
     auto t = std::make_shared<Texture>();
     t->pixels_ = std::make_shared<PixelBuffer>(PixelBuffer{width, height, std::move(rgba), nextId()});
     t->scale_ = scale > 0 ? scale : 1;
@@ -52,6 +61,24 @@ Ptr<Texture> Texture::fromRegion(const Ptr<Texture>& parent, Rectangle region, s
     stored.y += parent->rootRect_.y;
     t->rootRect_ = stored;
     return t;
+}
+
+PixelBuffer Texture::regionPixels() const {
+    const auto& root = *pixels_;
+    const int x0 = std::clamp(static_cast<int>(std::lround(rootRect_.x)), 0, root.width);
+    const int y0 = std::clamp(static_cast<int>(std::lround(rootRect_.y)), 0, root.height);
+    const int x1 = std::clamp(static_cast<int>(std::lround(rootRect_.x + rootRect_.width)), x0, root.width);
+    const int y1 = std::clamp(static_cast<int>(std::lround(rootRect_.y + rootRect_.height)), y0, root.height);
+    PixelBuffer out;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = &root.rgba[(static_cast<std::size_t>(y) * root.width + x0) * 4];
+        std::copy(row, row + static_cast<std::ptrdiff_t>(out.width) * 4,
+                  out.rgba.begin() + static_cast<std::ptrdiff_t>(y - y0) * out.width * 4);
+    }
+    return out;
 }
 
 Point Texture::rootUV(float u, float v) const {

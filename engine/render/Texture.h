@@ -16,6 +16,22 @@ struct PixelBuffer {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     std::uint64_t id = 0;  // unique per buffer; the renderer keys its GPU copies by it
+
+    // A change of the bytes in place: the buffer's version after it and the rectangle it touched.
+    struct Change {
+        std::uint64_t version = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    static constexpr std::size_t kKeptChanges = 64;
+    std::uint64_t version = 0;
+    // The latest changes, oldest first: a copy older than the first is copied whole.
+    std::vector<Change> changes;
+    // A fully opaque white texel (pixel x, y), or -1: quads without a texture can then be drawn from it in
+    // a batch of this texture.
+    int whiteX = -1, whiteY = -1;
+
+    // Notes that the bytes of the rectangle were changed in place.
+    void markChanged(int x, int y, int w, int h);
 };
 
 // A root texture (owns pixels) or a region of another texture (a sub-texture of an atlas).
@@ -47,6 +63,8 @@ public:
     Point rootUV(float u, float v) const;
     // Region in root pixels (unrotated storage rectangle).
     Rectangle rootPixelRect() const { return rootRect_; }
+    // The pixels of the stored region alone (as stored, not turned), in a buffer of their own.
+    PixelBuffer regionPixels() const;
 
 private:
     Ptr<PixelBuffer> pixels_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ptr.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextAtlas.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
     // The fallback face's file for the TTF faces opened from now on; empty for none. A missing or
     // unreadable file means no fallback (the glyphs then draw as the main face's boxes).
     void setFallbackPath(std::string path);
+    // The pages the TTF text fields of this registry render their texts onto.
+    TextAtlas& textAtlas() const { return textAtlas_; }
 
 private:
     struct Entry {
@@ -46,6 +49,7 @@ private:
     mutable Ptr<Font> defaultRegular_, defaultBold_;
     mutable Ptr<TtfFont> fallback_;
     mutable bool fallbackTried_ = false;
+    mutable TextAtlas textAtlas_;
     // Opens a TTF face with the fallback attached.
     Ptr<TtfFont> openTtf(const std::string& name, const std::string& path) const;
 };

@@ -252,7 +252,9 @@ void TextField::renderTtf() const {
             SDL_FreeSurface(rgba);
         }
     }
-    texture_ = Texture::fromPixels(w, h, std::move(px));
+    // On a shared page, so that the texts of a screen draw together; a text larger than a page alone.
+    texture_ = fonts_->textAtlas().place(w, h, px);
+    if (!texture_) texture_ = Texture::fromPixels(w, h, std::move(px));
     textureRect_ = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w),
                     static_cast<float>(h)};
 }

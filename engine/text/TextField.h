@@ -12,8 +12,8 @@ namespace engine {
 
 // Text in a box. width/height are the box (setting them resizes the box, not the scale); the text is laid
 // out inside it and clipped to it. Text is colour markup (see parseMarkup) unless markup is switched off.
-// TTF text is drawn as one quad of a texture rendered when text or format change; bitmap-font text as one
-// quad per glyph, all on the font's texture.
+// TTF text is drawn as one quad of a texture rendered when text or format change, a region of the font
+// registry's text atlas; bitmap-font text as one quad per glyph, all on the font's texture.
 class TextField : public DisplayObject {
 public:
     TextField(Ptr<FontRegistry> fonts, float width, float height, std::string text = "",
@@ -54,7 +54,8 @@ public:
     void render(RenderSupport& support, const RenderState& state) override;
     // Drops the cached texture and layout.
     void dispose() override;
-    // The cached TTF rendering (null for bitmap fonts or empty text) and where it sits in the box.
+    // The cached TTF rendering (null for bitmap fonts or empty text; a region of a text page) and where it
+    // sits in the box.
     Ptr<Texture> ttfTexture() const;
     Rectangle ttfTextureRect() const;
 

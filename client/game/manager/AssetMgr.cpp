@@ -14,6 +14,8 @@ namespace game::manager {
 AssetMgr::AssetMgr()
     : fonts_(std::make_shared<engine::FontRegistry>()), audio_(engine::AudioEngine::create()) {
     setFontRegistry(fonts_);
+    // The texts of the screens go below the art of the common atlas, so that they draw with it.
+    setTextPageAtlas("ui", 2048);
     setAudio(audio_);
     for (const auto& [name, file] : utils::ConverURL::update_dic) addOverride(name, file.string());
 }

@@ -62,37 +62,59 @@ TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
     auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
     auto other = Texture::solid(4, 4, 0x0000ffff);
     const ColorMatrix grey = ColorMatrix::greyscale();
+    using Why = SdlRenderer::FlushReason;
 
     struct Case {
         const char* name;
         std::vector<std::pair<const Texture*, BlendMode>> quads;
         const ColorMatrix* filterOnSecond;
         int draws;
+        Why why;  // of every batch but the last
     };
     const Case cases[] = {
         {"one atlas",
          {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Normal}, {red.get(), BlendMode::Normal}},
          nullptr,
-         1},
+         1,
+         Why::Texture},
         {"alternating roots",
          {{red.get(), BlendMode::Normal},
           {other.get(), BlendMode::Normal},
           {green.get(), BlendMode::Normal},
           {other.get(), BlendMode::Normal}},
          nullptr,
-         4},
+         4,
+         Why::Texture},
         {"blend change",
          {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Add}, {red.get(), BlendMode::Add}},
          nullptr,
-         2},
+         2,
+         Why::Blend},
         {"untextured run",
          {{nullptr, BlendMode::Normal}, {nullptr, BlendMode::Normal}, {nullptr, BlendMode::Normal}},
          nullptr,
-         1},
+         1,
+         Why::Texture},
         {"filter splits",
          {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Normal}, {red.get(), BlendMode::Normal}},
          &grey,
-         3},
+         3,
+         Why::Filter},
+        {"untextured between quads of one atlas",
+         {{red.get(), BlendMode::Normal}, {nullptr, BlendMode::Normal}, {green.get(), BlendMode::Normal}},
+         nullptr,
+         1,
+         Why::Texture},
+        {"untextured before the atlas",
+         {{nullptr, BlendMode::Normal}, {nullptr, BlendMode::Normal}, {red.get(), BlendMode::Normal}},
+         &grey,
+         1,
+         Why::Texture},
+        {"untextured in another blend",
+         {{red.get(), BlendMode::Normal}, {nullptr, BlendMode::Add}, {green.get(), BlendMode::Normal}},
+         nullptr,
+         3,
+         Why::Blend},
     };
     for (const Case& c : cases) {
         r->beginFrame();
@@ -101,7 +123,129 @@ TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
                         i == 1 ? c.filterOnSecond : nullptr);
         r->endFrame();
         EXPECT_EQ(r->drawCallsLastFrame(), c.draws) << c.name;
+        const auto& why = r->flushReasonsLastFrame();
+        EXPECT_EQ(why[static_cast<int>(Why::FrameEnd)], 1) << c.name;
+        EXPECT_EQ(why[static_cast<int>(c.why)], c.draws - 1) << c.name;
     }
+}
+
+TEST(SdlRenderer, QuadsWithoutTextureInABatchKeepTheirPlaceInTheOrder) {
+    auto r = SdlRenderer::createHeadless(64, 16);
+    auto atlas = redGreenAtlas();
+    auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(red.get(), rect(0, 0, 20, 16), BlendMode::Normal, nullptr);
+    r->drawQuad(nullptr, rect(10, 0, 20, 16, {255, 255, 0, 255}), BlendMode::Normal, nullptr);
+    r->drawQuad(green.get(), rect(20, 0, 20, 16), BlendMode::Normal, nullptr);
+    r->drawQuad(nullptr, rect(36, 0, 10, 16, {0, 0, 255, 128}), BlendMode::Normal, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+    auto f = r->lastFrame();
+    expectColor(*f, 5, 8, {255, 0, 0, 255});
+    expectColor(*f, 15, 8, {255, 255, 0, 255});     // over the red
+    expectColor(*f, 25, 8, {0, 255, 0, 255});       // the green over the yellow
+    expectColor(*f, 38, 8, {0, 127, 128, 255}, 3);  // half blue over the green
+    expectColor(*f, 44, 8, {0, 0, 128, 255}, 3);
+}
+
+TEST(SdlRenderer, QuadsApartJoinEarlierBatchesAndOverlappingOnesStayOnTop) {
+    auto r = SdlRenderer::createHeadless(80, 20);
+    auto atlas = redGreenAtlas();
+    auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
+    auto blue = Texture::solid(4, 4, 0x0000ffff);
+    // Buttons and their labels: art, text, art, text, side by side: two batches.
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(red.get(), rect(0, 0, 16, 10), BlendMode::Normal, nullptr);
+    r->drawQuad(blue.get(), rect(4, 2, 8, 6), BlendMode::Normal, nullptr);
+    r->drawQuad(green.get(), rect(20, 0, 16, 10), BlendMode::Normal, nullptr);
+    r->drawQuad(blue.get(), rect(24, 2, 8, 6), BlendMode::Normal, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 2);
+    auto f = r->lastFrame();
+    expectColor(*f, 2, 5, {255, 0, 0, 255});
+    expectColor(*f, 8, 5, {0, 0, 255, 255});
+    expectColor(*f, 22, 5, {0, 255, 0, 255});
+    expectColor(*f, 28, 5, {0, 0, 255, 255});
+    // A quad over one of the other batch stays over it: it cannot join the batch drawn before.
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(red.get(), rect(0, 0, 16, 10), BlendMode::Normal, nullptr);
+    r->drawQuad(blue.get(), rect(4, 0, 16, 10), BlendMode::Normal, nullptr);
+    r->drawQuad(green.get(), rect(10, 0, 16, 10), BlendMode::Normal, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 3);
+    f = r->lastFrame();
+    expectColor(*f, 2, 5, {255, 0, 0, 255});
+    expectColor(*f, 7, 5, {0, 0, 255, 255});
+    expectColor(*f, 15, 5, {0, 255, 0, 255});
+    // A clip ends every batch: nothing joins across it.
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(red.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->pushClip({0, 0, 80, 20});
+    r->drawQuad(green.get(), rect(40, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->popClip();
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 2);
+    EXPECT_EQ(r->flushReasonsLastFrame()[static_cast<int>(SdlRenderer::FlushReason::Clip)], 2);
+}
+
+TEST(SdlRenderer, PixelsChangedInPlaceReachTheScreenEvenInTheBatchUnderWay) {
+    auto r = SdlRenderer::createHeadless(40, 10);
+    auto atlas = redGreenAtlas();
+    auto left = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto right = Texture::fromRegion(atlas, {4, 0, 4, 4});
+    auto& px = *atlas->sharedPixels();
+    auto paintRight = [&](std::uint8_t blue) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 4; x < 8; ++x) {
+                auto* p = &px.rgba[(y * 8 + x) * 4];
+                p[0] = p[1] = 0;
+                p[2] = blue;
+            }
+        px.markChanged(4, 0, 4, 4);
+    };
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(left.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->endFrame();
+    // As a text field does: a new text is written on the page while the page's batch is pending.
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(left.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
+    paintRight(255);
+    r->drawQuad(right.get(), rect(10, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 5, 5, {255, 0, 0, 255});
+    expectColor(*f, 15, 5, {0, 0, 255, 255});
+    EXPECT_EQ(r->flushReasonsLastFrame()[static_cast<int>(SdlRenderer::FlushReason::Invalidate)], 1);
+    // Changes after the copy was made are copied too, once the copy is used again.
+    paintRight(100);
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(right.get(), rect(10, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->drawQuad(left.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->endFrame();
+    f = r->lastFrame();
+    expectColor(*f, 15, 5, {0, 0, 100, 255});
+    expectColor(*f, 5, 5, {255, 0, 0, 255});
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+}
+
+TEST(SdlRenderer, StretchedRegionsOfOneColourAndOfManyDrawAsTheyLook) {
+    auto r = SdlRenderer::createHeadless(64, 64);
+    auto dim = Texture::solid(4, 4, 0x00000080);  // half-transparent black, as a dialog's dim layer
+    auto atlas = redGreenAtlas();
+    r->beginFrame({0, 0, 255, 255});
+    r->drawQuad(dim.get(), rect(0, 0, 64, 32), BlendMode::Normal, nullptr);
+    // The colour of the quad tints it as it tints any texture.
+    r->drawQuad(dim.get(), rect(0, 32, 32, 32, {255, 255, 255, 128}), BlendMode::Normal, nullptr);
+    r->drawQuad(atlas.get(), rect(32, 32, 32, 32), BlendMode::Normal, nullptr);
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 10, 10, {0, 0, 127, 255}, 3);
+    expectColor(*f, 60, 20, {0, 0, 127, 255}, 3);
+    expectColor(*f, 10, 50, {0, 0, 191, 255}, 3);
+    expectColor(*f, 36, 50, {255, 0, 0, 255});
+    expectColor(*f, 60, 50, {0, 255, 0, 255});
 }
 
 TEST(SdlRenderer, HeadlessScreenshotShowsColoursClipAndFilter) {

@@ -64,7 +64,7 @@ TEST(StageRendering, ImagesOfOneAtlasMergeAndRotatedRegionsDrawUpright) {
     stage.addChild(quad);
 
     auto f = frameOf(*r, stage);
-    EXPECT_EQ(r->drawCallsLastFrame(), 2);  // the atlas images, then the quad
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);  // the quad without a texture joins the atlas images
     EXPECT_EQ(at(*f, 4, 4), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_EQ(at(*f, 24, 4), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_EQ(at(*f, 9, 4), (std::array<int, 4>{0, 0, 0, 255}));

@@ -23,18 +23,19 @@ const char* kFont = R"(<font>
 struct Pixel {
     int r, g, b, a;
 };
-Pixel pixelAt(const Texture& t, int x, int y) {
-    const auto& p = t.pixels();
+Pixel pixelAt(const PixelBuffer& p, int x, int y) {
     const auto* q = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
     return {q[0], q[1], q[2], q[3]};
 }
 
-// Sum of the colour channels over the opaque-ish pixels of a column range.
+// Sum of the colour channels over the opaque-ish pixels of a column range (of a text's own region, which
+// may lie on a shared page).
 Pixel inkIn(const Texture& t, int x0, int x1) {
     Pixel sum{0, 0, 0, 0};
-    for (int y = 0; y < t.pixels().height; ++y) {
+    const PixelBuffer px = t.regionPixels();
+    for (int y = 0; y < px.height; ++y) {
         for (int x = x0; x < x1; ++x) {
-            auto p = pixelAt(t, x, y);
+            auto p = pixelAt(px, x, y);
             if (p.a < 128) continue;
             sum.r += p.r;
             sum.g += p.g;
@@ -118,7 +119,7 @@ TEST_F(TextFieldTest, TtfTextureIsCachedUntilTextOrFormatChange) {
     EXPECT_EQ(tf->ttfTexture(), tex);
     tf->setText("MMM");
     EXPECT_EQ(tf->ttfTexture(), tex);
-    auto ink = inkIn(*tex, 0, tex->pixels().width);
+    auto ink = inkIn(*tex, 0, static_cast<int>(tex->regionWidth()));
     ASSERT_GT(ink.a, 0);
     EXPECT_GT(ink.r / ink.a, 200);
     EXPECT_LT(ink.b / ink.a, 50);
@@ -134,7 +135,7 @@ TEST_F(TextFieldTest, MarkupColoursRunsAndEscapedTextStaysLiteral) {
         fonts, 400, 40, "<font color=\"#ff0000\">MMMM</font><font color=\"#0000ff\">MMMM</font>", format());
     auto tex = tf->ttfTexture();
     ASSERT_TRUE(tex);
-    const int w = tex->pixels().width;
+    const int w = static_cast<int>(tex->regionWidth());
     auto left = inkIn(*tex, 0, w / 2 - 2), right = inkIn(*tex, w / 2 + 2, w);
     EXPECT_GT(left.r, left.b);
     EXPECT_GT(right.b, right.r);
@@ -167,7 +168,8 @@ TEST_F(TextFieldTest, TtfTextDrawsHeadless) {
 long coverage(const Texture* t) {
     long sum = 0;
     if (!t) return sum;
-    for (std::size_t i = 3; i < t->pixels().rgba.size(); i += 4) sum += t->pixels().rgba[i];
+    const PixelBuffer px = t->regionPixels();
+    for (std::size_t i = 3; i < px.rgba.size(); i += 4) sum += px.rgba[i];
     return sum;
 }
 
@@ -232,12 +234,12 @@ TEST_F(TextFieldTest, BitmapTextIsOneQuadPerGlyphInOneBatch) {
     auto frame = renderer->lastFrame();
     // Glyphs at pen 0, 10 and 24, each drawn at +1, +2 and 8 wide, 10 high.
     for (int x : {1, 8, 11, 18, 25, 32}) {
-        auto p = pixelAt(*frame, x, 5);
+        auto p = pixelAt(frame->pixels(), x, 5);
         EXPECT_GT(p.r, 200) << x;
         EXPECT_LT(p.g, 50) << x;
     }
-    for (int x : {0, 9, 20, 23, 33}) EXPECT_LT(pixelAt(*frame, x, 5).r, 50) << x;
-    EXPECT_LT(pixelAt(*frame, 4, 1).r, 50);  // above the y offset
+    for (int x : {0, 9, 20, 23, 33}) EXPECT_LT(pixelAt(frame->pixels(), x, 5).r, 50) << x;
+    EXPECT_LT(pixelAt(frame->pixels(), 4, 1).r, 50);  // above the y offset
 }
 
 }  // namespace
