@@ -53,20 +53,26 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
     rows_ = dense;
 }
 
-void Amf3TableReader::charge(std::size_t bytes) {
+[[gnu::always_inline]] inline Amf3TableReader::Member& Amf3TableReader::addMember() {
+    if (memberCount_ == members_.size()) members_.emplace_back();
+    return members_[memberCount_++];
+}
+
+// The per-member steps below are inlined into the row loop: calls there cost as much as the work.
+[[gnu::always_inline]] inline void Amf3TableReader::charge(std::size_t bytes) {
     if (replay_) return;
     bytes_ += bytes;
     if (bytes_ > limits_.maxBytes)
         fail("more than " + std::to_string(limits_.maxBytes) + " bytes of text and data");
 }
 
-void Amf3TableReader::countValue() {
+[[gnu::always_inline]] inline void Amf3TableReader::countValue() {
     if (replay_) return;
     if (++elements_ > limits_.maxElements)
         fail("more than " + std::to_string(limits_.maxElements) + " values");
 }
 
-std::string_view Amf3TableReader::readString(std::size_t* index) {
+[[gnu::always_inline]] inline std::string_view Amf3TableReader::readString(std::size_t* index) {
     std::uint32_t h = readU29();
     if (!(h & 1)) {
         std::uint32_t i = h >> 1;
@@ -270,12 +276,13 @@ void Amf3TableReader::skipObject() {
         }
 }
 
-void Amf3TableReader::readCell(Cell& c) {
+[[gnu::always_inline]] inline void Amf3TableReader::readCell(Cell& c) {
     countValue();
     std::uint8_t marker = readU8();
     switch (marker) {
         case amf3::Undefined:
         case amf3::Null:
+            c.kind = Cell::Kind::Null;
             return;
         case amf3::False:
         case amf3::True:
@@ -406,12 +413,12 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
         fail("unknown externalizable class '" + std::string(traits_[ti].className) + "'");
     addSlot(amf3::Object, headerPos, strings, traits);
     Nest nest(*this);
-    members_.clear();
+    memberCount_ = 0;
     ++stamp_;
     const Traits t = traits_[ti];
     for (std::size_t i = 0; i < t.sealed; ++i) {
         // The cell is read into its place: copying it right after its byte stores would stall.
-        readCell(members_.emplace_back().cell);
+        readCell(addMember().cell);
         placeMember(traitNames_[t.firstName + i], traitNameIds_[t.firstName + i], false);
     }
     if (t.dynamic)
@@ -419,7 +426,7 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
             std::size_t index = kNoIndex;
             std::string_view key = readString(&index);
             if (key.empty()) break;
-            readCell(members_.emplace_back().cell);
+            readCell(addMember().cell);
             placeMember(key, index, true);
         }
 }
@@ -440,25 +447,26 @@ std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t strin
     return it->second;
 }
 
-void Amf3TableReader::placeMember(std::string_view name, std::size_t stringIndex, bool dynamic) {
+[[gnu::always_inline]] inline void Amf3TableReader::placeMember(std::string_view name,
+                                                                std::size_t stringIndex, bool dynamic) {
     // A name read before by its string table index (no index is above every size).
     const std::uint32_t id = stringIndex < idOfString_.size() && idOfString_[stringIndex] != kNoId
                                  ? idOfString_[stringIndex]
                                  : nameIdOf(name, stringIndex);
-    const auto last = static_cast<std::uint32_t>(members_.size() - 1);
+    const auto last = static_cast<std::uint32_t>(memberCount_ - 1);
     if (seenInRow_[id] == stamp_) [[unlikely]] {
         // A dynamic member replaces the first of its name; a repeated sealed name stays a member.
         if (dynamic) {
-            members_[posInRow_[id]].cell = members_.back().cell;
-            members_.pop_back();
+            members_[posInRow_[id]].cell = members_[last].cell;
+            --memberCount_;
             return;
         }
     } else {
         seenInRow_[id] = stamp_;
         posInRow_[id] = last;
     }
-    members_.back().name = name;
-    members_.back().nameId = id;
+    members_[last].name = name;
+    members_[last].nameId = id;
 }
 
 }  // namespace engine

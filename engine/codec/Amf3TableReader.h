@@ -38,7 +38,7 @@ public:
     std::size_t rowCount() const { return rows_; }
     // Reads the next row; false after the last. A row that is not an object throws engine::Error.
     bool next();
-    const std::vector<Member>& members() const { return members_; }
+    std::span<const Member> members() const { return {members_.data(), memberCount_}; }
     std::size_t nameCount() const { return names_.size(); }
 
 private:
@@ -69,6 +69,7 @@ private:
     void skipObject();
     void skipContainer(std::uint8_t marker);
     void readCell(Cell& c);
+    Member& addMember();
     void readRowObject(std::size_t headerPos);
     void replayRow(std::size_t slot);
     // Names the member just read (the last one), or merges it into an earlier one of its name.
@@ -94,7 +95,9 @@ private:
 
     std::size_t rows_ = 0;
     std::size_t row_ = 0;
+    // The row's members are the first memberCount_; the places after them are kept for the next row.
     std::vector<Member> members_;
+    std::size_t memberCount_ = 0;
     // Member names: id by string table index, and the first id of each text.
     std::vector<std::uint32_t> idOfString_;
     std::vector<std::string_view> names_;

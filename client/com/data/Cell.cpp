@@ -44,10 +44,24 @@ double parse(std::string_view text) {
         bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
         if (!ok) return std::numeric_limits<double>::quiet_NaN();
     }
-    std::string s(text);
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return std::numeric_limits<double>::quiet_NaN();
+    // from_chars reads what strtod reads, but for a leading plus; out of range, strtod gives the
+    // infinity or the underflowed value.
+    std::string_view digits = text;
+    if (digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    double v = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        std::string s(text);
+        char* end = nullptr;
+        v = std::strtod(s.c_str(), &end);
+        return end == s.c_str() + s.size() ? v : std::numeric_limits<double>::quiet_NaN();
+    }
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
+        return std::numeric_limits<double>::quiet_NaN();
     return v;
 }
 

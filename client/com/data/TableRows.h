@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,10 +22,24 @@ public:
     public:
         explicit Cells(const engine::Amf3TableReader& rows) : rows_(rows) {}
         bool has(std::string_view column) const { return find(column) != nullptr; }
+        // True when the row has no such column or its cell is null, as get(column).isNull().
+        bool isNull(std::string_view column) const {
+            const auto* m = find(column);
+            return !m || m->cell.kind == engine::Amf3TableReader::Cell::Kind::Null;
+        }
         // The cell of the column, or a null cell when the row has none.
         Cell get(std::string_view column) const {
             const auto* m = find(column);
             return m ? RowAssigner::cell(m->cell) : Cell();
+        }
+        // The column as text, as get(column).toText() gives it: a text cell as a view into the table's
+        // bytes, any other converted into `scratch`. Valid while the row and `scratch` are.
+        std::string_view textOf(std::string_view column, std::string& scratch) const {
+            const auto* m = find(column);
+            if (!m) return {};
+            if (m->cell.kind == engine::Amf3TableReader::Cell::Kind::Text) return m->cell.text;
+            scratch = RowAssigner::cell(m->cell).toText();
+            return scratch;
         }
         // `fn(name, cell)` for each column in row order.
         template <class Fn>

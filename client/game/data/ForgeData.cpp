@@ -10,10 +10,11 @@ COM_DATA_FIELDS(ForgeData, Goods, price, moneyTyep, maxSort, successRate, materi
                 material4, material5, material6, magicNumber, miniSort)
 
 void ForgeData::init(const engine::ByteArray& bytes) {
+    std::string scratch;
     com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<ForgeData>();
         obj.assign(*row);
-        row->materials = TableCells::pairList(obj.get("materials").toText());
+        row->materials = DigitGroups::parse(obj.textOf("materials", scratch));
         std::int32_t ownId = row->id;
         if (auto tpl = Goods::goods.getValue(ownId)) row->copy(*tpl);
         row->id = ownId;

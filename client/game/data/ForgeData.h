@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/com/singleton/HashMap.h"
+#include "client/game/data/DigitGroups.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
@@ -32,7 +33,7 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<ForgeData>> hash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    std::vector<TableCells::Group> materials;  // pairs of item type and count
+    DigitGroups materials;  // pairs of item type and count
 
     // Every recipe in ascending type.
     static inline std::vector<std::shared_ptr<ForgeData>> foreVect;

@@ -13,36 +13,40 @@ COM_DATA_FIELDS(MainLineData, com::data::Data, startIndex, chapterID, chapterNam
                 guide_quality, guide_gem, guide_gem_level, chapterIcon, pco_effect, mapcolor, guide_level)
 
 namespace {
-std::vector<std::string> split(const std::string& s, char sep) {
+std::vector<std::string> split(std::string_view s, char sep) {
     std::vector<std::string> out;
     std::size_t start = 0;
     for (;;) {
         auto p = s.find(sep, start);
-        out.push_back(s.substr(start, p - start));
-        if (p == std::string::npos) return out;
+        out.emplace_back(s.substr(start, p - start));
+        if (p == std::string_view::npos) return out;
         start = p + 1;
     }
 }
 }  // namespace
 
 void MainLineData::init(const engine::ByteArray& bytes) {
+    std::string scratch;
     com::data::TableRows::forEach(
-        bytes, table(), {"chapterScope", "points_point"}, [](const com::data::TableRows::Row& obj) {
+        bytes, table(), {"chapterScope", "points_point"}, [&](const com::data::TableRows::Row& obj) {
             auto row = std::make_shared<MainLineData>();
             obj.assign(*row);
-            const com::data::Cell scope = obj.get("chapterScope");
-            if (scope.isNull())
+            if (obj.isNull("chapterScope"))
                 throw engine::Error("mainline row " + std::to_string(row->id) +
                                     ": column 'chapterScope' is missing");
-            row->chapterScopeId = split(scope.toText(), ',');
-            if (const com::data::Cell pp = obj.get("points_point"); !pp.isNull()) {
-                std::string text = pp.toText();
+            row->chapterScopeId = split(obj.textOf("chapterScope", scratch), ',');
+            if (!obj.isNull("points_point")) {
+                std::string_view text = obj.textOf("points_point", scratch);
                 if (text.empty())
                     throw engine::Error("mainline row " + std::to_string(row->id) +
                                         ": column 'points_point' is empty");
-                auto xy = split(text, ',');
-                row->points_point.emplace(com::data::Cell(xy[0]).toReal(),
-                                          com::data::Cell(xy.size() > 1 ? xy[1] : std::string()).toReal());
+                const auto comma = text.find(',');
+                const std::string_view x = text.substr(0, comma);
+                const std::string_view y =
+                    comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+                // Only the text up to a second comma is the second number.
+                row->points_point.emplace(com::data::number::parse(x),
+                                          com::data::number::parse(y.substr(0, y.find(','))));
             }
             points().put(row->id, row);
         });

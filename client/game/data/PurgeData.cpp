@@ -7,10 +7,11 @@ namespace game::data {
 COM_DATA_FIELDS(PurgeData, com::data::Data, level, type, num)
 
 void PurgeData::init(const engine::ByteArray& bytes) {
+    std::string scratch;
     com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<PurgeData>();
         obj.assign(*row);
-        row->materials = TableCells::pairList(obj.get("materials").toText());
+        row->materials = DigitGroups::parse(obj.textOf("materials", scratch));
         hash.put(row->level, row);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
+#include "client/game/data/DigitGroups.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
 
@@ -23,7 +24,7 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<PurgeData>> hash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    std::vector<TableCells::Group> materials;  // the first pair is the material of the advance
+    DigitGroups materials;  // the first pair is the material of the advance
 };
 
 }  // namespace game::data

@@ -7,12 +7,13 @@ namespace game::data {
 COM_DATA_FIELDS(SignData, com::data::Data, type, coin, diamond, resign_cost)
 
 void SignData::init(const engine::ByteArray& bytes) {
+    std::string scratch;
     com::data::TableRows::forEach(bytes, table(), {"hero", "tid_num"},
                                   [&](const com::data::TableRows::Row& obj) {
                                       auto row = std::make_shared<SignData>();
                                       obj.assign(*row);
-                                      row->hero = TableCells::pairList(obj.get("hero").toText());
-                                      row->tid_num = TableCells::pairList(obj.get("tid_num").toText());
+                                      row->hero = DigitGroups::parse(obj.textOf("hero", scratch));
+                                      row->tid_num = DigitGroups::parse(obj.textOf("tid_num", scratch));
                                       hash.put(TableCells::key({row->type, row->id}), row);
                                   });
 }

@@ -7,6 +7,7 @@
 
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
+#include "client/game/data/DigitGroups.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
 
@@ -24,8 +25,8 @@ public:
     static inline com::singleton::HashMap<std::string, std::shared_ptr<SignData>> hash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    std::vector<TableCells::Group> hero;     // pairs of hero type and quality
-    std::vector<TableCells::Group> tid_num;  // pairs of item type and count
+    DigitGroups hero;     // pairs of hero type and quality
+    DigitGroups tid_num;  // pairs of item type and count
 };
 
 }  // namespace game::data

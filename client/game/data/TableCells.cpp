@@ -12,21 +12,8 @@ bool isDigit(char c) {
 
 std::vector<TableCells::Group> TableCells::pairList(std::string_view text) {
     std::vector<Group> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '{') {
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < text.size() && (isDigit(text[j]) || text[j] == ',')) ++j;
-        if (j < text.size() && text[j] == '}') {
-            out.push_back(digitRuns(text.substr(i + 1, j - i - 1)));
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
+    eachGroup(
+        text, [&] { out.emplace_back(); }, [&](std::string_view run) { out.back().emplace_back(run); });
     return out;
 }
 
@@ -54,6 +41,10 @@ std::string TableCells::key(std::initializer_list<std::int64_t> parts) {
 
 std::int32_t TableCells::toInt(const std::string& digits) {
     return com::data::number::toInt32(com::data::number::parse(digits));
+}
+
+std::int32_t TableCells::toInt(std::uint64_t value) {
+    return com::data::number::toInt32(static_cast<double>(value));
 }
 
 }  // namespace game::data

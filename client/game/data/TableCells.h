@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,50 @@ public:
     // "{10001,2}{10001,5}": each group of only digits and commas in braces, as its digit runs;
     // text outside groups is ignored and a group with any other character is not a group.
     static std::vector<Group> pairList(std::string_view text);
+    // The same walk: `group()` at the start of each group, then `run(digits)` for each of its runs.
+    template <class OnGroup, class OnRun>
+    static void eachGroup(std::string_view text, OnGroup group, OnRun run);
     // Every run of decimal digits, in order.
     static std::vector<std::string> digitRuns(std::string_view text);
     // Composite map key: the decimal texts joined without a separator.
     static std::string key(std::initializer_list<std::int64_t> parts);
     // A digit text of a pair list as an integer (0 for an empty text).
     static std::int32_t toInt(const std::string& digits);
+    // The value of a digit run, converted as its text would be.
+    static std::int32_t toInt(std::uint64_t value);
     // Element i of a group as an integer, 0 when the group is shorter.
     static std::int32_t at(const Group& g, std::size_t i) { return i < g.size() ? toInt(g[i]) : 0; }
+    static std::int32_t at(std::span<const std::int32_t> g, std::size_t i) { return i < g.size() ? g[i] : 0; }
 };
+
+template <class OnGroup, class OnRun>
+void TableCells::eachGroup(std::string_view text, OnGroup group, OnRun run) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '{') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < text.size() && (isDigit(text[j]) || text[j] == ',')) ++j;
+        if (j < text.size() && text[j] == '}') {
+            group();
+            for (std::size_t k = i + 1; k < j;) {
+                if (!isDigit(text[k])) {
+                    ++k;
+                    continue;
+                }
+                std::size_t end = k;
+                while (end < j && isDigit(text[end])) ++end;
+                run(text.substr(k, end - k));
+                k = end;
+            }
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+}
 
 }  // namespace game::data

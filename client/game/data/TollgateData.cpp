@@ -19,13 +19,14 @@ COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, pr
                 nightmare_star, strength)
 
 void TollgateData::init(const engine::ByteArray& bytes) {
+    std::string scratch;
     com::data::TableRows::forEach(bytes, table(), {"monsters", "consume", "help_hero"},
-                                  [](const com::data::TableRows::Row& obj) {
+                                  [&](const com::data::TableRows::Row& obj) {
                                       auto row = std::make_shared<TollgateData>();
                                       obj.assign(*row);
-                                      row->monsters = TableCells::pairList(obj.get("monsters").toText());
-                                      row->consume = TableCells::pairList(obj.get("consume").toText());
-                                      row->help_hero = TableCells::pairList(obj.get("help_hero").toText());
+                                      row->monsters = DigitGroups::parse(obj.textOf("monsters", scratch));
+                                      row->consume = DigitGroups::parse(obj.textOf("consume", scratch));
+                                      row->help_hero = DigitGroups::parse(obj.textOf("help_hero", scratch));
                                       hash.put(row->id, row);
                                   });
 }

@@ -7,6 +7,7 @@
 
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
+#include "client/game/data/DigitGroups.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
@@ -32,9 +33,9 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<TollgateData>> hash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    std::vector<TableCells::Group> monsters;   // pairs of monster type and cell 1 to 9
-    std::vector<TableCells::Group> consume;    // the first pair is the entry item and count
-    std::vector<TableCells::Group> help_hero;  // pairs of monster type and grid position 1 to 9
+    DigitGroups monsters;   // pairs of monster type and cell 1 to 9
+    DigitGroups consume;    // the first pair is the entry item and count
+    DigitGroups help_hero;  // pairs of monster type and grid position 1 to 9
 
     bool isFb() const { return id >= 1000 && id <= 2000; }
     bool isNightMare() const { return id >= 20000 && id <= 30000; }

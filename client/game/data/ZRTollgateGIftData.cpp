@@ -7,10 +7,11 @@ namespace game::data {
 COM_DATA_FIELDS(ZRTollgateGIftData, com::data::Data, id1, id2)
 
 void ZRTollgateGIftData::init(const engine::ByteArray& bytes) {
+    std::string scratch;
     com::data::TableRows::forEach(bytes, table(), {"prize"}, [&](const com::data::TableRows::Row& obj) {
         auto row = std::make_shared<ZRTollgateGIftData>();
         obj.assign(*row);
-        row->prize = TableCells::pairList(obj.get("prize").toText());
+        row->prize = DigitGroups::parse(obj.textOf("prize", scratch));
         hash.put(row->id1, row);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
+#include "client/game/data/DigitGroups.h"
 #include "client/game/data/TableCells.h"
 #include "engine/codec/ByteArray.h"
 
@@ -22,7 +23,7 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<ZRTollgateGIftData>> hash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    std::vector<TableCells::Group> prize;  // pairs of item type and count
+    DigitGroups prize;  // pairs of item type and count
 
     // The gift with the smallest id1 not below `tollgate`; null for 0 or when none.
     static std::shared_ptr<ZRTollgateGIftData> getTollgateGift(std::int32_t tollgate);

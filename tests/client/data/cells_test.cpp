@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "client/com/data/Cell.h"
+#include "client/game/data/DigitGroups.h"
 #include "client/game/data/TableCells.h"
 #include "engine/core/Error.h"
 
 using com::data::Cell;
+using game::data::DigitGroups;
 using game::data::TableCells;
 
 TEST(CellConversion, FollowTheRowConvention) {
@@ -38,6 +40,12 @@ TEST(CellConversion, FollowTheRowConvention) {
         {Cell("abc"), 0, 0, nan, "abc", true},
         {Cell("0"), 0, 0, 0, "0", true},
         {Cell("12abc"), 0, 0, nan, "12abc", true},
+        {Cell("+5"), 5, 5, 5, "+5", true},
+        {Cell("+-5"), 0, 0, nan, "+-5", true},
+        {Cell("-.5e1"), -5, 4294967291u, -5, "-.5e1", true},
+        {Cell("1e"), 0, 0, nan, "1e", true},
+        {Cell("1e400"), 0, 0, std::numeric_limits<double>::infinity(), "1e400", true},
+        {Cell("1e-400"), 0, 0, 0, "1e-400", true},
         {Cell(), 0, 0, 0, "", false},
         {Cell(true), 1, 1, 1, "true", true},
         {Cell(false), 0, 0, 0, "false", false},
@@ -80,8 +88,23 @@ TEST(PairList, TakesOnlyGroupsOfDigitsAndCommas) {
         {"{{1,2}", {{"1", "2"}}},
         {"{1,2", {}},
         {"", {}},
+        {"{0105,4294967297}{99999999999999999999}", {{"0105", "4294967297"}, {"99999999999999999999"}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(TableCells::pairList(c.text), c.groups) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TableCells::pairList(c.text), c.groups) << c.text;
+        // The integer form holds the same groups, each run converted as its text is.
+        const DigitGroups ints = DigitGroups::parse(c.text);
+        ASSERT_EQ(ints.size(), c.groups.size()) << c.text;
+        std::size_t i = 0;
+        for (const auto g : ints) {
+            ASSERT_EQ(g.size(), c.groups[i].size()) << c.text;
+            for (std::size_t k = 0; k < g.size(); ++k)
+                EXPECT_EQ(g[k], TableCells::toInt(c.groups[i][k])) << c.text;
+            EXPECT_EQ(TableCells::at(ints[i], g.size()), 0);
+            ++i;
+        }
+    }
+    EXPECT_EQ(DigitGroups::parse("{0105,4294967297}")[0][1], 1);  // wrapped to 32 bits
 }
 
 TEST(PairList, DigitRunsAndCompositeKeys) {

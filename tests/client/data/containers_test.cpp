@@ -78,6 +78,30 @@ TEST(HashMap, ManyKeysSurviveGrowthAndRemovalInOrder) {
     EXPECT_EQ(lists.find(1), nullptr);
 }
 
+TEST(HashMap, KeepsOrderAndFindsEveryKeyAfterMostAreRemoved) {
+    // Removing most keys leaves gaps that the next additions drop; lookups must follow the moves.
+    HashMap<std::int32_t, int> m;
+    for (int i = 0; i < 300; ++i) m.put(i * 7919, i);
+    for (int i = 0; i < 300; ++i)
+        if (i % 10 != 3) m.remove(i * 7919);
+    for (int i = 300; i < 320; ++i) m.put(i * 7919, i);
+    std::vector<int> expected;
+    for (int i = 3; i < 300; i += 10) expected.push_back(i);
+    for (int i = 300; i < 320; ++i) expected.push_back(i);
+    EXPECT_EQ(m.values(), expected);
+    for (int i = 0; i < 320; ++i) EXPECT_EQ(m.containsKey(i * 7919), i >= 300 || i % 10 == 3) << i;
+    // A range walk may remove the entries it passes.
+    std::vector<std::int32_t> walked;
+    for (const auto& [k, v] : m) {
+        walked.push_back(v);
+        m.remove(k);
+    }
+    EXPECT_EQ(walked, expected);
+    EXPECT_TRUE(m.isEmpty());
+    m.put(5, 1);
+    EXPECT_EQ(m.keys(), (std::vector<std::int32_t>{5}));
+}
+
 TEST(HashMap, CloneSharesValuesButNotEntries) {
     HashMap<int, std::shared_ptr<int>> m;
     m.put(1, std::make_shared<int>(10));

@@ -211,7 +211,7 @@ TEST_F(Model, BattleUnitsTakeSeatsTeamsAndHitPointBonus) {
     hero.skill2 = 1;
     EXPECT_EQ(HeroDataMgr::bonusHp(hero), 1400);
     TollgateData stage;
-    stage.monsters = {{"40001", "1"}, {"777", "2"}};
+    stage.monsters = {{40001, 1}, {777, 2}};
     roster->createMonsters(stage);
     auto m = roster->battleHeros.getValue(21);
     ASSERT_TRUE(m);

@@ -179,7 +179,7 @@ TEST(StageTables, RewardsNightmareGoodsAndGifts) {
     EXPECT_EQ(t->nightmareData()->id, 20005);
     EXPECT_EQ(t->nightmareData()->castNightmareGoods(), nullptr);
     ASSERT_EQ(t->monsters.size(), 2u);
-    EXPECT_EQ(t->monsters[1][0], "40002");
+    EXPECT_EQ(t->monsters[1][0], 40002);
     EXPECT_EQ(ZRTollgateGIftData::getTollgateGift(6)->id1, 10);
     EXPECT_EQ(ZRTollgateGIftData::getTollgateGift(10)->id1, 10);
     EXPECT_EQ(ZRTollgateGIftData::getTollgateGift(16), nullptr);

@@ -194,8 +194,8 @@ TEST_F(SignIn, ADaysRewardsListCoinsDiamondsHeroesThenItems) {
     game::data::SignData row;
     row.coin = 300;
     row.diamond = 20;
-    row.hero = {{"999999", "3"}, {std::to_string(heroKey), "0"}};
-    row.tid_num = {{std::to_string(itemKey), "4"}, {"999999", "1"}};
+    row.hero = {{999999, 3}, {heroKey, 0}};
+    row.tid_num = {{itemKey, 4}, {999999, 1}};
     const auto icons = LoginRewardDlg::rewardsOf(row);
     ASSERT_EQ(icons.size(), 4u);
     const struct {

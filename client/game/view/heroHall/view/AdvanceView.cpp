@@ -20,23 +20,13 @@ namespace game::view::heroHall::view {
 
 using L = viewBase::WidgetLayout;
 
-namespace {
-std::int32_t number(const std::string& s) {
-    try {
-        return static_cast<std::int32_t>(std::stol(s));
-    } catch (...) {
-        return 0;
-    }
-}
-}  // namespace
-
 std::optional<AdvanceView::Cost> AdvanceView::costOf(std::int32_t quality) {
     auto row = game::data::PurgeData::hash.getValue(quality);
     if (!row) return std::nullopt;
     Cost c;
     if (!row->materials.empty() && row->materials[0].size() >= 2) {
-        c.material = number(row->materials[0][0]);
-        c.count = number(row->materials[0][1]);
+        c.material = row->materials[0][0];
+        c.count = row->materials[0][1];
     }
     c.payType = row->type;
     c.price = row->num;
