@@ -14,8 +14,9 @@ namespace game::manager {
 AssetMgr::AssetMgr()
     : fonts_(std::make_shared<engine::FontRegistry>()), audio_(engine::AudioEngine::create()) {
     setFontRegistry(fonts_);
-    // The texts of the screens go below the art of the common atlas, so that they draw with it.
-    setTextPageAtlas("ui", 2048);
+    // The texts of the screens go below the art of the common atlas, so that they draw with it; 512 rows
+    // hold every screen's texts (a fuller screen opens a page of its own) at 4 MB instead of 16.
+    setTextPageAtlas("ui", 512);
     setAudio(audio_);
     for (const auto& [name, file] : utils::ConverURL::update_dic) addOverride(name, file.string());
 }
