@@ -1,5 +1,6 @@
 #include "engine/codec/Amf3TableReader.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/codec/Amf3Marker.h"
@@ -28,7 +29,8 @@ private:
 };
 
 Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits limits)
-    : Amf3Input(bytes), limits_(limits) {
+    : Amf3Input(bytes), limits_(limits), ownRefs_(std::make_unique<Refs>()), refs_(ownRefs_.get()) {
+    refs_->idOfEmpty = kNoId;
     if (data_.empty() || data_[0] != amf3::Array) {
         // Not an array: the generic reader names what it is (or why it does not decode).
         Value v = Amf3Reader::decode(bytes, nullptr, limits);
@@ -51,6 +53,33 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
     }
     need(dense, "array elements");
     rows_ = dense;
+}
+
+Amf3TableReader::Amf3TableReader(const Amf3TableReader& indexed, std::size_t first, std::size_t last)
+    : Amf3Input(indexed.data_), limits_(indexed.limits_), depth_(1), replay_(true), refs_(indexed.refs_) {
+    last = std::min(last, indexed.indexedRows());
+    rows_ = last;
+    row_ = std::min(first, last);
+    if (row_ < last) {
+        const Start& s = indexed.starts_[row_];
+        pos_ = s.pos;
+        stringCount_ = s.strings;
+        traitCount_ = s.traits;
+        slotCount_ = s.slots;
+    }
+    seenInRow_.assign(refs_->names.size(), 0);
+    posInRow_.assign(refs_->names.size(), 0);
+}
+
+void Amf3TableReader::index() {
+    // Each row takes at least two bytes (marker and header), so the claimed count is bounded.
+    starts_.reserve(std::min(rows_ - row_, (data_.size() - pos_) / 2));
+    while (row_ < rows_) {
+        const Start s{pos_, static_cast<std::uint32_t>(stringCount_), static_cast<std::uint32_t>(traitCount_),
+                      static_cast<std::uint32_t>(slotCount_)};
+        readRow<true>();
+        starts_.push_back(s);
+    }
 }
 
 [[gnu::always_inline]] inline Amf3TableReader::Member& Amf3TableReader::addMember() {
@@ -79,9 +108,10 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
         if (i >= stringCount_)
             fail("string reference " + std::to_string(i) + " out of range of " +
                  std::to_string(stringCount_));
-        charge(strings_[i].size());
+        const std::string_view s = refs_->strings[i];
+        charge(s.size());
         if (index) *index = i;
-        return strings_[i];
+        return s;
     }
     std::size_t n = h >> 1;
     if (index) *index = kNoIndex;
@@ -90,7 +120,7 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
     charge(n);
     std::string_view s(reinterpret_cast<const char*>(data_.data() + pos_), n);
     pos_ += n;
-    if (stringCount_ == strings_.size()) strings_.push_back(s);
+    if (stringCount_ == refs_->strings.size()) refs_->strings.push_back(s);
     if (index) *index = stringCount_;
     ++stringCount_;
     return s;
@@ -98,7 +128,7 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
 
 std::size_t Amf3TableReader::addSlot(std::uint8_t marker, std::size_t pos, std::size_t strings,
                                      std::size_t traits) {
-    if (slotCount_ == slots_.size()) slots_.push_back(Slot{marker, pos, strings, traits});
+    if (slotCount_ == refs_->slots.size()) refs_->slots.push_back(Slot{marker, pos, strings, traits});
     return slotCount_++;
 }
 
@@ -115,8 +145,9 @@ std::size_t Amf3TableReader::readTraits(std::uint32_t h) {
                  std::to_string(traitCount_));
         return index;
     }
-    const bool known = traitCount_ < traits_.size();
-    Traits t{traitNames_.size(), 0, false, false, {}};
+    Refs& refs = *refs_;
+    const bool known = traitCount_ < refs.traits.size();
+    Traits t{refs.traitNames.size(), 0, false, false, {}};
     if (h & 4) {
         t.externalizable = true;
         t.className = readString();
@@ -130,12 +161,12 @@ std::size_t Amf3TableReader::readTraits(std::uint32_t h) {
             std::size_t index = kNoIndex;
             std::string_view name = readString(&index);
             if (!known) {
-                traitNames_.push_back(name);
-                traitNameIds_.push_back(index);
+                refs.traitNames.push_back(name);
+                refs.traitNameIds.push_back(index);
             }
         }
     }
-    if (!known) traits_.push_back(t);
+    if (!known) refs.traits.push_back(t);
     return traitCount_++;
 }
 
@@ -262,14 +293,14 @@ void Amf3TableReader::skipObject() {
     const std::size_t strings = stringCount_, traits = traitCount_;
     std::uint32_t h = readU29();
     if (!(h & 1)) return checkRef(h >> 1);
-    std::size_t ti = readTraits(h);
-    if (traits_[ti].externalizable)
-        fail("unknown externalizable class '" + std::string(traits_[ti].className) + "'");
+    const Traits& t = refs_->traits[readTraits(h)];
+    if (t.externalizable) fail("unknown externalizable class '" + std::string(t.className) + "'");
     addSlot(amf3::Object, header, strings, traits);
     Nest nest(*this);
-    const std::size_t sealed = traits_[ti].sealed;
+    const std::size_t sealed = t.sealed;
+    const bool dynamic = t.dynamic;
     for (std::size_t i = 0; i < sealed; ++i) skipValue();
-    if (traits_[ti].dynamic)
+    if (dynamic)
         for (;;) {
             if (readString().empty()) break;
             skipValue();
@@ -356,6 +387,11 @@ const char* Amf3TableReader::kindOf(std::uint8_t marker) const {
 }
 
 bool Amf3TableReader::next() {
+    return readRow<false>();
+}
+
+template <bool Lean>
+bool Amf3TableReader::readRow() {
     if (row_ >= rows_) return false;
     const std::size_t index = row_++;
     countValue();
@@ -366,15 +402,15 @@ bool Amf3TableReader::next() {
         std::uint32_t h = readU29();
         if (!(h & 1)) {
             checkRef(h >> 1);
-            const std::uint8_t kind = slots_[h >> 1].marker;
+            const std::uint8_t kind = refs_->slots[h >> 1].marker;
             if (kind != amf3::Object)
                 throw Error("table row " + std::to_string(index) + " is not an object but " + kindOf(kind));
-            replayRow(h >> 1);
+            replayRow<Lean>(h >> 1);
             return true;
         }
         pos_ = header;
         if (marker == amf3::Object) {
-            readRowObject(header);
+            readRowObject<Lean>(header);
             return true;
         }
     }
@@ -383,43 +419,59 @@ bool Amf3TableReader::next() {
     throw Error("table row " + std::to_string(index) + " is not an object but " + kindOf(marker));
 }
 
+template <bool Lean>
 void Amf3TableReader::replayRow(std::size_t slot) {
-    const Slot s = slots_[slot];
-    const std::size_t back = pos_;
+    const Slot s = refs_->slots[slot];
+    struct Restore {
+        Amf3TableReader& r;
+        bool replay;
+        std::size_t pos, strings, traits, slots;
+        ~Restore() {
+            r.replay_ = replay;
+            r.pos_ = pos;
+            r.stringCount_ = strings;
+            r.traitCount_ = traits;
+            r.slotCount_ = slots;
+        }
+    } restore{*this, replay_, pos_, stringCount_, traitCount_, slotCount_};
     replay_ = true;
     stringCount_ = s.strings;
     traitCount_ = s.traits;
     slotCount_ = slot;
-    struct Restore {
-        Amf3TableReader& r;
-        std::size_t back;
-        ~Restore() {
-            r.replay_ = false;
-            r.stringCount_ = r.strings_.size();
-            r.traitCount_ = r.traits_.size();
-            r.slotCount_ = r.slots_.size();
-            r.pos_ = back;
-        }
-    } restore{*this, back};
-    readRowObject(s.pos);
+    readRowObject<Lean>(s.pos);
 }
 
+template <bool Lean>
 void Amf3TableReader::readRowObject(std::size_t headerPos) {
     pos_ = headerPos;
     const std::size_t strings = stringCount_, traits = traitCount_;
     std::uint32_t h = readU29();
-    std::size_t ti = readTraits(h);
-    if (traits_[ti].externalizable)
-        fail("unknown externalizable class '" + std::string(traits_[ti].className) + "'");
+    const Traits t = refs_->traits[readTraits(h)];
+    if (t.externalizable) fail("unknown externalizable class '" + std::string(t.className) + "'");
     addSlot(amf3::Object, headerPos, strings, traits);
     Nest nest(*this);
+    if constexpr (Lean) {
+        // Only the names: the values are walked for their checks and references.
+        nameSealed(t);
+        for (std::size_t i = 0; i < t.sealed; ++i) skipValue();
+        if (t.dynamic)
+            for (;;) {
+                std::size_t index = kNoIndex;
+                std::string_view key = readString(&index);
+                if (key.empty()) break;
+                if (index >= refs_->idOfString.size() || refs_->idOfString[index] == kNoId) nameIdOf(key, index);
+                skipValue();
+            }
+        return;
+    }
     memberCount_ = 0;
     ++stamp_;
-    const Traits t = traits_[ti];
+    const std::string_view* names = refs_->traitNames.data() + t.firstName;
+    const std::size_t* nameIndices = refs_->traitNameIds.data() + t.firstName;
     for (std::size_t i = 0; i < t.sealed; ++i) {
         // The cell is read into its place: copying it right after its byte stores would stall.
         readCell(addMember().cell);
-        placeMember(traitNames_[t.firstName + i], traitNameIds_[t.firstName + i], false);
+        placeMember(names[i], nameIndices[i], false);
     }
     if (t.dynamic)
         for (;;) {
@@ -431,28 +483,45 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
         }
 }
 
-std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t stringIndex) {
-    if (stringIndex != kNoIndex && stringIndex < idOfString_.size() && idOfString_[stringIndex] != kNoId)
-        return idOfString_[stringIndex];
-    auto [it, added] = idOfName_.emplace(name, static_cast<std::uint32_t>(names_.size()));
-    if (added) {
-        names_.push_back(name);
-        seenInRow_.push_back(0);
-        posInRow_.push_back(0);
+void Amf3TableReader::nameSealed(const Traits& t) {
+    const Refs& refs = *refs_;
+    for (std::size_t i = t.firstName; i < t.firstName + t.sealed; ++i) {
+        const std::size_t index = refs.traitNameIds[i];
+        const bool named = index == kNoIndex ? refs.idOfEmpty != kNoId
+                                             : index < refs.idOfString.size() && refs.idOfString[index] != kNoId;
+        if (!named) nameIdOf(refs.traitNames[i], index);
     }
-    if (stringIndex != kNoIndex) {
-        if (stringIndex >= idOfString_.size()) idOfString_.resize(stringIndex + 1, kNoId);
-        idOfString_[stringIndex] = it->second;
+}
+
+std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t stringIndex) {
+    Refs& refs = *refs_;
+    if (stringIndex != kNoIndex && stringIndex < refs.idOfString.size() && refs.idOfString[stringIndex] != kNoId)
+        return refs.idOfString[stringIndex];
+    if (stringIndex == kNoIndex && refs.idOfEmpty != kNoId) return refs.idOfEmpty;
+    auto [it, added] = refs.idOfName.emplace(name, static_cast<std::uint32_t>(refs.names.size()));
+    if (added) refs.names.push_back(name);
+    if (refs.names.size() > seenInRow_.size()) {
+        seenInRow_.resize(refs.names.size(), 0);
+        posInRow_.resize(refs.names.size(), 0);
+    }
+    if (stringIndex == kNoIndex) {
+        refs.idOfEmpty = it->second;
+    } else {
+        if (stringIndex >= refs.idOfString.size()) refs.idOfString.resize(stringIndex + 1, kNoId);
+        refs.idOfString[stringIndex] = it->second;
     }
     return it->second;
 }
 
 [[gnu::always_inline]] inline void Amf3TableReader::placeMember(std::string_view name,
                                                                 std::size_t stringIndex, bool dynamic) {
-    // A name read before by its string table index (no index is above every size).
-    const std::uint32_t id = stringIndex < idOfString_.size() && idOfString_[stringIndex] != kNoId
-                                 ? idOfString_[stringIndex]
-                                 : nameIdOf(name, stringIndex);
+    // A name read before by its string table index (no index is above every size); a range of an
+    // indexed table finds every name here.
+    const Refs& refs = *refs_;
+    const std::uint32_t id = stringIndex < refs.idOfString.size() && refs.idOfString[stringIndex] != kNoId
+                                 ? refs.idOfString[stringIndex]
+                             : stringIndex == kNoIndex && refs.idOfEmpty != kNoId ? refs.idOfEmpty
+                                                                                  : nameIdOf(name, stringIndex);
     const auto last = static_cast<std::uint32_t>(memberCount_ - 1);
     if (seenInRow_[id] == stamp_) [[unlikely]] {
         // A dynamic member replaces the first of its name; a repeated sealed name stays a member.

@@ -23,6 +23,17 @@ public:
     // earliest failing task is rethrown. With one thread the tasks run in order on the caller.
     void run(unsigned threads, const Run& run) const;
 
+    // Runs `piece(i)` for every i below `pieces`. Called from a task of run() on several threads, the
+    // pieces go to the workers that are idle (before any task that is ready) and to the caller, which
+    // runs only its own pieces until all are done; anywhere else they run in order on the caller. Once a
+    // piece throws, no later piece starts, and the exception of the earliest failing piece is rethrown
+    // after the started ones end.
+    static void fork(std::size_t pieces, const std::function<void(std::size_t piece)>& piece);
+    // The threads of the run whose task calls this, or 1 outside a run on several threads.
+    static unsigned threadsHere();
+
+    struct Pool;  // the state of a run on several threads
+
 private:
     struct Task {
         double cost = 0;

@@ -50,14 +50,17 @@ public:
     }
 
     // Reads one table straight into new Rows, each column onto the field of its name, and hands
-    // each row to `take` in table order.
+    // each row to `take` in table order (a large table is read on several threads, see forEachSplit).
     template <class Row, class Take>
     static void readRows(const engine::ByteArray& bytes, Take take) {
-        TableRows::forEach(bytes, Row::table(), {}, [&](const TableRows::Row& cells) {
-            auto row = std::make_shared<Row>();
-            cells.assign(*row);
-            take(std::move(row));
-        });
+        TableRows::forEachSplit(
+            bytes, Row::table(), {},
+            [](const TableRows::Row& cells) {
+                auto row = std::make_shared<Row>();
+                cells.assign(*row);
+                return row;
+            },
+            take);
     }
 
     // The value of the named field as a map key of type K (int32_t or std::string).

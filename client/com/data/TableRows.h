@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "client/com/data/RowObject.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/core/TaskGraph.h"
 
 namespace com::data {
 
@@ -88,6 +91,65 @@ public:
         const Cells cells(rows);
         while (rows.next()) fn(cells);
     }
+
+    // As forEach with `fn(row) = commit(make(row))`, for a table whose `make(const Row&)` builds a record
+    // from its row alone, touching nothing shared. Inside a task of a run on several threads, a large
+    // table is read in ranges of rows on the idle workers (engine::TaskGraph::fork), each range with its
+    // own RowAssigner, and `commit` then takes the records on the calling thread in file order. It fails
+    // as forEach does: at the first row in file order that fails, after the records before it were
+    // committed.
+    template <class Make, class Commit>
+    static void forEachSplit(const engine::ByteArray& bytes, const FieldTable& table,
+                             std::initializer_list<std::string_view> skip, Make make, Commit commit) {
+        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
+        const unsigned threads = engine::TaskGraph::threadsHere();
+        if (!worthSplitting(bytes.length(), threads)) {
+            RowAssigner assigner(table, skip);
+            const Row row(rows, assigner);
+            while (rows.next()) commit(make(row));
+            return;
+        }
+        std::exception_ptr badRow;  // the first row the index could not read
+        try {
+            rows.index();
+        } catch (...) {
+            badRow = std::current_exception();
+        }
+        const std::vector<std::size_t> first = rangesOf(rows, threads);
+        using Record = decltype(make(std::declval<const Row&>()));
+        std::vector<std::vector<Record>> made(first.size() - 1);
+        std::vector<std::exception_ptr> failed(made.size());
+        try {
+            engine::TaskGraph::fork(made.size(), [&](std::size_t piece) {
+                engine::Amf3TableReader range(rows, first[piece], first[piece + 1]);
+                RowAssigner assigner(table, skip);
+                const Row row(range, assigner);
+                made[piece].reserve(first[piece + 1] - first[piece]);
+                try {
+                    while (range.next()) made[piece].push_back(make(row));
+                } catch (...) {
+                    // The records before the failing row are kept for the commit; the later ranges need
+                    // not start.
+                    failed[piece] = std::current_exception();
+                    throw;
+                }
+            });
+        } catch (...) {
+        }
+        for (std::size_t piece = 0; piece < made.size(); ++piece) {
+            for (auto& r : made[piece]) commit(std::move(r));
+            if (failed[piece]) std::rethrow_exception(failed[piece]);
+        }
+        if (badRow) std::rethrow_exception(badRow);
+    }
+
+private:
+    // Whether a table of this size is read in ranges on a run of `threads`: the index is a serial walk
+    // of its own, worth it only where the rows' work is large.
+    static bool worthSplitting(std::size_t bytes, unsigned threads);
+    // The first row of each range of an indexed table and, last, the row count: ranges of about equal
+    // bytes, a few for each thread so that busy threads hold none back.
+    static std::vector<std::size_t> rangesOf(const engine::Amf3TableReader& rows, unsigned threads);
 };
 
 }  // namespace com::data

@@ -26,9 +26,10 @@ std::vector<std::string> split(std::string_view s, char sep) {
 }  // namespace
 
 void MainLineData::init(const engine::ByteArray& bytes) {
-    std::string scratch;
-    com::data::TableRows::forEach(
-        bytes, table(), {"chapterScope", "points_point"}, [&](const com::data::TableRows::Row& obj) {
+    com::data::TableRows::forEachSplit(
+        bytes, table(), {"chapterScope", "points_point"},
+        [](const com::data::TableRows::Row& obj) {
+            std::string scratch;
             auto row = std::make_shared<MainLineData>();
             obj.assign(*row);
             if (obj.isNull("chapterScope"))
@@ -48,7 +49,11 @@ void MainLineData::init(const engine::ByteArray& bytes) {
                 row->points_point.emplace(com::data::number::parse(x),
                                           com::data::number::parse(y.substr(0, y.find(','))));
             }
-            points().put(row->id, row);
+            return row;
+        },
+        [](std::shared_ptr<MainLineData> row) {
+            const std::int32_t id = row->id;
+            points().put(id, std::move(row));
         });
     std::vector<std::shared_ptr<MainLineData>> chapters;
     for (const auto& [k, r] : points())

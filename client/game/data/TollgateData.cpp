@@ -19,16 +19,21 @@ COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, pr
                 nightmare_star, strength)
 
 void TollgateData::init(const engine::ByteArray& bytes) {
-    std::string scratch;
-    com::data::TableRows::forEach(bytes, table(), {"monsters", "consume", "help_hero"},
-                                  [&](const com::data::TableRows::Row& obj) {
-                                      auto row = std::make_shared<TollgateData>();
-                                      obj.assign(*row);
-                                      row->monsters = DigitGroups::parse(obj.textOf("monsters", scratch));
-                                      row->consume = DigitGroups::parse(obj.textOf("consume", scratch));
-                                      row->help_hero = DigitGroups::parse(obj.textOf("help_hero", scratch));
-                                      hash.put(row->id, row);
-                                  });
+    com::data::TableRows::forEachSplit(
+        bytes, table(), {"monsters", "consume", "help_hero"},
+        [](const com::data::TableRows::Row& obj) {
+            std::string scratch;
+            auto row = std::make_shared<TollgateData>();
+            obj.assign(*row);
+            row->monsters = DigitGroups::parse(obj.textOf("monsters", scratch));
+            row->consume = DigitGroups::parse(obj.textOf("consume", scratch));
+            row->help_hero = DigitGroups::parse(obj.textOf("help_hero", scratch));
+            return row;
+        },
+        [](std::shared_ptr<TollgateData> row) {
+            const std::int32_t id = row->id;
+            hash.put(id, std::move(row));
+        });
 }
 
 std::string TollgateData::tollgateName() const {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "TestBundle.h"
@@ -90,6 +91,74 @@ void expectSameRows(std::span<const std::uint8_t> bytes, const std::string& what
     }
 }
 
+
+// A row as a reader gives it: names, name ids and cells.
+struct ReadRow {
+    std::vector<std::string> names;
+    std::vector<std::uint32_t> ids;
+    std::vector<Cell> cells;
+};
+struct ReadTable {
+    std::vector<ReadRow> rows;
+    std::string error;
+};
+
+void take(const engine::Amf3TableReader& r, ReadTable& out) {
+    ReadRow row;
+    for (const auto& m : r.members()) {
+        row.names.emplace_back(m.name);
+        row.ids.push_back(m.nameId);
+        row.cells.push_back(com::data::RowAssigner::cell(m.cell));
+    }
+    out.rows.push_back(std::move(row));
+}
+
+ReadTable serialRead(std::span<const std::uint8_t> bytes, engine::Amf3Limits limits) {
+    ReadTable out;
+    try {
+        engine::Amf3TableReader r(bytes, limits);
+        while (r.next()) take(r, out);
+    } catch (const engine::Error& e) {
+        out.error = e.what();
+    }
+    return out;
+}
+
+// The table indexed, then read in ranges of `rangeRows` rows, each by a reader of its own.
+ReadTable splitRead(std::span<const std::uint8_t> bytes, std::size_t rangeRows, engine::Amf3Limits limits) {
+    ReadTable out;
+    std::optional<engine::Amf3TableReader> r;
+    try {
+        r.emplace(bytes, limits);
+        r->index();
+    } catch (const engine::Error& e) {
+        out.error = e.what();
+    }
+    if (!r) return out;
+    for (std::size_t first = 0; first < r->indexedRows(); first += rangeRows) {
+        engine::Amf3TableReader range(*r, first, first + rangeRows);
+        while (range.next()) take(range, out);
+    }
+    return out;
+}
+
+// The split read, in ranges of one row and of a few, gives the rows and the error of the serial read.
+void expectSplitLikeSerial(std::span<const std::uint8_t> bytes, const std::string& what,
+                           engine::Amf3Limits limits = {}) {
+    const ReadTable serial = serialRead(bytes, limits);
+    for (std::size_t rangeRows : {std::size_t{1}, std::size_t{3}}) {
+        const ReadTable split = splitRead(bytes, rangeRows, limits);
+        ASSERT_EQ(serial.error, split.error) << what;
+        ASSERT_EQ(serial.rows.size(), split.rows.size()) << what;
+        for (std::size_t r = 0; r < serial.rows.size(); ++r) {
+            ASSERT_EQ(serial.rows[r].names, split.rows[r].names) << what << " row " << r;
+            ASSERT_EQ(serial.rows[r].ids, split.rows[r].ids) << what << " row " << r;
+            for (std::size_t c = 0; c < serial.rows[r].cells.size(); ++c)
+                EXPECT_TRUE(sameCell(serial.rows[r].cells[c], split.rows[r].cells[c])) << what << " row " << r;
+        }
+    }
+}
+
 std::vector<std::uint8_t> encode(const engine::Value& v) {
     return engine::Amf3Writer().encode(v);
 }
@@ -108,6 +177,7 @@ TEST(OnePassTableReader, DemoBundleAndDamagedCopiesReadLikeTheGenericDecoder) {
     std::mt19937 rng(28);
     for (const auto& e : game::data::BundleWriter::split(demo)) {
         expectSameRows(e.data, e.name);
+        expectSplitLikeSerial(e.data, e.name);
         for (int v = 0; v < 40; ++v) {
             auto bytes = e.data;
             if (bytes.empty()) break;
@@ -117,6 +187,7 @@ TEST(OnePassTableReader, DemoBundleAndDamagedCopiesReadLikeTheGenericDecoder) {
                 for (int k = 0; k < 1 + v % 3; ++k) bytes[rng() % bytes.size()] ^= 1u << (rng() % 8);
             }
             expectSameRows(bytes, e.name + " variant " + std::to_string(v));
+            expectSplitLikeSerial(bytes, e.name + " variant " + std::to_string(v));
         }
     }
 }
@@ -138,6 +209,7 @@ TEST(OnePassTableReader, ReferencesSealedMembersAndNestedCellsReadLikeTheGeneric
     outer.asObject().set("inner", nested);
     engine::Value table = engine::Value::array({sealed, outer, nested, sealed, json(R"({"id": "9"})")});
     expectSameRows(encode(table), "shared rows");
+    expectSplitLikeSerial(encode(table), "shared rows");
 
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> crafted = {
         {"row referring to the open table", {0x09, 0x05, 0x01, 0x0A, 0x00, 0x0A, 0x00}},
@@ -148,13 +220,23 @@ TEST(OnePassTableReader, ReferencesSealedMembersAndNestedCellsReadLikeTheGeneric
         {"string reference out of range", {0x09, 0x03, 0x01, 0x0A, 0x0B, 0x01, 0x04, 0x04, 0x01, 0x01}},
         {"claimed rows past the end", {0x09, 0x7F, 0x01, 0x0A, 0x0B, 0x01, 0x01}},
     };
-    for (const auto& [what, bytes] : crafted) expectSameRows(bytes, what);
+    for (const auto& [what, bytes] : crafted) {
+        expectSameRows(bytes, what);
+        expectSplitLikeSerial(bytes, what);
+    }
 
     engine::Value deep = engine::Value::array();
     for (int i = 0; i < 300; ++i) deep = engine::Value::array({deep});
     engine::Value row = engine::Value::object();
     row.asObject().set("deep", deep);
     expectSameRows(engine::Amf3Writer(nullptr, 1000).encode(engine::Value::array({row})), "too deep");
+    expectSplitLikeSerial(engine::Amf3Writer(nullptr, 1000).encode(engine::Value::array({row})), "too deep");
+
+    // The limits count over the whole table, so a range far into it fails where the serial read does.
+    const auto shared = encode(table);
+    for (const auto& [what, limits] : std::vector<std::pair<const char*, engine::Amf3Limits>>{
+             {"values", {256, 14, 1024}}, {"bytes", {256, 1000, 6}}, {"depth", {2, 1000, 1024}}})
+        expectSplitLikeSerial(shared, std::string("limit of ") + what, limits);
 }
 
 namespace {

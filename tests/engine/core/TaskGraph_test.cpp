@@ -97,6 +97,76 @@ TEST(TaskGraph, TheEarliestFailingTaskWinsAndItsDependentsNeverStart) {
     EXPECT_FALSE(dependentRan);
 }
 
+// A task forks pieces: each runs once, on the idle workers as well as on the forking task's thread, and
+// the fork returns once all are done. With four threads the four pieces of the one task meet at once,
+// which they can only do on four threads; a piece may fork again.
+TEST(TaskGraph, ATaskForksPiecesOntoIdleWorkers) {
+    for (unsigned threads : {1u, 4u}) {
+        TaskGraph g;
+        g.add(1);
+        g.add(1);
+        std::vector<std::atomic<int>> runs(4 * 3);
+        std::mutex m;
+        std::condition_variable cv;
+        int met = 0;
+        bool allMet = false;
+        std::atomic<unsigned> seen{0};
+        g.run(threads, [&](std::size_t task, unsigned) {
+            EXPECT_EQ(TaskGraph::threadsHere(), threads);
+            if (task == 1) return;
+            TaskGraph::fork(4, [&](std::size_t piece) {
+                if (threads > 1) {
+                    std::unique_lock lock(m);
+                    if (++met == 4) allMet = true;
+                    cv.notify_all();
+                    cv.wait_for(lock, std::chrono::seconds(10), [&] { return allMet; });
+                }
+                TaskGraph::fork(3, [&](std::size_t sub) { ++runs[piece * 3 + sub]; });
+                ++seen;
+            });
+            EXPECT_EQ(seen, 4u);
+        });
+        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << i << " on " << threads;
+        if (threads > 1) {
+            EXPECT_TRUE(allMet);
+        }
+    }
+    EXPECT_EQ(TaskGraph::threadsHere(), 1u);
+}
+
+// The earliest failing piece's error is raised by the fork, once the pieces started have ended; no piece
+// after a failed one starts, so on one thread nothing runs after the first throw.
+TEST(TaskGraph, TheEarliestFailingPieceWins) {
+    for (unsigned threads : {1u, 2u, 8u}) {
+        TaskGraph g;
+        g.add(1);
+        std::vector<std::atomic<int>> runs(40);
+        std::string error;
+        g.run(threads, [&](std::size_t, unsigned) {
+            try {
+                TaskGraph::fork(runs.size(), [&](std::size_t piece) {
+                    ++runs[piece];
+                    // The later failure comes first on several threads: piece 9 waits for piece 30.
+                    if (piece == 9) {
+                        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                        while (threads > 1 && runs[30] == 0 && std::chrono::steady_clock::now() < until)
+                            std::this_thread::yield();
+                        throw engine::Error("piece 9");
+                    }
+                    if (piece == 30) throw engine::Error("piece 30");
+                });
+            } catch (const engine::Error& e) {
+                error = e.what();
+            }
+        });
+        EXPECT_EQ(error, "piece 9") << threads;
+        for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(runs[i], 1) << i << " on " << threads;
+        if (threads == 1) {
+            for (std::size_t i = 10; i < runs.size(); ++i) EXPECT_EQ(runs[i], 0) << i;
+        }
+    }
+}
+
 TEST(Log, ThreadsWriteThroughOneSinkAtATime) {
     std::vector<std::string> seen;  // no lock of its own: the log serialises the sink
     auto old = engine::log::setSink([&](engine::log::Level, std::string_view m) { seen.emplace_back(m); });
