@@ -41,6 +41,12 @@ put("amf3_reader", "object_dynamic", b"\x0a\x0b\x01" + s("name") + b"\x06" + s("
 row = b"\x0a\x23" + s("game.Row") + s("id") + s("name")
 put("amf3_reader", "table",
     b"\x09\x07\x01" + row + b"\x04\x01\x06" + s("a") + b"\x0a\x01\x04\x02\x06\x00" + b"\x0a\x04")
+# Tables: rows sharing strings and traits, a row that is an earlier row's cell, a row repeated by reference.
+put("amf3_table", "table",
+    b"\x09\x07\x01" + row + b"\x04\x01\x06" + s("a") + b"\x0a\x01\x04\x02\x06\x00" + b"\x0a\x04")
+put("amf3_table", "references",
+    b"\x09\x09\x01" + b"\x0a\x0b\x01" + s("id") + b"\x04\x01" + s("in") + b"\x0a\x01\x00\x04\x02\x01\x01"
+    + b"\x0a\x04" + b"\x0a\x02" + b"\x0a\x01\x00\x04\x03\x01")
 put("amf3_reader", "vectors",
     b"\x09\x09\x01\x0d\x05\x00" + struct.pack(">ii", 1, -1) + b"\x0e\x03\x01" + struct.pack(">I", 7)
     + b"\x0f\x03\x00" + struct.pack(">d", 0.25) + b"\x10\x05\x00" + s("fuzz.Pair") + b"\x01\x0a\x00")

@@ -459,7 +459,8 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
                 std::size_t index = kNoIndex;
                 std::string_view key = readString(&index);
                 if (key.empty()) break;
-                if (index >= refs_->idOfString.size() || refs_->idOfString[index] == kNoId) nameIdOf(key, index);
+                if (index >= refs_->idOfString.size() || refs_->idOfString[index] == kNoId)
+                    nameIdOf(key, index);
                 skipValue();
             }
         return;
@@ -487,15 +488,17 @@ void Amf3TableReader::nameSealed(const Traits& t) {
     const Refs& refs = *refs_;
     for (std::size_t i = t.firstName; i < t.firstName + t.sealed; ++i) {
         const std::size_t index = refs.traitNameIds[i];
-        const bool named = index == kNoIndex ? refs.idOfEmpty != kNoId
-                                             : index < refs.idOfString.size() && refs.idOfString[index] != kNoId;
+        const bool named = index == kNoIndex
+                               ? refs.idOfEmpty != kNoId
+                               : index < refs.idOfString.size() && refs.idOfString[index] != kNoId;
         if (!named) nameIdOf(refs.traitNames[i], index);
     }
 }
 
 std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t stringIndex) {
     Refs& refs = *refs_;
-    if (stringIndex != kNoIndex && stringIndex < refs.idOfString.size() && refs.idOfString[stringIndex] != kNoId)
+    if (stringIndex != kNoIndex && stringIndex < refs.idOfString.size() &&
+        refs.idOfString[stringIndex] != kNoId)
         return refs.idOfString[stringIndex];
     if (stringIndex == kNoIndex && refs.idOfEmpty != kNoId) return refs.idOfEmpty;
     auto [it, added] = refs.idOfName.emplace(name, static_cast<std::uint32_t>(refs.names.size()));
@@ -520,8 +523,9 @@ std::uint32_t Amf3TableReader::nameIdOf(std::string_view name, std::size_t strin
     const Refs& refs = *refs_;
     const std::uint32_t id = stringIndex < refs.idOfString.size() && refs.idOfString[stringIndex] != kNoId
                                  ? refs.idOfString[stringIndex]
-                             : stringIndex == kNoIndex && refs.idOfEmpty != kNoId ? refs.idOfEmpty
-                                                                                  : nameIdOf(name, stringIndex);
+                             : stringIndex == kNoIndex && refs.idOfEmpty != kNoId
+                                 ? refs.idOfEmpty
+                                 : nameIdOf(name, stringIndex);
     const auto last = static_cast<std::uint32_t>(memberCount_ - 1);
     if (seenInRow_[id] == stamp_) [[unlikely]] {
         // A dynamic member replaces the first of its name; a repeated sealed name stays a member.

@@ -36,7 +36,7 @@ public:
         readRows<Row>(bytes, [&](std::shared_ptr<Row> row) {
             if (!keyField) keyField = &fieldOf(*row, key);
             auto k = keyOf<typename Map::key_type>(FieldTable::get(*row, *keyField));
-            hash.put(std::move(k), std::move(row));
+            return hash.put(std::move(k), std::move(row));
         });
     }
 
@@ -45,7 +45,7 @@ public:
     static void initDataBy(const engine::ByteArray& bytes, Map& hash, KeyFn keyOfRow) {
         readRows<Row>(bytes, [&](std::shared_ptr<Row> row) {
             auto k = keyOfRow(*row);
-            hash.put(std::move(k), std::move(row));
+            return hash.put(std::move(k), std::move(row));
         });
     }
 

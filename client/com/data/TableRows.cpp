@@ -1,6 +1,9 @@
 #include "client/com/data/TableRows.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "client/com/data/RowAssigner.h"
 #include "engine/codec/Amf3TableReader.h"
@@ -8,20 +11,18 @@
 namespace com::data {
 
 namespace {
-// Below this a table reads serially: its index would cost more than the threads save.
-constexpr std::size_t kSplitBytes = std::size_t{1} << 20;
 constexpr unsigned kRangesPerThread = 4;
-constexpr std::size_t kMinRangeRows = 64;
 }  // namespace
 
 bool TableRows::worthSplitting(std::size_t bytes, unsigned threads) {
-    return threads > 1 && bytes >= kSplitBytes;
+    return threads > 1 && bytes >= splitSizes.bytes;
 }
 
 std::vector<std::size_t> TableRows::rangesOf(const engine::Amf3TableReader& rows, unsigned threads) {
     const std::size_t n = rows.indexedRows();
     std::vector<std::size_t> first{0};
-    const std::size_t ranges = std::clamp<std::size_t>(n / kMinRangeRows, 1, std::size_t{threads} * kRangesPerThread);
+    const std::size_t ranges = std::clamp<std::size_t>(n / std::max<std::size_t>(splitSizes.rows, 1), 1,
+                                                       std::size_t{threads} * kRangesPerThread);
     if (n > 0 && ranges > 1) {
         const std::size_t begin = rows.rowPosition(0), span = rows.rowPosition(n - 1) - begin;
         std::size_t row = 0;
@@ -42,6 +43,52 @@ std::vector<std::size_t> TableRows::rangesOf(const engine::Amf3TableReader& rows
     }
     first.push_back(n);
     return first;
+}
+
+void TableRows::inRanges(std::size_t ranges, const std::function<void(std::size_t)>& make,
+                         const std::function<void(std::size_t)>& commit) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::uint8_t> done(ranges, 0);
+    std::mutex m;
+    std::condition_variable madeOne;
+    auto makeOne = [&] {
+        const std::size_t range = next.fetch_add(1);
+        if (range >= ranges) return false;
+        make(range);
+        {
+            std::lock_guard lock(m);
+            done[range] = 1;
+        }
+        madeOne.notify_all();
+        return true;
+    };
+    engine::TaskGraph::fork(engine::TaskGraph::threadsHere(), [&](std::size_t piece) {
+        if (piece > 0) {
+            while (makeOne()) {
+            }
+            return;
+        }
+        // Ends the claims when the commits end, by an error or after the last range.
+        struct Stop {
+            std::atomic<std::size_t>& next;
+            std::size_t ranges;
+            ~Stop() { next = ranges; }
+        } stop{next, ranges};
+        for (std::size_t range = 0; range < ranges; ++range) {
+            for (;;) {
+                {
+                    std::unique_lock lock(m);
+                    if (done[range]) break;
+                    if (next >= ranges) {
+                        madeOne.wait(lock, [&] { return done[range] != 0; });
+                        break;
+                    }
+                }
+                makeOne();
+            }
+            commit(range);
+        }
+    });
 }
 
 std::vector<RowObject> TableRows::read(const engine::ByteArray& bytes) {

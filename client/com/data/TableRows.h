@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "client/com/data/RowAssigner.h"
@@ -19,6 +21,14 @@ namespace com::data {
 class TableRows {
 public:
     static std::vector<RowObject> read(const engine::ByteArray& bytes);
+
+    // The tables forEachSplit reads in ranges: from `bytes` up, in ranges of at least `rows` rows. Its
+    // index is a serial walk of its own, worth it only where the rows' work is large; tests lower it.
+    struct SplitSizes {
+        std::size_t bytes;
+        std::size_t rows;
+    };
+    static inline SplitSizes splitSizes{std::size_t{2} << 20, 64};
 
     // The cells of the current row of a one-pass read by column name, valid until the next row.
     class Cells {
@@ -95,7 +105,7 @@ public:
     // As forEach with `fn(row) = commit(make(row))`, for a table whose `make(const Row&)` builds a record
     // from its row alone, touching nothing shared. Inside a task of a run on several threads, a large
     // table is read in ranges of rows on the idle workers (engine::TaskGraph::fork), each range with its
-    // own RowAssigner, and `commit` then takes the records on the calling thread in file order. It fails
+    // own RowAssigner, while one thread commits the records range after range in file order. It fails
     // as forEach does: at the first row in file order that fails, after the records before it were
     // committed.
     template <class Make, class Commit>
@@ -117,39 +127,63 @@ public:
         }
         const std::vector<std::size_t> first = rangesOf(rows, threads);
         using Record = decltype(make(std::declval<const Row&>()));
+        using Dropped = decltype(commit(std::declval<Record>()));
         std::vector<std::vector<Record>> made(first.size() - 1);
         std::vector<std::exception_ptr> failed(made.size());
-        try {
-            engine::TaskGraph::fork(made.size(), [&](std::size_t piece) {
-                engine::Amf3TableReader range(rows, first[piece], first[piece + 1]);
+        // What the commits give back (the records they replace), freed on the threads of the run.
+        std::vector<std::conditional_t<std::is_void_v<Dropped>, char, Dropped>> dropped;
+        struct Free {
+            decltype(dropped)& d;
+            ~Free() { freeOnThreads(d); }
+        } free{dropped};
+        inRanges(
+            made.size(),
+            [&](std::size_t range) {
+                engine::Amf3TableReader reader(rows, first[range], first[range + 1]);
                 RowAssigner assigner(table, skip);
-                const Row row(range, assigner);
-                made[piece].reserve(first[piece + 1] - first[piece]);
+                const Row row(reader, assigner);
+                made[range].reserve(first[range + 1] - first[range]);
                 try {
-                    while (range.next()) made[piece].push_back(make(row));
+                    while (reader.next()) made[range].push_back(make(row));
                 } catch (...) {
-                    // The records before the failing row are kept for the commit; the later ranges need
-                    // not start.
-                    failed[piece] = std::current_exception();
-                    throw;
+                    failed[range] = std::current_exception();  // the records before it still count
                 }
+            },
+            [&](std::size_t range) {
+                for (auto& r : made[range]) {
+                    if constexpr (std::is_void_v<Dropped>)
+                        commit(std::move(r));
+                    else
+                        dropped.push_back(commit(std::move(r)));
+                }
+                std::vector<Record>().swap(made[range]);
+                if (failed[range]) std::rethrow_exception(failed[range]);
             });
-        } catch (...) {
-        }
-        for (std::size_t piece = 0; piece < made.size(); ++piece) {
-            for (auto& r : made[piece]) commit(std::move(r));
-            if (failed[piece]) std::rethrow_exception(failed[piece]);
-        }
         if (badRow) std::rethrow_exception(badRow);
     }
 
 private:
-    // Whether a table of this size is read in ranges on a run of `threads`: the index is a serial walk
-    // of its own, worth it only where the rows' work is large.
+    // Empties `values` in slices on the threads of the run.
+    template <class T>
+    static void freeOnThreads(std::vector<T>& values) {
+        const std::size_t slices = engine::TaskGraph::threadsHere();
+        engine::TaskGraph::fork(slices, [&](std::size_t slice) {
+            const std::size_t end = values.size() * (slice + 1) / slices;
+            for (std::size_t i = values.size() * slice / slices; i < end; ++i) values[i] = T{};
+        });
+        values.clear();
+    }
+
+    // Whether a table of this size is read in ranges on a run of `threads`.
     static bool worthSplitting(std::size_t bytes, unsigned threads);
     // The first row of each range of an indexed table and, last, the row count: ranges of about equal
     // bytes, a few for each thread so that busy threads hold none back.
     static std::vector<std::size_t> rangesOf(const engine::Amf3TableReader& rows, unsigned threads);
+    // `make(range)` for every range, on the threads of the run, and `commit(range)` for each in order on
+    // one of them, as soon as the range is made; the committing thread makes ranges while the next one
+    // is not done. `make` must not throw; once `commit` throws, no range starts and the error is raised.
+    static void inRanges(std::size_t ranges, const std::function<void(std::size_t)>& make,
+                         const std::function<void(std::size_t)>& commit);
 };
 
 }  // namespace com::data

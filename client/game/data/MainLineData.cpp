@@ -53,7 +53,7 @@ void MainLineData::init(const engine::ByteArray& bytes) {
         },
         [](std::shared_ptr<MainLineData> row) {
             const std::int32_t id = row->id;
-            points().put(id, std::move(row));
+            return points().put(id, std::move(row));
         });
     std::vector<std::shared_ptr<MainLineData>> chapters;
     for (const auto& [k, r] : points())

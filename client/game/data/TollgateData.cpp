@@ -32,7 +32,7 @@ void TollgateData::init(const engine::ByteArray& bytes) {
         },
         [](std::shared_ptr<TollgateData> row) {
             const std::int32_t id = row->id;
-            hash.put(id, std::move(row));
+            return hash.put(id, std::move(row));
         });
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/com/data/TableRows.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/game/data/BundleWriter.h"
 #include "client/game/data/DataDecompress.h"
@@ -47,5 +48,18 @@ inline bool decodeFile(const std::filesystem::path& file) {
     decode(bytes);
     return true;
 }
+
+// While it lives, every table that can be read in ranges of rows on several threads is, however small,
+// in ranges of at least `rows` rows.
+class SplitEveryTable {
+public:
+    explicit SplitEveryTable(std::size_t rows = 1) { com::data::TableRows::splitSizes = {0, rows}; }
+    ~SplitEveryTable() { com::data::TableRows::splitSizes = saved_; }
+    SplitEveryTable(const SplitEveryTable&) = delete;
+    SplitEveryTable& operator=(const SplitEveryTable&) = delete;
+
+private:
+    com::data::TableRows::SplitSizes saved_ = com::data::TableRows::splitSizes;
+};
 
 }  // namespace testdata

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -252,6 +253,12 @@ TEST(ParallelDecode, TheDemoBundleGivesTheTablesOfTheSerialRead) {
         ASSERT_EQ(decodeOn(8, bytes), "");
         EXPECT_EQ(allTables(), serial) << "run " << run;
     }
+    // The large tables read in ranges, each table's rows on several threads.
+    testdata::SplitEveryTable split;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_EQ(decodeOn(8, bytes), "");
+        EXPECT_EQ(allTables(), serial) << "split run " << run;
+    }
 }
 
 // The shop reads the item templates before "item" is read, the forge and the VIP rewards between "item"
@@ -306,8 +313,11 @@ TEST(ParallelDecode, TheFirstFailingEntryInFileOrderIsReported) {
           Case{"a failure before a damaged tail", withDamagedTail(twoFailures), "bundle entry 'tollgate': "},
           Case{"a damaged tail", goodThenDamaged,
                "bundle entry 'roleshow': data of 1000 bytes runs past the end of the data"}}) {
-        for (unsigned threads : {1u, 8u}) {
-            const std::string err = decodeOn(threads, c.bytes);
+        for (unsigned threads : {1u, 8u, 0u}) {
+            // 0: eight threads, every table read in ranges
+            std::optional<testdata::SplitEveryTable> split;
+            if (threads == 0) split.emplace();
+            const std::string err = decodeOn(threads ? threads : 8, c.bytes);
             EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.what << " on " << threads << ": " << err;
             EXPECT_EQ(Goods::goods.size(), 1u) << c.what;
         }

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TestBundle.h"
 #include "client/com/data/Data.h"
 #include "client/com/data/Fields.h"
 #include "client/com/data/TableRows.h"
@@ -28,7 +30,7 @@ public:
 };
 COM_DATA_FIELDS(Stage, com::data::Data, count, rate, text, flag)
 
-// About 1.3 MB of rows: texts that repeat (string references), two shapes of sealed traits (traits
+// 60000 rows: texts that repeat (string references), two shapes of sealed traits (traits
 // references), rows that are earlier rows or cells of earlier rows again (object references), reaching
 // back across any range. `change(i, row)` may alter row i.
 template <class Change>
@@ -69,42 +71,51 @@ struct Outcome {
 // made waits until a row of a later range was made, which happens only when ranges run at once.
 Outcome readSplit(const std::vector<std::uint8_t>& bytes, unsigned threads, bool meet = false) {
     Outcome out;
+    std::map<std::int32_t, std::shared_ptr<Stage>> byId;
     engine::ByteArray data(bytes);
     std::mutex m;
     std::condition_variable cv;
-    bool lateRowMade = false, waited = false;
+    bool lateRowMade = false, waited = false, metInTime = true;
+    const testdata::SplitEveryTable split(64);
     engine::TaskGraph g;
     g.add(1);
     try {
         g.run(threads, [&](std::size_t, unsigned) {
-            const auto committer = std::this_thread::get_id();
+            std::thread::id committer;  // all commits on one thread
             com::data::TableRows::forEachSplit(
                 data, Stage::table(), {"skipped"},
                 [&](const com::data::TableRows::Row& cells) {
                     auto row = std::make_shared<Stage>();
                     cells.assign(*row);
-                    if (row->text == "refuse") throw engine::Error("row " + std::to_string(row->id) + " refused");
+                    if (row->text == "refuse")
+                        throw engine::Error("row " + std::to_string(row->id) + " refused");
                     if (meet) {
                         std::unique_lock lock(m);
                         if (row->id > 40000) lateRowMade = true;
                         cv.notify_all();
                         if (!waited) {
                             waited = true;
-                            cv.wait_for(lock, std::chrono::seconds(20), [&] { return lateRowMade; });
+                            metInTime =
+                                cv.wait_for(lock, std::chrono::seconds(20), [&] { return lateRowMade; });
                         }
                     }
                     return row;
                 },
                 [&](std::shared_ptr<Stage> row) {
+                    if (out.committed.empty()) committer = std::this_thread::get_id();
                     EXPECT_EQ(std::this_thread::get_id(), committer);
                     out.committed.push_back(row->toString());
+                    // The record a repeated id replaces comes back, to be freed by the reader.
+                    auto& last = byId[row->id];
+                    std::swap(last, row);
+                    return row;
                 });
         });
     } catch (const engine::Error& e) {
         out.error = e.what();
     }
     if (meet) {
-        EXPECT_TRUE(lateRowMade) << "the ranges did not run at once";
+        EXPECT_TRUE(metInTime) << "the ranges did not run at once";
     }
     return out;
 }
@@ -113,7 +124,6 @@ Outcome readSplit(const std::vector<std::uint8_t>& bytes, unsigned threads, bool
 
 TEST(SplitTableRows, RangesOnSeveralThreadsCommitTheRecordsOfTheSerialRead) {
     const auto bytes = bigTable([](int, engine::Value&) {});
-    ASSERT_GT(bytes.size(), std::size_t{1} << 20);
     const Outcome serial = readSplit(bytes, 1);
     ASSERT_EQ(serial.error, "");
     ASSERT_GT(serial.committed.size(), 60000u);
@@ -131,13 +141,11 @@ TEST(SplitTableRows, TheFirstFailingRowInFileOrderWins) {
         const char* error = "";  // a part of the error
     };
     std::vector<Case> cases;
-    cases.push_back({"a column that is no field, late",
-                     bigTable([](int i, engine::Value& row) {
+    cases.push_back({"a column that is no field, late", bigTable([](int i, engine::Value& row) {
                          if (i == 25000) row.asObject().set("bogus", engine::Value(1));
                      }),
                      "column 'bogus' is not a field of Stage"});
-    cases.push_back({"a refused row before a bad column",
-                     bigTable([](int i, engine::Value& row) {
+    cases.push_back({"a refused row before a bad column", bigTable([](int i, engine::Value& row) {
                          if (i == 13) row.asObject().set("text", engine::Value("refuse"));
                          if (i == 29000) row.asObject().set("bogus", engine::Value(1));
                      }),

@@ -91,7 +91,6 @@ void expectSameRows(std::span<const std::uint8_t> bytes, const std::string& what
     }
 }
 
-
 // A row as a reader gives it: names, name ids and cells.
 struct ReadRow {
     std::vector<std::string> names;
@@ -154,7 +153,8 @@ void expectSplitLikeSerial(std::span<const std::uint8_t> bytes, const std::strin
             ASSERT_EQ(serial.rows[r].names, split.rows[r].names) << what << " row " << r;
             ASSERT_EQ(serial.rows[r].ids, split.rows[r].ids) << what << " row " << r;
             for (std::size_t c = 0; c < serial.rows[r].cells.size(); ++c)
-                EXPECT_TRUE(sameCell(serial.rows[r].cells[c], split.rows[r].cells[c])) << what << " row " << r;
+                EXPECT_TRUE(sameCell(serial.rows[r].cells[c], split.rows[r].cells[c]))
+                    << what << " row " << r;
         }
     }
 }
