@@ -467,12 +467,11 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
     }
     memberCount_ = 0;
     ++stamp_;
-    const std::string_view* names = refs_->traitNames.data() + t.firstName;
-    const std::size_t* nameIndices = refs_->traitNameIds.data() + t.firstName;
     for (std::size_t i = 0; i < t.sealed; ++i) {
-        // The cell is read into its place: copying it right after its byte stores would stall.
+        // The cell is read into its place: copying it right after its byte stores would stall. A nested
+        // cell may add traits, so the names are looked up after it.
         readCell(addMember().cell);
-        placeMember(names[i], nameIndices[i], false);
+        placeMember(refs_->traitNames[t.firstName + i], refs_->traitNameIds[t.firstName + i], false);
     }
     if (t.dynamic)
         for (;;) {
