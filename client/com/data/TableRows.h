@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -23,12 +24,14 @@ public:
     static std::vector<RowObject> read(const engine::ByteArray& bytes);
 
     // The tables forEachSplit reads in ranges: from `bytes` up, in ranges of at least `rows` rows. Its
-    // index is a serial walk of its own, worth it only where the rows' work is large; tests lower it.
+    // index is a serial walk of its own, worth it only where the rows' work is large and the threads
+    // are free: on a loaded machine the 16 MB bench bundle decodes about a tenth slower split from 2 MB
+    // than not split, so no table is split until an idle machine shows it pays. Tests lower it.
     struct SplitSizes {
         std::size_t bytes;
         std::size_t rows;
     };
-    static inline SplitSizes splitSizes{std::size_t{2} << 20, 64};
+    static inline SplitSizes splitSizes{SIZE_MAX, 64};
 
     // The cells of the current row of a one-pass read by column name, valid until the next row.
     class Cells {

@@ -237,9 +237,17 @@ TEST(OnePassTableReader, ReferencesSealedMembersAndNestedCellsReadLikeTheGeneric
 
     // The limits count over the whole table, so a range far into it fails where the serial read does.
     const auto shared = encode(table);
-    for (const auto& [what, limits] : std::vector<std::pair<const char*, engine::Amf3Limits>>{
-             {"values", {256, 14, 1024}}, {"bytes", {256, 1000, 6}}, {"depth", {2, 1000, 1024}}})
+    struct Limit {
+        const char* what;
+        engine::Amf3Limits limits;
+        const char* error;
+    };
+    for (const auto& [what, limits, error] : {Limit{"values", {256, 14, 1024}, "more than 14 values"},
+                                              Limit{"bytes", {256, 1000, 6}, "more than 6 bytes"},
+                                              Limit{"depth", {2, 1000, 1024}, "nesting deeper"}}) {
+        EXPECT_NE(serialRead(shared, limits).error.find(error), std::string::npos) << what;
         expectSplitLikeSerial(shared, std::string("limit of ") + what, limits);
+    }
 }
 
 namespace {
