@@ -53,26 +53,12 @@ public:
     std::span<const std::uint8_t> span() const { return {base(), size()}; }
     std::span<const std::uint8_t> remaining() const { return {base() + pos_, bytesAvailable()}; }
 
-    std::uint8_t readU8() {
-        need(1, "u8");
-        return base()[pos_++];
-    }
+    std::uint8_t readU8() { return u8<false>(); }
     std::int8_t readI8() { return static_cast<std::int8_t>(readU8()); }
     bool readBool() { return readU8() != 0; }
-    std::uint16_t readU16() {
-        need(2, "u16");
-        const std::uint8_t* p = base() + pos_;
-        pos_ += 2;
-        return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-    }
+    std::uint16_t readU16() { return u16<false>(); }
     std::int16_t readI16() { return static_cast<std::int16_t>(readU16()); }
-    std::uint32_t readU32() {
-        need(4, "u32");
-        const std::uint8_t* p = base() + pos_;
-        pos_ += 4;
-        return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-               std::uint32_t{p[3]};
-    }
+    std::uint32_t readU32() { return u32<false>(); }
     std::int32_t readI32() { return static_cast<std::int32_t>(readU32()); }
     float readF32();
     double readF64();
@@ -106,12 +92,42 @@ protected:
     explicit ByteArray(std::span<const std::uint8_t> viewed)
         : viewBase_(viewed.data()), viewSize_(viewed.size()), view_(true) {}
 
+    // The fixed-width reads. `View` is for the reads of a ByteView, which know whose bytes they read.
+    template <bool View>
+    std::uint8_t u8() {
+        need<View>(1, "u8");
+        return base<View>()[pos_++];
+    }
+    template <bool View>
+    std::uint16_t u16() {
+        need<View>(2, "u16");
+        const std::uint8_t* p = base<View>() + pos_;
+        pos_ += 2;
+        return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+    }
+    template <bool View>
+    std::uint32_t u32() {
+        need<View>(4, "u32");
+        const std::uint8_t* p = base<View>() + pos_;
+        pos_ += 4;
+        return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+               std::uint32_t{p[3]};
+    }
+
 private:
-    const std::uint8_t* base() const { return view_ ? viewBase_ : data_.data(); }
+    template <bool View = false>
+    const std::uint8_t* base() const {
+        if constexpr (View)
+            return viewBase_;
+        else
+            return view_ ? viewBase_ : data_.data();
+    }
     std::size_t size() const { return view_ ? viewSize_ : data_.size(); }
-    // The check stays inline on the read paths; the message is built out of line.
+    // The check stays inline on the read paths; the message is built out of line. A view's position
+    // never passes its end.
+    template <bool View = false>
     void need(std::size_t n, const char* what) const {
-        if (n > bytesAvailable()) [[unlikely]]
+        if (n > (View ? viewSize_ - pos_ : bytesAvailable())) [[unlikely]]
             overrun(n, what);
     }
     [[noreturn]] void overrun(std::size_t n, const char* what) const;

@@ -19,6 +19,15 @@ public:
     ByteView(const ByteView&) = delete;
     ByteView& operator=(const ByteView&) = delete;
 
+    // ByteArray's reads, spared the check of whose bytes they read.
+    std::uint8_t readU8() { return u8<true>(); }
+    std::int8_t readI8() { return static_cast<std::int8_t>(u8<true>()); }
+    bool readBool() { return u8<true>() != 0; }
+    std::uint16_t readU16() { return u16<true>(); }
+    std::int16_t readI16() { return static_cast<std::int16_t>(u16<true>()); }
+    std::uint32_t readU32() { return u32<true>(); }
+    std::int32_t readI32() { return static_cast<std::int32_t>(u32<true>()); }
+
     const std::vector<std::uint8_t>& data() const = delete;
     void clear() = delete;
     void setLength(std::size_t) = delete;
