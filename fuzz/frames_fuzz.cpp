@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <iterator>
 #include <string>
 
 #include "client/com/net/FrameReader.h"
 #include "client/game/net/data/AddCmd.h"
+#include "tests/client/net/FailureOf.h"
 
 namespace {
 
@@ -21,17 +21,6 @@ const com::net::CommandTable::Entry& entryFor(int cmd) {
     if (const auto* e = AddCmd::getClassByModule(cmd)) return *e;
     const auto& all = AddCmd::cmdData().entries();
     return std::next(all.begin(), static_cast<std::ptrdiff_t>(cmd % all.size()))->second;
-}
-
-// The error of a decode, or "" when it succeeds.
-template <class Decode>
-std::string failureOf(Decode&& decode) {
-    try {
-        decode();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
 }
 
 void decode(const com::net::FrameReader::Frame& frame) {

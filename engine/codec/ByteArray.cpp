@@ -7,14 +7,47 @@
 
 namespace engine {
 
+ByteArray::ByteArray(const ByteArray& other)
+    : data_(other.span().begin(), other.span().end()), pos_(other.pos_) {}
+
+ByteArray::ByteArray(ByteArray&& other) : pos_(other.pos_) {
+    if (other.view_)
+        data_.assign(other.viewBase_, other.viewBase_ + other.viewSize_);
+    else
+        data_ = std::move(other.data_);
+    other.pos_ = 0;
+}
+
+ByteArray& ByteArray::operator=(const ByteArray& other) {
+    if (view_) refuse("assigning");
+    if (this != &other) {
+        data_.assign(other.span().begin(), other.span().end());
+        pos_ = other.pos_;
+    }
+    return *this;
+}
+
+ByteArray& ByteArray::operator=(ByteArray&& other) {
+    if (view_) refuse("assigning");
+    if (this != &other) {
+        if (other.view_)
+            data_.assign(other.viewBase_, other.viewBase_ + other.viewSize_);
+        else
+            data_ = std::move(other.data_);
+        pos_ = other.pos_;
+        other.pos_ = 0;
+    }
+    return *this;
+}
+
 void ByteArray::setPosition(std::size_t pos) {
-    if (pos > data_.size())
-        throw Error("ByteArray: position " + std::to_string(pos) + " past length " +
-                    std::to_string(data_.size()));
+    if (pos > size())
+        throw Error("ByteArray: position " + std::to_string(pos) + " past length " + std::to_string(size()));
     pos_ = pos;
 }
 
 void ByteArray::setLength(std::size_t n) {
+    if (view_) refuse("resizing");
     data_.resize(n, 0);
     if (pos_ > n) pos_ = n;
 }
@@ -25,7 +58,13 @@ void ByteArray::overrun(std::size_t n, const char* what) const {
                 " left");
 }
 
+void ByteArray::refuse(const char* what) {
+    throw Error(std::string("ByteArray: ") + what + " of a view of bytes it does not own");
+}
+
 std::uint8_t* ByteArray::grow(std::size_t n) {
+    if (view_) [[unlikely]]
+        refuse("writing");
     if (pos_ + n > data_.size()) data_.resize(pos_ + n);
     std::uint8_t* p = data_.data() + pos_;
     pos_ += n;
@@ -53,21 +92,24 @@ std::string ByteArray::readUTF() {
 }
 std::string ByteArray::readUTFBytes(std::size_t n) {
     need(n, "string bytes");
-    std::string s(reinterpret_cast<const char*>(data_.data() + pos_), n);
+    std::string s(reinterpret_cast<const char*>(base() + pos_), n);
     pos_ += n;
     return s;
 }
 void ByteArray::readBytes(std::uint8_t* out, std::size_t n) {
     need(n, "bytes");
-    if (n) std::memcpy(out, data_.data() + pos_, n);
+    if (n) std::memcpy(out, base() + pos_, n);
     pos_ += n;
 }
 std::vector<std::uint8_t> ByteArray::readBytes(std::size_t n) {
+    const std::span<const std::uint8_t> s = readSpan(n);
+    return {s.begin(), s.end()};
+}
+std::span<const std::uint8_t> ByteArray::readSpan(std::size_t n) {
     need(n, "bytes");
-    std::vector<std::uint8_t> v(data_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                data_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    const std::span<const std::uint8_t> s{base() + pos_, n};
     pos_ += n;
-    return v;
+    return s;
 }
 
 void ByteArray::writeU8(std::uint8_t v) {

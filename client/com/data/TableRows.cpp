@@ -92,7 +92,7 @@ void TableRows::inRanges(std::size_t ranges, const std::function<void(std::size_
 }
 
 std::vector<RowObject> TableRows::read(const engine::ByteArray& bytes) {
-    engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
+    engine::Amf3TableReader rows(bytes.span());
     std::vector<RowObject> out;
     // Each row takes at least two bytes (marker and header), so the claimed count is bounded.
     out.reserve(std::min(rows.rowCount(), bytes.length() / 2));

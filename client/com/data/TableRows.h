@@ -91,7 +91,7 @@ public:
     template <class Fn>
     static void forEach(const engine::ByteArray& bytes, const FieldTable& table,
                         std::initializer_list<std::string_view> skip, Fn fn) {
-        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
+        engine::Amf3TableReader rows(bytes.span());
         RowAssigner assigner(table, skip);
         const Row row(rows, assigner);
         while (rows.next()) fn(row);
@@ -100,7 +100,7 @@ public:
     // Same for a table read cell by cell: `fn(const Cells&)` for each row.
     template <class Fn>
     static void forEach(const engine::ByteArray& bytes, Fn fn) {
-        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
+        engine::Amf3TableReader rows(bytes.span());
         const Cells cells(rows);
         while (rows.next()) fn(cells);
     }

@@ -59,6 +59,7 @@
 #include "client/game/data/ZRPvpNewRuleData.h"
 #include "client/game/data/ZRTollgateGIftData.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "engine/codec/ByteView.h"
 #include "engine/codec/Zlib.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -277,7 +278,7 @@ std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t
 
 void DataDecompress::decompress(const engine::ByteArray& bytes) {
     if (bytes.length() == 0) throw engine::Error("data bundle is missing or empty");
-    const engine::Zlib::Buffer inflated = inflateBuffer(bytes.data());
+    const engine::Zlib::Buffer inflated = inflateBuffer(bytes.span());
     const std::span<const std::uint8_t> data = inflated.span();
 
     // The split first: every entry with its reader (null for an unknown key). A damaged entry ends the
@@ -289,36 +290,30 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
     };
     std::vector<Entry> entries;
     std::string damaged;
-    for (std::size_t pos = 0; pos < data.size() && damaged.empty();) {
-        auto left = [&] { return data.size() - pos; };
+    for (engine::ByteView in(data); in.bytesAvailable() && damaged.empty();) {
         auto index = [&] { return "bundle entry #" + std::to_string(entries.size() + 1); };
-        if (left() < 2) {
+        if (in.bytesAvailable() < 2) {
             damaged = index() + ": name length runs past the end of the data";
             break;
         }
-        const std::size_t nameLen = std::size_t{data[pos]} << 8 | data[pos + 1];
-        pos += 2;
-        if (left() < nameLen) {
+        const std::size_t nameLen = in.readU16();
+        if (in.bytesAvailable() < nameLen) {
             damaged = index() + ": name runs past the end of the data";
             break;
         }
-        std::string name(reinterpret_cast<const char*>(data.data() + pos), nameLen);
-        pos += nameLen;
-        if (left() < 4) {
+        std::string name = in.readUTFBytes(nameLen);
+        if (in.bytesAvailable() < 4) {
             damaged = "bundle entry '" + name + "': data length runs past the end of the data";
             break;
         }
-        const std::uint32_t len = std::uint32_t{data[pos]} << 24 | std::uint32_t{data[pos + 1]} << 16 |
-                                  std::uint32_t{data[pos + 2]} << 8 | std::uint32_t{data[pos + 3]};
-        pos += 4;
-        if (left() < len) {
+        const std::uint32_t len = in.readU32();
+        if (in.bytesAvailable() < len) {
             damaged = "bundle entry '" + name + "': data of " + std::to_string(len) +
                       " bytes runs past the end of the data";
             break;
         }
         const Table* table = registry_.find(keyOf(name));
-        entries.push_back({std::move(name), data.subspan(pos, len), table});
-        pos += len;
+        entries.push_back({std::move(name), in.readSpan(len), table});
     }
 
     // Entries that share a table run in file order: each waits for the last writer of every table it
@@ -355,11 +350,8 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
         }
     }
 
-    // One buffer per thread for every entry it reads: the readers see it only during their call, and
-    // its capacity serves the next entry.
     const unsigned n = threads ? threads : threadsFor(data.size());
-    std::vector<engine::ByteArray> scratch(n);
-    graph.run(n, [&](std::size_t i, unsigned worker) {
+    graph.run(n, [&](std::size_t i, unsigned) {
         const Entry& e = entries[i];
         if (!e.table) {
             engine::log::warn("配置文件没有处理:" + keyOf(e.name));
@@ -367,9 +359,8 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
         }
         try {
             if (e.data.empty()) throw engine::Error("the entry holds no table data");
-            engine::ByteArray& entry = scratch[worker];
-            entry.data().assign(e.data.begin(), e.data.end());
-            entry.setPosition(0);
+            // The readers see the inflated bytes in place, during their call only.
+            engine::ByteView entry(e.data);
             e.table->read(entry);
         } catch (const std::exception& ex) {
             throw engine::Error("bundle entry '" + e.name + "': " + ex.what());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureOf.h"
 #include "FieldFiller.h"
 #include "client/com/net/FieldAccess.h"
 #include "client/game/net/data/AddCmd.h"
@@ -16,17 +17,6 @@ namespace s = game::net::data::s;
 namespace vo = game::net::data::vo;
 
 namespace {
-
-// The error a payload gives, or "" when it decodes.
-template <class Decode>
-std::string failureOf(Decode&& decode) {
-    try {
-        decode();
-    } catch (const engine::Error& e) {
-        return e.what();
-    }
-    return {};
-}
 
 std::vector<std::uint8_t> bytesOf(const com::net::DataBase& m) {
     return m.serialize().data();
@@ -51,12 +41,12 @@ TEST(MessageArena, EveryServerMessageDecodesAndFailsAsOnTheHeap) {
             // Every cut is a failed decode with the same error as the heap decoder's.
             for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
                 const std::span<const std::uint8_t> part(bytes.data(), cut);
-                const std::string heap = failureOf([&] {
+                const std::string heap = failureOf<engine::Error>([&] {
                     engine::ByteArray in(part.data(), part.size());
                     entry.create()->deSerialize(in);
                 });
                 ASSERT_FALSE(heap.empty()) << "cut at " << cut;
-                EXPECT_EQ(failureOf([&] { entry.decode(part); }), heap) << "cut at " << cut;
+                EXPECT_EQ(failureOf<engine::Error>([&] { entry.decode(part); }), heap) << "cut at " << cut;
             }
         }
     }
@@ -70,9 +60,9 @@ TEST(MessageArena, MalformedCountsAndLengthsFailAsOnTheHeap) {
     const std::vector<std::uint8_t> longText = {0, 1, 0, 0, 0, 1, 0xFF, 0xFF, 'a'};
     for (const auto& bytes : {oneOfTwo, longText}) {
         engine::ByteArray in(bytes);
-        const std::string heap = failureOf([&] { mail->create()->deSerialize(in); });
+        const std::string heap = failureOf<engine::Error>([&] { mail->create()->deSerialize(in); });
         ASSERT_FALSE(heap.empty());
-        EXPECT_EQ(failureOf([&] { mail->decode(bytes); }), heap);
+        EXPECT_EQ(failureOf<engine::Error>([&] { mail->decode(bytes); }), heap);
     }
     const std::vector<std::uint8_t> negative = {0x80, 0x00};
     EXPECT_TRUE(std::static_pointer_cast<s::SMailList>(mail->decode(negative))->mail.empty());

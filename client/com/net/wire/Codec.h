@@ -16,8 +16,8 @@
 #include "client/com/net/wire/Allocator.h"
 #include "client/com/net/wire/Field.h"
 #include "client/com/net/wire/Int.h"
-#include "client/com/net/wire/PayloadReader.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/codec/ByteView.h"
 #include "engine/core/Error.h"
 
 // Generic writing, reading and visiting of a class's `fields` list. Every wire form lives here,
@@ -185,7 +185,7 @@ std::shared_ptr<T> decodeInArena(std::span<const std::uint8_t> payload) {
     // The message and its control block, then the payload's share.
     const Allocator<T> alloc(Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
     auto message = std::allocate_shared<T>(alloc);
-    PayloadReader in(payload);
+    engine::ByteView in(payload);
     readFields(in, *message, alloc.arena());
     return message;
 }
