@@ -114,7 +114,7 @@ public:
     template <class Make, class Commit>
     static void forEachSplit(const engine::ByteArray& bytes, const FieldTable& table,
                              std::initializer_list<std::string_view> skip, Make make, Commit commit) {
-        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.data()));
+        engine::Amf3TableReader rows(std::span<const std::uint8_t>(bytes.span()));
         const unsigned threads = engine::TaskGraph::threadsHere();
         if (!worthSplitting(bytes.length(), threads)) {
             RowAssigner assigner(table, skip);
