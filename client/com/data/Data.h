@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/com/data/TableRows.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Error.h"
 
 namespace com::data {
@@ -49,12 +51,23 @@ public:
         });
     }
 
+    // The memory of the rows of one table read: rows made with std::allocate_shared(rowMemory) share
+    // its blocks, which go when the last of those rows goes (a row replaced by a later one of its key
+    // keeps its place until then). The first block is sized from the table's bytes. One thread
+    // makes rows with it at a time.
+    template <class Row>
+    static engine::Allocator<Row> rowMemory(const engine::ByteArray& bytes) {
+        return engine::Allocator<Row>(
+            engine::Arena::create(std::clamp<std::size_t>(bytes.length() * 2, 4096, std::size_t{1} << 20)));
+    }
+
     // Reads one table straight into new Rows, each column onto the field of its name, and hands
     // each row to `take` in table order.
     template <class Row, class Take>
     static void readRows(const engine::ByteArray& bytes, Take take) {
+        const auto memory = rowMemory<Row>(bytes);
         TableRows::forEach(bytes, Row::table(), {}, [&](const TableRows::Row& cells) {
-            auto row = std::make_shared<Row>();
+            auto row = std::allocate_shared<Row>(memory);
             cells.assign(*row);
             take(std::move(row));
         });

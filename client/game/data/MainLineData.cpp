@@ -27,9 +27,10 @@ std::vector<std::string> split(std::string_view s, char sep) {
 
 void MainLineData::init(const engine::ByteArray& bytes) {
     std::string scratch;
+    const auto memory = rowMemory<MainLineData>(bytes);
     com::data::TableRows::forEach(
         bytes, table(), {"chapterScope", "points_point"}, [&](const com::data::TableRows::Row& obj) {
-            auto row = std::make_shared<MainLineData>();
+            auto row = std::allocate_shared<MainLineData>(memory);
             obj.assign(*row);
             if (obj.isNull("chapterScope"))
                 throw engine::Error("mainline row " + std::to_string(row->id) +

@@ -20,9 +20,10 @@ COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, pr
 
 void TollgateData::init(const engine::ByteArray& bytes) {
     std::string scratch;
+    const auto memory = rowMemory<TollgateData>(bytes);
     com::data::TableRows::forEach(bytes, table(), {"monsters", "consume", "help_hero"},
                                   [&](const com::data::TableRows::Row& obj) {
-                                      auto row = std::make_shared<TollgateData>();
+                                      auto row = std::allocate_shared<TollgateData>(memory);
                                       obj.assign(*row);
                                       row->monsters = DigitGroups::parse(obj.textOf("monsters", scratch));
                                       row->consume = DigitGroups::parse(obj.textOf("consume", scratch));
