@@ -168,6 +168,27 @@ public:
     bool flag = false;
 };
 COM_DATA_FIELDS(Probe, com::data::Data, count, rate, text, flag)
+
+// The first row onto a Probe through FieldTable::assign of the generic rows' cells and through the read
+// plan: the same fields, or the same error.
+void expectSameAssignment(const std::vector<std::uint8_t>& bytes, const std::string& what) {
+    Probe generic, onePass;
+    std::string genericError, onePassError;
+    try {
+        com::data::Data::assignRow(generic, genericRows(bytes).at(0));
+    } catch (const engine::Error& e) {
+        genericError = e.what();
+    }
+    try {
+        engine::Amf3TableReader reader(bytes);
+        ASSERT_TRUE(reader.next());
+        com::data::RowAssigner(Probe::table()).assign(onePass, reader);
+    } catch (const engine::Error& e) {
+        onePassError = e.what();
+    }
+    EXPECT_EQ(genericError, onePassError) << what;
+    EXPECT_EQ(generic.toString(), onePass.toString()) << what;
+}
 }  // namespace
 
 TEST(OnePassTableReader, CellsGoIntoFieldsLikeTheGenericRows) {
@@ -181,23 +202,7 @@ TEST(OnePassTableReader, CellsGoIntoFieldsLikeTheGenericRows) {
         R"([{"id": 1, "bogus": 1}])",
     };
     for (const char* text : rows) {
-        auto bytes = encode(json(text));
-        Probe generic, onePass;
-        std::string genericError, onePassError;
-        try {
-            com::data::Data::assignRow(generic, genericRows(bytes).at(0));
-        } catch (const engine::Error& e) {
-            genericError = e.what();
-        }
-        try {
-            engine::Amf3TableReader reader(bytes);
-            ASSERT_TRUE(reader.next());
-            com::data::RowAssigner(Probe::table()).assign(onePass, reader);
-        } catch (const engine::Error& e) {
-            onePassError = e.what();
-        }
-        EXPECT_EQ(genericError, onePassError) << text;
-        EXPECT_EQ(generic.toString(), onePass.toString()) << text;
+        expectSameAssignment(encode(json(text)), text);
     }
 }
 
@@ -249,23 +254,8 @@ TEST(OnePassTableReader, EveryCellKindGoesIntoEveryFieldTypeLikeTheGenericRows) 
             row.asObject().set(field, cells[i]);
             // A second column after the first, so that a failure stops the row where the generic one stops.
             row.asObject().set("name", engine::Value("after"));
-            auto bytes = encode(engine::Value::array({row}));
-            Probe generic, onePass;
-            std::string genericError, onePassError;
-            try {
-                com::data::Data::assignRow(generic, genericRows(bytes).at(0));
-            } catch (const engine::Error& e) {
-                genericError = e.what();
-            }
-            try {
-                engine::Amf3TableReader reader(bytes);
-                ASSERT_TRUE(reader.next());
-                com::data::RowAssigner(Probe::table()).assign(onePass, reader);
-            } catch (const engine::Error& e) {
-                onePassError = e.what();
-            }
-            EXPECT_EQ(genericError, onePassError) << field << " cell " << i;
-            EXPECT_EQ(generic.toString(), onePass.toString()) << field << " cell " << i;
+            expectSameAssignment(encode(engine::Value::array({row})),
+                                 std::string(field) + " cell " + std::to_string(i));
         }
     }
 }
