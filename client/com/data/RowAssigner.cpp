@@ -6,13 +6,6 @@
 
 namespace com::data {
 
-namespace {
-template <class T>
-T Record::*memberOf(const FieldTable::Member& m) {
-    return *std::get_if<T Record::*>(&m);
-}
-}  // namespace
-
 Cell RowAssigner::cell(const engine::Amf3TableReader::Cell& c) {
     using K = engine::Amf3TableReader::Cell::Kind;
     switch (c.kind) {
@@ -38,20 +31,25 @@ const RowAssigner::Column& RowAssigner::lookUp(const engine::Amf3TableReader::Me
     if (!e)
         throw engine::Error("column '" + std::string(m.name) + "' is not a field of " +
                             std::string(table_.className()));
-    column.member = e->member;
     std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(std::declval<Record&>().*member)>;
-            if constexpr (std::is_same_v<T, std::int32_t>)
+            if constexpr (std::is_same_v<T, std::int32_t>) {
                 column.to = Column::To::Int;
-            else if constexpr (std::is_same_v<T, std::uint32_t>)
+                column.i = member;
+            } else if constexpr (std::is_same_v<T, std::uint32_t>) {
                 column.to = Column::To::UInt;
-            else if constexpr (std::is_same_v<T, double>)
+                column.u = member;
+            } else if constexpr (std::is_same_v<T, double>) {
                 column.to = Column::To::Real;
-            else if constexpr (std::is_same_v<T, std::string>)
+                column.d = member;
+            } else if constexpr (std::is_same_v<T, std::string>) {
                 column.to = Column::To::Text;
-            else
+                column.s = member;
+            } else {
                 column.to = Column::To::Bool;
+                column.b = member;
+            }
         },
         e->member);
     return column;
@@ -62,19 +60,19 @@ void RowAssigner::assignConverted(Record& target, const Column& column,
     try {
         switch (column.to) {
             case Column::To::Int:
-                target.*memberOf<std::int32_t>(column.member) = convert::toInt(m.cell);
+                target.*column.i = convert::toInt(m.cell);
                 break;
             case Column::To::UInt:
-                target.*memberOf<std::uint32_t>(column.member) = convert::toUInt(m.cell);
+                target.*column.u = convert::toUInt(m.cell);
                 break;
             case Column::To::Real:
-                target.*memberOf<double>(column.member) = convert::toReal(m.cell);
+                target.*column.d = convert::toReal(m.cell);
                 break;
             case Column::To::Text:
-                convert::assignText(target.*memberOf<std::string>(column.member), m.cell);
+                convert::assignText(target.*column.s, m.cell);
                 break;
             case Column::To::Bool:
-                target.*memberOf<bool>(column.member) = convert::toBool(m.cell);
+                target.*column.b = convert::toBool(m.cell);
                 break;
             default:
                 break;
@@ -88,8 +86,10 @@ void RowAssigner::assignConverted(Record& target, const Column& column,
 void RowAssigner::assign(Record& target, const engine::Amf3TableReader& rows) {
     using K = engine::Amf3TableReader::Cell::Kind;
     if (columns_.size() < rows.nameCount()) columns_.resize(rows.nameCount());
+    // Field writes may alias anything: keep the plan's place in a local.
+    const Column* plan = columns_.data();
     for (const auto& m : rows.members()) {
-        const Column* column = &columns_[m.nameId];
+        const Column* column = plan + m.nameId;
         if (column->to == Column::To::Unknown) column = &lookUp(m);
         const auto& c = m.cell;
         // The common pairs here; the others, and every failure, through the conversions.
@@ -98,23 +98,23 @@ void RowAssigner::assign(Record& target, const engine::Amf3TableReader& rows) {
                 continue;
             case Column::To::Int:
                 if (c.kind != K::Number) break;
-                target.*memberOf<std::int32_t>(column->member) = number::toInt32(c.number);
+                target.*column->i = number::toInt32(c.number);
                 continue;
             case Column::To::UInt:
                 if (c.kind != K::Number) break;
-                target.*memberOf<std::uint32_t>(column->member) = number::toUInt32(c.number);
+                target.*column->u = number::toUInt32(c.number);
                 continue;
             case Column::To::Real:
                 if (c.kind != K::Number) break;
-                target.*memberOf<double>(column->member) = c.number;
+                target.*column->d = c.number;
                 continue;
             case Column::To::Text:
                 if (c.kind != K::Text) break;
-                (target.*memberOf<std::string>(column->member)).assign(c.text);
+                (target.*column->s).assign(c.text);
                 continue;
             case Column::To::Bool:
                 if (c.kind != K::Bool) break;
-                target.*memberOf<bool>(column->member) = c.flag;
+                target.*column->b = c.flag;
                 continue;
             case Column::To::Unknown:
                 break;

@@ -30,7 +30,12 @@ private:
     struct Column {
         enum class To : std::uint8_t { Unknown, Skip, Int, UInt, Real, Text, Bool };
         To to = To::Unknown;
-        FieldTable::Member member;
+        // The member of the field's type; the others stay null.
+        std::int32_t Record::*i = nullptr;
+        std::uint32_t Record::*u = nullptr;
+        double Record::*d = nullptr;
+        std::string Record::*s = nullptr;
+        bool Record::*b = nullptr;
     };
 
     const Column& lookUp(const engine::Amf3TableReader::Member& m);
