@@ -65,19 +65,13 @@ double parse(std::string_view text) {
     return v;
 }
 
-std::uint32_t toUInt32(double d) {
-    // In range, the cast truncates as the wrap would; NaN fails the test.
+std::uint32_t wrapToUInt32(double d) {
     if (d > -1.0 && d < 4294967296.0) return static_cast<std::uint32_t>(d);
     if (!std::isfinite(d)) return 0;
     double t = std::trunc(d);
     double m = std::fmod(t, 4294967296.0);
     if (m < 0) m += 4294967296.0;
     return static_cast<std::uint32_t>(m);
-}
-
-std::int32_t toInt32(double d) {
-    if (d > -2147483649.0 && d < 2147483648.0) return static_cast<std::int32_t>(d);
-    return static_cast<std::int32_t>(toUInt32(d));
 }
 
 std::string format(double d) {
@@ -91,66 +85,122 @@ std::string format(double d) {
 
 }  // namespace number
 
+namespace convert {
+
+using Kind = CellView::Kind;
+
+double toReal(const CellView& c) {
+    switch (c.kind) {
+        case Kind::Null:
+            return 0.0;
+        case Kind::Bool:
+            return c.flag ? 1.0 : 0.0;
+        case Kind::Number:
+            return c.number;
+        case Kind::Text:
+            return number::parse(c.text);
+        case Kind::Structured:
+            break;
+    }
+    structuredCell("a number");
+}
+
+std::int32_t toInt(const CellView& c) {
+    if (c.kind == Kind::Structured) structuredCell("an integer");
+    return number::toInt32(toReal(c));
+}
+
+std::uint32_t toUInt(const CellView& c) {
+    if (c.kind == Kind::Structured) structuredCell("an unsigned integer");
+    return number::toUInt32(toReal(c));
+}
+
+bool toBool(const CellView& c) {
+    switch (c.kind) {
+        case Kind::Null:
+            return false;
+        case Kind::Bool:
+            return c.flag;
+        case Kind::Number:
+            return c.number != 0 && !std::isnan(c.number);
+        case Kind::Text:
+            return !c.text.empty();
+        case Kind::Structured:
+            break;
+    }
+    structuredCell("a Boolean");
+}
+
+void assignText(std::string& out, const CellView& c) {
+    switch (c.kind) {
+        case Kind::Null:
+            out.clear();
+            return;
+        case Kind::Bool:
+            out = c.flag ? "true" : "false";
+            return;
+        case Kind::Number:
+            out = number::format(c.number);
+            return;
+        case Kind::Text:
+            out.assign(c.text);
+            return;
+        case Kind::Structured:
+            break;
+    }
+    structuredCell("a text");
+}
+
+}  // namespace convert
+
 const std::string& Cell::text() const {
     if (auto* s = std::get_if<std::string>(&v_)) return *s;
     return kEmpty;
 }
 
-double Cell::toReal() const {
+CellView Cell::view() const {
+    CellView c;
     switch (v_.index()) {
         case 0:
-            return 0.0;
+            break;
         case 1:
-            return std::get<bool>(v_) ? 1.0 : 0.0;
+            c.kind = CellView::Kind::Bool;
+            c.flag = std::get<bool>(v_);
+            break;
         case 2:
-            return std::get<double>(v_);
+            c.kind = CellView::Kind::Number;
+            c.number = std::get<double>(v_);
+            break;
         case 3:
-            return number::parse(std::get<std::string>(v_));
+            c.kind = CellView::Kind::Text;
+            c.text = std::get<std::string>(v_);
+            break;
         default:
-            structuredCell("a number");
+            c.kind = CellView::Kind::Structured;
     }
+    return c;
+}
+
+double Cell::toReal() const {
+    return convert::toReal(view());
 }
 
 std::int32_t Cell::toInt() const {
-    if (isStructured()) structuredCell("an integer");
-    return number::toInt32(toReal());
+    return convert::toInt(view());
 }
 
 std::uint32_t Cell::toUInt() const {
-    if (isStructured()) structuredCell("an unsigned integer");
-    return number::toUInt32(toReal());
+    return convert::toUInt(view());
 }
 
 std::string Cell::toText() const {
-    switch (v_.index()) {
-        case 0:
-            return {};
-        case 1:
-            return std::get<bool>(v_) ? "true" : "false";
-        case 2:
-            return number::format(std::get<double>(v_));
-        case 3:
-            return std::get<std::string>(v_);
-        default:
-            structuredCell("a text");
-    }
+    std::string out;
+    convert::assignText(out, view());
+    return out;
 }
 
 bool Cell::toBool() const {
-    switch (v_.index()) {
-        case 0:
-            return false;
-        case 1:
-            return std::get<bool>(v_);
-        case 2: {
-            double d = std::get<double>(v_);
-            return d != 0 && !std::isnan(d);
-        }
-        case 3:
-            return !std::get<std::string>(v_).empty();
-        default:
-            structuredCell("a Boolean");
-    }
+    return convert::toBool(view());
 }
 
 }  // namespace com::data

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/com/data/TableRows.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Error.h"
 
 namespace com::data {
@@ -49,14 +51,20 @@ public:
         });
     }
 
+    // The memory of the rows of one table read (TableRows::rowMemory), for std::allocate_shared.
+    template <class Row>
+    static engine::Allocator<Row> rowMemory(const engine::ByteArray& bytes) {
+        return engine::Allocator<Row>(TableRows::rowMemory(bytes.length()));
+    }
+
     // Reads one table straight into new Rows, each column onto the field of its name, and hands
     // each row to `take` in table order (a large table is read on several threads, see forEachSplit).
     template <class Row, class Take>
     static void readRows(const engine::ByteArray& bytes, Take take) {
         TableRows::forEachSplit(
             bytes, Row::table(), {},
-            [](const TableRows::Row& cells) {
-                auto row = std::make_shared<Row>();
+            [](const TableRows::Row& cells, const engine::Allocator<std::byte>& memory) {
+                auto row = std::allocate_shared<Row>(engine::Allocator<Row>(memory));
                 cells.assign(*row);
                 return row;
             },

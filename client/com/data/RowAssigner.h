@@ -11,7 +11,8 @@
 namespace com::data {
 
 // Copies the rows of one table onto records of one class, each column onto the field of its name.
-// A column name is looked up once per table, not once per cell.
+// A column name is looked up once per table: after that each cell goes straight into its field,
+// converted by the field's type and the cell's kind as FieldTable::assign converts a Cell.
 class RowAssigner {
 public:
     // Columns named in `skip` are left to the caller.
@@ -25,13 +26,26 @@ public:
     static Cell cell(const engine::Amf3TableReader::Cell& c);
 
 private:
-    // The field of the member's column, or null for a skipped one; looked up once per name.
-    const FieldTable::Entry* lookUp(const engine::Amf3TableReader::Member& m);
+    // Where the cells of one column name go.
+    struct Column {
+        enum class To : std::uint8_t { Unknown, Skip, Int, UInt, Real, Text, Bool };
+        To to = To::Unknown;
+        // The member of the field's type; the others stay null.
+        std::int32_t Record::*i = nullptr;
+        std::uint32_t Record::*u = nullptr;
+        double Record::*d = nullptr;
+        std::string Record::*s = nullptr;
+        bool Record::*b = nullptr;
+    };
+
+    const Column& lookUp(const engine::Amf3TableReader::Member& m);
+    // The cell through the conversion functions, with the column named in a failure.
+    void assignConverted(Record& target, const Column& column,
+                         const engine::Amf3TableReader::Member& m) const;
 
     const FieldTable& table_;
     std::vector<std::string_view> skip_;
-    std::vector<const FieldTable::Entry*> columns_;  // by name id
-    std::vector<std::uint8_t> known_;                // by name id: looked up
+    std::vector<Column> columns_;  // by name id
 };
 
 }  // namespace com::data

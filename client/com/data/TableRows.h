@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -13,6 +14,8 @@
 #include "client/com/data/RowObject.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/core/Allocator.h"
+#include "engine/core/Arena.h"
 #include "engine/core/TaskGraph.h"
 
 namespace com::data {
@@ -32,6 +35,14 @@ public:
         std::size_t rows;
     };
     static inline SplitSizes splitSizes{SIZE_MAX, 64};
+
+    // Memory for the rows made from `bytes` bytes of a table: rows made with std::allocate_shared in it
+    // share its blocks, which go when the last of those rows goes (a row replaced by a later one of its
+    // key keeps its place until then). One thread makes rows with it at a time.
+    static engine::Allocator<std::byte> rowMemory(std::size_t bytes) {
+        return engine::Allocator<std::byte>(
+            engine::Arena::create(std::clamp<std::size_t>(bytes * 2, 4096, std::size_t{1} << 20)));
+    }
 
     // The cells of the current row of a one-pass read by column name, valid until the next row.
     class Cells {
@@ -110,7 +121,8 @@ public:
     // table is read in ranges of rows on the idle workers (engine::TaskGraph::fork), each range with its
     // own RowAssigner, while one thread commits the records range after range in file order. It fails
     // as forEach does: at the first row in file order that fails, after the records before it were
-    // committed.
+    // committed. A `make(const Row&, const engine::Allocator<std::byte>& memory)` is given the row
+    // memory of its range (rowMemory), one per range, to make its records in.
     template <class Make, class Commit>
     static void forEachSplit(const engine::ByteArray& bytes, const FieldTable& table,
                              std::initializer_list<std::string_view> skip, Make make, Commit commit) {
@@ -119,7 +131,8 @@ public:
         if (!worthSplitting(bytes.length(), threads)) {
             RowAssigner assigner(table, skip);
             const Row row(rows, assigner);
-            while (rows.next()) commit(make(row));
+            const auto memory = rowMemory(bytes.length());
+            while (rows.next()) commit(makeRecord(make, row, memory));
             return;
         }
         std::exception_ptr badRow;  // the first row the index could not read
@@ -129,7 +142,7 @@ public:
             badRow = std::current_exception();
         }
         const std::vector<std::size_t> first = rangesOf(rows, threads);
-        using Record = decltype(make(std::declval<const Row&>()));
+        using Record = decltype(makeRecord(make, std::declval<const Row&>(), rowMemory(0)));
         using Dropped = decltype(commit(std::declval<Record>()));
         std::vector<std::vector<Record>> made(first.size() - 1);
         std::vector<std::exception_ptr> failed(made.size());
@@ -146,8 +159,9 @@ public:
                 RowAssigner assigner(table, skip);
                 const Row row(reader, assigner);
                 made[range].reserve(first[range + 1] - first[range]);
+                const auto memory = rowMemory(bytes.length() / made.size());
                 try {
-                    while (reader.next()) made[range].push_back(make(row));
+                    while (reader.next()) made[range].push_back(makeRecord(make, row, memory));
                 } catch (...) {
                     failed[range] = std::current_exception();  // the records before it still count
                 }
@@ -166,6 +180,14 @@ public:
     }
 
 private:
+    template <class Make>
+    static auto makeRecord(Make& make, const Row& row, const engine::Allocator<std::byte>& memory) {
+        if constexpr (std::is_invocable_v<Make&, const Row&, const engine::Allocator<std::byte>&>)
+            return make(row, memory);
+        else
+            return make(row);
+    }
+
     // Empties `values` in slices on the threads of the run.
     template <class T>
     static void freeOnThreads(std::vector<T>& values) {

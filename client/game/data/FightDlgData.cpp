@@ -7,8 +7,9 @@ namespace game::data {
 COM_DATA_FIELDS(FightDlgData, com::data::Data, level, pos, caption)
 
 void FightDlgData::init(const engine::ByteArray& bytes) {
+    const auto memory = rowMemory<FightDlgData>(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::make_shared<FightDlgData>();
+        auto row = std::allocate_shared<FightDlgData>(memory);
         obj.assign(*row);
         hash.put(row->id, row);
         Grouping.getOrAdd(row->level).push_back(row);

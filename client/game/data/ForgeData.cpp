@@ -11,8 +11,9 @@ COM_DATA_FIELDS(ForgeData, Goods, price, moneyTyep, maxSort, successRate, materi
 
 void ForgeData::init(const engine::ByteArray& bytes) {
     std::string scratch;
+    const auto memory = com::data::Data::rowMemory<ForgeData>(bytes);
     com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::make_shared<ForgeData>();
+        auto row = std::allocate_shared<ForgeData>(memory);
         obj.assign(*row);
         row->materials = DigitGroups::parse(obj.textOf("materials", scratch));
         std::int32_t ownId = row->id;

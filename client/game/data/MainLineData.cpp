@@ -28,9 +28,9 @@ std::vector<std::string> split(std::string_view s, char sep) {
 void MainLineData::init(const engine::ByteArray& bytes) {
     com::data::TableRows::forEachSplit(
         bytes, table(), {"chapterScope", "points_point"},
-        [](const com::data::TableRows::Row& obj) {
+        [](const com::data::TableRows::Row& obj, const engine::Allocator<std::byte>& memory) {
             std::string scratch;
-            auto row = std::make_shared<MainLineData>();
+            auto row = std::allocate_shared<MainLineData>(engine::Allocator<MainLineData>(memory));
             obj.assign(*row);
             if (obj.isNull("chapterScope"))
                 throw engine::Error("mainline row " + std::to_string(row->id) +

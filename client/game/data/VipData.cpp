@@ -39,8 +39,9 @@ void readRewards(const engine::ByteArray& bytes, std::vector<VipData::RewardList
 
 void VipData::init(const engine::ByteArray& bytes) {
     list.clear();
+    const auto memory = rowMemory<VipData>(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::make_shared<VipData>();
+        auto row = std::allocate_shared<VipData>(memory);
         obj.assign(*row);
         row->id -= 1;
         list.push_back(row);

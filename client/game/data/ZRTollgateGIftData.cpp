@@ -8,8 +8,9 @@ COM_DATA_FIELDS(ZRTollgateGIftData, com::data::Data, id1, id2)
 
 void ZRTollgateGIftData::init(const engine::ByteArray& bytes) {
     std::string scratch;
+    const auto memory = rowMemory<ZRTollgateGIftData>(bytes);
     com::data::TableRows::forEach(bytes, table(), {"prize"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::make_shared<ZRTollgateGIftData>();
+        auto row = std::allocate_shared<ZRTollgateGIftData>(memory);
         obj.assign(*row);
         row->prize = DigitGroups::parse(obj.textOf("prize", scratch));
         hash.put(row->id1, row);

@@ -10,6 +10,7 @@
 #include "engine/codec/Amf3Writer.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Arena.h"
 #include "engine/core/Error.h"
 
 namespace {
@@ -133,4 +134,34 @@ TEST(RowCopy, ReadObjectConvertsByTargetTypeAndCopiesZero) {
     com::data::Data::readObject(to, from);
     EXPECT_EQ(to.level, 0);
     EXPECT_TRUE(to.open);
+}
+
+// The rows of one read share memory that goes with the last of them: a row kept after its table is gone
+// stays whole, and reading a table again over its rows does not pile up memory.
+TEST(RowMemory, RowsOutliveTheirTableAndTheirMemoryGoesWithTheLastOfThem) {
+    const char* rows = R"([
+        {"id": 1, "label": "a label longer than any small-string buffer holds"},
+        {"id": 2, "label": "another label longer than any small-string buffer"},
+        {"id": 1, "label": "the row that replaces the first one of its key"}])";
+    const std::size_t before = engine::Arena::live();
+    std::shared_ptr<SampleRow> kept;
+    {
+        com::singleton::HashMap<std::int32_t, std::shared_ptr<SampleRow>> hash;
+        com::data::Data::initData<SampleRow>(table(rows), hash);
+        EXPECT_EQ(engine::Arena::live(), before + 1);
+        kept = hash.getValue(2);
+    }
+    EXPECT_EQ(engine::Arena::live(), before + 1);
+    EXPECT_EQ(kept->label, "another label longer than any small-string buffer");
+    kept->label += " and more";
+    EXPECT_EQ(kept->id, 2);
+    kept.reset();
+    EXPECT_EQ(engine::Arena::live(), before);
+
+    com::singleton::HashMap<std::int32_t, std::shared_ptr<SampleRow>> hash;
+    for (int read = 0; read < 5; ++read) {
+        com::data::Data::initData<SampleRow>(table(rows), hash);
+        EXPECT_EQ(engine::Arena::live(), before + 1) << "read " << read;
+    }
+    EXPECT_EQ(hash.getValue(1)->label, "the row that replaces the first one of its key");
 }

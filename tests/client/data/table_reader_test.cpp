@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -260,6 +261,27 @@ public:
     bool flag = false;
 };
 COM_DATA_FIELDS(Probe, com::data::Data, count, rate, text, flag)
+
+// The first row onto a Probe through FieldTable::assign of the generic rows' cells and through the read
+// plan: the same fields, or the same error.
+void expectSameAssignment(const std::vector<std::uint8_t>& bytes, const std::string& what) {
+    Probe generic, onePass;
+    std::string genericError, onePassError;
+    try {
+        com::data::Data::assignRow(generic, genericRows(bytes).at(0));
+    } catch (const engine::Error& e) {
+        genericError = e.what();
+    }
+    try {
+        engine::Amf3TableReader reader(bytes);
+        ASSERT_TRUE(reader.next());
+        com::data::RowAssigner(Probe::table()).assign(onePass, reader);
+    } catch (const engine::Error& e) {
+        onePassError = e.what();
+    }
+    EXPECT_EQ(genericError, onePassError) << what;
+    EXPECT_EQ(generic.toString(), onePass.toString()) << what;
+}
 }  // namespace
 
 TEST(OnePassTableReader, CellsGoIntoFieldsLikeTheGenericRows) {
@@ -273,22 +295,60 @@ TEST(OnePassTableReader, CellsGoIntoFieldsLikeTheGenericRows) {
         R"([{"id": 1, "bogus": 1}])",
     };
     for (const char* text : rows) {
-        auto bytes = encode(json(text));
-        Probe generic, onePass;
-        std::string genericError, onePassError;
-        try {
-            com::data::Data::assignRow(generic, genericRows(bytes).at(0));
-        } catch (const engine::Error& e) {
-            genericError = e.what();
+        expectSameAssignment(encode(json(text)), text);
+    }
+}
+
+// Every kind of cell into every type of field, one cell per row: the read plan's direct paths and its
+// conversions give what FieldTable::assign gives the generic rows' cells, and fail with the same message.
+TEST(OnePassTableReader, EveryCellKindGoesIntoEveryFieldTypeLikeTheGenericRows) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<engine::Value> cells = {
+        engine::Value(),
+        engine::Value::null(),
+        engine::Value(true),
+        engine::Value(false),
+        engine::Value(0),
+        engine::Value(-1),
+        engine::Value(2147483647),
+        engine::Value(-0.0),
+        engine::Value(1.9),
+        engine::Value(-1.9),
+        engine::Value(-0.5),
+        engine::Value(2147483648.0),
+        engine::Value(-2147483649.0),
+        engine::Value(4294967297.0),
+        engine::Value(-4294967297.5),
+        engine::Value(1e300),
+        engine::Value(std::numeric_limits<double>::quiet_NaN()),
+        engine::Value(inf),
+        engine::Value(-inf),
+        engine::Value("12"),
+        engine::Value(" 7 "),
+        engine::Value(""),
+        engine::Value("0x10"),
+        engine::Value("0xZ"),
+        engine::Value("-3.75"),
+        engine::Value("1e3"),
+        engine::Value("+5"),
+        engine::Value("+-5"),
+        engine::Value("4294967297"),
+        engine::Value("1e999"),
+        engine::Value("inf"),
+        engine::Value("abc"),
+        engine::Value("false"),
+        engine::Value("a text longer than any small-string buffer holds"),
+        engine::Value::array({engine::Value(1)}),
+        json(R"({"a": 1})"),
+    };
+    for (const char* field : {"id", "count", "rate", "text", "flag"}) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            engine::Value row = engine::Value::object();
+            row.asObject().set(field, cells[i]);
+            // A second column after the first, so that a failure stops the row where the generic one stops.
+            row.asObject().set("name", engine::Value("after"));
+            expectSameAssignment(encode(engine::Value::array({row})),
+                                 std::string(field) + " cell " + std::to_string(i));
         }
-        try {
-            engine::Amf3TableReader reader(bytes);
-            ASSERT_TRUE(reader.next());
-            com::data::RowAssigner(Probe::table()).assign(onePass, reader);
-        } catch (const engine::Error& e) {
-            onePassError = e.what();
-        }
-        EXPECT_EQ(genericError, onePassError) << text;
-        EXPECT_EQ(generic.toString(), onePass.toString()) << text;
     }
 }

@@ -13,11 +13,11 @@
 
 #include "client/com/net/FieldVisitor.h"
 #include "client/com/net/TypeName.h"
-#include "client/com/net/wire/Allocator.h"
 #include "client/com/net/wire/Field.h"
 #include "client/com/net/wire/Int.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/ByteView.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Error.h"
 
 // Generic writing, reading and visiting of a class's `fields` list. Every wire form lives here,
@@ -40,11 +40,11 @@ struct IsPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 void writeValue(engine::ByteArray& out, const T& v);
 template <class In, class T>
-void readValue(In& in, T& v, Arena* arena);
+void readValue(In& in, T& v, engine::Arena* arena);
 template <class T>
 void writeFields(engine::ByteArray& out, const T& obj);
 template <class T, class In>
-void readFields(In& in, T& obj, Arena* arena = nullptr);
+void readFields(In& in, T& obj, engine::Arena* arena = nullptr);
 
 template <int B, bool S>
 void writeInt(engine::ByteArray& out, Int<B, S> v) {
@@ -98,14 +98,14 @@ void writeValue(engine::ByteArray& out, const std::vector<E, A>& list) {
 }
 
 template <class In, class T>
-void readValue(In& in, T& v, Arena* arena) {
+void readValue(In& in, T& v, engine::Arena* arena) {
     if constexpr (IsInt<T>::value) {
         readInt(in, v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         v = in.readUTF();
     } else if constexpr (IsPtr<T>::value) {
         using E = typename T::element_type;
-        auto e = arena ? std::allocate_shared<E>(Allocator<E>(arena)) : std::make_shared<E>();
+        auto e = arena ? std::allocate_shared<E>(engine::Allocator<E>(arena)) : std::make_shared<E>();
         readFields(in, *e, arena);
         v = std::move(e);
     } else {
@@ -114,10 +114,10 @@ void readValue(In& in, T& v, Arena* arena) {
 }
 
 template <class In, class E, class A>
-void readValue(In& in, std::vector<E, A>& list, Arena* arena) {
+void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
     list.clear();
-    if constexpr (std::is_same_v<A, Allocator<E>>) {
+    if constexpr (std::is_same_v<A, engine::Allocator<E>>) {
         if (arena && list.get_allocator().arena() != arena) list = std::vector<E, A>(A(arena));
     }
     const int count = in.readI16();
@@ -164,7 +164,7 @@ void writeFields(engine::ByteArray& out, const T& obj) {
 // naming the class and field. Bytes after the last field are left unread. With an arena, the lists
 // and value objects read are made in it.
 template <class T, class In>
-void readFields(In& in, T& obj, Arena* arena) {
+void readFields(In& in, T& obj, engine::Arena* arena) {
     forEachField(obj, [&](std::string_view name, auto& member) {
         try {
             readValue(in, member, arena);
@@ -183,7 +183,8 @@ inline constexpr std::size_t arenaBytesPerPayloadByte = 10;
 template <class T>
 std::shared_ptr<T> decodeInArena(std::span<const std::uint8_t> payload) {
     // The message and its control block, then the payload's share.
-    const Allocator<T> alloc(Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
+    const engine::Allocator<T> alloc(
+        engine::Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
     auto message = std::allocate_shared<T>(alloc);
     engine::ByteView in(payload);
     readFields(in, *message, alloc.arena());

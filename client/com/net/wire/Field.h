@@ -3,14 +3,14 @@
 #include <tuple>
 #include <vector>
 
-#include "client/com/net/wire/Allocator.h"
+#include "engine/core/Allocator.h"
 
 namespace com::net::wire {
 
 // A list on the wire: an i16 count, then the elements back to back. Decoded lists live in their
 // message's arena; lists made by the game are on the heap.
 template <class T>
-using list = std::vector<T, Allocator<T>>;
+using list = std::vector<T, engine::Allocator<T>>;
 
 // One wire field: the member and its name.
 template <class C, class M>

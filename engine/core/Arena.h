@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace com::net::wire {
+namespace engine {
 
-// The memory of one decoded message: a bump allocator whose first block is allocated with the arena
-// itself, so a message that fits takes one heap allocation; a message that does not takes blocks of
-// growing size. Nothing is freed before the arena goes, which is when the last Allocator pointing at
-// it is gone (every object and list made in it holds one).
+// Memory for objects that go together (one decoded message, the rows of one table read): a bump
+// allocator whose first block is allocated with the arena itself, so objects that fit take one heap
+// allocation; more take blocks of growing size. Nothing is freed before the arena goes, which is when
+// the last Allocator pointing at it is gone (every object and list made in it holds one). One thread
+// allocates at a time; the holders may be on any thread.
 class Arena {
 public:
     Arena(const Arena&) = delete;
@@ -26,6 +27,9 @@ public:
         return reinterpret_cast<void*>(p);
     }
 
+    // Arenas made and not yet gone, in the whole process.
+    static std::size_t live() noexcept { return live_.load(std::memory_order_relaxed); }
+
     void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     void release() noexcept {
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
@@ -41,6 +45,7 @@ private:
     void* allocateInNewBlock(std::size_t bytes, std::size_t align);
     void destroy() noexcept;
 
+    static inline std::atomic<std::size_t> live_{0};
     std::atomic<std::size_t> refs_{0};
     std::uintptr_t next_;
     std::uintptr_t end_;
@@ -48,4 +53,4 @@ private:
     Block* blocks_ = nullptr;  // the later blocks, last first
 };
 
-}  // namespace com::net::wire
+}  // namespace engine

@@ -4,13 +4,13 @@
 #include <new>
 #include <type_traits>
 
-#include "client/com/net/wire/Arena.h"
+#include "engine/core/Arena.h"
 
-namespace com::net::wire {
+namespace engine {
 
 // Allocates in an arena and keeps it alive, or on the heap when it has none (the default). A list or
-// object made in an arena outlives its message: it holds the arena. Copies of lists go to the heap, so
-// a copy kept by a model does not hold the message's memory.
+// object made in an arena outlives whatever made the arena: it holds the arena. Copies of lists go to
+// the heap, so a copy kept elsewhere does not hold the arena's memory.
 template <class T>
 class Allocator {
 public:
@@ -64,4 +64,4 @@ inline Allocator<std::byte> newArena(std::size_t bytes) {
     return Allocator<std::byte>(Arena::create(bytes));
 }
 
-}  // namespace com::net::wire
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "client/com/net/wire/Arena.h"
+#include "engine/core/Arena.h"
 
 #include <algorithm>
 #include <new>
 
-namespace com::net::wire {
+namespace engine {
 
 namespace {
 constexpr std::size_t roundUp(std::size_t n) {
@@ -14,6 +14,7 @@ constexpr std::size_t arenaBytes = roundUp(sizeof(Arena));
 
 Arena* Arena::create(std::size_t bytes) {
     void* memory = ::operator new(arenaBytes + bytes);
+    live_.fetch_add(1, std::memory_order_relaxed);
     return ::new (memory) Arena(reinterpret_cast<std::uintptr_t>(memory) + arenaBytes, bytes);
 }
 
@@ -33,8 +34,9 @@ void Arena::destroy() noexcept {
         ::operator delete(static_cast<void*>(b));
         b = previous;
     }
+    live_.fetch_sub(1, std::memory_order_relaxed);
     this->~Arena();
     ::operator delete(static_cast<void*>(this));
 }
 
-}  // namespace com::net::wire
+}  // namespace engine
