@@ -14,7 +14,6 @@
 #include <zlib.h>
 
 #include "bench/SideBySide.h"
-#include "client/com/data/TableRows.h"
 #include "client/game/data/BundleWriter.h"
 #include "client/game/data/DataDecompress.h"
 #include "engine/codec/Amf3TableReader.h"
@@ -167,15 +166,6 @@ void BM_DecodeScaledBundle(benchmark::State& state) {
     decodeAgainstStockZlib(state, 0);
 }
 BENCHMARK(BM_DecodeScaledBundle)->Apply(decodeSizes);
-
-// The same with every table of 2 MB or more read in ranges of rows on several threads.
-void BM_DecodeScaledBundleSplit(benchmark::State& state) {
-    const auto saved = com::data::TableRows::splitSizes;
-    com::data::TableRows::splitSizes.bytes = std::size_t{2} << 20;
-    decodeAgainstStockZlib(state, 0);
-    com::data::TableRows::splitSizes = saved;
-}
-BENCHMARK(BM_DecodeScaledBundleSplit)->Arg(16)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // The same on the calling thread alone.
 void BM_DecodeScaledBundleOneThread(benchmark::State& state) {

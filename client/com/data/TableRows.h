@@ -27,14 +27,14 @@ public:
     static std::vector<RowObject> read(const engine::ByteArray& bytes);
 
     // The tables forEachSplit reads in ranges: from `bytes` up, in ranges of at least `rows` rows. Its
-    // index is a serial walk of its own, worth it only where the rows' work is large and the threads
-    // are free: on a loaded machine the 16 MB bench bundle decodes about a tenth slower split from 2 MB
-    // than not split, so no table is split until an idle machine shows it pays. Tests lower it.
+    // index is a serial walk of its own, worth it only where the rows' work is large: on the bench
+    // bundles, splitting from 512 KiB takes the 4 and 16 MB decodes from about 2.0 and 1.7 times stock
+    // zlib's inflate to 1.4, while from 256 KiB the 1 MB one gets slower. Tests lower it.
     struct SplitSizes {
         std::size_t bytes;
         std::size_t rows;
     };
-    static inline SplitSizes splitSizes{SIZE_MAX, 64};
+    static inline SplitSizes splitSizes{std::size_t{512} << 10, 64};
 
     // Memory for the rows made from `bytes` bytes of a table: rows made with std::allocate_shared in it
     // share its blocks, which go when the last of those rows goes (a row replaced by a later one of its
