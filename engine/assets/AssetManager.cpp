@@ -174,7 +174,9 @@ void AssetManager::loadFile(const Entry& entry) {
         if (ext == "atf") throw Error("ATF textures are not supported");
         auto bytes = readFile(path);
         if (ext == "png" || ext == "jpg" || ext == "jpeg") {
-            textures_[name] = loadTextureFromMemory(bytes, scale_, path);
+            // The text page's atlas is decoded with room for the texts' rows below its art.
+            const bool textPage = name == textPageAtlas_ && fonts_ && !textPageGiven_ && scale_ == 1;
+            textures_[name] = loadTextureFromMemory(bytes, scale_, path, textPage ? textPageRows_ : 0);
             textures_[name]->setName(name);
             note("texture '" + name + "' from " + path);
         } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
@@ -230,6 +232,8 @@ void AssetManager::finishLoad() {
                 // Room for texts below the art; the art's regions keep their pixels and places.
                 PixelBuffer& px = *tex->second->sharedPixels();
                 const int top = px.height;
+                // Exactly the rows asked for: growing by doubling would keep a page of unused bytes.
+                px.rgba.reserve(static_cast<std::size_t>(px.width) * (top + textPageRows_) * 4);
                 px.rgba.resize(static_cast<std::size_t>(px.width) * (top + textPageRows_) * 4, 0);
                 px.height = top + textPageRows_;
                 fonts_->textAtlas().adoptPage(tex->second, top);

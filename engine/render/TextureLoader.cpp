@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,33 @@ Ptr<Texture> decode(SDL_RWops* rw, const std::string& name, float scale) {
     }
 }
 
+bool isPng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+}
+
+// One buffer from file to texture: SDL_image would decode into a surface, convert it into a second one
+// and leave a third copy to make.
+Ptr<Texture> decodePng(std::span<const std::uint8_t> bytes, const std::string& name, float scale,
+                       int spareRows) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw Error("texture '" + name + "': cannot decode: " + image.message);
+    image.format = PNG_FORMAT_RGBA;
+    const auto w = static_cast<std::size_t>(image.width), h = static_cast<std::size_t>(image.height);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        png_image_free(&image);
+        throw Error("texture '" + name + "': image of " + std::to_string(w) + "x" + std::to_string(h) +
+                    " pixels");
+    }
+    std::vector<std::uint8_t> px;
+    px.reserve(w * (h + static_cast<std::size_t>(std::max(spareRows, 0))) * 4);
+    px.resize(w * h * 4);
+    if (!png_image_finish_read(&image, nullptr, px.data(), static_cast<png_int_32>(w * 4), nullptr))
+        throw Error("texture '" + name + "': cannot decode: " + image.message);
+    return Texture::fromPixels(static_cast<int>(w), static_cast<int>(h), std::move(px), scale);
+}
+
 }  // namespace
 
 Ptr<Texture> loadTextureFile(const std::string& path, float scale) {
@@ -33,9 +61,10 @@ Ptr<Texture> loadTextureFile(const std::string& path, float scale) {
     return decode(rw, path, scale);
 }
 
-Ptr<Texture> loadTextureFromMemory(std::span<const std::uint8_t> bytes, float scale,
-                                   const std::string& name) {
+Ptr<Texture> loadTextureFromMemory(std::span<const std::uint8_t> bytes, float scale, const std::string& name,
+                                   int spareRows) {
     if (bytes.empty()) throw Error("texture '" + name + "': no bytes");
+    if (isPng(bytes)) return decodePng(bytes, name, scale, spareRows);
     return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, scale);
 }
 

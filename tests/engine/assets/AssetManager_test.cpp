@@ -166,6 +166,22 @@ TEST_F(AssetManagerTest, ServesEveryKindByFileName) {
     EXPECT_EQ(assets->getObjectAs<std::string>("hero"), nullptr);
 }
 
+TEST_F(AssetManagerTest, TextPageAtlasGrowsInPlaceByExactlyItsRows) {
+    assets->setFontRegistry(std::make_shared<FontRegistry>());
+    assets->setTextPageAtlas("ui", 8);
+    assets->enqueue(dir / "pack/ui");
+    loadAll();
+    auto atlas = assets->getTextureAtlas("ui");
+    ASSERT_TRUE(atlas);
+    const PixelBuffer& px = atlas->getTexture("btn_a")->pixels();
+    EXPECT_EQ(px.height, 16 + 8);
+    ASSERT_EQ(px.rgba.size(), std::size_t{32} * (16 + 8) * 4);
+    // Decoded with room for the rows: no second buffer, and none of the slack a doubling would keep.
+    EXPECT_EQ(px.rgba.capacity(), px.rgba.size());
+    EXPECT_EQ(assets->getTextureAtlas("icons")->getTexture("icon")->pixels().height, 4)
+        << "other atlases keep their size";
+}
+
 TEST_F(AssetManagerTest, AmfFilesDecodeIntoValues) {
     // A dynamic anonymous object {a: 5}, then one whose member is cut short.
     testfiles::writeText(dir / "anim/hero.amf", std::string("\x0a\x0b\x01\x03\x61\x04\x05\x01", 8));

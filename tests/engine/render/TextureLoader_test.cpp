@@ -8,6 +8,8 @@
 
 #include "engine/core/Error.h"
 
+#include <png.h>
+
 using namespace engine;
 
 namespace {
@@ -68,5 +70,78 @@ TEST(TextureLoader, MissingOrCorruptInputFailsWithItsName) {
     EXPECT_NE(errorOf([&] { loadTextureFromMemory(junk, 1, "icon.png"); }).find("icon.png"),
               std::string::npos);
     EXPECT_NE(errorOf([&] { loadTextureFromMemory({}, 1, "empty.png"); }).find("empty.png"),
+              std::string::npos);
+}
+
+// PNGs from memory are decoded straight into the texture; every colour type gives the pixels that
+// SDL_image gives for the same file.
+TEST(TextureLoader, DirectPngDecodeMatchesSdlImageForEveryColourType) {
+    constexpr int w = 3, h = 2;
+    const std::vector<std::uint8_t> rgba{255, 0,  0,  255, 0,  255, 0,  128, 0,   0, 255, 0,
+                                         10,  20, 30, 40,  90, 90,  90, 255, 200, 7, 99,  255};
+    struct Case {
+        const char* name;
+        png_uint_32 format;
+    };
+    const std::string path = (std::filesystem::temp_directory_path() / "loader_types.png").string();
+    for (const Case c :
+         {Case{"rgba", PNG_FORMAT_RGBA}, Case{"rgb", PNG_FORMAT_RGB}, Case{"gray", PNG_FORMAT_GRAY},
+          Case{"gray+alpha", PNG_FORMAT_GA}, Case{"palette", PNG_FORMAT_RGBA_COLORMAP}}) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = w;
+        image.height = h;
+        image.format = c.format;
+        // Each format's own bytes, converted from the RGBA source by libpng's reader.
+        std::vector<std::uint8_t> source, colormap;
+        {
+            png_image rgbaImage{};
+            rgbaImage.version = PNG_IMAGE_VERSION;
+            rgbaImage.width = w;
+            rgbaImage.height = h;
+            rgbaImage.format = PNG_FORMAT_RGBA;
+            png_alloc_size_t size = 0;
+            ASSERT_TRUE(png_image_write_get_memory_size(rgbaImage, size, 0, rgba.data(), 0, nullptr));
+            std::vector<std::uint8_t> encoded(size);
+            ASSERT_TRUE(
+                png_image_write_to_memory(&rgbaImage, encoded.data(), &size, 0, rgba.data(), 0, nullptr));
+            png_image back{};
+            back.version = PNG_IMAGE_VERSION;
+            ASSERT_TRUE(png_image_begin_read_from_memory(&back, encoded.data(), size));
+            back.format = c.format;
+            source.resize(PNG_IMAGE_SIZE(back));
+            if (c.format & PNG_FORMAT_FLAG_COLORMAP) colormap.resize(PNG_IMAGE_COLORMAP_SIZE(back));
+            ASSERT_TRUE(png_image_finish_read(&back, nullptr, source.data(), 0,
+                                              colormap.empty() ? nullptr : colormap.data()))
+                << c.name;
+            image.colormap_entries = back.colormap_entries;
+        }
+        png_alloc_size_t size = 0;
+        ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, source.data(), 0,
+                                                    colormap.empty() ? nullptr : colormap.data()))
+            << c.name;
+        std::vector<std::uint8_t> encoded(size);
+        ASSERT_TRUE(png_image_write_to_memory(&image, encoded.data(), &size, 0, source.data(), 0,
+                                              colormap.empty() ? nullptr : colormap.data()))
+            << c.name;
+        encoded.resize(size);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(encoded.data()),
+                   static_cast<std::streamsize>(encoded.size()));
+
+        auto direct = loadTextureFromMemory(encoded, 1, c.name, 5);
+        auto viaSdl = loadTextureFile(path);
+        EXPECT_EQ(direct->pixels().width, w) << c.name;
+        EXPECT_EQ(direct->pixels().height, h) << c.name;
+        EXPECT_EQ(direct->pixels().rgba, viaSdl->pixels().rgba) << c.name;
+        // Room for five more rows, so that they are added without moving the pixels.
+        EXPECT_GE(direct->pixels().rgba.capacity(), std::size_t{w} * (h + 5) * 4) << c.name;
+    }
+    std::filesystem::remove(path);
+
+    std::string cut = "\x89PNG\r\n\x1a\n";
+    cut += std::string("\0\0\0\x0dIHDR\0\0", 10);
+    const std::vector<std::uint8_t> cutBytes(cut.begin(), cut.end());
+    EXPECT_NE(errorOf([&] { loadTextureFromMemory(cutBytes, 1, "cut.png"); }).find("cut.png"),
               std::string::npos);
 }
