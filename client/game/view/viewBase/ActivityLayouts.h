@@ -16,6 +16,8 @@ class ActivityDlgBase : public com::dialog::Dialog {
 public:
     static constexpr float WIDTH = 900;
     static constexpr float HEIGHT = 540;
+    // The hall's large hero card (216 x 279), left of the frame around the boxes (x 300).
+    static constexpr float CARD_X = 50, CARD_Y = 110;
     ActivityDlgBase();
 
     engine::Ptr<engine::Button> btn_close;
