@@ -19,6 +19,7 @@ public:
     // The hall's large hero card (216 x 279), left of the frame around the boxes (x 300).
     static constexpr float CARD_X = 50, CARD_Y = 110;
     ActivityDlgBase();
+    void dispose() override;
 
     engine::Ptr<engine::Button> btn_close;
     engine::Ptr<com::components::Scale9Button> Recharge;
