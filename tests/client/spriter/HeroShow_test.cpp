@@ -8,8 +8,11 @@
 #include "client/game/data/HeroData.h"
 #include "client/game/data/RoleShow.h"
 #include "client/game/utils/ConverURL.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/spriter/HeroShow.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/render/SdlRenderer.h"
 
 using namespace spriter_test;
 using spriter::HeroShow;
@@ -157,4 +160,65 @@ TEST_F(Viewer, ALoadThatEndsAfterDisposalOrAnotherHeroHasNoEffect) {
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(viewer->assets());
     viewer.reset();
+}
+
+// The large hero card holds the animated figure: drawn on the card by the renderer, and a tap on it through
+// the stage's hit test plays the next action while the touch goes on to the card (the tavern's offers open
+// the hero's skills on it).
+TEST_F(Viewer, AHeroCardShowsItsFigureAndATapOnItPlaysTheNextAction) {
+    using game::view::heroHall::render::HeroCardShow;
+    engine::Stage stage(320, 320);
+    auto renderer = engine::SdlRenderer::createHeadless(320, 320);
+    auto card = com::view::Clickable::create<HeroCardShow>();
+    card->setPosition(40, 20);
+    stage.addChild(card);
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        stage.render(*renderer);
+        renderer->endFrame();
+        return renderer->lastFrame();
+    };
+    card->updata(nullptr);
+    const auto empty = frame();
+
+    hero->name = "Figure";
+    hero->quality = 2;
+    card->updata(hero);
+    auto figure = card->hero();
+    figure->assets()->setOnError([](const std::string&, const std::string&) {});
+    for (int i = 0; i < 200 && figure->assets()->isLoading(); ++i) figure->assets()->poll();
+    auto clip = figure->viewHero();
+    ASSERT_TRUE(clip) << "the card shows the hero's figure";
+    EXPECT_EQ(clip->animation()->name, "idle");
+    const auto shown = frame();
+    // The figure stands on the card above (106, 210) of it.
+    int changed = 0;
+    const auto& a = empty->pixels();
+    const auto& b = shown->pixels();
+    for (int y = 20 + 110; y < 20 + 215; ++y)
+        for (int x = 40 + 70; x < 40 + 140; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a.width + static_cast<std::size_t>(x)) * 4;
+            changed +=
+                a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+        }
+    EXPECT_GT(changed, 1000) << "the figure is drawn on the card";
+
+    int cardTouches = 0;
+    card->addEventListener(engine::Event::TOUCH, [&](engine::Event&) { ++cardTouches; });
+    engine::Ptr<engine::DisplayObject> body;
+    for (const auto& c : clip->children())
+        if (c->name() == "role_body") body = c;
+    ASSERT_TRUE(body);
+    const auto box = body->getBounds(&stage);
+    const engine::Point at{box.x + box.width / 2, box.y + box.height / 2};
+    stage.processTouch(engine::TouchPhase::Began, at.x, at.y);
+    stage.processTouch(engine::TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(clip->animation()->name, "attack");
+    EXPECT_GT(cardTouches, 0) << "the card hears the tap too";
+    juggler.advanceTime(1.1);
+    EXPECT_EQ(clip->animation()->name, "idle");
+    stage.processTouch(engine::TouchPhase::Began, at.x, at.y);
+    stage.processTouch(engine::TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(clip->animation()->name, "move");
+    card->removeFromParent(true);
 }

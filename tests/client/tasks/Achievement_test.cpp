@@ -188,6 +188,9 @@ TEST_F(Achievements, TheRewardFollowsTheRowOrBannerRule) {
         EXPECT_EQ(skin.quality->texture()->name(), c.frame);
         EXPECT_EQ(skin.values->text(), c.count);
         EXPECT_EQ(skin.hun->visible(), c.soulMark);
+        // A hero's card picture is a whole card: the face lies on it; other frames lie over their picture.
+        EXPECT_EQ(skin.getChildIndex(skin.goodsIcon.get()) > skin.getChildIndex(skin.quality.get()),
+                  c.goodsType == 5);
     }
 }
 

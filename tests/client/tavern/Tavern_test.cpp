@@ -4,6 +4,7 @@
 #include <set>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/ConfigData.h"
 #include "client/game/data/DisparkData.h"
@@ -214,6 +215,53 @@ TEST_F(Tavern, HireRulesCheckThePurseOfThePayTypeAndNameUnknownStates) {
     EXPECT_EQ(EngageView::hireReplyTip(2), "Not_Reached_Points");
     EXPECT_EQ(EngageView::hireReplyTip(5), "MaxHero");
     EXPECT_EQ(EngageView::hireReplyTip(9), "Something went wrong,code:9");
+}
+
+// The list's one selection clip stands on the selected cell and follows the selection; the scroll position
+// the player left is where the list stands at the next opening, after a logout too.
+TEST_F(Tavern, MercenaryListMarksTheSelectedCellAndKeepsItsScrollAcrossOpeningsAndLogins) {
+    auto reply = std::make_shared<game::net::data::s::SIsHeroBuy>();
+    for (int id = 1; id <= 12; ++id) {
+        auto row = std::make_shared<game::data::MercenaryData>();
+        row->id = id;
+        row->star = id % 3;
+        game::data::MercenaryData::hash.put(id, row);
+        auto entry = std::make_shared<game::net::data::vo::GateHero>();
+        entry->id = id;
+        reply->heroes.push_back(entry);
+    }
+    auto open = [&] {
+        auto view = com::view::Clickable::create<EngageView>();
+        panelLayer->addChild(view);
+        com::view::ViewDispatcher::dispatch(std::to_string(game::net::data::s::SIsHeroBuy::CMD),
+                                            std::shared_ptr<com::net::DataBase>(reply));
+        return view;
+    };
+    auto marked = [](const engine::Ptr<engine::List>& list) {
+        int at = -1;
+        for (std::size_t i = 0; i < 12; ++i)
+            if (auto r = list->rendererAt(i))
+                for (const auto& c : r->children())
+                    if (c->name() == "selectIco") at = static_cast<int>(i);
+        return at;
+    };
+    MercenaryListRender::POSTION = 0;
+    auto view = open();
+    auto list = view->list()->list_hero;
+    EXPECT_EQ(marked(list), 0);
+    list->setSelectedIndex(2);
+    EXPECT_EQ(marked(list), 2);
+    list->setHorizontalScrollPosition(250);
+    EXPECT_EQ(MercenaryListRender::POSTION, 250);
+    view->removeFromParent(true);
+
+    com::singleton::AccountState::resetAll();  // the logout
+    view = open();
+    EXPECT_EQ(view->list()->list_hero->horizontalScrollPosition(), 250);
+    EXPECT_EQ(view->list()->selectedIndex(), 0) << "the selection starts at the first mercenary again";
+    view->removeFromParent(true);
+    for (int id = 1; id <= 12; ++id) game::data::MercenaryData::hash.remove(id);
+    MercenaryListRender::POSTION = 0;
 }
 
 TEST_F(Tavern, OfferPurchaseChecksSlotHeroRoomAndPurseInThatOrder) {

@@ -49,6 +49,10 @@ void AttainReward::draw(viewBase::ListItemRenderBase& skin, const data::Attain& 
             break;
         }
     }
+    // A hero's card picture is a whole card: the face lies on it. Every other frame lies over its picture.
+    const bool faceOnTop = row.goodsType == 5;
+    if ((skin.getChildIndex(skin.goodsIcon.get()) > skin.getChildIndex(skin.quality.get())) != faceOnTop)
+        skin.swapChildren(skin.goodsIcon.get(), skin.quality.get());
     if (!picture.empty()) skin.goodsIcon->setTexture(viewBase::WidgetLayout::texture(picture));
     skin.quality->setTexture(viewBase::WidgetLayout::texture(frame));
     skin.hun->setVisible(soul);

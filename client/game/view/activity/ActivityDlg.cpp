@@ -8,7 +8,6 @@
 #include "client/game/data/FirstPay.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
-#include "client/game/data/RoleShow.h"
 #include "client/game/net/data/c/CFirstPayPrize.h"
 #include "client/game/net/data/c/CFirstPayStart.h"
 #include "client/game/net/data/s/SFirstPayPrize.h"
@@ -59,9 +58,13 @@ void ActivityDlg::addListenerHandler() {
 }
 
 void ActivityDlg::show() {
+    requestState();
+    drawGift();
+}
+
+void ActivityDlg::requestState() {
     com::utils::ShowLoader::add();
     sendMessage<net::data::c::CFirstPayStart>();
-    drawGift();
 }
 
 void ActivityDlg::drawGift() {
@@ -76,19 +79,16 @@ void ActivityDlg::drawGift() {
                                   " is not in the hero table");
                 continue;
             }
-            if (heroCar) heroCar->removeFromParent(true);
-            heroCar = std::make_shared<engine::Sprite>();
-            heroCar->setName("heroCar");
-            auto show = game::data::RoleShow::hash.getValue(hero->show);
-            heroCar->addChild(WidgetLayout::image(
-                show ? show->photo : std::string("ui_gongyong_100yingxiongkuang_kong"), 10, 24));
-            heroCar->addChild(
-                WidgetLayout::image(common::Res::getCardIconTextures(std::max(1, row->quality)), 0, 0));
-            heroCar->addChild(
-                WidgetLayout::text(-40, 170, 200, 34, 24, 0xFFFFCC, engine::HAlign::Center, hero->name));
-            heroCar->setScale(1.5f);
-            heroCar->setPosition(60, 100);
-            addChild(heroCar);
+            if (!heroCar) {
+                heroCar = com::view::Clickable::create<heroHall::render::HeroCardShow>();
+                heroCar->setName("heroCar");
+                heroCar->setPosition(CARD_X, CARD_Y);
+                addChild(heroCar);
+            }
+            // A copy: other screens show the hero with the quality of its table row.
+            auto gift = hero->cloneAs<game::data::HeroData>();
+            gift->quality = row->quality;
+            heroCar->updata(gift);
             continue;
         }
         if (row->id < 2 || row->id > 9) {
@@ -123,13 +123,29 @@ void ActivityDlg::drawGift() {
     }
 }
 
+void ActivityDlg::dispose() {
+    if (isDisposed()) return;
+    if (heroCar) heroCar->removeFromParent(true);
+    heroCar.reset();
+    ActivityDlgBase::dispose();
+}
+
 void ActivityDlg::onRecharge(engine::Event&) {
     if (!isReceive) {
-        city::TownScreens::open("VipDlg", false, 1);
+        // A recharge made there makes the gift claimable: the state is asked again when it closes.
+        if (auto vip = city::TownScreens::open("VipDlg", false, 1))
+            addViewListener(vip, engine::Event::REMOVED_FROM_STAGE, delegate(&ActivityDlg::onRechargeClosed));
         return;
     }
     com::utils::ShowLoader::add();
     sendMessage<net::data::c::CFirstPayPrize>();
+}
+
+void ActivityDlg::onRechargeClosed(engine::Event& event) {
+    if (event.target() != event.currentTarget()) return;
+    removeViewListener(event.currentTarget(), engine::Event::REMOVED_FROM_STAGE,
+                       delegate(&ActivityDlg::onRechargeClosed));
+    requestState();
 }
 
 void ActivityDlg::onState(engine::Event& event) {

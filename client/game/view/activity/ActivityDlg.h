@@ -1,5 +1,6 @@
 #pragma once
 #include "client/com/singleton/AccountState.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/viewBase/ActivityLayouts.h"
 
 namespace game::view::activity {
@@ -17,17 +18,21 @@ public:
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
     void addListenerHandler() override;
     void show() override;
+    void dispose() override;
 
     // The tip of a claim reply code (empty for none).
     static std::string claimTip(int code);
+    const engine::Ptr<heroHall::render::HeroCardShow>& heroCard() const { return heroCar; }
 
 private:
     void drawGift();
+    void requestState();
     void onRecharge(engine::Event& event);
+    void onRechargeClosed(engine::Event& event);
     void onState(engine::Event& event);
     void onPrize(engine::Event& event);
 
-    engine::Ptr<engine::Sprite> heroCar;
+    engine::Ptr<heroHall::render::HeroCardShow> heroCar;
 };
 
 }  // namespace game::view::activity

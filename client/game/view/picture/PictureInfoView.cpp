@@ -25,10 +25,9 @@ void PictureInfoView::show() {
 
 void PictureInfoView::openTweenComplete() {
     if (!card_) {
-        card_ = com::view::Clickable::create<tavern::TavernCard>();
+        card_ = com::view::Clickable::create<heroHall::render::HeroCardShow>();
         card_->setName("heroShow");
         card_->setPosition(CARD_X, CARD_Y);
-        card_->setScale(1.3f);
         addChild(card_);
     }
     fill();

@@ -1,6 +1,6 @@
 #pragma once
 #include "client/game/data/HeroData.h"
-#include "client/game/view/tavern/TavernCard.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/viewBase/PictureInfoViewBase.h"
 
 namespace game::view::picture {
@@ -15,13 +15,13 @@ public:
     void close() override;
     void dispose() override;
 
-    const engine::Ptr<tavern::TavernCard>& card() const { return card_; }
+    const engine::Ptr<heroHall::render::HeroCardShow>& card() const { return card_; }
     // Fills texts and skills from the hero (the popup's open parameter).
     void fill();
 
 private:
     std::shared_ptr<game::data::HeroData> heroData;
-    engine::Ptr<tavern::TavernCard> card_;
+    engine::Ptr<heroHall::render::HeroCardShow> card_;
 };
 
 }  // namespace game::view::picture

@@ -2,21 +2,8 @@
 
 #include "client/game/common/Res.h"
 #include "client/game/view/viewBase/LayoutKit.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::picture {
-
-using L = viewBase::WidgetLayout;
-
-PictureRender::PictureRender() {
-    setSize(WIDTH, HEIGHT);
-    bg = L::button("ui_daojukuangdi", 0, 0);
-    addChild(bg);
-    ico_hero = L::image("ui_touxiangkuang_01", 0, 0, 98, 98);
-    ico_hero->setTouchable(false);
-    txt_name = L::text(-6, 102, WIDTH + 12, 28, 20, 0xFFFFFF, engine::HAlign::Center);
-    addChild(txt_name);
-}
 
 void PictureRender::onDataChanged() {
     const auto* hero = std::any_cast<std::shared_ptr<game::data::HeroData>>(&data());

@@ -51,10 +51,10 @@ std::string EngageView::hireReplyTip(int state) {
 
 void EngageView::init() {
     setName("EngageView");
-    card_ = com::view::Clickable::create<TavernCard>();
+    card_ = com::view::Clickable::create<heroHall::render::HeroCardShow>();
     card_->setName("heroShow");
     card_->setPosition(CARD_X, CARD_Y);
-    card_->setScale(1.2f);
+    card_->updata(nullptr);
     addChild(card_);
     list_ = com::view::Clickable::create<MercenaryListRender>();
     list_->setName("MercenaryListRender");

@@ -3,8 +3,8 @@
 
 #include "client/game/data/IconData.h"
 #include "client/game/data/MercenaryData.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/tavern/MercenaryListRender.h"
-#include "client/game/view/tavern/TavernCard.h"
 #include "client/game/view/viewBase/EngageViewBase.h"
 
 namespace game::view::tavern {
@@ -23,7 +23,7 @@ public:
     void show() override;
     void dispose() override;
 
-    const engine::Ptr<TavernCard>& card() const { return card_; }
+    const engine::Ptr<heroHall::render::HeroCardShow>& card() const { return card_; }
     const engine::Ptr<MercenaryListRender>& list() const { return list_; }
 
 private:
@@ -34,7 +34,7 @@ private:
     void onSkillTouch(engine::TouchEvent& event);
     void showMercenary();
 
-    engine::Ptr<TavernCard> card_;
+    engine::Ptr<heroHall::render::HeroCardShow> card_;
     engine::Ptr<MercenaryListRender> list_;
     TavernData::Mercenary selected_;
     std::shared_ptr<game::data::MercenaryData> row_;

@@ -20,6 +20,7 @@
 #include "client/game/utils/ZRLogger.h"
 #include "client/game/view/tavern/TavernReveal.h"
 #include "client/game/view/viewBase/LayoutKit.h"
+#include "client/sdk/DataEyeManger.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 
@@ -67,7 +68,7 @@ TavernData::Offer ExtractView::getTavneInfoByIndex(const std::vector<TavernData:
 void ExtractView::init() {
     setName("ExtractView");
     for (int i = 0; i < 3; ++i) {
-        auto c = com::view::Clickable::create<TavernCard>();
+        auto c = com::view::Clickable::create<heroHall::render::HeroCardShow>();
         c->setName("heroShow_" + std::to_string(i));
         c->setPosition(CARD_X0 + CARD_PITCH * static_cast<float>(i), CARD_Y);
         addChild(c);
@@ -185,8 +186,7 @@ void ExtractView::playSparkle(int i) {
     if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().add(clip);
     clip->animation()->looping = false;
     auto card = cards_[static_cast<std::size_t>(i)];
-    clip->setPosition(card->portrait->x() + card->portrait->width() / 2,
-                      card->portrait->y() + card->portrait->height() / 2);
+    clip->setPosition(static_cast<float>(card->setHeroX), static_cast<float>(card->setHeroY));
     card->addChild(clip);
     std::weak_ptr<spriter::SpriterClip> weak = clip;
     clip->animationComplete.removeAll();
@@ -232,6 +232,8 @@ void ExtractView::onSearch(engine::Event& event) {
     TavernReveal::replyHandled(net::data::s::SSearchhero::CMD);
     const int code = m->code;
     if (code == 0 || code == 3) {
+        static const std::string refresh = "刷新英雄";
+        sdk::DataEyeManger::instance()->buyItem(refresh, lastPrice_, 1, refresh);
         auto state = TavernData::instance();
         state->fushData1->setTime(m->cd);
         state->heroList.assign(m->heroes.begin(), m->heroes.end());
@@ -306,11 +308,11 @@ void ExtractView::onBought(engine::Event& event) {
 void ExtractView::onCardTouch(engine::TouchEvent& event) {
     for (const auto& card : cards_) {
         const engine::Touch* touch = event.getTouch(card.get());
-        if (!touch || !card->hero()) continue;
+        if (!touch || !card->shown()) continue;
         TavernReveal::keepVisible(*this);
         if (touch->phase() == engine::TouchPhase::Began) {
             event.stopPropagation();
-            TavernReveal::openSkills(card->hero());
+            TavernReveal::openSkills(card->shown());
         }
         return;
     }

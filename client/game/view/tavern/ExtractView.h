@@ -5,7 +5,7 @@
 
 #include "client/game/net/data/s/SBuyhero.h"
 #include "client/game/net/data/s/SSearchhero.h"
-#include "client/game/view/tavern/TavernCard.h"
+#include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/tavern/TavernData.h"
 #include "client/game/view/viewBase/ExtractViewBase.h"
 #include "client/spriter/SpriterClip.h"
@@ -37,7 +37,9 @@ public:
     void dispose() override;
     void updata();
 
-    engine::Ptr<TavernCard> card(int i) const { return cards_[static_cast<std::size_t>(i)]; }
+    engine::Ptr<heroHall::render::HeroCardShow> card(int i) const {
+        return cards_[static_cast<std::size_t>(i)];
+    }
     static constexpr const char* SPARKLE = "effect_017";
     // The slot's sparkle clip, null before its first offer.
     engine::Ptr<spriter::SpriterClip> sparkle(int i) const;
@@ -53,7 +55,7 @@ private:
     void sendRefresh();
     void playSparkle(int i);
 
-    std::array<engine::Ptr<TavernCard>, 3> cards_;
+    std::array<engine::Ptr<heroHall::render::HeroCardShow>, 3> cards_;
     std::int32_t lastPrice_ = 0;
     TavernData::Offer lastBuy_;
     engine::Connection timeEnd_;

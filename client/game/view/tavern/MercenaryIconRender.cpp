@@ -3,14 +3,17 @@
 #include "client/com/langue/Langue.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/HeroData.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/ui/List.h"
 
 namespace game::view::tavern {
 
 using L = viewBase::WidgetLayout;
 
-MercenaryIconRender::MercenaryIconRender() {
+MercenaryIconRender::MercenaryIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation)
+    : selectedAnimation_(std::move(selectedAnimation)) {
     setSize(SIZE, SIZE);
     but_bg = L::button("ui_daojukuangdi", 0, 0);
     addChild(but_bg);
@@ -31,8 +34,14 @@ MercenaryIconRender::MercenaryIconRender() {
 
 void MercenaryIconRender::onDataChanged() {
     const auto* record = std::any_cast<TavernData::Mercenary>(&data());
+    // The shared clip leaves a cell that is drawn for another record, and comes back while it is selected.
+    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
     if (!record || !*record) return;
-    const auto& m = **record;
+    drawRecord(**record);
+    if (isSelected()) showSelection();
+}
+
+void MercenaryIconRender::drawRecord(const net::data::vo::GateHero& m) {
     row_ = game::data::MercenaryData::hash.getValue(m.id);
     const auto marks = com::langue::Langue::getLans("Mercenary_Icon_Value");
     auto mark = [&](std::size_t i) { return i < marks.size() ? marks[i] : std::string(); };
@@ -74,20 +83,39 @@ void MercenaryIconRender::onDataChanged() {
     imageIcon->setTexture(
         viewBase::LayoutKit::texture(common::Res::getHeroIconTextures(hero ? hero->show : 0)));
     qualitybg->setTexture(viewBase::LayoutKit::texture(common::Res::getQualityHeroTextures(row_->quality)));
-    if (starBar_) starBar_->removeFromParent(true);
-    starBar_.reset();
     stars_ = row_->star;
-    if (stars_ > 0) {
-        starBar_ = std::make_shared<engine::Sprite>();
-        for (int i = 0; i < stars_; ++i) {
-            auto s = L::image("ui_star_lit", 0, 0, 28, 28);
-            s->setX(static_cast<float>(i) * 14);
-            starBar_->addChild(s);
-        }
+    if (!starBar_) {
+        starBar_ = std::make_shared<heroHall::render::StarBarRender>();
         starBar_->setTouchable(false);
-        starBar_->setPosition((SIZE - 14.f * static_cast<float>(stars_) - 14) / 2, SIZE - 6 - 28);
-        but_bg->contents()->addChild(starBar_);
     }
+    starBar_->updataStar(stars_, 0.9f);
+    if (stars_ <= 0) {
+        starBar_->removeFromParent();
+        return;
+    }
+    starBar_->setX(qualitybg->x() + static_cast<float>(static_cast<int>((SIZE - starBar_->width()) / 2)));
+    starBar_->setY(qualitybg->y() + SIZE - 6 - starBar_->height());
+    but_bg->contents()->addChild(starBar_);
+}
+
+void MercenaryIconRender::onSelectedChanged() {
+    // A cell chosen while the list scrolls leaves the clip where it was.
+    if (!isSelected() || (owner() && owner()->isScrolling())) return;
+    showSelection();
+}
+
+void MercenaryIconRender::showSelection() {
+    if (!row_ || row_->id <= 0 || !selectedAnimation_) return;
+    comm::SelectionClip::place(*selectedAnimation_, qualitybg->x(), qualitybg->y());
+    addChild(selectedAnimation_);
+}
+
+void MercenaryIconRender::dispose() {
+    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    selectedAnimation_.reset();
+    if (starBar_) starBar_->dispose();
+    starBar_.reset();
+    engine::ListItemRenderer::dispose();
 }
 
 }  // namespace game::view::tavern

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "client/game/data/MercenaryData.h"
+#include "client/game/view/heroHall/render/StarBarRender.h"
 #include "client/game/view/tavern/TavernData.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
@@ -11,12 +12,12 @@
 namespace game::view::tavern {
 
 // One mercenary cell: portrait in its quality frame, the lock and stage of a locked one, the status word
-// of a buyable or hired one, and the stars.
+// of a buyable or hired one, and the stars. The list's one selection clip goes to the selected cell.
 class MercenaryIconRender : public engine::ListItemRenderer {
 public:
     static constexpr float SIZE = 98;
 
-    MercenaryIconRender();
+    explicit MercenaryIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation);
 
     engine::Ptr<engine::Button> but_bg;
     engine::Ptr<engine::Image> imageIcon, qualitybg, lockImage;
@@ -24,13 +25,20 @@ public:
 
     const std::shared_ptr<game::data::MercenaryData>& row() const { return row_; }
     int starCount() const { return stars_; }
+    const engine::Ptr<heroHall::render::StarBarRender>& starBar() const { return starBar_; }
+    void dispose() override;
 
 protected:
     void onDataChanged() override;
+    void onSelectedChanged() override;
 
 private:
+    void drawRecord(const net::data::vo::GateHero& m);
+    void showSelection();
+
+    engine::Ptr<engine::DisplayObject> selectedAnimation_;
     std::shared_ptr<game::data::MercenaryData> row_;
-    engine::Ptr<engine::Sprite> starBar_;
+    engine::Ptr<heroHall::render::StarBarRender> starBar_;
     int stars_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/tavern/MercenaryIconRender.h"
 #include "engine/ui/ListCollection.h"
 #include "engine/ui/Scroller.h"
@@ -24,7 +25,11 @@ void MercenaryListRender::init() {
     list_hero->setLayout(layout);
     list_hero->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
     list_hero->setItemSize(MercenaryIconRender::SIZE, MercenaryIconRender::SIZE);
-    list_hero->setItemRendererFactory([] { return std::make_shared<MercenaryIconRender>(); });
+    selectedAnimation = comm::SelectionClip::create();
+    auto clip = selectedAnimation;
+    list_hero->setItemRendererFactory([clip]() -> engine::Ptr<engine::ListItemRenderer> {
+        return std::make_shared<MercenaryIconRender>(clip);
+    });
     list_hero->setSize(720, 100);
     addChild(list_hero);
     registerField("list_hero", list_hero);
@@ -73,6 +78,16 @@ void MercenaryListRender::announce() {
     if (i < 0 || i >= static_cast<int>(records_.size())) return;
     com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_MERCENARY_SELECT,
                                         records_[static_cast<std::size_t>(i)]);
+}
+
+void MercenaryListRender::dispose() {
+    if (isDisposed()) return;
+    if (selectedAnimation) {
+        selectedAnimation->removeFromParent();
+        selectedAnimation->dispose();
+        selectedAnimation.reset();
+    }
+    View::dispose();
 }
 
 void MercenaryListRender::onScroll(engine::Event&) {

@@ -1,25 +1,25 @@
 #pragma once
 #include <vector>
 
-#include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
 #include "client/game/view/tavern/TavernData.h"
 #include "engine/ui/List.h"
 
 namespace game::view::tavern {
 
-// The row of mercenary cells under the mercenaries tab. Its scroll position is kept for the process;
-// each selection announces the selected record as "51" on the bus.
+// The row of mercenary cells under the mercenaries tab. Its scroll position is kept for the process,
+// across logins; each selection announces the selected record as "51" on the bus.
 class MercenaryListRender : public com::view::View {
 public:
+    // Belongs to the device, not to the account: a logout keeps it.
     inline static double POSTION = 0;
-    inline static const com::singleton::AccountState POSTION_account{"MercenaryListRender.POSTION", POSTION};
 
     MercenaryListRender();
 
     void init() override;
     void addListenerHandler() override;
     void show() override;
+    void dispose() override;
 
     void updateMercenaryList(const std::vector<TavernData::Mercenary>& list);
     int selectedIndex() const { return _selectedIndex; }
@@ -29,6 +29,8 @@ public:
 
     engine::Ptr<engine::List> list_hero;
     int _selectedIndex = 0;
+    // The selection clip "effect_012" that all cells share.
+    engine::Ptr<engine::DisplayObject> selectedAnimation;
 
 private:
     void onChange(engine::Event& event);

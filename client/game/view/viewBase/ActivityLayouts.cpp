@@ -41,6 +41,13 @@ ActivityDlgBase::ActivityDlgBase() : Dialog(true) {
     registerField("btn_close", btn_close);
 }
 
+void ActivityDlgBase::dispose() {
+    if (isDisposed()) return;
+    if (btn_close) btn_close->dispose();
+    if (Recharge) Recharge->dispose();
+    Dialog::dispose();
+}
+
 ActivityCodeViewBase::ActivityCodeViewBase() : Dialog(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
     auto title = L::image("ui_duihuanmashuru_xiaotaitou_wenzi", 0, 14);

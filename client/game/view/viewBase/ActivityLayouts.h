@@ -16,7 +16,10 @@ class ActivityDlgBase : public com::dialog::Dialog {
 public:
     static constexpr float WIDTH = 900;
     static constexpr float HEIGHT = 540;
+    // The hall's large hero card (216 x 279), left of the frame around the boxes (x 300).
+    static constexpr float CARD_X = 50, CARD_Y = 110;
     ActivityDlgBase();
+    void dispose() override;
 
     engine::Ptr<engine::Button> btn_close;
     engine::Ptr<com::components::Scale9Button> Recharge;

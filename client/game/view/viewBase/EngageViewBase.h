@@ -13,7 +13,8 @@ namespace game::view::viewBase {
 // buy button below the traits and the arrows at the ends of the list row.
 class EngageViewBase : public com::view::View {
 public:
-    static constexpr float CARD_X = 160, CARD_Y = 110, LIST_X = 160, LIST_Y = 456;
+    // The card is the hall's large hero card (216 x 279); the panes start at PANE_X, right of it.
+    static constexpr float CARD_X = 150, CARD_Y = 80, PANE_X = 374, LIST_X = 160, LIST_Y = 456;
 
     EngageViewBase();
 

@@ -11,7 +11,7 @@ ExtractViewBase::ExtractViewBase() : View(false) {
                                                              &buyHero2_Scale9Button};
     engine::Ptr<engine::Image>* icons[] = {&diaIcon_0, &diaIcon_1, &diaIcon_2};
     for (int i = 0; i < 3; ++i) {
-        const float x = CARD_X0 + CARD_PITCH * static_cast<float>(i) - 33;
+        const float x = CARD_X0 + CARD_PITCH * static_cast<float>(i) + (CARD_W - 186) / 2;
         *buttons[i] = L::button9("ui_lv03_01_anniu", x, BUY_Y, 186, 70, 24);
         (*buttons[i])->setText("0");
         addChild(*buttons[i]);
@@ -21,15 +21,15 @@ ExtractViewBase::ExtractViewBase() : View(false) {
         registerField("buyHero" + std::to_string(i) + "_Scale9Button", *buttons[i]);
         registerField("diaIcon_" + std::to_string(i), *icons[i]);
     }
-    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 160, 400, 720, 6));
-    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 180, 420, 500, 60));
-    textfree = L::text(190, 434, 250, 32, 21, 0xFFFFFF, engine::HAlign::Right);
-    text_time = L::text(450, 434, 150, 32, 21, 0x00FF00, engine::HAlign::Center);
-    freetipTxt = L::text(200, 432, 460, 34, 24, 0xFFFF00, engine::HAlign::Left);
+    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 160, 432, 720, 6));
+    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 180, 446, 500, 60));
+    textfree = L::text(190, 460, 250, 32, 21, 0xFFFFFF, engine::HAlign::Right);
+    text_time = L::text(450, 460, 150, 32, 21, 0x00FF00, engine::HAlign::Center);
+    freetipTxt = L::text(200, 458, 460, 34, 24, 0xFFFF00, engine::HAlign::Left);
     addChild(textfree);
     addChild(text_time);
     addChild(freetipTxt);
-    btn_Refresh = L::button("ui_shuaxin01_01_anniu", 720, 414);
+    btn_Refresh = L::button("ui_shuaxin01_01_anniu", 720, 440);
     addChild(btn_Refresh);
     registerField("textfree", textfree);
     registerField("text_time", text_time);

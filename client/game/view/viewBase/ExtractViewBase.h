@@ -12,7 +12,8 @@ namespace game::view::viewBase {
 // The offers tab: three buy buttons with their currency icons under the cards, and the refresh row.
 class ExtractViewBase : public com::view::View {
 public:
-    static constexpr float CARD_X0 = 220, CARD_PITCH = 220, CARD_Y = 96, BUY_Y = 300;
+    // The cards are the hall's large hero cards (216 x 279); each buy button is centred under its card.
+    static constexpr float CARD_X0 = 180, CARD_PITCH = 230, CARD_Y = 66, CARD_W = 216, BUY_Y = 352;
 
     ExtractViewBase();
 

@@ -10,7 +10,8 @@ namespace game::view::viewBase {
 // The atlas's hero popup: the card on the left; traits, description and skills on the right.
 class PictureInfoViewBase : public com::dialog::Dialog {
 public:
-    static constexpr float WIDTH = 660, HEIGHT = 420, CARD_X = 30, CARD_Y = 110;
+    // The card is the hall's large hero card (216 x 279); the texts start at TEXT_X, right of it.
+    static constexpr float WIDTH = 700, HEIGHT = 420, CARD_X = 20, CARD_Y = 70, TEXT_X = 250;
 
     PictureInfoViewBase();
 

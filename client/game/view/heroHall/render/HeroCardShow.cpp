@@ -24,8 +24,8 @@ HeroCardShow::HeroCardShow() : View(true) {
     heroName = L::text(10, 238, 196, 31, 24, 0xFFFFFF, engine::HAlign::Center);
     addChild(heroName);
     figure_ = com::view::Clickable::create<spriter::HeroShow>();
+    // A tap on the figure plays its next action; the touch goes on to the card.
     figure_->setPosition(static_cast<float>(setHeroX), static_cast<float>(setHeroY));
-    figure_->setTouchable(false);
     addChild(figure_);
     registerField("heroCard", heroCard);
     registerField("heroName", heroName);
