@@ -283,6 +283,21 @@ TEST_F(GameRun, TheDefenceEditorPagesToTheFourteenthHeroAndSeatsIt) {
     EXPECT_EQ(savedPlayer(dir / "s/demo-world.json").at("arenaDefence"), nlohmann::json::parse("[[14, 1]]"));
 }
 
+TEST_F(GameRun, TenSweepsShowTheLastRunAndTheEarlierOnesADragAway) {
+    ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
+    // The boss stage 3 won with three stars, a VIP level and ten sweep tickets.
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 4;
+        p["stars"] = nlohmann::json::parse("[[3, 7]]");
+        p["vip"] = 1;
+        const int id = p["nextItemId"].get<int>();
+        p["items"].push_back({{"id", id}, {"type", 12}, {"pile", 10}});
+        p["nextItemId"] = id + 1;
+    });
+    const Outcome r = game(script("sweep.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+}
+
 TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServer) {
     const Outcome gm = game("--desktop --allow-gm " + script("smithy-gm.txt"), "sm", "o1");
     ASSERT_EQ(gm.status, 0) << gm.err;
