@@ -196,6 +196,32 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     EXPECT_TRUE(second->isDisposed());
 }
 
+// More loot than the row shows: the last tile is a drag away, inside the loot's view.
+TEST_F(Routing, WinLootOfSixItemsScrollsToTheLast) {
+    using game::view::gameover::WinView;
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    game::fight::BattleDriver::sBattle = nullptr;
+    WinView::rewardData.assign(6, game::data::Goods::goods.values().front());
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    advance(2.6);
+    auto& loot = *win->list_goods;
+    ASSERT_TRUE(loot.dataProvider());
+    loot.validate();
+    ASSERT_GT(loot.maxHorizontalScrollPosition(), 0);
+    loot.scrollToIndex(5);
+    loot.validate();
+    auto last = loot.rendererAt(5);
+    ASSERT_TRUE(last);
+    EXPECT_LE(last->x() + last->width() - loot.horizontalScrollPosition(), loot.width() + 0.5f);
+    EXPECT_GE(last->x() - loot.horizontalScrollPosition(), 0);
+    dialogs->closeAllDialog();
+    WinView::rewardData.clear();
+}
+
 TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
     using game::net::message::TaskDataMgr;
     using game::net::message::TaskMessage;
@@ -212,7 +238,7 @@ TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
     WinView::code = 1003;
     auto reached = std::make_shared<game::net::data::vo::AttainInfo>();
     reached->id = 1;
-    game::view::achievement::AchievementData::pendingForWin = reached;
+    game::view::gameover::WinView::achievementData = reached;
     auto done = std::make_shared<game::data::TaskData>();
     done->TaskId = 77;
     done->state = 1;
@@ -234,7 +260,7 @@ TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
     EXPECT_FALSE(TaskMessage::_isOverTips);
     dialogs->closeAllDialog();
     TaskDataMgr::instance()->hash.remove(77);
-    game::view::achievement::AchievementData::pendingForWin.reset();
+    game::view::gameover::WinView::achievementData.reset();
     game::fight::BattleDriver::sBattle = nullptr;
 }
 
@@ -421,10 +447,11 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
     EXPECT_EQ(row->icon->hero()->level, 2);
     advance(0.4);
     EXPECT_NEAR(row->exp->width(), 102 * 0.25, 1);
-    EXPECT_TRUE(win->goodsTiles.empty());
+    EXPECT_TRUE(!win->list_goods->dataProvider() || win->list_goods->dataProvider()->empty());
     EXPECT_FALSE(win->return_Scale9Button->visible());
     advance(1.0);  // 2.5 s after the rows: the loot; with loot the buttons come at 3.0 s
-    EXPECT_EQ(win->goodsTiles.size(), 1u);
+    ASSERT_TRUE(win->list_goods->dataProvider());
+    EXPECT_EQ(win->list_goods->dataProvider()->size(), 1u);
     EXPECT_FALSE(win->return_Scale9Button->visible());
     advance(0.55);
     EXPECT_TRUE(win->return_Scale9Button->visible());
@@ -438,6 +465,42 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
 }  // namespace
 
 namespace {
+
+// The server may send one stack twice, its pile growing, before the bag has taken it.
+TEST_F(Routing, TheLootCountsWhatEachStackOfTheRecordAdded) {
+    using game::data::WidgetData;
+    const auto type = game::data::Goods::goods.keys().front();
+    struct Stack {
+        int id, pile;
+    };
+    struct Case {
+        std::vector<Stack> bag, record;
+        std::size_t tiles;
+    };
+    for (const auto& c : std::vector<Case>{{{}, {{7, 1}, {7, 2}}, 2},
+                                           {{{7, 3}}, {{7, 4}}, 1},
+                                           {{{7, 3}}, {{8, 1}}, 1},
+                                           {{{7, 3}}, {{7, 3}}, 0},
+                                           {{}, {{7, 1}, {8, 2}}, 3}}) {
+        WidgetData::hash.clear();
+        for (const auto& s : c.bag) {
+            auto w = std::make_shared<WidgetData>(game::data::Goods::goods.getValue(type).get());
+            w->id = s.id;
+            w->pile = s.pile;
+            WidgetData::hash.put(s.id, w);
+        }
+        game::net::data::s::SBattle record;
+        for (const auto& s : c.record) {
+            auto vo = std::make_shared<game::net::data::vo::GoodsVOS>();
+            vo->id = s.id;
+            vo->type = type;
+            vo->pile = static_cast<std::uint8_t>(s.pile);
+            record.props.push_back(vo);
+        }
+        EXPECT_EQ(game::scene::BattleScene::lootOf(record).size(), c.tiles) << c.record.size();
+    }
+    WidgetData::hash.clear();
+}
 
 TEST_F(Routing, HudFollowsTheRoundOfTheNextActionAndTheChargeOfThePlayersUnits) {
     com::langue::Langue::initFromText(R"(<langue><item id="fight_num" value="Round"/></langue>)");
@@ -563,20 +626,20 @@ TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     AchievementData::isBattleScene = nullptr;
     game::scene::BattleLoader::install();
     ASSERT_TRUE(AchievementData::isBattleScene);
-    AchievementData::pendingForWin.reset();
+    game::view::gameover::WinView::achievementData.reset();
     game::scene::BattleScene::Data data;
     data.offline = true;
     com::scene::SceneMgr::instance()->changeScene<game::scene::BattleScene>(data);
     auto reached = std::make_shared<game::net::data::s::SAttain_send>();
     reached->id = 3;
     AchievementData::instance()->handle(game::net::data::s::SAttain_send::CMD, reached);
-    ASSERT_TRUE(AchievementData::pendingForWin);
-    EXPECT_EQ(AchievementData::pendingForWin->id, 3);
+    ASSERT_TRUE(game::view::gameover::WinView::achievementData);
+    EXPECT_EQ(game::view::gameover::WinView::achievementData->id, 3);
     EXPECT_FALSE(clienttest::stageApp().stage().getChildByName("TipAchievement"));
     com::scene::SceneMgr::instance()->changeScene<game::scene::StartupScene>();
     // It belongs to the account: logout forgets it.
     GameMgr::instance()->initAllData();
-    EXPECT_FALSE(AchievementData::pendingForWin);
+    EXPECT_FALSE(game::view::gameover::WinView::achievementData);
 }
 
 }  // namespace
