@@ -195,7 +195,7 @@ void TextField::renderTtf() const {
     auto glyphAt = [](const TextLine& line, std::size_t k) {
         return line.glyphs[k].codepoint == U'\t' ? U' ' : line.glyphs[k].codepoint;
     };
-    // One surface per run of one colour in one face (the main face or its fallback), placed in box space.
+    // The glyphs' surfaces, placed in box space.
     struct Placed {
         SDL_Surface* rgba;
         int x, y;
@@ -207,40 +207,32 @@ void TextField::renderTtf() const {
             for (auto& p : list) SDL_FreeSurface(p.rgba);
         }
     } freeAll{placed};
+    // One glyph a surface, at its place in the layout: SDL_ttf's own pen over a string (shaped advances)
+    // drifts from the glyph metrics the layout uses, by up to a pixel a glyph.
     for (auto& line : lay.lines) {
-        std::size_t i = 0;
-        while (i < line.glyphs.size()) {
-            std::size_t j = i;
-            std::u32string run;
-            const TtfFont& face = ttf->faceFor(glyphAt(line, i));
-            // SDL_ttf starts the surface at the leftmost ink when a glyph reaches left of the pen.
-            float overhang = 0;
-            while (j < line.glyphs.size() && line.glyphs[j].color == line.glyphs[i].color &&
-                   &ttf->faceFor(glyphAt(line, j)) == &face) {
-                const char32_t cp = glyphAt(line, j);
-                run += cp;
-                const auto ink = ttf->ink(cp, lay.size);
-                if (ink.right > ink.left)
-                    overhang = std::min(overhang, line.glyphs[j].x - line.glyphs[i].x + ink.left);
-                ++j;
-            }
+        for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+            const char32_t cp = glyphAt(line, i);
+            const auto ink = ttf->ink(cp, lay.size);
+            if (ink.right <= ink.left) continue;  // blank
+            const TtfFont& face = ttf->faceFor(cp);
             const std::uint32_t rgb = line.glyphs[i].color;
             const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                                   static_cast<Uint8>(rgb), 255};
+            // SDL_ttf starts the surface at the leftmost ink when the glyph reaches left of the pen (the ink
+            // box has a pixel of margin).
+            const float overhang = std::min(0.0f, ink.left + 1);
             const int dx = static_cast<int>(std::lround(line.glyphs[i].x + overhang));
             const int dy = static_cast<int>(std::lround(line.y + ttf->baselineShift(face, lay.size)));
-            i = j;
-            const std::string utf8 = TextLayout::encodeUtf8(run);
+            const std::string utf8 = TextLayout::encodeUtf8(std::u32string(1, cp));
             SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.handle(lay.size), utf8.c_str(), color);
-            if (!rendered) continue;  // a run of spaces only
+            if (!rendered) continue;
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(rendered);
             if (!rgba) throw Error("text field: cannot convert text surface: " + std::string(SDL_GetError()));
             placed.push_back({rgba, dx, dy});
         }
     }
-    // The laid-out ink, and whatever SDL_ttf draws past it (its pen may drift from the glyph metrics by
-    // a pixel a glyph), within the box.
+    // The laid-out ink, and whatever a glyph's surface holds past it, within the box.
     Rectangle drawn = lay.bounds;
     for (const auto& p : placed) {
         // Only the columns: the rows keep the line's ink box.

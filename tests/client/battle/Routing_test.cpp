@@ -53,6 +53,7 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Battles_back" value="Fight again"/>
   <item id="Return_to_town" value="To the map|To the dungeons|To the arena"/>
+  <item id="lost_arena_tip" value="Grow stronger, then try again."/>
   <item id="battle_win_title" value="Victory"/>
   <item id="battle_win_gold" value="Gold"/>
   <item id="serverFull" value="The server is full"/>
@@ -359,6 +360,34 @@ TEST_F(Routing, LoseHintsAreTheFirstTwoThatHoldFilledUpWithTheVideos) {
     *row = saved;
     // An arena fight has no stage row and no hints.
     EXPECT_TRUE(game::view::gameover::LostView::hintTypes(0).empty());
+}
+
+// After an arena fight the body says what to do, and every caption keeps clear of its button's ends.
+TEST_F(Routing, TheArenaDefeatSaysWhatToDoAndItsCaptionsStayInsideTheirButtons) {
+    using game::view::gameover::LostView;
+    com::dialog::DialogMgr::registerDialog<LostView>("LostView");
+    auto gm = GameMgr::instance();
+    gm->battle_type = 3;
+    auto dialogs = com::dialog::DialogMgr::instance();
+    for (int type : {0, 1, 2}) {
+        gm->game_type = type;
+        auto lost = std::dynamic_pointer_cast<LostView>(dialogs->openByName("LostView", 0));
+        ASSERT_TRUE(lost);
+        EXPECT_TRUE(lost->rows.empty());
+        EXPECT_TRUE(lost->txt_tip->visible());
+        EXPECT_FALSE(lost->txt_tip->text().empty());
+        for (const auto& b : {lost->replay_Scale9Button, lost->return_Scale9Button}) {
+            const auto& field = b->textField();
+            ASSERT_TRUE(field);
+            for (const auto& line : field->layout().lines) {
+                EXPECT_GE(field->x() + line.inkLeft, 8) << field->text();
+                EXPECT_LE(field->x() + line.inkRight, b->width() - 8) << field->text();
+            }
+        }
+        dialogs->closeAllDialog();
+    }
+    gm->battle_type = 0;
+    gm->game_type = 0;
 }
 
 TEST_F(Routing, LoseDialogRowsGoWhereTheyHelp) {

@@ -176,14 +176,15 @@ long coverage(const Texture* t) {
     return sum;
 }
 
-// SDL_ttf's pen may drift from the glyph metrics by a pixel a glyph: what it draws still shows whole, as
-// much ink as its own rendering of the string.
+// SDL_ttf's pen over a string drifts from the glyph metrics by up to a pixel a glyph: a line fitted to its
+// box by those metrics still shows whole, as much ink as the font's own rendering of the string.
 TEST_F(TextFieldTest, ALineShowsAllTheInkTheFontDraws) {
     for (const char* text : {"To the map", "To the dungeons", "To the arena", "Fight again"}) {
         TextFormat f = format(28);
         f.hAlign = HAlign::Center;
         f.vAlign = VAlign::Center;
-        auto field = TextField::create(fonts, 190, 64, text, f);
+        // A result button's caption box.
+        auto field = TextField::create(fonts, 158, 64, text, f);
         const auto* ttf = dynamic_cast<const TtfFont*>(field->font().get());
         ASSERT_TRUE(ttf);
         SDL_Surface* own =
