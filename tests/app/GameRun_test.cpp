@@ -279,8 +279,9 @@ TEST_F(GameRun, TheDefenceEditorPagesToTheFourteenthHeroAndSeatsIt) {
     });
     const Outcome r = game(script("arena-defence.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err << r.out;
-    // Hero 14 alone: seated by the first template on cell 1.
-    EXPECT_EQ(savedPlayer(dir / "s/demo-world.json").at("arenaDefence"), nlohmann::json::parse("[[14, 1]]"));
+    // The tap lays both out by the first template: hero 2 on cell 1, hero 14 on cell 3.
+    EXPECT_EQ(savedPlayer(dir / "s/demo-world.json").at("arenaDefence"),
+              nlohmann::json::parse("[[2, 1], [14, 3]]"));
 }
 
 TEST_F(GameRun, TenSweepsShowTheLastRunAndTheEarlierOnesADragAway) {
