@@ -192,64 +192,78 @@ void TextField::renderTtf() const {
     const auto* ttf = dynamic_cast<const TtfFont*>(font().get());
     if (!ttf) return;
     const auto& lay = layout();
-    const Rectangle area = lay.bounds.intersection({0, 0, boxW_, boxH_});
+    auto glyphAt = [](const TextLine& line, std::size_t k) {
+        return line.glyphs[k].codepoint == U'\t' ? U' ' : line.glyphs[k].codepoint;
+    };
+    // The glyphs' surfaces, placed in box space.
+    struct Placed {
+        SDL_Surface* rgba;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    struct FreeAll {
+        std::vector<Placed>& list;
+        ~FreeAll() {
+            for (auto& p : list) SDL_FreeSurface(p.rgba);
+        }
+    } freeAll{placed};
+    // One glyph a surface, at its place in the layout: SDL_ttf's own pen over a string (shaped advances)
+    // drifts from the glyph metrics the layout uses, by up to a pixel a glyph.
+    for (auto& line : lay.lines) {
+        for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+            const char32_t cp = glyphAt(line, i);
+            const auto ink = ttf->ink(cp, lay.size);
+            if (ink.right <= ink.left) continue;  // blank
+            const TtfFont& face = ttf->faceFor(cp);
+            const std::uint32_t rgb = line.glyphs[i].color;
+            const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                  static_cast<Uint8>(rgb), 255};
+            // SDL_ttf starts the surface at the leftmost ink when the glyph reaches left of the pen (the ink
+            // box has a pixel of margin).
+            const float overhang = std::min(0.0f, ink.left + 1);
+            const int dx = static_cast<int>(std::lround(line.glyphs[i].x + overhang));
+            const int dy = static_cast<int>(std::lround(line.y + ttf->baselineShift(face, lay.size)));
+            const std::string utf8 = TextLayout::encodeUtf8(std::u32string(1, cp));
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.handle(lay.size), utf8.c_str(), color);
+            if (!rendered) continue;
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(rendered);
+            if (!rgba) throw Error("text field: cannot convert text surface: " + std::string(SDL_GetError()));
+            placed.push_back({rgba, dx, dy});
+        }
+    }
+    // The laid-out ink, and whatever a glyph's surface holds past it, within the box.
+    Rectangle drawn = lay.bounds;
+    for (const auto& p : placed) {
+        // Only the columns: the rows keep the line's ink box.
+        const Rectangle r{static_cast<float>(p.x), drawn.y, static_cast<float>(p.rgba->w), drawn.height};
+        drawn = drawn.united(r);
+    }
+    const Rectangle area = drawn.intersection({0, 0, boxW_, boxH_});
     const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
     const int w = static_cast<int>(std::ceil(area.right())) - x0,
               h = static_cast<int>(std::ceil(area.bottom())) - y0;
     if (area.isEmpty() || w <= 0 || h <= 0) return;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 0);
-    auto glyphAt = [](const TextLine& line, std::size_t k) {
-        return line.glyphs[k].codepoint == U'\t' ? U' ' : line.glyphs[k].codepoint;
-    };
-    for (auto& line : lay.lines) {
-        std::size_t i = 0;
-        while (i < line.glyphs.size()) {
-            // One surface per run of one colour in one face (the main face or its fallback).
-            std::size_t j = i;
-            std::u32string run;
-            const TtfFont& face = ttf->faceFor(glyphAt(line, i));
-            // SDL_ttf starts the surface at the leftmost ink when a glyph reaches left of the pen.
-            float overhang = 0;
-            while (j < line.glyphs.size() && line.glyphs[j].color == line.glyphs[i].color &&
-                   &ttf->faceFor(glyphAt(line, j)) == &face) {
-                const char32_t cp = glyphAt(line, j);
-                run += cp;
-                const auto ink = ttf->ink(cp, lay.size);
-                if (ink.right > ink.left)
-                    overhang = std::min(overhang, line.glyphs[j].x - line.glyphs[i].x + ink.left);
-                ++j;
+    for (const auto& p : placed) {
+        SDL_Surface* rgba = p.rgba;
+        const int dx = p.x - x0, dy = p.y - y0;
+        for (int sy = 0; sy < rgba->h; ++sy) {
+            const int ty = dy + sy;
+            if (ty < 0 || ty >= h) continue;
+            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + sy * rgba->pitch;
+            for (int sx = 0; sx < rgba->w; ++sx) {
+                const int tx = dx + sx;
+                if (tx < 0 || tx >= w) continue;
+                const std::uint8_t* s = src + sx * 4;
+                std::uint8_t* d = &px[(static_cast<std::size_t>(ty) * w + tx) * 4];
+                const float sa = s[3] / 255.0f, da = d[3] / 255.0f;
+                const float oa = sa + da * (1 - sa);
+                if (oa <= 0) continue;
+                for (int k = 0; k < 3; ++k)
+                    d[k] = static_cast<std::uint8_t>(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
+                d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
             }
-            const std::uint32_t rgb = line.glyphs[i].color;
-            const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                                  static_cast<Uint8>(rgb), 255};
-            const int dx = static_cast<int>(std::lround(line.glyphs[i].x + overhang)) - x0;
-            const int dy = static_cast<int>(std::lround(line.y + ttf->baselineShift(face, lay.size))) - y0;
-            i = j;
-            const std::string utf8 = TextLayout::encodeUtf8(run);
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.handle(lay.size), utf8.c_str(), color);
-            if (!rendered) continue;  // a run of spaces only
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(rendered);
-            if (!rgba) throw Error("text field: cannot convert text surface: " + std::string(SDL_GetError()));
-            for (int sy = 0; sy < rgba->h; ++sy) {
-                const int ty = dy + sy;
-                if (ty < 0 || ty >= h) continue;
-                const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + sy * rgba->pitch;
-                for (int sx = 0; sx < rgba->w; ++sx) {
-                    const int tx = dx + sx;
-                    if (tx < 0 || tx >= w) continue;
-                    const std::uint8_t* s = src + sx * 4;
-                    std::uint8_t* d = &px[(static_cast<std::size_t>(ty) * w + tx) * 4];
-                    const float sa = s[3] / 255.0f, da = d[3] / 255.0f;
-                    const float oa = sa + da * (1 - sa);
-                    if (oa <= 0) continue;
-                    for (int k = 0; k < 3; ++k)
-                        d[k] =
-                            static_cast<std::uint8_t>(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
-                    d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
-                }
-            }
-            SDL_FreeSurface(rgba);
         }
     }
     // On a shared page, so that the texts of a screen draw together; a text larger than a page alone.

@@ -261,6 +261,44 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARivalInTheB
     EXPECT_EQ(after.at("arenaChances"), 4);
 }
 
+TEST_F(GameRun, TheDefenceEditorPagesToTheFourteenthHeroAndSeatsIt) {
+    ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
+    // Past the arena's unlock, registered, with 14 heroes: two more than one page of the list.
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 13;
+        p["arenaname"] = "Ironclad";
+        const nlohmann::json first = p["heroes"][0];
+        for (int id = 2; id <= 14; ++id) {
+            nlohmann::json h = first;
+            h["id"] = id;
+            h["type"] = 30001 + (id - 1) % 12;
+            h["seat"] = 0;
+            p["heroes"].push_back(h);
+        }
+        p["nextHeroId"] = 15;
+    });
+    const Outcome r = game(script("arena-defence.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    // The tap lays both out by the first template: hero 2 on cell 1, hero 14 on cell 3.
+    EXPECT_EQ(savedPlayer(dir / "s/demo-world.json").at("arenaDefence"),
+              nlohmann::json::parse("[[2, 1], [14, 3]]"));
+}
+
+TEST_F(GameRun, TenSweepsShowTheLastRunAndTheEarlierOnesADragAway) {
+    ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
+    // The boss stage 3 won with three stars, a VIP level and ten sweep tickets.
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 4;
+        p["stars"] = nlohmann::json::parse("[[3, 7]]");
+        p["vip"] = 1;
+        const int id = p["nextItemId"].get<int>();
+        p["items"].push_back({{"id", id}, {"type", 12}, {"pile", 10}});
+        p["nextItemId"] = id + 1;
+    });
+    const Outcome r = game(script("sweep.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+}
+
 TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServer) {
     const Outcome gm = game("--desktop --allow-gm " + script("smithy-gm.txt"), "sm", "o1");
     ASSERT_EQ(gm.status, 0) << gm.err;

@@ -1,5 +1,7 @@
 #include "client/game/scene/BattleScene.h"
 
+#include <map>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/sound/SoundManager.h"
@@ -338,6 +340,27 @@ void BattleScene::makeOwnUnits(const std::vector<std::shared_ptr<game::data::Her
     creator->loadRiv(place, *assets);
 }
 
+std::vector<std::shared_ptr<game::data::Goods>> BattleScene::lootOf(
+    const game::net::data::s::SBattle& record) {
+    std::vector<std::shared_ptr<game::data::Goods>> loot;
+    // A stack may come more than once (its pile growing) before the bag takes it: each entry adds what it
+    // grew by since the last entry of that stack, or since the bag.
+    std::map<std::int32_t, int> piles;
+    for (const auto& p : record.props) {
+        if (!p) continue;
+        auto row = game::data::Goods::goods.getValue(p->type);
+        auto [it, first] = piles.try_emplace(p->id, 0);
+        if (first)
+            if (auto owned = game::data::WidgetData::hash.getValue(p->id)) it->second = owned->pile;
+        const int added = p->pile - it->second;
+        it->second = p->pile;
+        for (int i = 0; row && i < added; ++i) loot.push_back(row);
+    }
+    for (const auto& e : record.equip)
+        if (auto row = e ? game::data::Goods::goods.getValue(e->type) : nullptr) loot.push_back(row);
+    return loot;
+}
+
 void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattle>& record) {
     if (!record) return;
     auto gm = GameMgr::instance();
@@ -349,15 +372,7 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
     if (!data_.offline) {
         heroes->battleHeros.clear();
         // The loot list counts what the battle added, before the rewards reach the bag.
-        auto& loot = game::view::gameover::WinView::rewardData;
-        loot.clear();
-        for (const auto& p : record->props) {
-            auto row = game::data::Goods::goods.getValue(p->type);
-            const int added = p->pile - game::data::WidgetData::pileByType(p->type);
-            for (int i = 0; row && i < added; ++i) loot.push_back(row);
-        }
-        for (const auto& e : record->equip)
-            if (auto row = game::data::Goods::goods.getValue(e->type)) loot.push_back(row);
+        game::view::gameover::WinView::rewardData = lootOf(*record);
         game::data::WidgetData::createPropsFrom(std::vector(record->props.begin(), record->props.end()));
         game::data::WidgetData::createEquipFrom(std::vector(record->equip.begin(), record->equip.end()));
         for (const auto& h : heroes->getOnBattleHero()) heroes->createHero(*h);

@@ -21,6 +21,10 @@ class BattleUI;
 class NewBattleWords;
 }  // namespace game::view::battle
 
+namespace game::data {
+class Goods;
+}
+
 namespace game::scene {
 
 // The scene every battle is shown in: background, units, power-skill, HUD and effect layers; it takes
@@ -52,6 +56,8 @@ public:
     void addToPowerSkillLayer(const engine::Ptr<engine::DisplayObject>& obj, float x, float y);
     void addEffect(const engine::Ptr<engine::DisplayObject>& obj, float x, float y);
 
+    // One item row per unit the record's items add to the bag (read before the bag takes them).
+    static std::vector<std::shared_ptr<game::data::Goods>> lootOf(const game::net::data::s::SBattle& record);
     // The record arrives (also the replay's way in).
     void receiveBattle(const std::shared_ptr<game::net::data::s::SBattle>& record);
     // A best-clear video of the stage: its heroes in place of the line-up, its first battle's actions.

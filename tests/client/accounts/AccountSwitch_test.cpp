@@ -89,8 +89,7 @@ TEST_F(AccountSwitch, ASecondAccountAfterLogoutSeesNothingOfTheFirst) {
     peer.send(line);
     ASSERT_TRUE(runUntil([] { return chatHolds("for the first account only"); }, 5));
     game::view::achievement::AchievementData::isFirstGuide = true;
-    game::view::achievement::AchievementData::pendingForWin =
-        std::make_shared<game::net::data::vo::AttainInfo>();
+    game::view::gameover::WinView::achievementData = std::make_shared<game::net::data::vo::AttainInfo>();
     game::view::gameover::WinView::code = 1003;
     game::view::embattle::EmBattleDlg::seat_index = 2;
     game::view::city::CityIcon::isInside = false;
@@ -109,7 +108,7 @@ TEST_F(AccountSwitch, ASecondAccountAfterLogoutSeesNothingOfTheFirst) {
     EXPECT_NE(game::managers::GameMgr::instance()->uid, firstUid);
     EXPECT_FALSE(chatHolds("for the first account only"));
     EXPECT_FALSE(game::view::achievement::AchievementData::isFirstGuide);
-    EXPECT_FALSE(game::view::achievement::AchievementData::pendingForWin);
+    EXPECT_FALSE(game::view::gameover::WinView::achievementData);
     EXPECT_EQ(game::view::gameover::WinView::code, 0);
     EXPECT_EQ(game::view::embattle::EmBattleDlg::seat_index, 0);
     EXPECT_TRUE(game::view::city::CityIcon::isInside);

@@ -6,6 +6,8 @@
 
 #include "client/com/mvc/Notification.h"
 #include "client/game/base/NumberDisplay.h"
+#include "client/game/data/Convert.h"
+#include "client/game/data/Goods.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/manager/ZRGlobalDef.h"
 #include "client/game/managers/GameMgr.h"
@@ -14,8 +16,10 @@
 #include "client/game/net/data/s/SColiseumReport.h"
 #include "client/game/net/data/s/SColiseumRivalFightInfo.h"
 #include "client/game/view/arena/ArenaDialog.h"
+#include "client/game/view/arena/ConvertView.h"
 #include "client/game/view/arena/RankItemView.h"
 #include "client/game/view/arena/RankView.h"
+#include "client/game/view/arena/RuleView.h"
 #include "client/support/ClientStage.h"
 #include "engine/text/TextField.h"
 
@@ -32,6 +36,14 @@ const char* kArenaPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="arenaMenuText" value="Ranking|Reports|Exchange|Rules"/>
   <item id="btn_rank_name" value="Buy|Refresh|Defence"/>
   <item id="title_rank_name" value="Fights|Power|Save"/>
+  <item id="num_Digital" value="1.|2.|3."/>
+  <item id="challenge_Rules" value="Rules"/>
+  <item id="decide_he_Outcome" value="R1"/>
+  <item id="rank_Swap" value="R2"/>
+  <item id="award" value="Rewards"/>
+  <item id="fixed_Value" value="W1"/>
+  <item id="honor_Points" value="W2"/>
+  <item id="highest" value="W3"/>
 </langue>)";
 
 class ArenaManager : public clienttest::ClientStage<> {
@@ -97,10 +109,73 @@ TEST_F(ArenaManager, AReplyWithoutTheOwnRowStillCountsAndTheDialogShowsIt) {
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(m->myselfInfo);
     EXPECT_EQ(m->pvpCount, 4);
-    // The head shows the ranking's honour; the player's honour stays what the honour push said.
+    // The head shows the ranking's honour, which becomes the player's honour.
     EXPECT_EQ(dialog->txtfigthNum->text(), "300");
-    EXPECT_EQ(GameMgr::instance()->honor, 55);
+    EXPECT_EQ(GameMgr::instance()->honor, 300);
     EXPECT_EQ(game::view::arena::ArenaDialog::_hornor, 300);
+}
+
+// The rules tab fills its numbered rules and rewards, and writes the ranking's honour as the head does.
+TEST_F(ArenaManager, TheRulesTabShowsEachRuleAndRewardAndWritesTheHonour) {
+    auto dialog = com::dialog::DialogMgr::instance()->open<game::view::arena::ArenaDialog>(3);
+    ASSERT_TRUE(dialog);
+    frames(2);
+    deliver(ranking({row(19, 1), row(21, 7)}));
+    GameMgr::instance()->honor = 55;
+    game::view::arena::ArenaDialog::_hornor = 0;
+    auto rules = std::dynamic_pointer_cast<game::view::arena::RuleView>(dialog->currentPanel());
+    ASSERT_TRUE(rules);
+    rules->show();
+    EXPECT_EQ(GameMgr::instance()->honor, 300);
+    EXPECT_EQ(game::view::arena::ArenaDialog::_hornor, 300);
+    EXPECT_EQ(rules->text_rankAwards_powe->text(), "300");
+    const std::pair<engine::Ptr<engine::TextField>, std::string> texts[] = {
+        {rules->text_rules_title_1, "1."},  {rules->text_rules_1, "R1"},
+        {rules->text_rules_title_2, "2."},  {rules->text_rules_2, "R2"},
+        {rules->text_reward_title_1, "1."}, {rules->text_reward_1, "W1"},
+        {rules->text_reward_title_2, "2."}, {rules->text_reward_2, "W2"},
+        {rules->text_reward_title_3, "3."}, {rules->text_reward_3, "W3"},
+        {rules->text_rules, "Rules"},       {rules->text_reward, "Rewards"}};
+    for (const auto& [field, text] : texts) {
+        ASSERT_TRUE(field) << text;
+        EXPECT_EQ(field->text(), text);
+    }
+}
+
+// More offers than a page: the exchange pages sideways, and the last offer is in view on the last page.
+TEST_F(ArenaManager, TheExchangePagesSidewaysToItsLastOffer) {
+    game::data::Convert::hash.clear();
+    const auto types = game::data::Goods::goods.keys();
+    std::vector<std::int32_t> added;
+    for (int i = 0; i < 10; ++i) {
+        auto item = std::make_shared<game::data::Goods>();
+        item->type = 900000 + i;
+        item->name = "Offer " + std::to_string(i);
+        game::data::Goods::goods.put(item->type, item);
+        added.push_back(item->type);
+        auto row = std::make_shared<game::data::Convert>();
+        row->id = item->type;
+        row->price = 10 * (i + 1);
+        game::data::Convert::hash.put(row->id, row);
+    }
+    auto view = com::view::Clickable::create<game::view::arena::ConvertView>();
+    view->show();
+    auto& list = *view->list_hero;
+    list.validate();
+    EXPECT_EQ(list.verticalScrollPolicy(), engine::ScrollPolicy::Off);
+    ASSERT_GE(list.horizontalPageCount(), 2);
+    list.scrollToPage(list.horizontalPageCount() - 1, 0);
+    list.validate();
+    auto last = list.rendererAt(9);
+    ASSERT_TRUE(last);
+    const float x = last->x() - list.horizontalScrollPosition(),
+                y = last->y() - list.verticalScrollPosition();
+    EXPECT_GE(x, 0);
+    EXPECT_LE(x + last->width(), list.width());
+    EXPECT_LE(y + last->height(), list.height());
+    view->dispose();
+    game::data::Convert::hash.clear();
+    for (auto t : added) game::data::Goods::goods.remove(t);
 }
 
 // Places 1 to 3 are medals, later ones digit pictures; the header's digits show the place itself.

@@ -53,6 +53,7 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Battles_back" value="Fight again"/>
   <item id="Return_to_town" value="To the map|To the dungeons|To the arena"/>
+  <item id="lost_arena_tip" value="Grow stronger, then try again."/>
   <item id="battle_win_title" value="Victory"/>
   <item id="battle_win_gold" value="Gold"/>
   <item id="serverFull" value="The server is full"/>
@@ -196,6 +197,32 @@ TEST_F(Routing, WinDialogShowsItsButtonsLaterAndADisposedOneRunsNothing) {
     EXPECT_TRUE(second->isDisposed());
 }
 
+// More loot than the row shows: the last tile is a drag away, inside the loot's view.
+TEST_F(Routing, WinLootOfSixItemsScrollsToTheLast) {
+    using game::view::gameover::WinView;
+    auto gm = GameMgr::instance();
+    gm->game_type = 0;
+    gm->battle_type = 0;
+    game::fight::BattleDriver::sBattle = nullptr;
+    WinView::rewardData.assign(6, game::data::Goods::goods.values().front());
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto win = std::dynamic_pointer_cast<WinView>(dialogs->openByName("WinView", 1));
+    ASSERT_TRUE(win);
+    advance(2.6);
+    auto& loot = *win->list_goods;
+    ASSERT_TRUE(loot.dataProvider());
+    loot.validate();
+    ASSERT_GT(loot.maxHorizontalScrollPosition(), 0);
+    loot.scrollToIndex(5);
+    loot.validate();
+    auto last = loot.rendererAt(5);
+    ASSERT_TRUE(last);
+    EXPECT_LE(last->x() + last->width() - loot.horizontalScrollPosition(), loot.width() + 0.5f);
+    EXPECT_GE(last->x() - loot.horizontalScrollPosition(), 0);
+    dialogs->closeAllDialog();
+    WinView::rewardData.clear();
+}
+
 TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
     using game::net::message::TaskDataMgr;
     using game::net::message::TaskMessage;
@@ -212,7 +239,7 @@ TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
     WinView::code = 1003;
     auto reached = std::make_shared<game::net::data::vo::AttainInfo>();
     reached->id = 1;
-    game::view::achievement::AchievementData::pendingForWin = reached;
+    game::view::gameover::WinView::achievementData = reached;
     auto done = std::make_shared<game::data::TaskData>();
     done->TaskId = 77;
     done->state = 1;
@@ -234,7 +261,7 @@ TEST_F(Routing, AWinShowsWhatWaitedForItAndOffersTheTaskFinishedInTheFight) {
     EXPECT_FALSE(TaskMessage::_isOverTips);
     dialogs->closeAllDialog();
     TaskDataMgr::instance()->hash.remove(77);
-    game::view::achievement::AchievementData::pendingForWin.reset();
+    game::view::gameover::WinView::achievementData.reset();
     game::fight::BattleDriver::sBattle = nullptr;
 }
 
@@ -335,6 +362,34 @@ TEST_F(Routing, LoseHintsAreTheFirstTwoThatHoldFilledUpWithTheVideos) {
     EXPECT_TRUE(game::view::gameover::LostView::hintTypes(0).empty());
 }
 
+// After an arena fight the body says what to do, and every caption keeps clear of its button's ends.
+TEST_F(Routing, TheArenaDefeatSaysWhatToDoAndItsCaptionsStayInsideTheirButtons) {
+    using game::view::gameover::LostView;
+    com::dialog::DialogMgr::registerDialog<LostView>("LostView");
+    auto gm = GameMgr::instance();
+    gm->battle_type = 3;
+    auto dialogs = com::dialog::DialogMgr::instance();
+    for (int type : {0, 1, 2}) {
+        gm->game_type = type;
+        auto lost = std::dynamic_pointer_cast<LostView>(dialogs->openByName("LostView", 0));
+        ASSERT_TRUE(lost);
+        EXPECT_TRUE(lost->rows.empty());
+        EXPECT_TRUE(lost->txt_tip->visible());
+        EXPECT_FALSE(lost->txt_tip->text().empty());
+        for (const auto& b : {lost->replay_Scale9Button, lost->return_Scale9Button}) {
+            const auto& field = b->textField();
+            ASSERT_TRUE(field);
+            for (const auto& line : field->layout().lines) {
+                EXPECT_GE(field->x() + line.inkLeft, 8) << field->text();
+                EXPECT_LE(field->x() + line.inkRight, b->width() - 8) << field->text();
+            }
+        }
+        dialogs->closeAllDialog();
+    }
+    gm->battle_type = 0;
+    gm->game_type = 0;
+}
+
 TEST_F(Routing, LoseDialogRowsGoWhereTheyHelp) {
     com::dialog::DialogMgr::registerDialog<game::view::gameover::LostView>("LostView");
     auto gm = GameMgr::instance();
@@ -421,10 +476,11 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
     EXPECT_EQ(row->icon->hero()->level, 2);
     advance(0.4);
     EXPECT_NEAR(row->exp->width(), 102 * 0.25, 1);
-    EXPECT_TRUE(win->goodsTiles.empty());
+    EXPECT_TRUE(!win->list_goods->dataProvider() || win->list_goods->dataProvider()->empty());
     EXPECT_FALSE(win->return_Scale9Button->visible());
     advance(1.0);  // 2.5 s after the rows: the loot; with loot the buttons come at 3.0 s
-    EXPECT_EQ(win->goodsTiles.size(), 1u);
+    ASSERT_TRUE(win->list_goods->dataProvider());
+    EXPECT_EQ(win->list_goods->dataProvider()->size(), 1u);
     EXPECT_FALSE(win->return_Scale9Button->visible());
     advance(0.55);
     EXPECT_TRUE(win->return_Scale9Button->visible());
@@ -438,6 +494,42 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
 }  // namespace
 
 namespace {
+
+// The server may send one stack twice, its pile growing, before the bag has taken it.
+TEST_F(Routing, TheLootCountsWhatEachStackOfTheRecordAdded) {
+    using game::data::WidgetData;
+    const auto type = game::data::Goods::goods.keys().front();
+    struct Stack {
+        int id, pile;
+    };
+    struct Case {
+        std::vector<Stack> bag, record;
+        std::size_t tiles;
+    };
+    for (const auto& c : std::vector<Case>{{{}, {{7, 1}, {7, 2}}, 2},
+                                           {{{7, 3}}, {{7, 4}}, 1},
+                                           {{{7, 3}}, {{8, 1}}, 1},
+                                           {{{7, 3}}, {{7, 3}}, 0},
+                                           {{}, {{7, 1}, {8, 2}}, 3}}) {
+        WidgetData::hash.clear();
+        for (const auto& s : c.bag) {
+            auto w = std::make_shared<WidgetData>(game::data::Goods::goods.getValue(type).get());
+            w->id = s.id;
+            w->pile = s.pile;
+            WidgetData::hash.put(s.id, w);
+        }
+        game::net::data::s::SBattle record;
+        for (const auto& s : c.record) {
+            auto vo = std::make_shared<game::net::data::vo::GoodsVOS>();
+            vo->id = s.id;
+            vo->type = type;
+            vo->pile = static_cast<std::uint8_t>(s.pile);
+            record.props.push_back(vo);
+        }
+        EXPECT_EQ(game::scene::BattleScene::lootOf(record).size(), c.tiles) << c.record.size();
+    }
+    WidgetData::hash.clear();
+}
 
 TEST_F(Routing, HudFollowsTheRoundOfTheNextActionAndTheChargeOfThePlayersUnits) {
     com::langue::Langue::initFromText(R"(<langue><item id="fight_num" value="Round"/></langue>)");
@@ -563,20 +655,20 @@ TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     AchievementData::isBattleScene = nullptr;
     game::scene::BattleLoader::install();
     ASSERT_TRUE(AchievementData::isBattleScene);
-    AchievementData::pendingForWin.reset();
+    game::view::gameover::WinView::achievementData.reset();
     game::scene::BattleScene::Data data;
     data.offline = true;
     com::scene::SceneMgr::instance()->changeScene<game::scene::BattleScene>(data);
     auto reached = std::make_shared<game::net::data::s::SAttain_send>();
     reached->id = 3;
     AchievementData::instance()->handle(game::net::data::s::SAttain_send::CMD, reached);
-    ASSERT_TRUE(AchievementData::pendingForWin);
-    EXPECT_EQ(AchievementData::pendingForWin->id, 3);
+    ASSERT_TRUE(game::view::gameover::WinView::achievementData);
+    EXPECT_EQ(game::view::gameover::WinView::achievementData->id, 3);
     EXPECT_FALSE(clienttest::stageApp().stage().getChildByName("TipAchievement"));
     com::scene::SceneMgr::instance()->changeScene<game::scene::StartupScene>();
     // It belongs to the account: logout forgets it.
     GameMgr::instance()->initAllData();
-    EXPECT_FALSE(AchievementData::pendingForWin);
+    EXPECT_FALSE(game::view::gameover::WinView::achievementData);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "client/support/ClientStage.h"
 #include "engine/ui/DragData.h"
 #include "engine/ui/DragDropEvent.h"
+#include "engine/ui/ListCollection.h"
 
 namespace {
 
@@ -346,8 +347,9 @@ TEST_F(Formation, SweepRevealsOneRunEveryHalfSecondAndStopsWhenClosed) {
     for (int nth = 1; nth <= 3; ++nth) {
         auto run = std::make_shared<game::net::data::vo::sweepResultVOS>();
         run->nth = nth;
-        // An unknown type gets no tile.
-        for (std::int32_t t : {types.front(), types.front(), 999999}) run->sweepResult.push_back(t);
+        // An unknown type gets no tile; six tiles take two pages of five.
+        for (int i = 0; i < 6; ++i) run->sweepResult.push_back(types.front());
+        run->sweepResult.push_back(999999);
         answer->sweepResult.push_back(run);
     }
     auto stage = game::data::MainLineData::getPoint(1);
@@ -358,9 +360,23 @@ TEST_F(Formation, SweepRevealsOneRunEveryHalfSecondAndStopsWhenClosed) {
     EXPECT_TRUE(dlg->shownRuns().empty());
     advance(0.55);
     ASSERT_EQ(dlg->shownRuns().size(), 1u);
-    EXPECT_EQ(dlg->shownRuns()[0]->text_round->text(), "Run 1");
-    EXPECT_EQ(dlg->shownRuns()[0]->resultCount(), 2u);
-    EXPECT_EQ(dlg->shownRuns()[0]->text_chip->text(), std::to_string(stage->tollgateData()->gold));
+    dlg->list_CarryOut->validate();
+    auto view =
+        std::dynamic_pointer_cast<game::view::sweep::SweepCarryOutView>(dlg->list_CarryOut->rendererAt(0));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->text_round->text(), "Run 1");
+    EXPECT_EQ(view->text_chip->text(), std::to_string(stage->tollgateData()->gold));
+    auto& items = *view->list_results;
+    EXPECT_EQ(items.dataProvider()->size(), 6u);
+    items.validate();
+    ASSERT_EQ(items.horizontalPageCount(), 2);
+    items.scrollToPage(1, 0);
+    items.validate();
+    auto sixth = items.rendererAt(5);
+    ASSERT_TRUE(sixth);
+    const float x = sixth->x() - items.horizontalScrollPosition();
+    EXPECT_GE(x, 0);
+    EXPECT_LE(x + sixth->width(), items.width());
     advance(0.5);
     EXPECT_EQ(dlg->shownRuns().size(), 2u);
     dlg->close();

@@ -12,6 +12,7 @@
 #include "client/game/view/achievement/AchievementDlg.h"
 #include "client/game/view/achievement/AttainReward.h"
 #include "client/game/view/achievement/TipAchievement.h"
+#include "client/game/view/gameover/WinView.h"
 #include "client/game/view/viewBase/ListItemRenderBase.h"
 #include "client/support/DemoAtlas.h"
 #include "engine/display/TouchEvent.h"
@@ -206,7 +207,7 @@ TEST_F(Achievements, TheBannerSoundsGlowsAndGoesOnceAtTheFirstTouchOrAfterThreeS
     for (bool touched : {false, true}) {
         SCOPED_TRACE(touched ? "touched" : "left alone");
         sounds.clear();
-        AchievementData::pendingForWin = entry(11, 1);
+        game::view::gameover::WinView::achievementData = entry(11, 1);
         auto tip = TipAchievement::open(entry(11, 1));
         ASSERT_TRUE(tip);
         EXPECT_EQ(sounds, std::vector<std::string>{TipAchievement::SOUND});
@@ -229,7 +230,7 @@ TEST_F(Achievements, TheBannerSoundsGlowsAndGoesOnceAtTheFirstTouchOrAfterThreeS
         }
         advance(0.2);
         EXPECT_FALSE(tip->stage());
-        EXPECT_FALSE(AchievementData::pendingForWin);
+        EXPECT_FALSE(game::view::gameover::WinView::achievementData);
     }
     com::sound::SoundManager::findSound = {};
 }

@@ -1,7 +1,10 @@
 #include "UnitFixture.h"
+#include "client/game/data/DigitGroups.h"
+#include "client/game/data/Goods.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/scene/world/MainMapFigthView.h"
+#include "engine/ui/ListCollection.h"
 
 using namespace towntest;
 using game::data::MainLineData;
@@ -114,4 +117,36 @@ TEST_F(StagePanel, TheFightEntersTheStageOfTheModeShown) {
         EXPECT_EQ(f.gameType, c.gameType) << c.row->id;
         EXPECT_EQ(f.tip, c.tip) << c.row->id;
     }
+}
+
+// Six enemies and six loot items: the panel shows five a page, and the sixth is a page away, inside the box.
+TEST_F(StagePanel, SixEnemiesAndSixLootItemsPageSideways) {
+    auto t = stage(7, 4);
+    t->monsters = game::data::DigitGroups::parse("{1,1}{2,2}{3,3}{1,4}{4,5}{5,6}{6,7}");
+    t->produce = "{1,2,777}";
+    std::vector<std::shared_ptr<game::data::Goods>> loot;
+    for (int i = 0; i < 6; ++i) {
+        auto g = std::make_shared<game::data::Goods>();
+        g->type = 100 + i;
+        g->name = "Item " + std::to_string(i);
+        loot.push_back(g);
+    }
+    MainLineData::list_reward.put(777, loot);
+    auto panel = com::view::Clickable::create<MainMapFigthView>();
+    panel->setData(point(7, 7, 2));
+    for (auto* list : {panel->list_monster.get(), panel->list_goods.get()}) {
+        ASSERT_TRUE(list->dataProvider());
+        EXPECT_EQ(list->dataProvider()->size(), 6u);  // the repeated enemy once
+        list->validate();
+        EXPECT_EQ(list->horizontalPageCount(), 2);
+        list->scrollToPage(1, 0);
+        list->validate();
+        auto sixth = list->rendererAt(5);
+        ASSERT_TRUE(sixth);
+        const float x = sixth->x() - list->horizontalScrollPosition();
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x + sixth->width(), list->width());
+    }
+    MainLineData::list_reward.clear();
+    panel->dispose();
 }

@@ -6,6 +6,9 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/TtfFont.h"
+
+#include <SDL_ttf.h>
 
 using namespace engine;
 
@@ -171,6 +174,31 @@ long coverage(const Texture* t) {
     const PixelBuffer px = t->regionPixels();
     for (std::size_t i = 3; i < px.rgba.size(); i += 4) sum += px.rgba[i];
     return sum;
+}
+
+// SDL_ttf's pen over a string drifts from the glyph metrics by up to a pixel a glyph: a line fitted to its
+// box by those metrics still shows whole, as much ink as the font's own rendering of the string.
+TEST_F(TextFieldTest, ALineShowsAllTheInkTheFontDraws) {
+    for (const char* text : {"To the map", "To the dungeons", "To the arena", "Fight again"}) {
+        TextFormat f = format(28);
+        f.hAlign = HAlign::Center;
+        f.vAlign = VAlign::Center;
+        // A result button's caption box.
+        auto field = TextField::create(fonts, 158, 64, text, f);
+        const auto* ttf = dynamic_cast<const TtfFont*>(field->font().get());
+        ASSERT_TRUE(ttf);
+        SDL_Surface* own =
+            TTF_RenderUTF8_Blended(ttf->handle(field->usedFontSize()), text, SDL_Color{255, 255, 255, 255});
+        ASSERT_TRUE(own);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(own, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(own);
+        long expected = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                expected += static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+        SDL_FreeSurface(rgba);
+        EXPECT_EQ(coverage(field->ttfTexture().get()), expected) << text;
+    }
 }
 
 TEST_F(TextFieldTest, TextTooLargeForItsFieldIsShrunkAndDrawnWhole) {

@@ -18,6 +18,7 @@
 #include "client/game/scene/world/MainRewardRender.h"
 #include "client/game/scene/world/MonsterItemRender.h"
 #include "client/game/view/city/TownScreens.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::scene::world {
 
@@ -109,6 +110,27 @@ void MainMapFigthView::init() {
     txt_goods->setText(Langue::getLangue("sweep_Loot_goods"));
     noamBtn_Scale9Button->setVisible(false);
     emBtn_Scale9Button->setVisible(false);
+    // Both lists page sideways, a view-wide page at a time.
+    const auto paged = [](engine::List& list, float gap, float w, float h,
+                          engine::List::RendererFactory make) {
+        engine::ListLayout layout;
+        layout.type = engine::LayoutType::TiledColumns;
+        layout.horizontalGap = gap;
+        layout.useSquareTiles = false;
+        layout.horizontalAlign = engine::HorizontalAlign::Left;
+        layout.verticalAlign = engine::VerticalAlign::Top;
+        layout.paging = engine::Paging::Horizontal;
+        list.setLayout(layout);
+        list.setPaging(engine::Paging::Horizontal);
+        list.setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+        list.setItemSize(w, h);
+        list.setItemRendererFactory(std::move(make));
+    };
+    paged(*list_monster, 0, MonsterItemRender::W, MonsterItemRender::H,
+          [] { return std::make_shared<MonsterItemRender>(); });
+    list_monster->setSelectable(false);
+    paged(*list_goods, 10, MainRewardRender::W, MainRewardRender::H,
+          [] { return std::make_shared<MainRewardRender>(); });
 }
 
 void MainMapFigthView::addListenerHandler() {
@@ -118,6 +140,16 @@ void MainMapFigthView::addListenerHandler() {
     addViewListener(sdBtn_Scale9Button, engine::Event::TRIGGERED, delegate(&MainMapFigthView::onSweepOnce));
     addViewListener(sdBtns_Scale9Button, engine::Event::TRIGGERED, delegate(&MainMapFigthView::onSweepTen));
     addServerListener(net::data::s::SSweep::CMD, delegate(&MainMapFigthView::onSweepReply));
+    addViewListener(list_goods, engine::Event::CHANGE, delegate(&MainMapFigthView::onLootSelected));
+}
+
+void MainMapFigthView::onLootSelected(engine::Event&) {
+    const auto item = list_goods->selectedItem();
+    if (!item.has_value()) return;
+    // The tile never stays selected, so that every tap opens the item again (the clearing is ignored).
+    list_goods->setSelectedIndex(-1);
+    if (const auto* goods = std::any_cast<std::shared_ptr<data::Goods>>(&item); goods && *goods)
+        MainRewardRender::showInfo(**goods);
 }
 
 void MainMapFigthView::setData(std::shared_ptr<data::MainLineData> row) {
@@ -140,36 +172,27 @@ void MainMapFigthView::setData(std::shared_ptr<data::MainLineData> row) {
     const int stars = t ? t->nightmare_star : 0;
     engine::Ptr<engine::Image> s[] = {star_0, star_1, star_2};
     for (int k = 0; k < 3; ++k) s[k]->setVisible(!row_->isFb() && ((stars >> k) & 1));
-    for (auto& m : monsters_) m->removeFromParent(true);
-    monsters_.clear();
+    std::vector<std::any> enemies;
     std::vector<int> seen;
     if (t)
         for (const auto& g : t->monsters) {
             const int type = data::TableCells::at(g, 0);
             if (g.empty() || std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
             seen.push_back(type);
-            auto tile = std::make_shared<MonsterItemRender>();
-            tile->setData(type, type == row_->boss_id ? 1 : 0);
-            tile->setX(static_cast<float>(monsters_.size()) * MonsterItemRender::W);
-            list_monster->addChild(tile);
-            monsters_.push_back(tile);
+            enemies.emplace_back(MonsterItemRender::Entry{type, type == row_->boss_id ? 1 : 0});
         }
+    list_monster->setDataProvider(std::make_shared<engine::ListCollection>(std::move(enemies)));
+    list_monster->setHorizontalScrollPosition(0);
     fillLoot();
 }
 
 void MainMapFigthView::fillLoot() {
-    for (auto& g : goods_) g->removeFromParent(true);
-    goods_.clear();
+    std::vector<std::any> loot;
     auto stage = row_ ? stageOf(*row_, _isNigth) : nullptr;
-    const auto* list = stage ? stage->rewardList() : nullptr;
-    if (!list) return;
-    for (const auto& item : *list) {
-        auto tile = std::make_shared<MainRewardRender>();
-        tile->setData(item);
-        tile->setX(static_cast<float>(goods_.size()) * (MainRewardRender::W + 10));
-        list_goods->addChild(tile);
-        goods_.push_back(tile);
-    }
+    if (const auto* list = stage ? stage->rewardList() : nullptr)
+        for (const auto& item : *list) loot.emplace_back(item);
+    list_goods->setDataProvider(std::make_shared<engine::ListCollection>(std::move(loot)));
+    list_goods->setHorizontalScrollPosition(0);
 }
 
 void MainMapFigthView::toggleMode() {

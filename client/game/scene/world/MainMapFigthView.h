@@ -14,9 +14,6 @@ class TollgateData;
 
 namespace game::scene::world {
 
-class MonsterItemRender;
-class MainRewardRender;
-
 // The stage panel: a tapped stage's cost, stars, enemies and loot in normal or nightmare (hard) mode;
 // starts a fight through the battle entry or a sweep of a cleared stage.
 class MainMapFigthView : public view::viewBase::MainMapFigthViewBase {
@@ -47,8 +44,6 @@ public:
     const std::shared_ptr<data::MainLineData>& data() const { return row_; }
     bool _isNigth = false;
 
-    const std::vector<engine::Ptr<MonsterItemRender>>& monsterTiles() const { return monsters_; }
-    const std::vector<engine::Ptr<MainRewardRender>>& goodsTiles() const { return goods_; }
     void toggleMode();
     void fight();
     void sweep(int count);
@@ -59,12 +54,11 @@ private:
     void onSweepOnce(engine::Event&);
     void onSweepTen(engine::Event&);
     void onSweepReply(engine::Event& event);
+    void onLootSelected(engine::Event&);
     void fillLoot();
     void buyStamina();
 
     std::shared_ptr<data::MainLineData> row_;
-    std::vector<engine::Ptr<MonsterItemRender>> monsters_;
-    std::vector<engine::Ptr<MainRewardRender>> goods_;
 };
 
 }  // namespace game::scene::world

@@ -23,12 +23,14 @@ MainRewardRender::MainRewardRender() {
     for (const auto& o :
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, quality, txt_name, hun})
         but_bg->contents()->addChild(o);
+    // A tap on it reaches the list, which selects the tile.
     addChild(but_bg);
-    but_bg->addEventListener(engine::Event::TRIGGERED, [this](engine::Event&) {
-        if (!goods_) return;
-        com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
-        view::city::TownScreens::open("EquipInfoDlg", false, infoCopy(*goods_));
-    });
+    setSize(W, H);
+}
+
+void MainRewardRender::showInfo(const data::Goods& goods) {
+    com::dialog::DialogMgr::instance()->isVisibleDialogs(true);
+    view::city::TownScreens::open("EquipInfoDlg", false, infoCopy(goods));
 }
 
 std::shared_ptr<data::Goods> MainRewardRender::infoCopy(const data::Goods& goods) {
@@ -39,21 +41,22 @@ std::shared_ptr<data::Goods> MainRewardRender::infoCopy(const data::Goods& goods
     return copy;
 }
 
-void MainRewardRender::setData(std::shared_ptr<data::Goods> goods) {
-    goods_ = std::move(goods);
-    if (!goods_) return;
-    const bool soul = goods_->type > 30000 && goods_->type < 40000;
+void MainRewardRender::onDataChanged() {
+    const auto* row = std::any_cast<std::shared_ptr<data::Goods>>(&data());
+    if (!row || !*row) return;
+    const auto& item = *row;
+    const bool soul = item->type > 30000 && item->type < 40000;
     hun->setVisible(soul);
     engine::Ptr<engine::Texture> tex;
     if (soul) {
-        if (auto h = data::HeroData::hero.getValue(goods_->type))
+        if (auto h = data::HeroData::hero.getValue(item->type))
             tex = common::Res::instance()->getHeroIconTexture(h->show);
     } else {
-        tex = view::viewBase::LayoutKit::texture(goods_->picture);
+        tex = view::viewBase::LayoutKit::texture(item->picture);
     }
     if (tex) icon->setTexture(tex);
-    if (auto q = common::Res::instance()->getQualityToolTexture(goods_->quality)) quality->setTexture(q);
-    txt_name->setText(goods_->name);
+    if (auto q = common::Res::instance()->getQualityToolTexture(item->quality)) quality->setTexture(q);
+    txt_name->setText(item->name);
 }
 
 }  // namespace game::scene::world

@@ -16,18 +16,19 @@ MonsterItemRender::MonsterItemRender() {
     head->setName("head");
     headBtn1->setName("headBtn1");
     headBtn2->setName("headBtn2");
+    setSize(W, H);
     for (const auto& i : {head, headBtn1, headBtn2}) {
         i->setTouchable(false);
         addChild(i);
     }
 }
 
-void MonsterItemRender::setData(int monsterType, int kind) {
-    type_ = monsterType;
-    kind_ = kind;
-    headBtn1->setVisible(kind == 0);
-    headBtn2->setVisible(kind == 1);
-    if (auto m = data::MonsterData::monster.getValue(monsterType))
+void MonsterItemRender::onDataChanged() {
+    const auto* e = std::any_cast<Entry>(&data());
+    if (!e) return;
+    headBtn1->setVisible(e->kind == 0);
+    headBtn2->setVisible(e->kind == 1);
+    if (auto m = data::MonsterData::monster.getValue(e->monsterType))
         if (auto t = common::Res::instance()->getHeroIconTexture(m->show)) head->setTexture(t);
 }
 

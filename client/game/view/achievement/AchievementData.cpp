@@ -23,6 +23,7 @@
 #include "client/game/net/data/s/SAttaintoday_send.h"
 #include "client/game/net/message/TaskDataMgr.h"
 #include "client/game/view/achievement/TipAchievement.h"
+#include "client/game/view/gameover/WinView.h"
 #include "engine/core/Log.h"
 
 namespace game::view::achievement {
@@ -42,7 +43,8 @@ std::shared_ptr<AchievementData> AchievementData::instance() {
 
 void AchievementData::drop() {
     com::singleton::Singleton::remove<AchievementData>();
-    pendingForWin.reset();  // a popup kept for the win dialog belongs to the account that left
+    gameover::WinView::achievementData
+        .reset();  // a popup kept for the win dialog belongs to the account that left
 }
 
 AchievementData::AchievementData() {
@@ -136,7 +138,7 @@ void AchievementData::receive() {
 
 void AchievementData::reached(const Entry& entry) {
     if (isBattleScene && isBattleScene())
-        pendingForWin = entry;
+        gameover::WinView::achievementData = entry;
     else
         TipAchievement::open(entry);
     setBadge(true);

@@ -33,10 +33,6 @@ public:
                                                                           isFirstGuide};
     // Whether a battle scene shows (reached achievements then wait for the win dialog).
     inline static std::function<bool()> isBattleScene;
-    // Where reached achievements wait while a battle shows.
-    inline static Entry pendingForWin;
-    inline static const com::singleton::AccountState pendingForWin_account{"AchievementData.pendingForWin",
-                                                                           pendingForWin};
 
     AchievementData();
     ~AchievementData();

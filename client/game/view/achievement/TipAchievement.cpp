@@ -1,4 +1,5 @@
 #include "client/game/view/achievement/TipAchievement.h"
+#include "client/game/view/gameover/WinView.h"
 
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewRuntime.h"
@@ -77,7 +78,7 @@ void TipAchievement::close() {
 void TipAchievement::dispose() {
     if (isDisposed()) return;
     closed_ = true;
-    AchievementData::pendingForWin.reset();
+    game::view::gameover::WinView::achievementData.reset();
     if (effect_) effect_->dispose();
     effect_.reset();
     skin_.reset();

@@ -92,9 +92,15 @@ void ArenaCreateNameDlg::startTyping() {
 
 void ArenaCreateNameDlg::onPrompt(engine::Event& e) {
     auto* t = dynamic_cast<engine::TouchEvent*>(&e);
-    if (!t || !txt_inputBtn->visible() || !t->getTouch(txt_inputBtn.get(), engine::TouchPhase::Began)) return;
-    startTyping();
-    txt_input->setFocus();
+    if (!t) return;
+    if (txt_inputBtn->visible() && t->getTouch(txt_inputBtn.get(), engine::TouchPhase::Began)) {
+        startTyping();
+        promptPressed_ = true;
+    } else if (promptPressed_ && t->getTouch(txt_inputBtn.get(), engine::TouchPhase::Ended)) {
+        // Focused once the touch is over: a touch that began outside the field takes the focus away.
+        promptPressed_ = false;
+        txt_input->setFocus();
+    }
 }
 
 void ArenaCreateNameDlg::onRandom(engine::Event&) {

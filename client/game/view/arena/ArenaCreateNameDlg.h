@@ -22,6 +22,7 @@ private:
     void onOk(engine::Event& e);
     void startTyping();
     void focusStep();
+    bool promptPressed_ = false;  // the touch that hid the prompt is down
 };
 
 }  // namespace game::view::arena

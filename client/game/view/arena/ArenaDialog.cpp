@@ -58,10 +58,11 @@ void ArenaDialog::show() {
 }
 
 void ArenaDialog::drawHead() {
-    // The ranking's honour shows here; the player's own honour follows the honour pushes only.
+    // The ranking's honour is the player's honour from here on.
     const auto m = ZRPvpInfoManager::instance();
     txtfigthNum->setText(std::to_string(m->hornor));
     _hornor = m->hornor;
+    managers::GameMgr::instance()->honor = m->hornor;
 }
 
 void ArenaDialog::onRanks(const std::vector<std::any>&) {

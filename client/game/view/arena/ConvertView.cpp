@@ -34,11 +34,13 @@ void ConvertView::init() {
     layout.horizontalGap = 4;
     layout.horizontalAlign = engine::HorizontalAlign::Left;
     layout.verticalAlign = engine::VerticalAlign::Top;
+    layout.paging = engine::Paging::Horizontal;
     list_hero->setLayout(layout);
+    list_hero->setPaging(engine::Paging::Horizontal);
     list_hero->setItemSize(ConvertItemView::WIDTH, ConvertItemView::HEIGHT);
     list_hero->setItemRendererFactory([] { return std::make_shared<ConvertItemView>(); });
-    list_hero->setVerticalScrollPolicy(engine::ScrollPolicy::On);
-    list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list_hero->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+    list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::On);
     list_hero->addEventListener("change", [this](engine::Event& e) { onChange(e); });
 }
 

@@ -24,13 +24,19 @@ void RuleView::init() {
     text_highestRanking->setText(getLangue("highest_Ranking"));
     text_rankAwards->setText(getLangue("current_Ranking_Award"));
     const auto n = com::langue::Langue::getLans("num_Digital");
-    auto num = [&](std::size_t i) { return i < n.size() ? n[i] + " " : std::string(); };
-    text_rules->setMultiline(true);
-    text_reward->setMultiline(true);
-    text_rules->setText(getLangue("challenge_Rules") + "\n" + num(0) + getLangue("decide_he_Outcome") + "\n" +
-                        num(1) + getLangue("rank_Swap"));
-    text_reward->setText(getLangue("award") + "\n" + num(0) + getLangue("fixed_Value") + "\n" + num(1) +
-                         getLangue("honor_Points") + "\n" + num(2) + getLangue("highest"));
+    auto num = [&](std::size_t i) { return i < n.size() ? n[i] : std::string(); };
+    text_rules->setText(getLangue("challenge_Rules"));
+    text_rules_title_1->setText(num(0));
+    text_rules_1->setText(getLangue("decide_he_Outcome"));
+    text_rules_title_2->setText(num(1));
+    text_rules_2->setText(getLangue("rank_Swap"));
+    text_reward->setText(getLangue("award"));
+    text_reward_title_1->setText(num(0));
+    text_reward_1->setText(getLangue("fixed_Value"));
+    text_reward_title_2->setText(num(1));
+    text_reward_2->setText(getLangue("honor_Points"));
+    text_reward_title_3->setText(num(2));
+    text_reward_3->setText(getLangue("highest"));
     ZRFunctionManager::registerFunction(ZRGlobalDef::PVP_RANKS_LIST, {this, &RuleView::onRanks});
     ZRFunctionManager::registerFunction(ZRGlobalDef::PVP_REFRHES_HONOR, {this, &RuleView::onHonor});
 }
@@ -50,6 +56,7 @@ void RuleView::refresh() {
     text_strongestKing->setText(band ? band->title1 : std::string());
     text_rankAwards_powe->setText(std::to_string(m->hornor));
     ArenaDialog::_hornor = m->hornor;
+    managers::GameMgr::instance()->honor = m->hornor;
     auto reward = data::ZRPVPRuleData::hash.getValue(m->pvpLv);
     text_rankAwards_diamond->setText(reward ? std::to_string(reward->diamon) : std::string());
     // The place in digit pictures on the rank row; the digit builder draws one less than it is given.

@@ -20,6 +20,13 @@ void LostView::init() {
     list_view->setPosition(18, 96);
     list_view->setName("list_view");
     addChild(list_view);
+    // Said in the body when the fight had no stage to give hints for (an arena fight).
+    txt_tip = WidgetLayout::text(60, 200, 600, 80, 26, 0xFFFFFF, engine::HAlign::Center,
+                                 getLangue("lost_arena_tip"));
+    txt_tip->setMultiline(true);
+    txt_tip->setVisible(false);
+    addChild(txt_tip);
+    registerField("txt_tip", txt_tip);
     setName("LostView");
 }
 
@@ -69,6 +76,7 @@ void LostView::show() {
         list_view->addChild(row);
         rows.push_back(row);
     }
+    txt_tip->setVisible(rows.empty());
 }
 
 void LostView::dispose() {

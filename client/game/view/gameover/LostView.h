@@ -20,6 +20,7 @@ public:
     static std::vector<int> hintTypes(std::int32_t stageId);
 
     engine::Ptr<engine::Sprite> list_view;
+    engine::Ptr<engine::TextField> txt_tip;
     std::vector<engine::Ptr<LostRender>> rows;
 
 protected:

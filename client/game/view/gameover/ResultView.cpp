@@ -12,6 +12,10 @@ namespace game::view::gameover {
 
 using game::view::viewBase::WidgetLayout;
 
+namespace {
+constexpr float kCaptionInset = 16;
+}
+
 void ResultView::init() {
     // The frame is a left half: the same half mirrored makes the right one.
     addChild(WidgetLayout::scale9("ui_gongyong_xinxidikuang1", 0, 0, 360, 480));
@@ -23,6 +27,9 @@ void ResultView::init() {
     addChild(titleTxt);
     replay_Scale9Button = WidgetLayout::button9("ui_lv03_01_anniu", 150, 392, 190, 64, 28);
     return_Scale9Button = WidgetLayout::button9("ui_lan03_01_anniu", 380, 392, 190, 64, 28);
+    // The captions keep clear of the buttons' rounded ends.
+    for (const auto& b : {replay_Scale9Button, return_Scale9Button})
+        b->setTextBounds({kCaptionInset, 0, b->width() - 2 * kCaptionInset, b->height()});
     replay_Scale9Button->setText(getLangue("Battles_back"));
     addChild(replay_Scale9Button);
     addChild(return_Scale9Button);

@@ -15,10 +15,14 @@ WinGoodsIcoRender::WinGoodsIcoRender() {
     addChild(icon);
     addChild(icon_quality);
     addChild(goodsName);
+    setSize(kWidth, kHeight);
     setName("WinGoodsIcoRender");
 }
 
-void WinGoodsIcoRender::setData(const game::data::Goods& item) {
+void WinGoodsIcoRender::onDataChanged() {
+    const auto* row = std::any_cast<std::shared_ptr<game::data::Goods>>(&data());
+    if (!row || !*row) return;
+    const auto& item = **row;
     auto res = game::common::Res::instance();
     if (auto tex = res->getGoodIconTexture(item.type)) icon->setTexture(tex);
     if (auto tex = res->getQualityToolTexture(item.quality)) icon_quality->setTexture(tex);

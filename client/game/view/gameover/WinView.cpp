@@ -15,12 +15,12 @@
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/net/message/TaskMessage.h"
-#include "client/game/view/achievement/AchievementData.h"
 #include "client/game/view/achievement/TipAchievement.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::gameover {
 
@@ -28,7 +28,8 @@ using game::view::viewBase::WidgetLayout;
 
 namespace {
 constexpr float kStarX[] = {240, 360, 480}, kStarY = 96;  // under the title, on the divider
-}
+constexpr float kGoodsWidth = 467;                        // the loot's view on the dialog
+}  // namespace
 
 std::vector<WinView::Star> WinView::starsOf(std::int32_t mask) {
     switch (std::popcount(static_cast<std::uint32_t>(mask) & 7u)) {
@@ -65,10 +66,23 @@ void WinView::init() {
     list_hero->setPosition(80, 150);
     list_hero->setScale(0.8f);
     list_hero->setName("list_hero");
-    list_goods = std::make_shared<engine::Sprite>();
+    list_goods = std::make_shared<engine::List>();
     list_goods->setPosition(126, 290);
     list_goods->setScale(0.7f);
+    list_goods->setSize(kGoodsWidth / 0.7f, WinGoodsIcoRender::kHeight);
     list_goods->setName("list_goods");
+    engine::ListLayout layout;
+    layout.type = engine::LayoutType::TiledColumns;
+    layout.horizontalGap = 5;
+    layout.useSquareTiles = false;
+    layout.horizontalAlign = engine::HorizontalAlign::Left;
+    layout.verticalAlign = engine::VerticalAlign::Top;
+    list_goods->setLayout(layout);
+    list_goods->setSelectable(false);
+    list_goods->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+    list_goods->setHorizontalScrollPolicy(engine::ScrollPolicy::On);
+    list_goods->setItemSize(WinGoodsIcoRender::kWidth, WinGoodsIcoRender::kHeight);
+    list_goods->setItemRendererFactory([] { return std::make_shared<WinGoodsIcoRender>(); });
     addChild(list_hero);
     addChild(list_goods);
     setName("WinView");
@@ -92,8 +106,7 @@ void WinView::show() {
         txt_gold->setText(std::to_string(row ? row->gold : 0));
     }
     // An achievement reached during the fight pops up now (the popup clears the kept one as it goes).
-    if (const auto& reached = game::view::achievement::AchievementData::pendingForWin)
-        game::view::achievement::TipAchievement::open(reached);
+    if (const auto& reached = achievementData) game::view::achievement::TipAchievement::open(reached);
     auto clip = spriter::AnimationCreator::instance()->create("effect_shenglixiaoguo",
                                                               game::manager::AssetMgr::instance());
     clip->play("effect_shenglixiaoguo");
@@ -190,18 +203,10 @@ void WinView::fillHeroes() {
 }
 
 void WinView::fillGoods() {
-    list_goods->removeChildren(0, -1, true);
-    goodsTiles.clear();
-    float x = 0;
-    for (const auto& g : rewardData) {
-        if (!g) continue;
-        auto tile = std::make_shared<WinGoodsIcoRender>();
-        tile->setData(*g);
-        tile->setX(x);
-        x += WinGoodsIcoRender::kWidth + 5;
-        list_goods->addChild(tile);
-        goodsTiles.push_back(tile);
-    }
+    std::vector<std::any> items;
+    for (const auto& g : rewardData)
+        if (g) items.emplace_back(g);
+    list_goods->setDataProvider(std::make_shared<engine::ListCollection>(std::move(items)));
 }
 
 void WinView::buttonStep(bool showing) {
@@ -235,7 +240,6 @@ void WinView::dispose() {
         if (c) c->dispose();
     clips_.clear();
     heroRows.clear();
-    goodsTiles.clear();
     ResultView::dispose();
 }
 

@@ -6,11 +6,13 @@
 
 #include "client/com/singleton/AccountState.h"
 #include "client/game/data/Goods.h"
+#include "client/game/net/data/vo/AttainInfo.h"
 #include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinGoodsIcoRender.h"
 #include "client/game/view/gameover/WinHeroIcoRender.h"
 #include "client/spriter/SpriterClip.h"
 #include "engine/display/Image.h"
+#include "engine/ui/List.h"
 
 namespace game::view::gameover {
 
@@ -21,6 +23,10 @@ public:
     // The loot of the last won battle, one entry per item.
     inline static std::vector<std::shared_ptr<game::data::Goods>> rewardData;
     inline static const com::singleton::AccountState rewardData_account{"WinView.rewardData", rewardData};
+    // An achievement reached while a battle showed, popped up by the next win dialog (null when none).
+    inline static std::shared_ptr<game::net::data::vo::AttainInfo> achievementData;
+    inline static const com::singleton::AccountState achievementData_account{"WinView.achievementData",
+                                                                             achievementData};
     // A server notice code kept for the next win dialog (0 when none).
     inline static int code = 0;
     inline static const com::singleton::AccountState code_account{"WinView.code", code};
@@ -48,9 +54,10 @@ public:
 
     engine::Ptr<engine::TextField> txt_gold;
     engine::Ptr<engine::Image> coin_icon, goods_icon;
-    engine::Ptr<engine::Sprite> list_hero, list_goods;
+    engine::Ptr<engine::Sprite> list_hero;
+    // The loot, one tile per item, scrolled sideways.
+    engine::Ptr<engine::List> list_goods;
     std::vector<engine::Ptr<WinHeroIcoRender>> heroRows;
-    std::vector<engine::Ptr<WinGoodsIcoRender>> goodsTiles;
     // The stars played so far (their places).
     std::vector<int> starsShown;
 

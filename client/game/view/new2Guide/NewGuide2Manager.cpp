@@ -90,7 +90,8 @@ const std::map<std::string, NewGuide2Manager::SceneEntry>& NewGuide2Manager::sce
 
 const std::vector<std::string>& NewGuide2Manager::dialogTable() {
     static const std::vector<std::string> names{
-        "EmBattleDlg", "WinView", "LoginRewardDlg", "AchievementDlg", "ZRGiftTollgateComponent", "PackDlg"};
+        "EmBattleDlg", "WinView",      "LoginRewardDlg", "AchievementDlg", "ZRGiftTollgateComponent",
+        "PackDlg",     "MainMapDialog"};
     return names;
 }
 

@@ -11,6 +11,7 @@
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::sweep {
 
@@ -24,11 +25,9 @@ SweepDia::SweepDia() : Dialog(true) {
     addChild(LayoutKit::scale9("ui_mingzidi01", (WIDTH - 260) / 2, -14, 260, 56));
     addChild(LayoutKit::image("ui_saodang_xiaotaitou_wenzi", (WIDTH - 240) / 2, -12));
     addChild(LayoutKit::scale9("ui_zhuangshixianquan02_jiemian", 40, 504, WIDTH - 80, 4));
-    list_CarryOut = std::make_shared<engine::Sprite>();
+    list_CarryOut = std::make_shared<engine::List>();
     list_CarryOut->setPosition((WIDTH - 516) / 2, 66);
-    list_CarryOut->setClipRect(engine::Rectangle{0, 0, 516, 422});
-    runs_ = std::make_shared<engine::Sprite>();
-    list_CarryOut->addChild(runs_);
+    list_CarryOut->setSize(516, 422);
     addChild(list_CarryOut);
     registerField("list_CarryOut", list_CarryOut);
     ok_Scale9Button = LayoutKit::button("ui_lv03_01_anniu", (WIDTH - 186) / 2, 526, 186, 70, 28);
@@ -40,6 +39,21 @@ void SweepDia::init() {
     setName("SweepDia");
     clickBackroundClose(0.1f);
     ok_Scale9Button->setText(getLangue("Carry_on_Go_sweep"));
+    engine::ListLayout layout;
+    layout.type = engine::LayoutType::TiledRows;
+    layout.setGap(10);
+    layout.useSquareTiles = false;
+    layout.horizontalAlign = engine::HorizontalAlign::Center;
+    layout.verticalAlign = engine::VerticalAlign::Top;
+    list_CarryOut->setLayout(layout);
+    list_CarryOut->setSelectable(false);
+    list_CarryOut->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list_CarryOut->setItemSize(SweepCarryOutView::WIDTH, SweepCarryOutView::HEIGHT);
+    list_CarryOut->setItemRendererFactory([this] {
+        auto view = std::make_shared<SweepCarryOutView>();
+        view->gold = &gold;
+        return view;
+    });
 }
 
 void SweepDia::addListenerHandler() {
@@ -51,9 +65,9 @@ void SweepDia::show() {
     setToCenter(0, 0);
     gold = 0;
     toReveal_.clear();
-    for (const auto& r : shown_) r->removeFromParent(true);
     shown_.clear();
-    runs_->setY(0);
+    runs_ = std::make_shared<engine::ListCollection>();
+    list_CarryOut->setDataProvider(runs_);
     counter_ = 0;
     if (const auto* param = std::any_cast<std::map<std::string, std::any>>(&_parameter)) {
         if (auto it = param->find("data"); it != param->end())
@@ -76,16 +90,13 @@ void SweepDia::revealNext() {
     }
     pending_ = delayCall(
         [this] {
-            auto run = toReveal_.front();
+            shown_.push_back(toReveal_.front());
             toReveal_.pop_front();
-            auto view = std::make_shared<SweepCarryOutView>();
-            if (run) view->setRun(*run, gold);
-            view->setY(static_cast<float>(shown_.size()) * RUN_STEP);
-            runs_->addChild(view);
-            shown_.push_back(view);
+            runs_->addItem(shown_.back());
             // The page of the counter, stopped at the end of the list: the newest run shows.
-            const int last = static_cast<int>(shown_.size()) - 1;
-            runs_->setY(-static_cast<float>(std::min(counter_, last)) * RUN_STEP);
+            list_CarryOut->validate();
+            list_CarryOut->scrollToIndex(
+                std::min<std::size_t>(static_cast<std::size_t>(counter_), shown_.size() - 1));
             revealNext();
         },
         REVEAL);

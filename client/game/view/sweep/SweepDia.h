@@ -5,9 +5,13 @@
 
 #include "client/com/dialog/Dialog.h"
 #include "engine/anim/DelayedCall.h"
+#include "engine/ui/List.h"
 
 namespace com::components {
 class Scale9Button;
+}
+namespace engine {
+class ListCollection;
 }
 namespace game::net::data::vo {
 struct sweepResultVOS;
@@ -15,23 +19,23 @@ struct sweepResultVOS;
 
 namespace game::view::sweep {
 
-class SweepCarryOutView;
-
-// The result of a sweep: the runs revealed one every half second, each with the stage's gold, its
-// dropped items and its extra items. Sends nothing; the button or a tap beside it closes it.
+// The result of a sweep: the runs revealed one every half second in a list that follows the newest, each
+// with the stage's gold, its dropped items and its extra items. Sends nothing; the button or a tap beside
+// it closes it.
 class SweepDia : public com::dialog::Dialog {
 public:
     static constexpr float WIDTH = 600;
     static constexpr float HEIGHT = 618;
     static constexpr double REVEAL = 0.5;
-    static constexpr float RUN_STEP = 418 + 10;
     SweepDia();
 
     int gold = 0;
-    engine::Ptr<engine::Sprite> list_CarryOut;
+    engine::Ptr<engine::List> list_CarryOut;
     engine::Ptr<com::components::Scale9Button> ok_Scale9Button;
 
-    const std::vector<engine::Ptr<SweepCarryOutView>>& shownRuns() const { return shown_; }
+    using Run = std::shared_ptr<net::data::vo::sweepResultVOS>;
+    // The runs revealed so far, the data of the run list.
+    const std::vector<Run>& shownRuns() const { return shown_; }
 
     void init() override;
     void addListenerHandler() override;
@@ -43,9 +47,9 @@ private:
     void revealNext();
     void onOk(engine::Event& e);
 
-    std::deque<std::shared_ptr<net::data::vo::sweepResultVOS>> toReveal_;
-    std::vector<engine::Ptr<SweepCarryOutView>> shown_;
-    engine::Ptr<engine::Sprite> runs_;
+    std::deque<Run> toReveal_;
+    std::vector<Run> shown_;
+    engine::Ptr<engine::ListCollection> runs_;
     int counter_ = 0;
     engine::Ptr<engine::DelayedCall> pending_;
 };

@@ -24,11 +24,13 @@ MainMapFigthViewBase::MainMapFigthViewBase() : View(false) {
     star_1 = L::image("zhandoupingxing", 690, 80, 44, 44);
     star_2 = L::image("zhandoupingxing", 740, 80, 44, 44);
     txt_zheng = L::text(40, 126, 200, 28, 22, 0xFFFFFF, engine::HAlign::Left);
-    list_monster = std::make_shared<engine::Sprite>();
+    list_monster = std::make_shared<engine::List>();
     list_monster->setPosition(110, 158);
+    list_monster->setSize(590, 95);
     txt_goods = L::text(40, 262, 200, 28, 22, 0xFFFFFF, engine::HAlign::Left);
-    list_goods = std::make_shared<engine::Sprite>();
+    list_goods = std::make_shared<engine::List>();
     list_goods->setPosition(110, 290);
+    list_goods->setSize(590, 105);
     noamBtn_Scale9Button = L::button9("ui_hong03_01_anniu", 24, 14, 160, 56, 22, 0xFFFFFF);
     emBtn_Scale9Button = L::button9("ui_lv03_01_anniu", 24, 14, 160, 56, 22, 0xFFFFFF);
     sdBtns_Scale9Button = L::button9("ui_lan03_01_anniu", 120, 420, 180, 66, 24, 0xFFFFFF);

@@ -5,6 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/List.h"
 
 namespace game::view::viewBase {
 
@@ -18,7 +19,7 @@ public:
     engine::Ptr<engine::TextField> txt_pointName, txt_power, txt_powerNum, txt_zheng, txt_goods, txt_quang,
         txt_quangNum;
     engine::Ptr<engine::Image> star_0, star_1, star_2;
-    engine::Ptr<engine::Sprite> list_monster, list_goods;
+    engine::Ptr<engine::List> list_monster, list_goods;
     engine::Ptr<com::components::Scale9Button> noamBtn_Scale9Button, emBtn_Scale9Button, sdBtns_Scale9Button,
         sdBtn_Scale9Button, figthBtn_Scale9Button;
     engine::Ptr<engine::Button> btn_close;

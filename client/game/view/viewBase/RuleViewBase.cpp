@@ -23,8 +23,20 @@ RuleViewBase::RuleViewBase() {
     field(text_rankAwards_diamond, "text_rankAwards_diamond", 470, 46, 100, 30, 0xffffff);
     addChild(LayoutKit::image("ui_rongyuzhi_01_tubiao", 570, 44));
     field(text_rankAwards_powe, "text_rankAwards_powe", 620, 46, 100, 30, 0xffffff);
-    field(text_rules, "text_rules", 10, 100, 700, 150, 0xffffff);
-    field(text_reward, "text_reward", 10, 260, 700, 170, 0xffffff);
+    field(text_rules, "text_rules", 10, 96, 700, 30, 0xffcc33);
+    field(text_rules_title_1, "text_rules_title_1", 10, 130, 40, 30, 0xffffff);
+    field(text_rules_1, "text_rules_1", 50, 130, 660, 30, 0xffffff);
+    field(text_rules_title_2, "text_rules_title_2", 10, 164, 40, 30, 0xffffff);
+    field(text_rules_2, "text_rules_2", 50, 164, 660, 30, 0xffffff);
+    field(text_reward, "text_reward", 10, 214, 700, 30, 0xffcc33);
+    field(text_reward_title_1, "text_reward_title_1", 10, 248, 40, 30, 0xffffff);
+    field(text_reward_1, "text_reward_1", 50, 248, 660, 30, 0xffffff);
+    field(text_reward_title_2, "text_reward_title_2", 10, 282, 40, 30, 0xffffff);
+    // Two lines high.
+    field(text_reward_2, "text_reward_2", 50, 282, 660, 60, 0xffffff);
+    text_reward_2->setMultiline(true);
+    field(text_reward_title_3, "text_reward_title_3", 10, 346, 40, 30, 0xffffff);
+    field(text_reward_3, "text_reward_3", 50, 346, 660, 30, 0xffffff);
 }
 
 }  // namespace game::view::viewBase
