@@ -362,12 +362,12 @@ engine::Ptr<engine::DisplayObject> PackDlg::getGuideDisplay(const std::string& k
             PackGrids::COLUMNS * PackGrids::CELL + (PackGrids::COLUMNS - 1) * PackGrids::GAP_X;
         auto area = std::make_shared<engine::Quad>(width, PackGrids::CELL);
         area->setAlpha(0);
+        area->setTouchable(false);
         area->setName("guideRow");
         area->setPosition(first->x(), first->y());
         grids_->addChild(area);
-        addGuideEvent(area, engine::Event::TOUCH, [weak = std::weak_ptr<engine::DisplayObject>(area)] {
-            if (auto a = weak.lock()) a->removeFromParent();
-        });
+        // The guide removes the rectangle once it has measured it: the tap is heard on the carousel.
+        addGuideTap(pageList);
         return area;
     }
     if (key == "确认按钮") {
