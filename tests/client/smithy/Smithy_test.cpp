@@ -19,9 +19,12 @@
 #include "client/game/view/blacksmith/BallPane.h"
 #include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/blacksmith/InsetView.h"
+#include "client/game/view/blacksmith/StonePane.h"
 #include "client/game/view/blacksmith/StrengthenRule.h"
 #include "client/game/view/blacksmith/StrengthenView.h"
-#include "client/game/view/blacksmith/render/EquipGrid.h"
+#include "client/game/view/blacksmith/render/EquipContainer.h"
+#include "client/game/view/blacksmith/render/EquipRender.h"
+#include "client/game/view/blacksmith/render/StoneRender.h"
 #include "client/game/view/pack/PackBook.h"
 #include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/pack/PackGrid.h"
@@ -49,6 +52,17 @@ constexpr int kRing = 100131;    // sort 14, quality 2
 constexpr int kIron = 10001, kGold = 10003;
 
 using Smithy = halltest::Hall;
+
+// The picker's cell of the stone kind at `at` of the stone table, through the real list.
+std::shared_ptr<game::view::blacksmith::render::StoneRender> stoneCell(StrengthenView& view, std::size_t at) {
+    return std::dynamic_pointer_cast<game::view::blacksmith::render::StoneRender>(
+        view.stonePane->list_stone->rendererAt(at));
+}
+void tapStone(StrengthenView& view, std::size_t at) {
+    auto cell = stoneCell(view, at);
+    ASSERT_TRUE(cell) << "no cell " << at;
+    cell->btn_bg->dispatchEventWith(engine::Event::TRIGGERED, true);
+}
 
 // The tip a key shows: its text, or the key itself when the pack has none.
 std::string tip(const std::string& key) {
@@ -84,7 +98,7 @@ TEST_F(Smithy, PreviewShowsRateGainAndCoinCostOfTheNextLevel) {
             std::size_t at = 0;
             for (; at < game::data::StrenthenRateData::stoneList.size(); ++at)
                 if (game::data::StrenthenRateData::stoneList[at]->stone == s) break;
-            view->picker[at]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+            tapStone(*view, at);
         }
         const auto rate = textOfField(*view, "successRatioLabel");
         EXPECT_EQ(rate.size() >= c.rate.size() ? rate.substr(rate.size() - c.rate.size()) : rate, c.rate);
@@ -106,8 +120,7 @@ TEST_F(Smithy, StoneChecksRefuseWithTheirTips) {
     view->setData(weapon);
     auto tap = [&](int stone) {
         for (std::size_t i = 0; i < game::data::StrenthenRateData::stoneList.size(); ++i)
-            if (game::data::StrenthenRateData::stoneList[i]->stone == stone)
-                view->picker[i]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+            if (game::data::StrenthenRateData::stoneList[i]->stone == stone) tapStone(*view, i);
     };
     tap(kIron);
     tap(kIron);
@@ -177,7 +190,7 @@ TEST_F(Smithy, FailedAttemptClearsStonesAndTheBusyIndicator) {
     auto view = com::view::Clickable::create<StrengthenView>();
     panelLayer->addChild(view);
     view->setData(weapon);
-    view->picker.back()->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    tapStone(*view, view->stonePane->stones().size() - 1);
     ASSERT_TRUE(view->stoneList()[0]);
     com::utils::ShowLoader::add();
     com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN,
@@ -210,7 +223,7 @@ TEST_F(Smithy, StrengthenRepliesEndTheAttemptWhateverTheLevel) {
         auto view = com::view::Clickable::create<StrengthenView>();
         panelLayer->addChild(view);
         view->setData(weapon);
-        view->picker.back()->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+        tapStone(*view, view->stonePane->stones().size() - 1);
         com::utils::ShowLoader::add();
         auto reply = std::make_shared<game::net::data::s::SStrengthen>();
         reply->code = c.code;
@@ -255,16 +268,33 @@ TEST_F(Smithy, OpeningWithAnItemChoosesItOnItsPage) {
     ASSERT_TRUE(dlg && dlg->strengthenView());
     EXPECT_EQ(dlg->strengthenView()->equipData(), last);
     EXPECT_EQ(dlg->strengthenView()->gridPage(), 2);
-    // The chosen item's cell carries the selection clip, on its page only.
-    auto& grid = *dlg->strengthenView()->gridPane;
-    ASSERT_TRUE(grid.marker() && grid.marker()->visible());
-    const auto* holder = dynamic_cast<game::view::pack::PackGrid*>(grid.marker()->parent());
-    ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->data(), last);
-    grid.showItem(grid.list()[0]);
-    EXPECT_FALSE(grid.marker()->visible());
-    grid.showItem(last);
-    EXPECT_TRUE(grid.marker()->visible());
+    // The list scrolled to that page: the last item's cell is shown and carries the selection clip.
+    auto& list = *dlg->strengthenView()->list_bag;
+    const auto lastAt = dlg->strengthenView()->equipDataList().size() - 1;
+    auto cell =
+        std::dynamic_pointer_cast<game::view::blacksmith::render::EquipRender>(list.rendererAt(lastAt));
+    ASSERT_TRUE(cell) << "the last item is not in view";
+    EXPECT_EQ(cell->item(), last);
+    EXPECT_EQ(dlg->strengthenView()->selectedAnimation->parent(), cell.get());
+    EXPECT_FALSE(list.rendererAt(0));
+    EXPECT_EQ(dlg->strengthenView()->equip->item(), last);
+}
+
+// A cell of the grid chooses its item; an empty cell chooses nothing and the selection stays.
+TEST_F(Smithy, GridCellsChooseTheirItemAndEmptyCellsNothing) {
+    auto strong = item(1, kWeapon), weak = item(2, kWeapon);
+    weak->quality = 1;
+    auto view = com::view::Clickable::create<StrengthenView>();
+    panelLayer->addChild(view);
+    ASSERT_EQ(view->equipDataList().size(), 12u);
+    EXPECT_EQ(view->equipData(), strong);
+    view->list_bag->setSelectedIndex(1);
+    EXPECT_EQ(view->equipData(), weak);
+    EXPECT_EQ(textOfField(*view, "nameLabel"), weak->name);
+    view->list_bag->setSelectedIndex(5);
+    EXPECT_EQ(view->equipData(), weak);
+    EXPECT_EQ(view->list_bag->selectedIndex(), 1);
+    EXPECT_EQ(view->selectedAnimation->parent(), view->list_bag->rendererAt(1).get());
 }
 
 // Gem slots from the item's sockets; chosen gems refused by name and when no socket is empty.
@@ -636,14 +666,14 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
     auto dlg = dialogs->open<BlacksmithDialog>(std::map<std::string, std::any>{{"tab", 0}, {"data", weapon}});
     ASSERT_TRUE(dlg && dlg->strengthenView());
     auto view = dlg->strengthenView();
-    view->stones[0]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    view->stones[0]->btnBg->dispatchEventWith(engine::Event::TRIGGERED, true);
     ASSERT_TRUE(view->stonePane->visible());
     std::size_t ironAt = 0;
     while (ironAt < game::data::StrenthenRateData::stoneList.size() &&
            game::data::StrenthenRateData::stoneList[ironAt]->stone != kIron)
         ++ironAt;
-    ASSERT_LT(ironAt, view->picker.size());
-    EXPECT_EQ(view->picker[ironAt]->count->text(), "x 2");
+    ASSERT_TRUE(stoneCell(*view, ironAt));
+    EXPECT_EQ(stoneCell(*view, ironAt)->count->text(), "x 2");
 
     for (bool staysVisible : {false, true}) {
         SCOPED_TRACE(staysVisible ? "kept visible" : "hidden");
@@ -654,7 +684,7 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
         iron->pile += 3;
         dialogs->deleteDlg<game::view::widget::EquipInfoDlg>();
         EXPECT_TRUE(dlg->visible());
-        EXPECT_EQ(view->picker[ironAt]->count->text(), "x " + std::to_string(iron->pile));
+        EXPECT_EQ(stoneCell(*view, ironAt)->count->text(), "x " + std::to_string(iron->pile));
     }
     smithyUnlock->statue = statue;
 }
