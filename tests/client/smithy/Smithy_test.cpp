@@ -11,6 +11,7 @@
 #include "client/game/data/BagsData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/StrenthenRateData.h"
+#include "client/game/net/GameSocket.h"
 #include "client/game/net/data/c/CBags.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SOversellItem.h"
@@ -662,6 +663,11 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
     smithyUnlock->statue = 2;
     auto weapon = item(1, kWeapon);
     auto iron = item(50, kIron, 2);
+    // No server here: the cool-down queries report the lost connection, not by a dialog over the smithy.
+    auto& hooks = game::net::GameSocket::hooks;
+    const auto savedHook = hooks.openMessageDialog;
+    int lost = 0;
+    hooks.openMessageDialog = [&lost](const std::string&) { ++lost; };
     auto dialogs = com::dialog::DialogMgr::instance();
     auto dlg = dialogs->open<BlacksmithDialog>(std::map<std::string, std::any>{{"tab", 0}, {"data", weapon}});
     ASSERT_TRUE(dlg && dlg->strengthenView());
@@ -686,6 +692,8 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
         EXPECT_TRUE(dlg->visible());
         EXPECT_EQ(stoneCell(*view, ironAt)->count->text(), "x " + std::to_string(iron->pile));
     }
+    EXPECT_GT(lost, 0);
+    hooks.openMessageDialog = savedHook;
     smithyUnlock->statue = statue;
 }
 
