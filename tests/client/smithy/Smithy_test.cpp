@@ -8,8 +8,10 @@
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Res.h"
 #include "client/game/data/BagsData.h"
 #include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
 #include "client/game/data/StrenthenRateData.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/data/c/CBags.h"
@@ -31,6 +33,7 @@
 #include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/pack/PackGrids.h"
 #include "client/game/view/pack/PackTips.h"
+#include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/heroHall/HallFixture.h"
 #include "engine/anim/Juggler.h"
@@ -430,26 +433,49 @@ TEST(PackBookRows, NextRowIsFlooredAndSellTotalsCountStacks) {
     EXPECT_EQ(PackBook::sellTotal({}), 0);
 }
 
-// Cell texts: gems show their level, stacks their count, equipment its strengthening.
+// Cell texts: gems show their level, stacks their count (hero souls with their mark), equipment its
+// strengthening; a cell filled again holds one count text at most.
 TEST_F(Smithy, BagCellsShowCountsLevelsAndLocks) {
     game::view::pack::PackGrid cell;
+    const auto texts = [&cell] {
+        int n = 0;
+        for (int i = 0; i < cell.numChildren(); ++i)
+            if (std::dynamic_pointer_cast<engine::TextField>(cell.getChildAt(i))) ++n;
+        return n;
+    };
     auto gem = item(1, 2001, 6);
     gem->level = 3;
     cell.setData(gem);
-    EXPECT_EQ(cell.count->text(), "Lv 3");
+    EXPECT_EQ(cell.countText(), "Lv 3");
     cell.setData(item(2, kGold, 12));
-    EXPECT_EQ(cell.count->text(), "x 12");
+    EXPECT_EQ(cell.countText(), "x 12");
+    EXPECT_EQ(texts(), 1);
+    EXPECT_FALSE(cell.soul->visible());
+    auto souls = item(4, 30001, 12);
+    cell.setData(souls);
+    EXPECT_EQ(cell.countText(), "x 12");
+    EXPECT_TRUE(cell.soul->visible());
+    EXPECT_EQ(texts(), 1);
+    if (auto hero = game::data::HeroData::hero.getValue(30001)) {
+        ASSERT_TRUE(cell.icon->image());
+        EXPECT_EQ(cell.icon->image()->texture(), game::view::viewBase::WidgetLayout::texture(
+                                                     game::common::Res::getHeroIconTextures(hero->show)));
+    }
     auto sword = item(3, kWeapon);
     cell.setData(sword);
-    EXPECT_EQ(cell.count->text(), "");
+    EXPECT_EQ(cell.countText(), "");
+    EXPECT_EQ(texts(), 0);
+    EXPECT_FALSE(cell.soul->visible());
     sword->level = 5;
     cell.select();
     cell.setData(sword);
-    EXPECT_EQ(cell.count->text(), "+ 5");
+    EXPECT_EQ(cell.countText(), "+ 5");
     EXPECT_FALSE(cell.isSelect());  // refilled: the mark is gone
     cell.off();
     EXPECT_TRUE(cell.isOff());
     EXPECT_FALSE(cell.data());
+    EXPECT_FALSE(cell.icon->image());
+    EXPECT_EQ(texts(), 0);
 }
 
 // Selling two marked items: the reply removes them and the items after them move up; a refusal keeps

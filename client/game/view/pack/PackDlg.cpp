@@ -249,7 +249,9 @@ void PackDlg::flySold(const std::vector<int>& cellsSold) {
     if (!com::view::ViewRuntime::hasJuggler()) return;
     for (int k : cellsSold) {
         const auto& cell = cells()[static_cast<std::size_t>(k)];
-        auto icon = std::make_shared<engine::Image>(cell->icon->texture());
+        const auto& picture = cell->icon->image();
+        if (!picture) continue;
+        auto icon = std::make_shared<engine::Image>(picture->texture());
         const auto at = globalToLocal(cell->localToGlobal({cell->icon->x(), cell->icon->y()}));
         icon->setPosition(at.x, at.y);
         icon->setTouchable(false);

@@ -12,7 +12,8 @@ using com::langue::Langue;
 EmbedBallItem::EmbedBallItem() {
     bg = L::image("ui_xiangqiancaodi02_01", 0, 0, 98, 98);
     bg->setName("bg");
-    ad = L::image("ui_zengjia02_anniu", 28, 28, 42, 42);
+    ad = L::image("ui_zengjia02_anniu", 0, 0);
+    plus_ = {ad->width(), ad->height()};
     ad->setName("ad");
     ad->setTouchable(false);
     no = L::image("ui_bukaifang", 28, 28, 42, 42);
@@ -38,9 +39,9 @@ void EmbedBallItem::setData(const Slot& slot) {
         ad->setHeight(86);
     } else {
         ad->setTexture(L::texture("ui_zengjia02_anniu"));
-        ad->setPosition(28, 28);
-        ad->setWidth(42);
-        ad->setHeight(42);
+        ad->setWidth(plus_.x);
+        ad->setHeight(plus_.y);
+        ad->setPosition((98 - plus_.x) / 2, (98 - plus_.y) / 2);
     }
     switch (slot.statue) {
         case NoSocket:

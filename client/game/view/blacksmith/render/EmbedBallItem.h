@@ -3,6 +3,7 @@
 
 #include "client/com/components/CustomButton.h"
 #include "engine/display/Image.h"
+#include "engine/geom/Point.h"
 #include "engine/text/TextField.h"
 
 namespace game::data {
@@ -32,6 +33,7 @@ public:
 
 private:
     Slot data_;
+    engine::Point plus_;  // the plus picture's own size
 };
 
 }  // namespace game::view::blacksmith::render

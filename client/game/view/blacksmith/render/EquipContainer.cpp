@@ -17,7 +17,8 @@ EquipContainer::EquipContainer() {
     icon->setVisible(false);
     quality = L::image(common::Res::getQualityToolTextures(0), 0, 0, SIZE, SIZE);
     quality->setName("quality");
-    ad = L::image("ui_zengjia02_anniu", (SIZE - 42) / 2, (SIZE - 42) / 2, 42, 42);
+    ad = L::image("ui_zengjia02_anniu", 0, 0);
+    ad->setPosition((SIZE - ad->width()) / 2, (SIZE - ad->height()) / 2);
     ad->setName("ad");
     txt = L::text(4, 62, 88, 30, 20, 0x00FF00, engine::HAlign::Right);
     txt->setName("txt");
