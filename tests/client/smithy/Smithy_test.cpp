@@ -320,8 +320,20 @@ TEST_F(Smithy, GemSlotsAndChoices) {
     panelLayer->addChild(view);
     view->setData(ring);
     EXPECT_FALSE(view->chooseGem(item(60, 2001)));  // the same gem is mounted
-    EXPECT_TRUE(view->chooseGem(item(61, 2002)));
+    // The sockets as drawn: mounted in green, empty with the plus, closed with the lock in red.
+    const auto& sockets = view->items;
+    EXPECT_EQ(sockets[0]->txt->format().color, 0x00FF00u);
+    EXPECT_NE(sockets[0]->txt->text().find(" +12"), std::string::npos);
+    EXPECT_TRUE(sockets[1]->ad->visible());
+    EXPECT_EQ(sockets[1]->txt->text(), tip("notMagic"));
+    EXPECT_TRUE(sockets[2]->no->visible());
+    EXPECT_FALSE(sockets[2]->ad->visible());
+    EXPECT_EQ(sockets[2]->txt->format().color, 0xFF0000u);
+    auto chosen = item(61, 2002);
+    EXPECT_TRUE(view->chooseGem(chosen));
     EXPECT_EQ(view->slots()[1].statue, InsetView::Chosen);
+    EXPECT_EQ(sockets[1]->txt->format().color, 0xFFFFFFu);
+    EXPECT_EQ(sockets[1]->txt->text(), chosen->name + " +" + std::to_string(view->slots()[1].value));
     EXPECT_FALSE(view->chooseGem(item(62, 2003)));
     EXPECT_EQ(clienttest::rollTipText(), tip("Sarah_filled_hole"));
 }

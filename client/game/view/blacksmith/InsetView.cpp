@@ -29,26 +29,10 @@ using com::langue::Langue;
 
 InsetView::InsetView() {
     setName("InsetView");
-    using R = render::EquipRender;
-    list_equip = std::make_shared<engine::List>();
+    selectedAnimation = comm::SelectionClip::create();
+    list_equip = render::EquipRender::makeList(selectedAnimation);
     list_equip->setName("list_equip");
     list_equip->setPosition(30, 65);
-    engine::ListLayout layout;
-    layout.type = engine::LayoutType::TiledRows;
-    layout.useSquareTiles = false;
-    layout.horizontalGap = R::GAP;
-    layout.verticalGap = R::GAP;
-    layout.paddingTop = R::TOP;
-    layout.horizontalAlign = engine::HorizontalAlign::Left;
-    layout.verticalAlign = engine::VerticalAlign::Top;
-    list_equip->setLayout(layout);
-    list_equip->setItemSize(R::SIZE, R::SIZE);
-    list_equip->setSize(R::SIZE * R::COLUMNS + R::GAP * (R::COLUMNS - 1), R::TOP + R::SIZE * 4 + R::GAP * 3);
-    list_equip->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
-    selectedAnimation = comm::SelectionClip::create();
-    list_equip->setItemRendererFactory([clip = selectedAnimation]() -> engine::Ptr<engine::ListItemRenderer> {
-        return std::make_shared<R>(clip);
-    });
     addChild(list_equip);
     registerField("list_equip", list_equip);
     ballPane = com::view::Clickable::create<BallPane>();
@@ -74,8 +58,11 @@ InsetView::InsetView() {
     equipName = L::text(400, 200, 340, 30, 22, 0xFFFF00, engine::HAlign::Center);
     hero = L::text(400, 60, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left);
     heroName = L::text(500, 60, 240, 28, 20, 0xFFFF00, engine::HAlign::Left);
-    addChild(L::image("ui_jinbi01_tubiao", 400, 440));
-    spend = L::text(436, 440, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left, "0");
+    auto useup = L::text(400, 440, 64, 28, 20, 0xFF0000, engine::HAlign::Left, getLangue("useup"));
+    addChild(useup);
+    registerField("text_useup", useup);
+    addChild(L::image("ui_jinbi01_tubiao", 464, 440));
+    spend = L::text(500, 440, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left, "0");
     strenthenScale9Button = L::button9("ui_lv03_01_anniu", 500, 500, 160, 54, 22);
     const auto labels = Langue::getLans("blacksmith");
     strenthenScale9Button->setText(labels.size() > 1 ? labels[1] : "");
@@ -83,7 +70,10 @@ InsetView::InsetView() {
              equipName, hero, heroName, spend, strenthenScale9Button})
         addChild(c);
     registerField("equipName", equipName);
+    registerField("hero", hero);
+    registerField("heroName", heroName);
     registerField("spend", spend);
+    registerField("strenthenScale9Button", strenthenScale9Button);
 }
 
 std::array<InsetView::Slot, 5> InsetView::slotsOf(const data::WidgetData& item) {

@@ -50,27 +50,10 @@ engine::Ptr<engine::TextField> line(engine::Sprite& to, float x, float y, float 
 
 StrengthenView::StrengthenView() {
     setName("StrengthenView");
-    using R = render::EquipRender;
-    list_bag = std::make_shared<engine::List>();
+    selectedAnimation = comm::SelectionClip::create();
+    list_bag = render::EquipRender::makeList(selectedAnimation);
     list_bag->setName("list_bag");
     list_bag->setPosition(30, 65);
-    engine::ListLayout layout;
-    layout.type = engine::LayoutType::TiledRows;
-    layout.useSquareTiles = false;
-    layout.horizontalGap = R::GAP;
-    layout.verticalGap = R::GAP;
-    layout.paddingTop = R::TOP;
-    layout.horizontalAlign = engine::HorizontalAlign::Left;
-    layout.verticalAlign = engine::VerticalAlign::Top;
-    list_bag->setLayout(layout);
-    list_bag->setItemSize(R::SIZE, R::SIZE);
-    // Four rows of three make the visible page.
-    list_bag->setSize(R::SIZE * R::COLUMNS + R::GAP * (R::COLUMNS - 1), R::TOP + R::SIZE * 4 + R::GAP * 3);
-    list_bag->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
-    selectedAnimation = comm::SelectionClip::create();
-    list_bag->setItemRendererFactory([clip = selectedAnimation]() -> engine::Ptr<engine::ListItemRenderer> {
-        return std::make_shared<R>(clip);
-    });
     addChild(list_bag);
     registerField("list_bag", list_bag);
     stonePane = com::view::Clickable::create<StonePane>();
@@ -101,10 +84,17 @@ StrengthenView::StrengthenView() {
     hp = line(*this, 436, 262, 120, 0xFFFFFF);
     addHp = line(*this, 560, 262, 120, 0x00FF00);
     successRatioLabel = line(*this, 400, 292, 340, 0xFFFFFF);
-    addChild(L::image("ui_jinbi01_tubiao", 400, 440));
-    spend1 = line(*this, 436, 440, 100, 0xFFFFFF);
-    addChild(L::image("ui_zuanshi01_tubiao", 540, 440));
-    spend2 = line(*this, 576, 440, 100, 0xFFFFFF);
+    auto useup = line(*this, 400, 440, 64, 0xFFFFFF);
+    useup->setText(getLangue("useup"));
+    registerField("text_useup", useup);
+    auto coin = L::image("ui_jinbi01_tubiao", 464, 440);
+    addChild(coin);
+    registerField("coin", coin);
+    spend1 = line(*this, 500, 440, 80, 0xFFFFFF);
+    auto diamond = L::image("ui_zuanshi01_tubiao", 584, 440);
+    addChild(diamond);
+    registerField("diamond", diamond);
+    spend2 = line(*this, 620, 440, 80, 0xFFFFFF);
     hero = line(*this, 400, 60, 100, 0xFFFFFF);
     heroName = line(*this, 500, 60, 240, 0xFFFF00);
     heroTime = line(*this, 400, 470, 340, 0xFF9900);

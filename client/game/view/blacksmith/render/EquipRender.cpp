@@ -29,6 +29,26 @@ EquipRender::EquipRender(engine::Ptr<engine::DisplayObject> selectedAnimation)
     setSize(SIZE, SIZE);
 }
 
+engine::Ptr<engine::List> EquipRender::makeList(const engine::Ptr<engine::DisplayObject>& selectedAnimation) {
+    auto list = std::make_shared<engine::List>();
+    engine::ListLayout layout;
+    layout.type = engine::LayoutType::TiledRows;
+    layout.useSquareTiles = false;
+    layout.horizontalGap = GAP;
+    layout.verticalGap = GAP;
+    layout.paddingTop = TOP;
+    layout.horizontalAlign = engine::HorizontalAlign::Left;
+    layout.verticalAlign = engine::VerticalAlign::Top;
+    list->setLayout(layout);
+    list->setItemSize(SIZE, SIZE);
+    list->setSize(SIZE * COLUMNS + GAP * (COLUMNS - 1), TOP + SIZE * 4 + GAP * 3);
+    list->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list->setItemRendererFactory([selectedAnimation]() -> engine::Ptr<engine::ListItemRenderer> {
+        return std::make_shared<EquipRender>(selectedAnimation);
+    });
+    return list;
+}
+
 std::vector<std::shared_ptr<data::WidgetData>> EquipRender::sortedPadded(
     std::vector<std::shared_ptr<data::WidgetData>> list) {
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {

@@ -7,6 +7,9 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/ListItemRenderer.h"
 
+namespace engine {
+class List;
+}
 namespace game::data {
 class WidgetData;
 }
@@ -29,6 +32,8 @@ public:
     const std::shared_ptr<data::WidgetData>& item() const { return item_; }
     void dispose() override;
 
+    // The smithy's item list: tiles of 3 a row, four rows a page, virtual, cells sharing the clip.
+    static engine::Ptr<engine::List> makeList(const engine::Ptr<engine::DisplayObject>& selectedAnimation);
     // Sorted by quality, level and wearer, each descending, padded with filler items to a page.
     static std::vector<std::shared_ptr<data::WidgetData>> sortedPadded(
         std::vector<std::shared_ptr<data::WidgetData>> list);
