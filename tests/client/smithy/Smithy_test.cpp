@@ -33,7 +33,6 @@
 #include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/pack/PackGrids.h"
 #include "client/game/view/pack/PackTips.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/heroHall/HallFixture.h"
 #include "engine/anim/Juggler.h"
@@ -468,10 +467,10 @@ TEST_F(Smithy, BagCellsShowCountsLevelsAndLocks) {
     EXPECT_EQ(cell.countText(), "x 12");
     EXPECT_TRUE(cell.soul->visible());
     EXPECT_EQ(texts(), 1);
+    EXPECT_TRUE(cell.icon->image());
     if (auto hero = game::data::HeroData::hero.getValue(30001)) {
-        ASSERT_TRUE(cell.icon->image());
-        EXPECT_EQ(cell.icon->image()->texture(), game::view::viewBase::WidgetLayout::texture(
-                                                     game::common::Res::getHeroIconTextures(hero->show)));
+        EXPECT_EQ(game::view::pack::BagWidget::pictureOf(*souls),
+                  game::common::Res::getHeroIconTextures(hero->show));
     }
     auto sword = item(3, kWeapon);
     cell.setData(sword);

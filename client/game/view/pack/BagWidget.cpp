@@ -17,11 +17,14 @@ void BagWidget::setWidgetData(const std::shared_ptr<data::WidgetData>& item) {
         inits(nullptr, false);
         return;
     }
-    std::string picture = item->picture;
-    if (item->type > 30000 && item->type < 40000)
-        if (auto hero = data::HeroData::hero.getValue(item->type))
-            picture = common::Res::getHeroIconTextures(hero->show);
-    inits(L::texture(picture), false);
+    inits(L::texture(pictureOf(*item)), false);
+}
+
+std::string BagWidget::pictureOf(const data::WidgetData& item) {
+    if (item.type > 30000 && item.type < 40000)
+        if (auto hero = data::HeroData::hero.getValue(item.type))
+            return common::Res::getHeroIconTextures(hero->show);
+    return item.picture;
 }
 
 void BagWidget::WidgetNumberToTextField(int num, float x, float y, const std::string& fontName,

@@ -21,6 +21,8 @@ public:
     engine::Ptr<engine::TextField> _textFontNumber;
 
     void setWidgetData(const std::shared_ptr<data::WidgetData>& item);
+    // The texture name it draws for an item.
+    static std::string pictureOf(const data::WidgetData& item);
     const std::shared_ptr<data::WidgetData>& widgetData() const { return item_; }
     // The first call makes the count text (the prefix and the number, 85 x 32, white, not touchable) at
     // (x, y) in this picture's parent; later calls only record the number.
