@@ -7,6 +7,7 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
 #include "engine/anim/Juggler.h"
+#include "engine/display/TouchEvent.h"
 
 namespace com::dialog {
 
@@ -114,18 +115,34 @@ void Dialog::gotoNext(double delay, bool sendServerStep) {
 
 void Dialog::addGuideEvent(const std::shared_ptr<engine::EventDispatcher>& target, const std::string& type,
                            std::function<void()> function) {
+    addGuideListener(target, type, {}, std::move(function));
+}
+
+void Dialog::addGuideTap(const engine::Ptr<engine::DisplayObject>& target, std::function<void()> function) {
+    const engine::DisplayObject* tapped = target.get();
+    auto ended = [tapped](engine::Event& e) {
+        auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
+        return touch && touch->getTouch(tapped, engine::TouchPhase::Ended);
+    };
+    addGuideListener(target, engine::Event::TOUCH, ended, std::move(function));
+}
+
+void Dialog::addGuideListener(const std::shared_ptr<engine::EventDispatcher>& target, const std::string& type,
+                              std::function<bool(engine::Event&)> accept, std::function<void()> function) {
     if (!target) return;
     // A key of its own, so that the listener can find and unmap itself.
     auto token = std::make_shared<char>();
     engine::DelegateKey key;
     key.object = token.get();
     const engine::EventDispatcher* dispatcherKey = target.get();
-    auto listener = Listener::withKey(key, [this, token, key, dispatcherKey, type, function](engine::Event&) {
-        auto hold = shared_from_this();
-        eventMap().unmapListener(dispatcherKey, type, Listener::withKey(key, {}));
-        if (function) function();
-        gotoNext(0, false);
-    });
+    auto listener =
+        Listener::withKey(key, [this, token, key, dispatcherKey, type, accept, function](engine::Event& e) {
+            if (accept && !accept(e)) return;
+            auto hold = shared_from_this();
+            eventMap().unmapListener(dispatcherKey, type, Listener::withKey(key, {}));
+            if (function) function();
+            gotoNext(0, false);
+        });
     addViewListener(target, type, listener);
 }
 

@@ -71,8 +71,12 @@ public:
     void addGuideEvent(const std::shared_ptr<engine::EventDispatcher>& target, const std::string& type,
                        std::function<void()> function = {});
     void addGuideContextEvent(const std::string& type, std::function<void()> function = {});
+    // The same for the next tap (a touch that ends) on the target or inside it.
+    void addGuideTap(const engine::Ptr<engine::DisplayObject>& target, std::function<void()> function = {});
 
 private:
+    void addGuideListener(const std::shared_ptr<engine::EventDispatcher>& target, const std::string& type,
+                          std::function<bool(engine::Event&)> accept, std::function<void()> function);
     engine::Ptr<engine::DisplayObject> background_;
 };
 

@@ -159,8 +159,9 @@ void WidgetData::applyDelGoods(std::int32_t id, std::int32_t pile) {
 }
 
 void WidgetData::applyGoodsChange(const GameGoodsVo& r) {
+    // A used-up stack leaves the bag only: seats and stats are the server's to push.
     if (r.pile == 0) {
-        removeWidget(r.id);
+        hash.remove(r.id);
         return;
     }
     if (auto w = hash.getValue(r.id)) {

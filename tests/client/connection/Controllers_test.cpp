@@ -7,10 +7,12 @@
 #include "client/game/net/data/s/SClientInfoStore.h"
 #include "client/game/net/data/s/SDeleteMail.h"
 #include "client/game/net/data/s/SFbNightmare.h"
+#include "client/game/net/data/s/SForge.h"
 #include "client/game/net/data/s/SGet_game_data.h"
 #include "client/game/net/data/s/SGet_tired.h"
 #include "client/game/net/data/s/SMailList.h"
 #include "client/game/net/data/s/SShop.h"
+#include "client/game/net/data/s/SStrengthen.h"
 #include "client/game/net/data/s/SStrengthenCD.h"
 #include "client/game/net/message/EquipMessage.h"
 
@@ -105,6 +107,44 @@ TEST_F(Controllers, PendingMarkersClearOnEveryReplyAndAreNotSetForDroppedRequest
     s::SStrengthenCD cd;
     cd.code = 4;
     reply(cd);
+    EXPECT_TRUE(msg::EquipMessage::strengthenCDList.empty());
+}
+
+// Strengthen and forge replies count codes 0 and 3 as success, whatever the item.
+TEST_F(Controllers, StrengthenAndForgeRepliesReportSuccessForCodesZeroAndThree) {
+    connect();
+    std::vector<bool> strengthened, forged;
+    auto bus = com::view::ViewDispatcher::instance();
+    auto a = bus->addEventListener("48", [&](engine::Event& e) {
+        strengthened.push_back(std::any_cast<msg::EquipMessage::StrengthenResult>(e.data()).isSuccess);
+    });
+    auto b = bus->addEventListener(
+        "45", [&](engine::Event& e) { forged.push_back(std::any_cast<bool>(e.data())); });
+    for (int code : {0, 1, 2, 3, 9}) {
+        s::SStrengthen r;
+        r.code = static_cast<std::uint8_t>(code);
+        r.equid = 424242;  // not owned: no level step
+        reply(r);
+        s::SForge f;
+        f.code = static_cast<std::uint8_t>(code);
+        auto entry = std::make_shared<vo::forgeDoneIds>();
+        entry->type = 1;
+        f.ids.push_back(entry);
+        reply(f);
+    }
+    EXPECT_EQ(strengthened, (std::vector<bool>{true, false, false, true, false}));
+    EXPECT_EQ(forged, (std::vector<bool>{true, false, false, true, false}));
+    a.disconnect();
+    b.disconnect();
+}
+
+// The cool-down query is sent whatever the connection: without one it reports the lost connection and
+// waits for no reply.
+TEST_F(Controllers, ACoolDownQueryWhileDisconnectedReportsTheLostConnection) {
+    msg::EquipMessage::sendStrengthenCD(0);
+    EXPECT_TRUE(dialogs.empty());
+    msg::EquipMessage::sendStrengthenCD(31);
+    EXPECT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(msg::EquipMessage::strengthenCDList.empty());
 }
 

@@ -75,7 +75,7 @@ TEST_F(HallUnit, AdvanceTabShowsTheNextQualitysMaterialPriceAndGains) {
         auto view = com::view::Clickable::create<AdvanceView>();
         panelLayer->addChild(view);
         view->updata(hero);
-        EXPECT_EQ(view->jinjieBtn_Scale9Button->visible(), c.button);
+        EXPECT_EQ(view->advanceBtn_Scale9Button->visible(), c.button);
         EXPECT_EQ(view->maxTis2->visible(), !c.button);
         EXPECT_EQ(view->getField("lock")->visible(), !c.button);
         if (c.button) {
@@ -119,7 +119,7 @@ TEST_F(HallUnit, AdvanceButtonLooksUpAShortMaterialElseAsksWithThePrice) {
     panelLayer->addChild(view);
     view->updata(hero);
     auto dialogs = com::dialog::DialogMgr::instance();
-    view->jinjieBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    view->advanceBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
     auto info = dialogs->getDlg<game::view::widget::EquipInfoDlg>();
     ASSERT_TRUE(info);
     EXPECT_FALSE(info->goods()->isPack);
@@ -128,7 +128,7 @@ TEST_F(HallUnit, AdvanceButtonLooksUpAShortMaterialElseAsksWithThePrice) {
     dialogs->closeAllDialog();
 
     item(901, 10001, 1);  // two stacks: 1 + 1 reach the two needed
-    view->jinjieBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    view->advanceBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
     auto ask = dialogs->getDlg<game::dialog::ResignDlg>();
     ASSERT_TRUE(ask);
     EXPECT_NE(textOf(*ask, "txt_info").find("500"), std::string::npos) << textOf(*ask, "txt_info");
@@ -398,6 +398,22 @@ TEST_F(HallDialog, AnotherTabDialogsSelectionLeavesTheHallsTabAlone) {
     other->select(3);
     EXPECT_EQ(hall->currentSelect(), 1);
     EXPECT_EQ(tipText(), "");
+}
+
+// The star tab takes the fourth label of the list and the experience tab the third; the star-rise
+// button reads like its tab.
+TEST_F(HallDialog, TheStarAndExperienceTabsTakeTheirLabelsCrossed) {
+    lockTabs(1);
+    auto hall = openHall(2);
+    ASSERT_EQ(hall->currentSelect(), 2);
+    const auto labels = com::langue::Langue::getLans("heroLableName");
+    ASSERT_GE(labels.size(), 4u);
+    EXPECT_EQ(hall->tab_3->text(), labels[3]);
+    EXPECT_EQ(hall->tab_4->text(), labels[2]);
+    EXPECT_EQ(hall->tab_3->text(), "Stars");
+    auto stars = std::dynamic_pointer_cast<HeroRisingStarView>(hall->currentPanel());
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->sxBtn_Scale9Button->text(), hall->tab_3->text());
 }
 
 // After a quality rise the card shows the new tier's frame and grade.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -10,6 +12,7 @@
 #include "client/game/view/widget/BagEquipDlg.h"
 #include "client/game/view/widget/EquipBallBarRendler.h"
 #include "client/game/view/widget/EquipSlot.h"
+#include "client/game/view/widget/GetBestEquipDlg.h"
 #include "client/heroHall/HallFixture.h"
 
 namespace halltest {
@@ -90,6 +93,44 @@ TEST_F(SlotDialogs, TheEquipButtonIsDisabledOnEmptyAndGetMoreCells) {
     EXPECT_FALSE(dlg->replace_Scale9Button->disable());
     com::view::ViewDispatcher::dispatch(com::view::EventType::SELECT_HERO_EQUIP, dlg->equipDataList[1]);
     EXPECT_TRUE(dlg->replace_Scale9Button->disable());  // get more
+}
+
+// Back from the better-equipment guide, which hid it, the list holds what the player owns now; the item
+// chosen before stays chosen.
+TEST_F(SlotDialogs, TheCellsAreBuiltAnewWhenTheGuideOverThemCloses) {
+    using game::view::widget::GetBestEquipDlg;
+    auto hero = owned(1, kHero, 10);
+    game::managers::GameMgr::instance()->bagequ = 50;
+    auto neck = item(700, 100121);
+    neck->seat = 2;
+    auto seat2 = hero->getHeroCurrEquipList()[1];
+    auto dialogs = com::dialog::DialogMgr::instance();
+    com::dialog::DialogMgr::registerDialog<GetBestEquipDlg>("GetBestEquipDlg");
+    auto dlg = dialogs->open<BagEquipDlg>(game::view::widget::EquipSlot{seat2, hero});
+    ASSERT_TRUE(dlg);
+    advance(0.5);
+    const auto ids = [&] {
+        std::vector<int> out;
+        const auto& cells = dlg->list_eq->dataProvider();
+        for (std::size_t i = 0; i < cells->size(); ++i)
+            out.push_back(cells->get<std::shared_ptr<game::data::WidgetData>>(i)->id);
+        return out;
+    };
+    EXPECT_EQ(ids()[0], 700);
+    EXPECT_EQ(ids()[1], 0);
+    // The get-more cell opens the guide over the dialog, which hides.
+    com::view::ViewDispatcher::dispatch(com::view::EventType::SELECT_HERO_EQUIP, dlg->equipDataList[1]);
+    ASSERT_TRUE(dialogs->getDlg<GetBestEquipDlg>());
+    EXPECT_FALSE(dlg->visible());
+    com::view::ViewDispatcher::dispatch(com::view::EventType::SELECT_HERO_EQUIP, dlg->equipDataList[0]);
+    auto forged = item(701, 100122);  // won while the guide showed
+    forged->seat = 2;
+    dialogs->deleteDlg<GetBestEquipDlg>();
+    EXPECT_TRUE(dlg->visible());
+    const auto after = ids();
+    EXPECT_NE(std::find(after.begin(), after.begin() + 2, 701), after.begin() + 2);
+    EXPECT_EQ(dlg->_widgetData, neck);
+    EXPECT_EQ(dlg->text_Item->text(), neck->name);
 }
 
 TEST_F(SlotDialogs, GemBarLocksSocketsBeyondTheOpenCountButShowsEveryMountedGem) {

@@ -193,9 +193,13 @@ TEST_F(GameStartTest, PushesKeepTheModelCurrentBeforeTheBus) {
     com::mvc::Notification an("13001", all);
     com::mvc::Facade::instance()->notifyObserver(an);
     EXPECT_TRUE(WidgetData::hash.containsKey(55));
+    // A type-3 change with pile 0 takes the item out of the bag only, also when a hero wears it.
+    hero->seat3 = 55;
     all->type = 3;
     com::mvc::Facade::instance()->notifyObserver(an);
     EXPECT_FALSE(WidgetData::hash.containsKey(55));
+    EXPECT_EQ(hero->seat3, 55);
+    EXPECT_EQ(hero->hp, 900);
     roster->hash.remove(7);
 }
 

@@ -137,7 +137,8 @@ TEST_F(ItemPopup, DropRowsOpenByProgressAndLeadThere) {
             EXPECT_TRUE(entered.empty());
         }
         if (c.drop == "4") {
-            EXPECT_EQ(clienttest::rollTipText(), tip("onOpen") + "  Vale Gate");
+            // The tip names the row's stage, not the one before it.
+            EXPECT_EQ(clienttest::rollTipText(), tip("onOpen") + "Vale Bridge");
         }
         row->removeFromParent();
         row->dispose();

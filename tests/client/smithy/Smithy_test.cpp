@@ -8,9 +8,12 @@
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Res.h"
 #include "client/game/data/BagsData.h"
 #include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
 #include "client/game/data/StrenthenRateData.h"
+#include "client/game/net/GameSocket.h"
 #include "client/game/net/data/c/CBags.h"
 #include "client/game/net/data/s/SBags.h"
 #include "client/game/net/data/s/SOversellItem.h"
@@ -19,9 +22,12 @@
 #include "client/game/view/blacksmith/BallPane.h"
 #include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/blacksmith/InsetView.h"
+#include "client/game/view/blacksmith/StonePane.h"
 #include "client/game/view/blacksmith/StrengthenRule.h"
 #include "client/game/view/blacksmith/StrengthenView.h"
-#include "client/game/view/blacksmith/render/EquipGrid.h"
+#include "client/game/view/blacksmith/render/EquipContainer.h"
+#include "client/game/view/blacksmith/render/EquipRender.h"
+#include "client/game/view/blacksmith/render/StoneRender.h"
 #include "client/game/view/pack/PackBook.h"
 #include "client/game/view/pack/PackDlg.h"
 #include "client/game/view/pack/PackGrid.h"
@@ -49,6 +55,17 @@ constexpr int kRing = 100131;    // sort 14, quality 2
 constexpr int kIron = 10001, kGold = 10003;
 
 using Smithy = halltest::Hall;
+
+// The picker's cell of the stone kind at `at` of the stone table, through the real list.
+std::shared_ptr<game::view::blacksmith::render::StoneRender> stoneCell(StrengthenView& view, std::size_t at) {
+    return std::dynamic_pointer_cast<game::view::blacksmith::render::StoneRender>(
+        view.stonePane->list_stone->rendererAt(at));
+}
+void tapStone(StrengthenView& view, std::size_t at) {
+    auto cell = stoneCell(view, at);
+    ASSERT_TRUE(cell) << "no cell " << at;
+    cell->btn_bg->dispatchEventWith(engine::Event::TRIGGERED, true);
+}
 
 // The tip a key shows: its text, or the key itself when the pack has none.
 std::string tip(const std::string& key) {
@@ -84,7 +101,7 @@ TEST_F(Smithy, PreviewShowsRateGainAndCoinCostOfTheNextLevel) {
             std::size_t at = 0;
             for (; at < game::data::StrenthenRateData::stoneList.size(); ++at)
                 if (game::data::StrenthenRateData::stoneList[at]->stone == s) break;
-            view->picker[at]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+            tapStone(*view, at);
         }
         const auto rate = textOfField(*view, "successRatioLabel");
         EXPECT_EQ(rate.size() >= c.rate.size() ? rate.substr(rate.size() - c.rate.size()) : rate, c.rate);
@@ -106,8 +123,7 @@ TEST_F(Smithy, StoneChecksRefuseWithTheirTips) {
     view->setData(weapon);
     auto tap = [&](int stone) {
         for (std::size_t i = 0; i < game::data::StrenthenRateData::stoneList.size(); ++i)
-            if (game::data::StrenthenRateData::stoneList[i]->stone == stone)
-                view->picker[i]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+            if (game::data::StrenthenRateData::stoneList[i]->stone == stone) tapStone(*view, i);
     };
     tap(kIron);
     tap(kIron);
@@ -177,7 +193,7 @@ TEST_F(Smithy, FailedAttemptClearsStonesAndTheBusyIndicator) {
     auto view = com::view::Clickable::create<StrengthenView>();
     panelLayer->addChild(view);
     view->setData(weapon);
-    view->picker.back()->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    tapStone(*view, view->stonePane->stones().size() - 1);
     ASSERT_TRUE(view->stoneList()[0]);
     com::utils::ShowLoader::add();
     com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN,
@@ -210,7 +226,7 @@ TEST_F(Smithy, StrengthenRepliesEndTheAttemptWhateverTheLevel) {
         auto view = com::view::Clickable::create<StrengthenView>();
         panelLayer->addChild(view);
         view->setData(weapon);
-        view->picker.back()->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+        tapStone(*view, view->stonePane->stones().size() - 1);
         com::utils::ShowLoader::add();
         auto reply = std::make_shared<game::net::data::s::SStrengthen>();
         reply->code = c.code;
@@ -255,16 +271,33 @@ TEST_F(Smithy, OpeningWithAnItemChoosesItOnItsPage) {
     ASSERT_TRUE(dlg && dlg->strengthenView());
     EXPECT_EQ(dlg->strengthenView()->equipData(), last);
     EXPECT_EQ(dlg->strengthenView()->gridPage(), 2);
-    // The chosen item's cell carries the selection clip, on its page only.
-    auto& grid = *dlg->strengthenView()->gridPane;
-    ASSERT_TRUE(grid.marker() && grid.marker()->visible());
-    const auto* holder = dynamic_cast<game::view::pack::PackGrid*>(grid.marker()->parent());
-    ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->data(), last);
-    grid.showItem(grid.list()[0]);
-    EXPECT_FALSE(grid.marker()->visible());
-    grid.showItem(last);
-    EXPECT_TRUE(grid.marker()->visible());
+    // The list scrolled to that page: the last item's cell is shown and carries the selection clip.
+    auto& list = *dlg->strengthenView()->list_bag;
+    const auto lastAt = dlg->strengthenView()->equipDataList().size() - 1;
+    auto cell =
+        std::dynamic_pointer_cast<game::view::blacksmith::render::EquipRender>(list.rendererAt(lastAt));
+    ASSERT_TRUE(cell) << "the last item is not in view";
+    EXPECT_EQ(cell->item(), last);
+    EXPECT_EQ(dlg->strengthenView()->selectedAnimation->parent(), cell.get());
+    EXPECT_FALSE(list.rendererAt(0));
+    EXPECT_EQ(dlg->strengthenView()->equip->item(), last);
+}
+
+// A cell of the grid chooses its item; an empty cell chooses nothing and the selection stays.
+TEST_F(Smithy, GridCellsChooseTheirItemAndEmptyCellsNothing) {
+    auto strong = item(1, kWeapon), weak = item(2, kWeapon);
+    weak->quality = 1;
+    auto view = com::view::Clickable::create<StrengthenView>();
+    panelLayer->addChild(view);
+    ASSERT_EQ(view->equipDataList().size(), 12u);
+    EXPECT_EQ(view->equipData(), strong);
+    view->list_bag->setSelectedIndex(1);
+    EXPECT_EQ(view->equipData(), weak);
+    EXPECT_EQ(textOfField(*view, "nameLabel"), weak->name);
+    view->list_bag->setSelectedIndex(5);
+    EXPECT_EQ(view->equipData(), weak);
+    EXPECT_EQ(view->list_bag->selectedIndex(), 1);
+    EXPECT_EQ(view->selectedAnimation->parent(), view->list_bag->rendererAt(1).get());
 }
 
 // Gem slots from the item's sockets; chosen gems refused by name and when no socket is empty.
@@ -286,8 +319,20 @@ TEST_F(Smithy, GemSlotsAndChoices) {
     panelLayer->addChild(view);
     view->setData(ring);
     EXPECT_FALSE(view->chooseGem(item(60, 2001)));  // the same gem is mounted
-    EXPECT_TRUE(view->chooseGem(item(61, 2002)));
+    // The sockets as drawn: mounted in green, empty with the plus, closed with the lock in red.
+    const auto& sockets = view->items;
+    EXPECT_EQ(sockets[0]->txt->format().color, 0x00FF00u);
+    EXPECT_NE(sockets[0]->txt->text().find(" +12"), std::string::npos);
+    EXPECT_TRUE(sockets[1]->ad->visible());
+    EXPECT_EQ(sockets[1]->txt->text(), tip("notMagic"));
+    EXPECT_TRUE(sockets[2]->no->visible());
+    EXPECT_FALSE(sockets[2]->ad->visible());
+    EXPECT_EQ(sockets[2]->txt->format().color, 0xFF0000u);
+    auto chosen = item(61, 2002);
+    EXPECT_TRUE(view->chooseGem(chosen));
     EXPECT_EQ(view->slots()[1].statue, InsetView::Chosen);
+    EXPECT_EQ(sockets[1]->txt->format().color, 0xFFFFFFu);
+    EXPECT_EQ(sockets[1]->txt->text(), chosen->name + " +" + std::to_string(view->slots()[1].value));
     EXPECT_FALSE(view->chooseGem(item(62, 2003)));
     EXPECT_EQ(clienttest::rollTipText(), tip("Sarah_filled_hole"));
 }
@@ -399,26 +444,49 @@ TEST(PackBookRows, NextRowIsFlooredAndSellTotalsCountStacks) {
     EXPECT_EQ(PackBook::sellTotal({}), 0);
 }
 
-// Cell texts: gems show their level, stacks their count, equipment its strengthening.
+// Cell texts: gems show their level, stacks their count (hero souls with their mark), equipment its
+// strengthening; a cell filled again holds one count text at most.
 TEST_F(Smithy, BagCellsShowCountsLevelsAndLocks) {
     game::view::pack::PackGrid cell;
+    const auto texts = [&cell] {
+        int n = 0;
+        for (int i = 0; i < cell.numChildren(); ++i)
+            if (std::dynamic_pointer_cast<engine::TextField>(cell.getChildAt(i))) ++n;
+        return n;
+    };
     auto gem = item(1, 2001, 6);
     gem->level = 3;
     cell.setData(gem);
-    EXPECT_EQ(cell.count->text(), "Lv 3");
+    EXPECT_EQ(cell.countText(), "Lv 3");
     cell.setData(item(2, kGold, 12));
-    EXPECT_EQ(cell.count->text(), "x 12");
+    EXPECT_EQ(cell.countText(), "x 12");
+    EXPECT_EQ(texts(), 1);
+    EXPECT_FALSE(cell.soul->visible());
+    auto souls = item(4, 30001, 12);
+    cell.setData(souls);
+    EXPECT_EQ(cell.countText(), "x 12");
+    EXPECT_TRUE(cell.soul->visible());
+    EXPECT_EQ(texts(), 1);
+    EXPECT_TRUE(cell.icon->image());
+    if (auto hero = game::data::HeroData::hero.getValue(30001)) {
+        EXPECT_EQ(game::view::pack::BagWidget::pictureOf(*souls),
+                  game::common::Res::getHeroIconTextures(hero->show));
+    }
     auto sword = item(3, kWeapon);
     cell.setData(sword);
-    EXPECT_EQ(cell.count->text(), "");
+    EXPECT_EQ(cell.countText(), "");
+    EXPECT_EQ(texts(), 0);
+    EXPECT_FALSE(cell.soul->visible());
     sword->level = 5;
     cell.select();
     cell.setData(sword);
-    EXPECT_EQ(cell.count->text(), "+ 5");
+    EXPECT_EQ(cell.countText(), "+ 5");
     EXPECT_FALSE(cell.isSelect());  // refilled: the mark is gone
     cell.off();
     EXPECT_TRUE(cell.isOff());
     EXPECT_FALSE(cell.data());
+    EXPECT_FALSE(cell.icon->image());
+    EXPECT_EQ(texts(), 0);
 }
 
 // Selling two marked items: the reply removes them and the items after them move up; a refusal keeps
@@ -632,18 +700,23 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
     smithyUnlock->statue = 2;
     auto weapon = item(1, kWeapon);
     auto iron = item(50, kIron, 2);
+    // No server here: the cool-down queries report the lost connection, not by a dialog over the smithy.
+    auto& hooks = game::net::GameSocket::hooks;
+    const auto savedHook = hooks.openMessageDialog;
+    int lost = 0;
+    hooks.openMessageDialog = [&lost](const std::string&) { ++lost; };
     auto dialogs = com::dialog::DialogMgr::instance();
     auto dlg = dialogs->open<BlacksmithDialog>(std::map<std::string, std::any>{{"tab", 0}, {"data", weapon}});
     ASSERT_TRUE(dlg && dlg->strengthenView());
     auto view = dlg->strengthenView();
-    view->stones[0]->frame->dispatchEventWith(engine::Event::TRIGGERED, true);
+    view->stones[0]->btnBg->dispatchEventWith(engine::Event::TRIGGERED, true);
     ASSERT_TRUE(view->stonePane->visible());
     std::size_t ironAt = 0;
     while (ironAt < game::data::StrenthenRateData::stoneList.size() &&
            game::data::StrenthenRateData::stoneList[ironAt]->stone != kIron)
         ++ironAt;
-    ASSERT_LT(ironAt, view->picker.size());
-    EXPECT_EQ(view->picker[ironAt]->count->text(), "x 2");
+    ASSERT_TRUE(stoneCell(*view, ironAt));
+    EXPECT_EQ(stoneCell(*view, ironAt)->count->text(), "x 2");
 
     for (bool staysVisible : {false, true}) {
         SCOPED_TRACE(staysVisible ? "kept visible" : "hidden");
@@ -654,8 +727,10 @@ TEST_F(Smithy, ShownAgainThePickerCountsTheStonesOwnedNow) {
         iron->pile += 3;
         dialogs->deleteDlg<game::view::widget::EquipInfoDlg>();
         EXPECT_TRUE(dlg->visible());
-        EXPECT_EQ(view->picker[ironAt]->count->text(), "x " + std::to_string(iron->pile));
+        EXPECT_EQ(stoneCell(*view, ironAt)->count->text(), "x " + std::to_string(iron->pile));
     }
+    EXPECT_GT(lost, 0);
+    hooks.openMessageDialog = savedHook;
     smithyUnlock->statue = statue;
 }
 

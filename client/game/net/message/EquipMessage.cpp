@@ -130,11 +130,11 @@ void EquipMessage::sendForgeGoods(std::int32_t id) {
 }
 
 void EquipMessage::sendStrengthenCD(std::int32_t equipId) {
-    // A background query: without a connection there is nothing to show, and no reconnect prompt.
-    if (equipId == 0 || !socketUp()) return;
+    if (equipId == 0) return;
     data::c::CStrengthenCD m;
     m.equid = equipId;
-    strengthenCDList.push_back(equipId);
+    // Sent while disconnected, it reports the lost connection and no reply will come.
+    if (socketUp()) strengthenCDList.push_back(equipId);
     sendMessage(m, false);
 }
 
@@ -270,16 +270,16 @@ bool EquipMessage::isForged(const data::s::SForge& reply, std::size_t index) {
 }
 
 void EquipMessage::onForge(data::s::SForge& m) {
-    // Forged entries are reported wherever the forge was started from, not only over the smithy.
+    // Handled wherever the forge was started from, not only over the smithy: the bag and the title-seat
+    // guide redraw their materials on "45", and a refused forge says why.
     for (std::size_t i = 0; i < m.ids.size(); ++i) {
         const auto& e = m.ids[i];
         if (!e) continue;
-        const bool forged = isForged(m, i);
-        if (forged)
+        if (e->type == 0)
             playSound("hechengchenggong");
         else if (e->type == 1)
             addTips("FORGE_FAIL");
-        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, forged);
+        dispatch(com::view::EventType::NOTIFY_FORGE_EQUIP, m.code == 0 || m.code == 3);
     }
     switch (m.code.value) {
         case 2:
@@ -368,8 +368,7 @@ void EquipMessage::onStrengthen(data::s::SStrengthen& m) {
             addTips("strengthenProgramFail");
             break;
     }
-    // Code 3 (too tired) changed nothing: it is no success.
-    dispatch(com::view::EventType::NOTIFY_STRENGTHEN, StrengthenResult{code == 0, m.time});
+    dispatch(com::view::EventType::NOTIFY_STRENGTHEN, StrengthenResult{code == 0 || code == 3, m.time});
     dispatch(com::view::EventType::UPDATE_POWER);
 }
 

@@ -14,10 +14,13 @@
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/view/blacksmith/BallPane.h"
-#include "client/game/view/blacksmith/render/EquipGrid.h"
-#include "client/game/view/pack/PackGrid.h"
+#include "client/game/view/blacksmith/render/EquipContainer.h"
+#include "client/game/view/blacksmith/render/EquipRender.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
+#include "engine/ui/List.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::blacksmith {
 
@@ -26,35 +29,40 @@ using com::langue::Langue;
 
 InsetView::InsetView() {
     setName("InsetView");
-    list_equip = std::make_shared<render::EquipGrid>();
-    list_equip->setPosition(30, 80);
-    list_equip->onChoose = [this](const std::shared_ptr<data::WidgetData>& item) { showItem(item); };
+    selectedAnimation = comm::SelectionClip::create();
+    list_equip = render::EquipRender::makeList(selectedAnimation);
+    list_equip->setName("list_equip");
+    list_equip->setPosition(30, 65);
     addChild(list_equip);
+    registerField("list_equip", list_equip);
     ballPane = com::view::Clickable::create<BallPane>();
     ballPane->setName("ballPane");
     ballPane->setPosition(30, 50);
     ballPane->setVisible(false);
     addChild(ballPane);
     registerField("ballPane", ballPane);
-    equip = std::make_shared<pack::PackGrid>();
+    equip = std::make_shared<render::EquipContainer>();
+    equip->setName("equip");
     equip->setPosition(520, 90);
+    equip->ad->setVisible(false);
     addChild(equip);
+    registerField("equip", equip);
     for (std::size_t i = 0; i < 5; ++i) {
-        items[i] = std::make_shared<pack::PackGrid>();
+        items[i] = std::make_shared<render::EmbedBallItem>();
         items[i]->setName(std::to_string(i));
         items[i]->setPosition(390 + 72.f * static_cast<float>(i), 300);
         items[i]->setScale(0.7f);
         addChild(items[i]);
-        itemTexts[i] =
-            L::text(380 + 72.f * static_cast<float>(i), 372, 80, 50, 14, 0xFFFFFF, engine::HAlign::Center);
-        itemTexts[i]->setMultiline(true);
-        addChild(itemTexts[i]);
+        registerField("item" + std::to_string(i), items[i]);
     }
     equipName = L::text(400, 200, 340, 30, 22, 0xFFFF00, engine::HAlign::Center);
     hero = L::text(400, 60, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left);
     heroName = L::text(500, 60, 240, 28, 20, 0xFFFF00, engine::HAlign::Left);
-    addChild(L::image("ui_jinbi01_tubiao", 400, 440));
-    spend = L::text(436, 440, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left, "0");
+    auto useup = L::text(400, 440, 64, 28, 20, 0xFF0000, engine::HAlign::Left, getLangue("useup"));
+    addChild(useup);
+    registerField("text_useup", useup);
+    addChild(L::image("ui_jinbi01_tubiao", 464, 440));
+    spend = L::text(500, 440, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left, "0");
     strenthenScale9Button = L::button9("ui_lv03_01_anniu", 500, 500, 160, 54, 22);
     const auto labels = Langue::getLans("blacksmith");
     strenthenScale9Button->setText(labels.size() > 1 ? labels[1] : "");
@@ -62,7 +70,10 @@ InsetView::InsetView() {
              equipName, hero, heroName, spend, strenthenScale9Button})
         addChild(c);
     registerField("equipName", equipName);
+    registerField("hero", hero);
+    registerField("heroName", heroName);
     registerField("spend", spend);
+    registerField("strenthenScale9Button", strenthenScale9Button);
 }
 
 std::array<InsetView::Slot, 5> InsetView::slotsOf(const data::WidgetData& item) {
@@ -95,20 +106,23 @@ void InsetView::show() {
     for (const auto& id : data::WidgetData::hash.keys())
         if (auto item = data::WidgetData::hash.getValue(id); item && item->tab == 5 && item->socketsNum > 0)
             list.push_back(item);
-    list_equip->setList(render::EquipGrid::sortedPadded(std::move(list)));
+    equipList_ = render::EquipRender::sortedPadded(std::move(list));
+    selecting_ = true;
+    list_equip->setDataProvider(engine::ListCollection::of(equipList_));
+    selecting_ = false;
     ballPane->setBallListData();
     if (shown_ && shown_->id > 0)
-        showItem(shown_);
-    else if (list_equip->list().front()->id > 0)
-        showItem(list_equip->list().front());
+        setData(shown_);
+    else
+        showItem(equipList_.front());
 }
 
 void InsetView::addListenerHandler() {
     addContextListener(com::view::EventType::UPDATE_EQUIP_GEM, delegate(&InsetView::onGemChanged));
     for (int i = 0; i < 5; ++i)
-        addViewListener(items[static_cast<std::size_t>(i)]->frame, engine::Event::TRIGGERED,
+        addViewListener(items[static_cast<std::size_t>(i)], engine::Event::TRIGGERED,
                         Listener::of([this, i](engine::Event&) { tapSocket(i); }));
-    addViewListener(equip->frame, engine::Event::TRIGGERED,
+    addViewListener(equip->btnBg, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { showPicker(false); }));
     addViewListener(ballPane, BallPane::CLOSE, Listener::of([this](engine::Event&) { showPicker(false); }));
     addViewListener(ballPane, engine::Event::CHANGE, Listener::of([this](engine::Event& e) {
@@ -116,20 +130,41 @@ void InsetView::addListenerHandler() {
                             gem && *gem)
                             chooseGem(*gem);
                     }));
+    addViewListener(list_equip, engine::Event::CHANGE, delegate(&InsetView::onListChange));
     addViewListener(strenthenScale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { mount(); }));
 }
 
+int InsetView::indexOf(const std::shared_ptr<data::WidgetData>& item) const {
+    auto at = std::find(equipList_.begin(), equipList_.end(), item);
+    return at == equipList_.end() ? -1 : static_cast<int>(at - equipList_.begin());
+}
+
+void InsetView::onListChange(engine::Event&) {
+    if (selecting_) return;
+    const auto selected = list_equip->selectedItem();
+    if (const auto* item = std::any_cast<std::shared_ptr<data::WidgetData>>(&selected)) showItem(*item);
+}
+
 void InsetView::setData(const std::shared_ptr<data::WidgetData>& item) {
-    if (item && item->id > 0) showItem(item);
+    if (!item || item->id <= 0) return;
+    showItem(item);
+    const int at = indexOf(item);
+    list_equip->scrollToIndex(
+        static_cast<std::size_t>(at >= 0 ? at / render::EquipRender::PAGE * render::EquipRender::PAGE : 0));
 }
 
 void InsetView::showItem(const std::shared_ptr<data::WidgetData>& item) {
-    if (!item || item->id <= 0) return;
+    // A filler cell leaves the drawing as it is, with no item.
+    if (!item || item->id <= 0) {
+        shown_ = nullptr;
+        return;
+    }
     shown_ = item;
-    list_equip->showItem(item);
-    equip->setData(item);
-    equip->count->setText("");
+    selecting_ = true;
+    list_equip->setSelectedIndex(indexOf(item));
+    selecting_ = false;
+    equip->setItem(item, false);
     slots_ = slotsOf(*item);
     equipName->setText(item->name);
     heroName->setText("");
@@ -144,35 +179,7 @@ void InsetView::showItem(const std::shared_ptr<data::WidgetData>& item) {
 }
 
 void InsetView::drawSlots() {
-    for (std::size_t i = 0; i < 5; ++i) {
-        const auto& s = slots_[i];
-        std::shared_ptr<data::WidgetData> look;
-        if (s.gem) {
-            look = std::make_shared<data::WidgetData>(s.gem.get());
-            look->pile = 0;
-            look->level = 0;
-        }
-        items[i]->setData(look);
-        if (s.statue == NoSocket) items[i]->off();
-        std::string text;
-        std::uint32_t color = 0xFFFFFF;
-        switch (s.statue) {
-            case NoSocket:
-                text = Langue::getLangue("tollgate_close");
-                color = 0xFF0000;
-                break;
-            case Empty:
-                text = Langue::getLangue("notMagic");
-                break;
-            case Mounted:
-            case Chosen:
-                text = (s.gem ? s.gem->name : "") + " +" + std::to_string(s.value);
-                if (s.statue == Mounted) color = 0x00FF00;
-                break;
-        }
-        itemTexts[i]->setText(text);
-        itemTexts[i]->setColor(color);
-    }
+    for (std::size_t i = 0; i < 5; ++i) items[i]->setData(slots_[i]);
     spend->setText(std::to_string(mountCost(slots_)));
 }
 
@@ -241,9 +248,17 @@ void InsetView::onGemChanged(engine::Event&) {
     spriter::AnimationCreator::instance()->createSecneEffect(
         "effect_022", static_cast<int>(equip->x() + 49), static_cast<int>(equip->y() + 49),
         std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()));
-    auto keep = shown_;
+    // The list is rebuilt from the model and the same index is shown again.
+    const int at = std::max(list_equip->selectedIndex(), 0);
+    shown_ = nullptr;
     show();
-    if (keep) showItem(keep);
+    if (at < static_cast<int>(equipList_.size())) showItem(equipList_[static_cast<std::size_t>(at)]);
+}
+
+void InsetView::dispose() {
+    if (selectedAnimation) selectedAnimation->removeFromParent(true);
+    selectedAnimation.reset();
+    View::dispose();
 }
 
 }  // namespace game::view::blacksmith

@@ -5,17 +5,18 @@
 
 #include "client/com/components/Scale9Button.h"
 #include "client/com/view/View.h"
+#include "client/game/view/blacksmith/render/EmbedBallItem.h"
 #include "engine/text/TextField.h"
 
 namespace game::data {
 class Goods;
 class WidgetData;
 }  // namespace game::data
-namespace game::view::pack {
-class PackGrid;
+namespace engine {
+class List;
 }
 namespace game::view::blacksmith::render {
-class EquipGrid;
+class EquipContainer;
 }
 
 namespace game::view::blacksmith {
@@ -26,26 +27,26 @@ class BallPane;
 // chosen gem), the gem picker, the mount button with its coin cost and the removal after a confirmation.
 class InsetView : public com::view::View {
 public:
-    enum Statue { NoSocket = 0, Empty = 1, Mounted = 2, Chosen = 3 };
-    struct Slot {
-        std::shared_ptr<data::Goods> gem;  // the table row of a mounted gem, the owned stack of a chosen one
-        Statue statue = NoSocket;
-        int value = 0;
-    };
+    using Statue = render::EmbedBallItem::Statue;
+    using enum render::EmbedBallItem::Statue;
+    using Slot = render::EmbedBallItem::Slot;
 
     InsetView();
 
-    engine::Ptr<render::EquipGrid> list_equip;
+    // The items with sockets, a virtual list of cells sharing one selection clip.
+    engine::Ptr<engine::List> list_equip;
+    engine::Ptr<engine::DisplayObject> selectedAnimation;
     engine::Ptr<BallPane> ballPane;
-    engine::Ptr<pack::PackGrid> equip;
-    std::array<engine::Ptr<pack::PackGrid>, 5> items;
-    std::array<engine::Ptr<engine::TextField>, 5> itemTexts;
+    engine::Ptr<render::EquipContainer> equip;
+    // item0 to item4, named "0" to "4".
+    std::array<engine::Ptr<render::EmbedBallItem>, 5> items;
     engine::Ptr<engine::TextField> equipName, hero, heroName, spend;
     engine::Ptr<com::components::Scale9Button> strenthenScale9Button;
 
     void setData(const std::shared_ptr<data::WidgetData>& item);
     const std::array<Slot, 5>& slots() const { return slots_; }
     const std::shared_ptr<data::WidgetData>& shown() const { return shown_; }
+    const std::vector<std::shared_ptr<data::WidgetData>>& equipList() const { return equipList_; }
 
     // The five slots of an item: mounted gems first, in the server's order, then its empty sockets.
     static std::array<Slot, 5> slotsOf(const data::WidgetData& item);
@@ -59,14 +60,19 @@ public:
 
     void show() override;
     void addListenerHandler() override;
+    void dispose() override;
 
 private:
+    void onListChange(engine::Event& e);
+    int indexOf(const std::shared_ptr<data::WidgetData>& item) const;
     void showItem(const std::shared_ptr<data::WidgetData>& item);
     void drawSlots();
     void showPicker(bool on);
     void onGemChanged(engine::Event& e);
 
     std::shared_ptr<data::WidgetData> shown_;
+    std::vector<std::shared_ptr<data::WidgetData>> equipList_;
+    bool selecting_ = false;
     std::array<Slot, 5> slots_{};
 };
 

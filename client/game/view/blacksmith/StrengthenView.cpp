@@ -17,15 +17,18 @@
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/data/c/CStrengthen.h"
 #include "client/game/net/message/EquipMessage.h"
-#include "client/game/view/blacksmith/render/EquipGrid.h"
+#include "client/game/view/blacksmith/StonePane.h"
+#include "client/game/view/blacksmith/render/EquipContainer.h"
+#include "client/game/view/blacksmith/render/EquipRender.h"
 #include "client/game/view/comm/SelectionClip.h"
-#include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/ui/List.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::blacksmith {
 
@@ -47,32 +50,31 @@ engine::Ptr<engine::TextField> line(engine::Sprite& to, float x, float y, float 
 
 StrengthenView::StrengthenView() {
     setName("StrengthenView");
-    gridPane = std::make_shared<render::EquipGrid>();
-    gridPane->setName("list_bag");
-    gridPane->setPosition(30, 80);
-    gridPane->onChoose = [this](const std::shared_ptr<data::WidgetData>& item) { choose(item); };
-    addChild(gridPane);
-    stonePane = std::make_shared<engine::Sprite>();
+    selectedAnimation = comm::SelectionClip::create();
+    list_bag = render::EquipRender::makeList(selectedAnimation);
+    list_bag->setName("list_bag");
+    list_bag->setPosition(30, 65);
+    addChild(list_bag);
+    registerField("list_bag", list_bag);
+    stonePane = com::view::Clickable::create<StonePane>();
     stonePane->setName("stonePane");
-    stonePane->setPosition(30, 80);
-    stonePane->addChild(L::text(0, 0, 310, 30, 22, 0xFFFF00, engine::HAlign::Center,
-                                com::langue::Langue::getLangue("STRENTHEN_STONE")));
-    cancelScale9Button = L::button9("ui_lan03_01_anniu", 80, 380, 150, 50, 20);
-    cancelScale9Button->setName("cancelScale9Button");
-    cancelScale9Button->setText(com::langue::Langue::getLangue("Game_SELECED_EQUIP_TIPS"));
-    stonePane->addChild(cancelScale9Button);
+    stonePane->setPosition(30, 65);
     stonePane->setVisible(false);
     addChild(stonePane);
+    registerField("stonePane", stonePane);
 
-    equip = std::make_shared<pack::PackGrid>();
+    equip = std::make_shared<render::EquipContainer>();
     equip->setName("equip");
     equip->setPosition(520, 90);
     addChild(equip);
+    registerField("equip", equip);
     for (int s = 0; s < 3; ++s) {
-        stones[static_cast<std::size_t>(s)] = std::make_shared<pack::PackGrid>();
-        stones[static_cast<std::size_t>(s)]->setName("stone" + std::to_string(s));
-        stones[static_cast<std::size_t>(s)]->setPosition(400 + 120.f * static_cast<float>(s), 330);
-        addChild(stones[static_cast<std::size_t>(s)]);
+        auto& slot = stones[static_cast<std::size_t>(s)];
+        slot = std::make_shared<render::EquipContainer>();
+        slot->setName("stone" + std::to_string(s));
+        slot->setPosition(400 + 120.f * static_cast<float>(s), 330);
+        addChild(slot);
+        registerField(slot->name(), slot);
     }
     nameLabel = line(*this, 400, 200, 340, 0xFFFF00, engine::HAlign::Center);
     addChild(L::image("ui_gongji01_tubiao", 400, 232));
@@ -82,10 +84,17 @@ StrengthenView::StrengthenView() {
     hp = line(*this, 436, 262, 120, 0xFFFFFF);
     addHp = line(*this, 560, 262, 120, 0x00FF00);
     successRatioLabel = line(*this, 400, 292, 340, 0xFFFFFF);
-    addChild(L::image("ui_jinbi01_tubiao", 400, 440));
-    spend1 = line(*this, 436, 440, 100, 0xFFFFFF);
-    addChild(L::image("ui_zuanshi01_tubiao", 540, 440));
-    spend2 = line(*this, 576, 440, 100, 0xFFFFFF);
+    auto useup = line(*this, 400, 440, 64, 0xFFFFFF);
+    useup->setText(getLangue("useup"));
+    registerField("text_useup", useup);
+    auto coin = L::image("ui_jinbi01_tubiao", 464, 440);
+    addChild(coin);
+    registerField("coin", coin);
+    spend1 = line(*this, 500, 440, 80, 0xFFFFFF);
+    auto diamond = L::image("ui_zuanshi01_tubiao", 584, 440);
+    addChild(diamond);
+    registerField("diamond", diamond);
+    spend2 = line(*this, 620, 440, 80, 0xFFFFFF);
     hero = line(*this, 400, 60, 100, 0xFFFFFF);
     heroName = line(*this, 500, 60, 240, 0xFFFF00);
     heroTime = line(*this, 400, 470, 340, 0xFF9900);
@@ -114,25 +123,21 @@ std::vector<std::shared_ptr<data::WidgetData>> StrengthenView::strengthenable() 
         auto item = data::WidgetData::hash.getValue(id);
         if (item && item->tab == 5 && item->enhance_limit > 0 && item->sort != 21) list.push_back(item);
     }
-    return render::EquipGrid::sortedPadded(std::move(list));
-}
-
-const std::vector<std::shared_ptr<data::WidgetData>>& StrengthenView::equipDataList() const {
-    return gridPane->list();
-}
-
-int StrengthenView::gridPage() const {
-    return gridPane->page();
+    return render::EquipRender::sortedPadded(std::move(list));
 }
 
 void StrengthenView::show() {
-    gridPane->setList(strengthenable());
-    fillPicker();
+    equipDataList_ = strengthenable();
+    selecting_ = true;
+    list_bag->setDataProvider(engine::ListCollection::of(equipDataList_));
+    list_bag->setSelectedIndex(0);
+    selecting_ = false;
+    stonePane->updata();
     showPicker(false);
     if (equipData_ && equipData_->id > 0)
-        choose(equipData_);
-    else if (gridPane->list().front()->id > 0)
-        choose(gridPane->list().front());
+        setData(equipData_);
+    else if (equipDataList_.front()->id > 0)
+        choose(equipDataList_.front());
     else
         updateDataToDisplay();
     drawSlots();
@@ -142,11 +147,12 @@ void StrengthenView::addListenerHandler() {
     addContextListener(EventType::NOTIFY_STRENGTHEN_CD, delegate(&StrengthenView::onCoolDown));
     addContextListener(EventType::NOTIFY_STRENGTHEN, delegate(&StrengthenView::onStrengthenNotify));
     for (const auto& c : stones)
-        addViewListener(c->frame, engine::Event::TRIGGERED, delegate(&StrengthenView::onSlotTap));
-    addViewListener(equip->frame, engine::Event::TRIGGERED,
+        addViewListener(c->btnBg, engine::Event::TRIGGERED, delegate(&StrengthenView::onSlotTap));
+    addViewListener(equip->btnBg, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { showPicker(false); }));
-    addViewListener(cancelScale9Button, engine::Event::TRIGGERED,
-                    Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(stonePane, StonePane::CLOSE, Listener::of([this](engine::Event&) { showPicker(false); }));
+    addViewListener(stonePane, StonePane::SELECT, delegate(&StrengthenView::onStoneSelect));
+    addViewListener(list_bag, engine::Event::CHANGE, delegate(&StrengthenView::onListChange));
     addViewListener(strenthenScale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { okButtonHdr(); }));
 }
@@ -154,17 +160,43 @@ void StrengthenView::addListenerHandler() {
 void StrengthenView::setData(const std::shared_ptr<data::WidgetData>& item) {
     if (!item) return;
     choose(item);
+    const int at = indexOf(item);
+    if (at >= 0) list_bag->scrollToIndex(static_cast<std::size_t>(gridPage_ * render::EquipRender::PAGE));
 }
 
 void StrengthenView::refresh() {
-    if (stonePane->visible()) fillPicker();
+    if (stonePane->visible()) stonePane->updata();
+}
+
+int StrengthenView::indexOf(const std::shared_ptr<data::WidgetData>& item) const {
+    auto at = std::find(equipDataList_.begin(), equipDataList_.end(), item);
+    return at == equipDataList_.end() ? -1 : static_cast<int>(at - equipDataList_.begin());
+}
+
+void StrengthenView::onListChange(engine::Event&) {
+    if (selecting_) return;
+    const auto selected = list_bag->selectedItem();
+    const auto* item = std::any_cast<std::shared_ptr<data::WidgetData>>(&selected);
+    if (item && *item && (*item)->id > 0) {
+        choose(*item);
+        return;
+    }
+    // An empty cell chooses nothing: the chosen item keeps the selection.
+    selecting_ = true;
+    list_bag->setSelectedIndex(indexOf(equipData_));
+    selecting_ = false;
 }
 
 void StrengthenView::choose(const std::shared_ptr<data::WidgetData>& item) {
     equipData_ = item;
-    gridPane->showItem(item);
-    gridPane->setChosen(item);
-    equip->setData(item);
+    const int at = indexOf(item);
+    if (at >= 0) {
+        gridPage_ = at / render::EquipRender::PAGE;
+        selecting_ = true;
+        list_bag->setSelectedIndex(at);
+        selecting_ = false;
+    }
+    equip->setItem(item);
     updateDataToDisplay();
 }
 
@@ -231,46 +263,12 @@ void StrengthenView::updateDataToDisplay() {
 }
 
 void StrengthenView::drawSlots() {
-    for (std::size_t s = 0; s < 3; ++s) {
-        std::shared_ptr<data::WidgetData> look;
-        if (stoneList_[s]) look = std::make_shared<data::WidgetData>(stoneList_[s].get());
-        if (look) look->pile = 0;
-        stones[s]->setData(look);
-        if (look) stones[s]->count->setText("");
-    }
-}
-
-void StrengthenView::fillPicker() {
-    for (const auto& c : picker) c->removeFromParent();
-    picker.clear();
-    stoneRows_.clear();
-    for (const auto& rate : data::StrenthenRateData::stoneList) {
-        auto row = data::Goods::goods.getValue(rate->stone);
-        if (!row) {
-            engine::log::warn("no item row for strengthening stone " + std::to_string(rate->stone));
-            continue;
-        }
-        auto copy = row->cloneAs<data::Goods>();
-        copy->pile = data::WidgetData::pileByType(rate->stone);
-        stoneRows_.push_back(copy);
-        auto cell = std::make_shared<pack::PackGrid>();
-        cell->setName("kind" + std::to_string(picker.size()));
-        const auto k = static_cast<float>(picker.size());
-        cell->setPosition(std::fmod(k, 3.f) * 105, 40 + std::floor(k / 3) * 105);
-        auto look = std::make_shared<data::WidgetData>(copy.get());
-        look->tab = 1;
-        cell->setData(look);
-        cell->count->setText("x " + std::to_string(copy->pile));
-        cell->count->setColor(copy->pile == 0 ? 0xFF0000 : 0x00FF00);
-        stonePane->addChild(cell);
-        picker.push_back(cell);
-        addViewListener(cell->frame, engine::Event::TRIGGERED, delegate(&StrengthenView::onStoneTap));
-    }
+    for (std::size_t s = 0; s < 3; ++s) stones[s]->setItem(stoneList_[s], false);
 }
 
 void StrengthenView::showPicker(bool on) {
     stonePane->setVisible(on);
-    gridPane->setVisible(!on);
+    list_bag->setVisible(!on);
 }
 
 void StrengthenView::onSlotTap(engine::Event& e) {
@@ -279,23 +277,17 @@ void StrengthenView::onSlotTap(engine::Event& e) {
         return;
     }
     for (std::size_t s = 0; s < 3; ++s)
-        if (e.currentTarget() == stones[s]->frame.get() && stoneList_[s]) {
+        if (e.currentTarget() == stones[s]->btnBg.get() && stoneList_[s]) {
             stoneList_[s].reset();
             drawSlots();
             updateDataToDisplay();
         }
-    fillPicker();
+    stonePane->updata();
     showPicker(true);
 }
 
-void StrengthenView::onStoneTap(engine::Event& e) {
-    for (std::size_t i = 0; i < picker.size(); ++i)
-        if (e.currentTarget() == picker[i]->frame.get()) {
-            e.stopPropagation();
-            if (!stoneMarker_) stoneMarker_ = comm::SelectionClip::create();
-            if (stoneMarker_->parent() != picker[i].get()) picker[i]->addChild(stoneMarker_);
-            selectedStone(stoneRows_[i]);
-        }
+void StrengthenView::onStoneSelect(engine::Event& e) {
+    if (const auto* stone = std::any_cast<std::shared_ptr<data::Goods>>(&e.data())) selectedStone(*stone);
 }
 
 void StrengthenView::selectedStone(const std::shared_ptr<data::Goods>& stone) {
@@ -399,7 +391,7 @@ void StrengthenView::onStrengthenNotify(engine::Event& e) {
     const auto* r = std::any_cast<net::message::EquipMessage::StrengthenResult>(&e.data());
     const bool success = r && r->isSuccess;
     stoneList_ = {};
-    fillPicker();
+    stonePane->updata();
     drawSlots();
     updateDataToDisplay();
     if (r) heroTime->setText(langPart("blacksmith", 0) + "CD " + std::to_string(r->time));
@@ -408,7 +400,8 @@ void StrengthenView::onStrengthenNotify(engine::Event& e) {
             auto self = weak.lock();
             if (self && !self->isDisposed()) {
                 if (self->equipData_) self->choose(self->equipData_);
-                self->gridPane->draw();
+                if (const int at = self->indexOf(self->equipData_); at >= 0)
+                    self->list_bag->updateItem(static_cast<std::size_t>(at));
             }
             com::utils::ShowLoader::remove();
         };
@@ -426,6 +419,8 @@ void StrengthenView::onStrengthenNotify(engine::Event& e) {
 void StrengthenView::dispose() {
     if (tick_) tick_->cancel();
     tick_.reset();
+    if (selectedAnimation) selectedAnimation->removeFromParent(true);
+    selectedAnimation.reset();
     View::dispose();
 }
 

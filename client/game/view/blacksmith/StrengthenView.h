@@ -13,14 +13,16 @@ namespace game::data {
 class Goods;
 class WidgetData;
 }  // namespace game::data
-namespace game::view::pack {
-class PackGrid;
+namespace engine {
+class List;
 }
 namespace game::view::blacksmith::render {
-class EquipGrid;
+class EquipContainer;
 }
 
 namespace game::view::blacksmith {
+
+class StonePane;
 
 // The strengthen tab: a grid of strengthenable items, the chosen item's slot, three stone slots with a
 // stone picker, the preview of rate, gain and coin cost, and the cool-down with its diamond price.
@@ -28,12 +30,14 @@ class StrengthenView : public com::view::View {
 public:
     StrengthenView();
 
-    engine::Ptr<render::EquipGrid> gridPane;
-    std::vector<engine::Ptr<pack::PackGrid>> picker;
-    engine::Ptr<pack::PackGrid> equip;
-    std::array<engine::Ptr<pack::PackGrid>, 3> stones;
-    engine::Ptr<engine::Sprite> stonePane;
-    engine::Ptr<com::components::Scale9Button> strenthenScale9Button, cancelScale9Button;
+    // The strengthenable items, a virtual list of cells sharing one selection clip.
+    engine::Ptr<engine::List> list_bag;
+    engine::Ptr<engine::DisplayObject> selectedAnimation;
+    engine::Ptr<StonePane> stonePane;
+    engine::Ptr<render::EquipContainer> equip;
+    // stone0, stone1, stone2.
+    std::array<engine::Ptr<render::EquipContainer>, 3> stones;
+    engine::Ptr<com::components::Scale9Button> strenthenScale9Button;
     engine::Ptr<engine::TextField> nameLabel, attack, hp, addAttack, addHp, successRatioLabel, spend1, spend2,
         hero, heroName, heroTime;
 
@@ -41,12 +45,11 @@ public:
     void setData(const std::shared_ptr<data::WidgetData>& item);
     void refresh();
     const std::shared_ptr<data::WidgetData>& equipData() const { return equipData_; }
-    // The selection clip of the stone cell tapped last (null before the first tap).
-    const engine::Ptr<engine::DisplayObject>& stoneMarker() const { return stoneMarker_; }
     const std::array<std::shared_ptr<data::Goods>, 3>& stoneList() const { return stoneList_; }
-    const std::vector<std::shared_ptr<data::WidgetData>>& equipDataList() const;
+    const std::vector<std::shared_ptr<data::WidgetData>>& equipDataList() const { return equipDataList_; }
     int cdTime() const;
-    int gridPage() const;
+    // The grid page of the item chosen last (12 cells a page).
+    int gridPage() const { return gridPage_; }
 
     void show() override;
     void addListenerHandler() override;
@@ -59,7 +62,6 @@ private:
     void choose(const std::shared_ptr<data::WidgetData>& item);
     void updateDataToDisplay();
     void drawSlots();
-    void fillPicker();
     void showPicker(bool on);
     void selectedStone(const std::shared_ptr<data::Goods>& stone);
     void okButtonHdr();
@@ -67,16 +69,19 @@ private:
     void updateTime();
     void onCoolDown(engine::Event& e);
     void onStrengthenNotify(engine::Event& e);
-    void onStoneTap(engine::Event& e);
+    void onStoneSelect(engine::Event& e);
+    void onListChange(engine::Event& e);
+    int indexOf(const std::shared_ptr<data::WidgetData>& item) const;
     void onSlotTap(engine::Event& e);
     StrengthenRule::Stones stoneTypes() const;
 
     std::shared_ptr<data::WidgetData> equipData_;
     std::array<std::shared_ptr<data::Goods>, 3> stoneList_;
-    std::vector<std::shared_ptr<data::Goods>> stoneRows_;
+    std::vector<std::shared_ptr<data::WidgetData>> equipDataList_;
+    int gridPage_ = 0;
+    bool selecting_ = false;
     double deadline_ = 0;
     engine::Ptr<engine::DelayedCall> tick_;
-    engine::Ptr<engine::DisplayObject> stoneMarker_;
 };
 
 }  // namespace game::view::blacksmith

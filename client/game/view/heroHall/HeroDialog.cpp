@@ -34,7 +34,8 @@ using dispark::DisparkControl;
 
 namespace {
 // Every hero-hall panel shows a hero through updata.
-void showOn(const engine::Ptr<engine::DisplayObject>& panel, const std::shared_ptr<game::data::HeroData>& hero) {
+void showOn(const engine::Ptr<engine::DisplayObject>& panel,
+            const std::shared_ptr<game::data::HeroData>& hero) {
     if (!hero || !panel) return;
     if (auto p = std::dynamic_pointer_cast<view::EquimentView>(panel))
         p->updata(hero);
@@ -66,8 +67,10 @@ void HeroDialog::init() {
 
 std::vector<engine::Ptr<engine::DisplayObject>> HeroDialog::listTabButton() {
     const auto labels = com::langue::Langue::getLans("heroLableName");
-    engine::Ptr<com::components::TabButton> tabs[] = {tab_1, tab_2, tab_3, tab_4};
-    for (std::size_t i = 0; i < 4; ++i) tabs[i]->setText(i < labels.size() ? labels[i] : "");
+    // The star tab takes the fourth label and the experience tab the third.
+    const std::pair<engine::Ptr<com::components::TabButton>, std::size_t> tabs[] = {
+        {tab_1, 0}, {tab_2, 1}, {tab_3, 3}, {tab_4, 2}};
+    for (const auto& [tab, label] : tabs) tab->setText(label < labels.size() ? labels[label] : "");
     return {tab_1, tab_2, tab_3, tab_4};
 }
 

@@ -249,7 +249,9 @@ void PackDlg::flySold(const std::vector<int>& cellsSold) {
     if (!com::view::ViewRuntime::hasJuggler()) return;
     for (int k : cellsSold) {
         const auto& cell = cells()[static_cast<std::size_t>(k)];
-        auto icon = std::make_shared<engine::Image>(cell->icon->texture());
+        const auto& picture = cell->icon->image();
+        if (!picture) continue;
+        auto icon = std::make_shared<engine::Image>(picture->texture());
         const auto at = globalToLocal(cell->localToGlobal({cell->icon->x(), cell->icon->y()}));
         icon->setPosition(at.x, at.y);
         icon->setTouchable(false);
@@ -362,12 +364,12 @@ engine::Ptr<engine::DisplayObject> PackDlg::getGuideDisplay(const std::string& k
             PackGrids::COLUMNS * PackGrids::CELL + (PackGrids::COLUMNS - 1) * PackGrids::GAP_X;
         auto area = std::make_shared<engine::Quad>(width, PackGrids::CELL);
         area->setAlpha(0);
+        area->setTouchable(false);
         area->setName("guideRow");
         area->setPosition(first->x(), first->y());
         grids_->addChild(area);
-        addGuideEvent(area, engine::Event::TOUCH, [weak = std::weak_ptr<engine::DisplayObject>(area)] {
-            if (auto a = weak.lock()) a->removeFromParent();
-        });
+        // The guide removes the rectangle once it has measured it: the tap is heard on the carousel.
+        addGuideTap(pageList);
         return area;
     }
     if (key == "确认按钮") {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "client/game/view/pack/BagWidget.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -13,14 +14,14 @@ class WidgetData;
 namespace game::view::pack {
 
 // One item cell: an owned item with its count or level (and the soul mark of a hero soul), an empty open
-// cell, or a locked cell; `frame` takes the taps. Also the item cells of the smithy.
+// cell, or a locked cell; `frame` takes the taps. The count or level text is made anew at each filling.
 class PackGrid : public engine::Sprite {
 public:
     PackGrid();
 
-    engine::Ptr<engine::Image> bg, icon, soul, mark;
+    engine::Ptr<engine::Image> bg, soul, mark;
+    engine::Ptr<BagWidget> icon;
     engine::Ptr<engine::Button> frame;
-    engine::Ptr<engine::TextField> count;
 
     void setData(std::shared_ptr<data::WidgetData> item);
     const std::shared_ptr<data::WidgetData>& data() const { return data_; }
@@ -30,8 +31,8 @@ public:
     void clearMark();
     bool isOff() const { return isOff_; }
     bool isSelect() const { return isSelect_; }
-    // The count or level text the cell shows for an item ("x 3", "Lv 2", "+ 5" or empty).
-    static std::string countText(const data::WidgetData& item);
+    // The count or level text shown, empty when none.
+    std::string countText() const;
 
 private:
     std::shared_ptr<data::WidgetData> data_;

@@ -103,7 +103,7 @@ void BagEquipDlg::init() {
 }
 
 std::vector<std::shared_ptr<game::data::WidgetData>> BagEquipDlg::cellsFor(const game::data::WidgetData& slot,
-                                                                     const game::data::HeroData& hero) {
+                                                                           const game::data::HeroData& hero) {
     std::vector<std::shared_ptr<game::data::WidgetData>> out;
     const auto limit = managers::GameMgr::instance()->bagequ;
     for (const auto& id : game::data::WidgetData::hash.keys()) {
@@ -143,6 +143,13 @@ void BagEquipDlg::show() {
     initEquipDataList();
     list_eq->setSelectedIndex(0);
     if (!equipDataList.empty()) choose(equipDataList.front());
+}
+
+void BagEquipDlg::setVisible(bool visible) {
+    const bool again = visible && !this->visible();
+    TabDialog::setVisible(visible);
+    // The chosen record and its details stay.
+    if (again && list_eq && stage()) initEquipDataList();
 }
 
 void BagEquipDlg::addListenerHandler() {

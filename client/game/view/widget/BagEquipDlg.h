@@ -41,13 +41,15 @@ public:
 
     // The cells for a slot of a hero.
     static std::vector<std::shared_ptr<game::data::WidgetData>> cellsFor(const game::data::WidgetData& slot,
-                                                                   const game::data::HeroData& hero);
+                                                                         const game::data::HeroData& hero);
     void initEquipDataList();
     void update();
 
     void init() override;
     void addListenerHandler() override;
     void show() override;
+    // Shown again when a dialog over it (the better-equipment guide) closes: the cells are built anew.
+    void setVisible(bool visible) override;
     void dispose() override;
 
 private:

@@ -83,8 +83,8 @@ void GoodsDropGuideRender::setData(const game::data::Goods::DropLocation& row) {
 void GoodsDropGuideRender::trigger() {
     if (row_.point) {
         if (!open_) {
-            auto before = game::data::MainLineData::getPoint(row_.point->pointID - 1);
-            com::utils::RollTips::add(Langue::getLangue("onOpen") + "  " + (before ? before->pointName : ""));
+            // Named as on the map: the row's own stage is the one not open yet.
+            com::utils::RollTips::add(Langue::getLangue("onOpen") + row_.point->pointName);
             return;
         }
         if (isScrolling && isScrolling()) return;

@@ -50,17 +50,17 @@ AdvanceView::AdvanceView() : View(true) {
     gold = L::image("ui_jinbi01_tubiao", 340, 342, 25, 26);
     advanceGlod = L::text(370, 340, 120, 30, 22, 0x00FF00, engine::HAlign::Left);
     maxTis2 = L::text(90, 320, 380, 40, 24, 0xFFFF00, engine::HAlign::Center);
-    jinjieBtn_Scale9Button = L::button9("ui_hong03_01_anniu", 190, 380, 186, 70, 26);
-    jinjieBtn_Scale9Button->setName("jinjieBtn_Scale9Button");
+    advanceBtn_Scale9Button = L::button9("ui_hong03_01_anniu", 190, 380, 186, 70, 26);
+    advanceBtn_Scale9Button->setName("advanceBtn_Scale9Button");
     lock = L::image("ui_world_nandusuo", 405, 120);
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              hero_name0, hero_name1, hero_jie0, hero_jie1, bg_but, advanceNumTitle, advanceNum,
-             advanceGlodTitle, gold, advanceGlod, maxTis2, jinjieBtn_Scale9Button})
+             advanceGlodTitle, gold, advanceGlod, maxTis2, advanceBtn_Scale9Button})
         addChild(c);
     stats = std::make_shared<render::HeroStatRows>(*this, 1);
     stats->setPosition(450, 80);
     addChild(stats);
-    registerField("jinjieBtn_Scale9Button", jinjieBtn_Scale9Button);
+    registerField("advanceBtn_Scale9Button", advanceBtn_Scale9Button);
     registerField("bg_but", bg_but);
     registerField("advanceNum", advanceNum);
     registerField("advanceGlod", advanceGlod);
@@ -77,7 +77,7 @@ void AdvanceView::init() {
     }
     const auto labels = com::langue::Langue::getLans("heroLableName");
     auto at = [&](std::size_t i) { return i < labels.size() ? labels[i] : std::string(); };
-    jinjieBtn_Scale9Button->setText(at(1));
+    advanceBtn_Scale9Button->setText(at(1));
     maxTis2->setText(at(4));
     advanceNumTitle->setText(at(5));
     advanceGlodTitle->setText(at(6));
@@ -90,7 +90,7 @@ void AdvanceView::init() {
 }
 
 void AdvanceView::addListenerHandler() {
-    addViewListener(jinjieBtn_Scale9Button, engine::Event::TRIGGERED, delegate(&AdvanceView::onHeroJinjie));
+    addViewListener(advanceBtn_Scale9Button, engine::Event::TRIGGERED, delegate(&AdvanceView::onHeroJinjie));
     addViewListener(bg_but, engine::Event::TRIGGERED, delegate(&AdvanceView::onLookGoods));
 }
 
@@ -104,7 +104,7 @@ void AdvanceView::updata(const std::shared_ptr<game::data::HeroData>& hero) {
     const auto cost = costOf(hero->quality);
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              gold, bg_but, advanceNumTitle, advanceNum, advanceGlodTitle, advanceGlod,
-             jinjieBtn_Scale9Button})
+             advanceBtn_Scale9Button})
         c->setVisible(canAdvance);
     maxTis2->setVisible(!canAdvance);
     lock->setVisible(!canAdvance);

@@ -36,7 +36,7 @@ public:
 
     AdvanceView();
 
-    engine::Ptr<com::components::Scale9Button> jinjieBtn_Scale9Button;
+    engine::Ptr<com::components::Scale9Button> advanceBtn_Scale9Button;
     engine::Ptr<engine::Button> bg_but;
     engine::Ptr<engine::Image> icon, quality, gold, lock;
     engine::Ptr<engine::TextField> advanceNumTitle, advanceNum, advanceGlodTitle, advanceGlod, maxTis2;

@@ -62,7 +62,7 @@ HeroRisingStarView::HeroRisingStarView() : View(true) {
 
 void HeroRisingStarView::init() {
     const auto labels = com::langue::Langue::getLans("heroLableName");
-    sxBtn_Scale9Button->setText(labels.size() > 2 ? labels[2] : "");
+    sxBtn_Scale9Button->setText(labels.size() > 3 ? labels[3] : "");
     addbtn_Scale9Button->setText(getLangue("get"));
     text_coin->setText(getLangue("useup") + getLangue("buyMoney"));
     curr_ = render::HeroIconRender::standalone(190, 110);
