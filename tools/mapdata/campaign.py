@@ -31,8 +31,8 @@ NAMES = {
     19: ("Jade Gorge", "Jade"), 20: ("Bone Flats", "Bone"), 21: ("Crystal Shore", "Crystal"),
     22: ("Shadow Glen", "Shadow"), 23: ("Titan Steps", "Titan"), 24: ("Ruined Crown", "Crown"),
     25: ("The Last Keep", "Keep"),
-    101: ("Crypt of Echoes", "Echo"), 102: ("Sunless Vault", "Vault"), 103: ("Drowned Catacomb", "Catacomb"),
-    104: ("Tomb of Kings", "Tomb"),
+    101: ("Echo Crypt", "Echo"), 102: ("Dark Vault", "Vault"), 103: ("Catacombs", "Catacomb"),
+    104: ("Royal Tomb", "Tomb"),
 }
 SITES = ["Ford", "Mill", "Gate", "Bridge", "Farm", "Tower", "Well", "Crossing", "Grove", "Shrine", "Camp",
          "Ruins", "Hollow", "Watch", "Throne", "Pass", "Hall", "Spire"]

@@ -226,9 +226,9 @@ TEST_F(Town, TheShowChatCallbackOpensTheChatPanelsOverTheTownAgain) {
     EXPECT_TRUE(chat->visible());
 }
 
-// Every chapter's title bar, wherever its layout puts it, stays clear of the paging arrows, on the main
-// line and in the dungeons.
-TEST_F(Town, TheArrowsStayOffEveryChaptersTitleBar) {
+// Every chapter's title bar, wherever its layout puts it, stays clear of the paging arrows and holds the
+// chapter's name at its size; the index strip's labels stay readable. On the main line and in the dungeons.
+TEST_F(Town, EveryChaptersTitleBarShowsItsNameClearOfTheArrows) {
     if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
     ASSERT_TRUE(toTown());
     frames(30);
@@ -255,6 +255,16 @@ TEST_F(Town, TheArrowsStayOffEveryChaptersTitleBar) {
             const auto clip = map.getChildByName("mapClip")->getBounds(stage);
             EXPECT_GE(box.x, clip.x) << layout->chapterId();
             EXPECT_LE(box.right(), clip.right()) << layout->chapterId();
+        }
+        const auto& name = layout->pointname;
+        EXPECT_LE(name->textBounds().width, barBox.width) << layout->pointname->text();
+        EXPECT_FLOAT_EQ(name->usedFontSize(), name->format().size) << name->text();
+        auto strip = map.mapItem;
+        std::vector<engine::Ptr<engine::TextField>> labels{strip->itemBtn->txt};
+        for (const auto& [n, label] : strip->labels) labels.push_back(label);
+        for (const auto& label : labels) {
+            if (label->text().empty()) continue;
+            EXPECT_GE(label->usedFontSize(), 11) << "\"" << label->text() << "\" in the index strip";
         }
     };
     dialogs->open<MainMapDialog>();
