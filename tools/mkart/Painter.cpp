@@ -166,6 +166,8 @@ void Painter::draw(cairo_t* cr, const std::string& family, const json& s, int wi
         mapground(cr, s, w, h);
     else if (family == "tint")
         tint(cr, s, w, h);
+    else if (family == "shadow")
+        shadow(cr, s, w, h);
     else
         throw std::runtime_error("unknown family '" + family + "'");
     cairo_restore(cr);
@@ -502,6 +504,30 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
         cairo_arc(cr, cx - r * 0.3, cy - r * 0.3, r * 0.22, 0, 2 * kPi);
         source(cr, {1, 1, 1}, 0.7);
         cairo_fill(cr);
+    } else if (g == "speaker" || g == "muted") {
+        // A loudspeaker; "speaker" with its sound waves, "muted" struck through.
+        cairo_move_to(cr, cx - r * 0.85, cy - r * 0.3);
+        cairo_line_to(cr, cx - r * 0.45, cy - r * 0.3);
+        cairo_line_to(cr, cx + r * 0.1, cy - r * 0.8);
+        cairo_line_to(cr, cx + r * 0.1, cy + r * 0.8);
+        cairo_line_to(cr, cx - r * 0.45, cy + r * 0.3);
+        cairo_line_to(cr, cx - r * 0.85, cy + r * 0.3);
+        cairo_close_path(cr);
+        finish();
+        if (g == "speaker") {
+            for (double k : {0.45, 0.8}) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx + r * 0.1, cy, r * k, -kPi / 4, kPi / 4);
+                stroke(cr, c, std::max(1.5, r / 7));
+            }
+        } else {
+            cairo_move_to(cr, cx - r * 0.9, cy - r * 0.9);
+            cairo_line_to(cr, cx + r * 0.9, cy + r * 0.9);
+            stroke(cr, edge, std::max(2.5, r / 3.5));
+            cairo_move_to(cr, cx - r * 0.9, cy - r * 0.9);
+            cairo_line_to(cr, cx + r * 0.9, cy + r * 0.9);
+            stroke(cr, color("crimson"), std::max(1.5, r / 5));
+        }
     } else if (g == "stone") {
         // A rough cut stone with a lit facet.
         cairo_move_to(cr, cx - r * 0.9, cy + r * 0.1);
@@ -978,13 +1004,46 @@ bool Painter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, dou
         vertical(cr, 0, h, lighter(c, 0.25), darker(c, 0.15));
         cairo_fill(cr);
     } else if (shape == "field") {
-        rounded(cr, 2, 2, w - 4, h - 4, 4);
-        outlined(c);
-        for (double y = h * 0.2; y < h - 4; y += h * 0.18) {
-            cairo_move_to(cr, 6, y);
-            cairo_line_to(cr, w - 6, y);
+        // Strips of crops and ripe grain seen from above at a slant, furrows running to the far edge, a
+        // hedge along it and a haystack in the corner.
+        const double top = h * 0.28, bottom = h - 3, inset = w * 0.12;
+        auto edgeX = [&](double t, double y) {  // t in [0, 1] across the field at height y
+            const double k = (y - top) / (bottom - top), l = inset * (1 - k), r = w - 2 - inset * (1 - k);
+            return l + (r - l) * t;
+        };
+        const int strips = 4;
+        for (int i = 0; i < strips; ++i) {
+            const double a = static_cast<double>(i) / strips, b = static_cast<double>(i + 1) / strips;
+            cairo_move_to(cr, edgeX(a, top), top);
+            cairo_line_to(cr, edgeX(b, top), top);
+            cairo_line_to(cr, edgeX(b, bottom), bottom);
+            cairo_line_to(cr, edgeX(a, bottom), bottom);
+            cairo_close_path(cr);
+            source(cr, i % 2 ? mix(color("sand"), color("gold"), 0.35) : lighter(c, 0.1));
+            cairo_fill(cr);
+            for (int f = 1; f < 3; ++f) {
+                const double t = a + (b - a) * f / 3;
+                cairo_move_to(cr, edgeX(t, top), top);
+                cairo_line_to(cr, edgeX(t, bottom), bottom);
+            }
+            stroke(cr, i % 2 ? darker(color("sand"), 0.3) : darker(c, 0.35), 1);
         }
-        stroke(cr, darker(c, 0.35), 1.5);
+        cairo_move_to(cr, edgeX(0, top), top);
+        cairo_line_to(cr, edgeX(1, top), top);
+        cairo_line_to(cr, edgeX(1, bottom), bottom);
+        cairo_line_to(cr, edgeX(0, bottom), bottom);
+        cairo_close_path(cr);
+        stroke(cr, color("wood"), 1.5);
+        for (double x = edgeX(0, top) + 4; x < edgeX(1, top) - 2; x += 7) {
+            cairo_arc(cr, x, top - 2, 4.2, 0, 2 * kPi);
+            source(cr, darker(color("forest"), 0.1));
+            cairo_fill(cr);
+        }
+        const double hx = w * 0.84, hy = h * 0.78, hr = std::min(w, h) * 0.13;
+        cairo_move_to(cr, hx - hr, hy + hr * 0.5);
+        cairo_curve_to(cr, hx - hr, hy - hr * 1.2, hx + hr, hy - hr * 1.2, hx + hr, hy + hr * 0.5);
+        cairo_close_path(cr);
+        outlined(color("gold"));
     } else if (shape == "grave") {
         const int n = w > h * 2 ? 5 : 1;
         for (int i = 0; i < n; ++i) {
@@ -1083,6 +1142,24 @@ void Painter::tint(cairo_t* cr, const json& s, double w, double h) const {
     cairo_rectangle(cr, 0, 0, w, h);
     source(cr, colorOf(s, "color", "gold"), num(s, "alpha", 0.12));
     cairo_fill(cr);
+}
+
+// A soft shadow on the ground: an ellipse filling the texture, darkest in the middle, fading out to its rim.
+void Painter::shadow(cairo_t* cr, const json& s, double w, double h) const {
+    const Rgb c = colorOf(s, "color", "ink");
+    const double a = num(s, "alpha", 0.5);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, c.r, c.g, c.b, a * 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
 }
 
 // A full-screen backdrop: a dusk sky, stars, layered hills and, when asked, a castle on the far ridge.
