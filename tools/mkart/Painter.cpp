@@ -650,7 +650,7 @@ void Painter::frame(cairo_t* cr, const json& s, double w, double h) const {
     stroke(cr, lighter(c, 0.5), 1, 0.8);
 }
 
-// A hero card by quality: a tall plate with a coloured border, an arch for the picture and gems by quality.
+// A hero card by quality: a tall plate in the quality's colour, a window for the picture and a band below it.
 void Painter::card(cairo_t* cr, const json& s, double w, double h) const {
     const int q = s.value("quality", 1);
     const Rgb c = quality(q);
@@ -661,12 +661,10 @@ void Painter::card(cairo_t* cr, const json& s, double w, double h) const {
     vertical(cr, h * 0.06, h * 0.76, color("night"), darker(color("night"), 0.5));
     cairo_fill_preserve(cr);
     stroke(cr, lighter(c, 0.45), 2);
-    for (int i = 0; i < q; ++i) {
-        const double x = w / 2 + (i - (q - 1) / 2.0) * w * 0.14;
-        starPath(cr, x, h * 0.87, w * 0.06, w * 0.028);
-        source(cr, color("gold"));
-        cairo_fill(cr);
-    }
+    // The name and the star row go on the lower band; the screens draw both over it.
+    rounded(cr, w * 0.08, h * 0.79, w * 0.84, h * 0.17, w / 16);
+    source(cr, darker(c, 0.55), 0.6);
+    cairo_fill(cr);
 }
 
 // A head and shoulders on a coloured ground, initials on a band: `style` gives the hair (short, long, spiky,
