@@ -19,6 +19,7 @@
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/game/view/login/ShowServerRender.h"
 #include "client/game/view/login/UserRegisterDlg.h"
+#include "client/game/view/viewBase/MainMapFigthViewBase.h"
 #include "client/sdk/HttpServerList.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
@@ -145,6 +146,26 @@ TEST_F(Art, LoginSceneShowsItsButtonsInTheirColours) {
     EXPECT_GT(loginTop.g, loginLow.g + 12);
     EXPECT_GT(regTop.b, regLow.b + 12);
     EXPECT_EQ(standIns(), "");
+}
+
+// The stage panel is laid over the chapter map: its ground hides the map's pieces under it (the title bar
+// among them) inside its rim.
+TEST_F(Art, TheStagePanelHidesTheMapUnderIt) {
+    auto panel = std::make_shared<game::view::viewBase::MainMapFigthViewBase>();
+    ASSERT_TRUE(panel->bgImage3->texture());
+    const engine::PixelBuffer px = panel->bgImage3->texture()->regionPixels();
+    ASSERT_GT(px.width, 40);
+    int seeThrough = 0;
+    // Inside the rounded rim: the middle of every row and column.
+    for (int y = px.height / 4; y < px.height * 3 / 4; ++y)
+        for (int x = 4; x < px.width - 4; ++x)
+            if (px.rgba[(static_cast<std::size_t>(y) * px.width + x) * 4 + 3] < 255) ++seeThrough;
+    for (int x = px.width / 4; x < px.width * 3 / 4; ++x)
+        for (int y = 4; y < px.height - 4; ++y)
+            if (px.rgba[(static_cast<std::size_t>(y) * px.width + x) * 4 + 3] < 255) ++seeThrough;
+    EXPECT_EQ(seeThrough, 0) << "texels of " << panel->bgImage3->texture()->name()
+                             << " the map shows through";
+    EXPECT_FLOAT_EQ(panel->bgImage3->alpha(), 1.0f);
 }
 
 }  // namespace

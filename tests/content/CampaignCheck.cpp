@@ -47,6 +47,13 @@ Layouts readLayouts(const std::filesystem::path& dir) {
                                                      : LayoutPoint::Boss;
             points.push_back(p);
         }
+        // The page paints the gold frame on a chapter's last stage from its row, whatever frame the layout
+        // gives that point; the main line's last stage is always a boss.
+        if (std::stoi(m[1]) < 100 && !points.empty()) {
+            auto last = std::max_element(points.begin(), points.end(),
+                                         [](const auto& a, const auto& b) { return a.id < b.id; });
+            if (last->kind == LayoutPoint::Boss) last->kind = LayoutPoint::LastBoss;
+        }
     }
     return out;
 }

@@ -3,7 +3,7 @@
 chapter and stage rows of "mainline", the fights of "tollgate" (with the nightmare twin of every boss and
 the hard twin of every dungeon stage), the chapter gifts of "tollgate_prize", the rewards of "produce" and
 the dungeon rows of "fb_monsters" and "fbDrop". Each stage row has the kind its map point draws: a plain
-point, a boss portrait (the last boss carries the gold frame), a dungeon button.
+point, a boss portrait (the last stage of a main-line chapter carries the gold frame), a dungeon button.
 
 The difficulty curve: every enemy of stage s fights at `strength` percent of its monster row, 40 at stage 1
 and rising by 4 a stage along the main line, boss stages 10 above their neighbours, nightmare twins at one
@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chapters import CHAPTERS, LAST  # noqa: E402
+from chapters import CHAPTERS  # noqa: E402
 
 NAMES = {
     1: ("The Green Vale", "Vale"), 2: ("Ashen Hills", "Ashen"), 3: ("Frost Pass", "Frost"),
@@ -31,8 +31,8 @@ NAMES = {
     19: ("Jade Gorge", "Jade"), 20: ("Bone Flats", "Bone"), 21: ("Crystal Shore", "Crystal"),
     22: ("Shadow Glen", "Shadow"), 23: ("Titan Steps", "Titan"), 24: ("Ruined Crown", "Crown"),
     25: ("The Last Keep", "Keep"),
-    101: ("Crypt of Echoes", "Echo"), 102: ("Sunless Vault", "Vault"), 103: ("Drowned Catacomb", "Catacomb"),
-    104: ("Tomb of Kings", "Tomb"),
+    101: ("Echo Crypt", "Echo"), 102: ("Dark Vault", "Vault"), 103: ("Catacombs", "Catacomb"),
+    104: ("Royal Tomb", "Tomb"),
 }
 SITES = ["Ford", "Mill", "Gate", "Bridge", "Farm", "Tower", "Well", "Crossing", "Grove", "Shrine", "Camp",
          "Ruins", "Hollow", "Watch", "Throne", "Pass", "Hall", "Spire"]
@@ -48,13 +48,12 @@ ORBS = list(range(2001, 2011))
 
 def points_of(ch):
     """(id, kind, "x,y") in id order: kind is plain, boss, last or dungeon."""
-    out = []
-    for p in ch["points"]:
-        kind = p[0]
-        if kind == "boss" and len(p) > 4 and p[4] == LAST:
-            kind = "last"
-        out.append((p[1], kind, "%d,%d" % (p[2], p[3])))
-    return sorted(out)
+    out = sorted((p[1], p[0], "%d,%d" % (p[2], p[3])) for p in ch["points"])
+    # The last stage of a main-line chapter is its last boss, which the map page draws in the gold frame
+    # from the row, whatever frame the layout gives the point.
+    if ch["id"] < 100 and out and out[-1][1] == "boss":
+        out[-1] = (out[-1][0], "last", out[-1][2])
+    return out
 
 
 def monster(c, tier):

@@ -128,12 +128,17 @@ void writeVariant(const json& desc, const json& variant, const fs::path& root) {
     // Pieces, packed on shelves of one 256-pixel-wide atlas.
     std::vector<Piece> pieces;
     std::map<std::string, std::size_t> index;
+    std::set<std::string> hidden;
+    for (const auto& h : variant.value("hide", json::array())) hidden.insert(h.get<std::string>());
     for (const auto& [pieceName, p] : desc.at("pieces").items()) {
+        if (hidden.count(pieceName)) continue;
         Piece piece;
         piece.name = pieceName;
         piece.w = p.value("w", 8);
         piece.h = p.value("h", 8);
         piece.shape = p.value("shape", "rect");
+        if (variant.contains("shapes") && variant["shapes"].contains(pieceName))
+            piece.shape = variant["shapes"][pieceName];
         std::string color = p.value("color", "#ffffff");
         if (variant.contains("colors") && variant["colors"].contains(pieceName))
             color = variant["colors"][pieceName];
@@ -186,6 +191,7 @@ void writeVariant(const json& desc, const json& variant, const fs::path& root) {
         std::set<int> times;
         for (const auto& track : anim.at("tracks")) {
             const std::string piece = track.at("piece");
+            if (hidden.count(piece)) continue;
             if (!index.count(piece))
                 throw std::runtime_error("animation '" + animName + "': no piece '" + piece + "'");
             const Piece& p = pieces[index[piece]];

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 using nlohmann::json;
 
@@ -164,6 +166,8 @@ void Painter::draw(cairo_t* cr, const std::string& family, const json& s, int wi
         mapground(cr, s, w, h);
     else if (family == "tint")
         tint(cr, s, w, h);
+    else if (family == "shadow")
+        shadow(cr, s, w, h);
     else
         throw std::runtime_error("unknown family '" + family + "'");
     cairo_restore(cr);
@@ -500,6 +504,70 @@ void Painter::glyph(cairo_t* cr, const std::string& g, double cx, double cy, dou
         cairo_arc(cr, cx - r * 0.3, cy - r * 0.3, r * 0.22, 0, 2 * kPi);
         source(cr, {1, 1, 1}, 0.7);
         cairo_fill(cr);
+    } else if (g == "speaker" || g == "muted") {
+        // A loudspeaker; "speaker" with its sound waves, "muted" struck through.
+        cairo_move_to(cr, cx - r * 0.85, cy - r * 0.3);
+        cairo_line_to(cr, cx - r * 0.45, cy - r * 0.3);
+        cairo_line_to(cr, cx + r * 0.1, cy - r * 0.8);
+        cairo_line_to(cr, cx + r * 0.1, cy + r * 0.8);
+        cairo_line_to(cr, cx - r * 0.45, cy + r * 0.3);
+        cairo_line_to(cr, cx - r * 0.85, cy + r * 0.3);
+        cairo_close_path(cr);
+        finish();
+        if (g == "speaker") {
+            for (double k : {0.45, 0.8}) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx + r * 0.1, cy, r * k, -kPi / 4, kPi / 4);
+                stroke(cr, c, std::max(1.5, r / 7));
+            }
+        } else {
+            cairo_move_to(cr, cx - r * 0.9, cy - r * 0.9);
+            cairo_line_to(cr, cx + r * 0.9, cy + r * 0.9);
+            stroke(cr, edge, std::max(2.5, r / 3.5));
+            cairo_move_to(cr, cx - r * 0.9, cy - r * 0.9);
+            cairo_line_to(cr, cx + r * 0.9, cy + r * 0.9);
+            stroke(cr, color("crimson"), std::max(1.5, r / 5));
+        }
+    } else if (g == "stone") {
+        // A rough cut stone with a lit facet.
+        cairo_move_to(cr, cx - r * 0.9, cy + r * 0.1);
+        cairo_line_to(cr, cx - r * 0.45, cy - r * 0.75);
+        cairo_line_to(cr, cx + r * 0.4, cy - r * 0.85);
+        cairo_line_to(cr, cx + r * 0.95, cy - r * 0.05);
+        cairo_line_to(cr, cx + r * 0.55, cy + r * 0.8);
+        cairo_line_to(cr, cx - r * 0.5, cy + r * 0.75);
+        cairo_close_path(cr);
+        finish();
+        cairo_move_to(cr, cx - r * 0.45, cy - r * 0.75);
+        cairo_line_to(cr, cx + r * 0.4, cy - r * 0.85);
+        cairo_line_to(cr, cx + r * 0.15, cy - r * 0.1);
+        cairo_line_to(cr, cx - r * 0.35, cy - r * 0.05);
+        cairo_close_path(cr);
+        source(cr, lighter(c, 0.5));
+        cairo_fill(cr);
+    } else if (g == "dust") {
+        // A heap of grains under three sparkles.
+        cairo_move_to(cr, cx - r * 0.95, cy + r * 0.8);
+        cairo_curve_to(cr, cx - r * 0.6, cy - r * 0.1, cx + r * 0.6, cy - r * 0.1, cx + r * 0.95,
+                       cy + r * 0.8);
+        cairo_close_path(cr);
+        finish();
+        for (const auto& [dx, dy, k] :
+             {std::tuple{-0.45, -0.55, 0.4}, {0.35, -0.75, 0.3}, {0.05, 0.35, 0.28}}) {
+            starPath(cr, cx + r * dx, cy + r * dy, r * k, r * k * 0.35, 4);
+            source(cr, lighter(c, 0.7));
+            cairo_fill(cr);
+        }
+    } else if (g == "scale") {
+        // Three overlapping scales, the top one whole.
+        for (const auto& [dx, dy] : {std::pair{-0.42, 0.25}, {0.42, 0.25}, {0.0, -0.3}}) {
+            const double x = cx + r * dx, y = cy + r * dy;
+            cairo_move_to(cr, x, y + r * 0.65);
+            cairo_curve_to(cr, x - r * 0.65, y + r * 0.3, x - r * 0.6, y - r * 0.45, x, y - r * 0.55);
+            cairo_curve_to(cr, x + r * 0.6, y - r * 0.45, x + r * 0.65, y + r * 0.3, x, y + r * 0.65);
+            cairo_close_path(cr);
+            finish();
+        }
     } else if (g == "shield") {
         cairo_move_to(cr, cx - r * 0.8, cy - r * 0.8);
         cairo_line_to(cr, cx + r * 0.8, cy - r * 0.8);
@@ -582,7 +650,7 @@ void Painter::frame(cairo_t* cr, const json& s, double w, double h) const {
     stroke(cr, lighter(c, 0.5), 1, 0.8);
 }
 
-// A hero card by quality: a tall plate with a coloured border, an arch for the picture and gems by quality.
+// A hero card by quality: a tall plate in the quality's colour, a window for the picture and a band below it.
 void Painter::card(cairo_t* cr, const json& s, double w, double h) const {
     const int q = s.value("quality", 1);
     const Rgb c = quality(q);
@@ -593,32 +661,191 @@ void Painter::card(cairo_t* cr, const json& s, double w, double h) const {
     vertical(cr, h * 0.06, h * 0.76, color("night"), darker(color("night"), 0.5));
     cairo_fill_preserve(cr);
     stroke(cr, lighter(c, 0.45), 2);
-    for (int i = 0; i < q; ++i) {
-        const double x = w / 2 + (i - (q - 1) / 2.0) * w * 0.14;
-        starPath(cr, x, h * 0.87, w * 0.06, w * 0.028);
-        source(cr, color("gold"));
-        cairo_fill(cr);
-    }
+    // The name and the star row go on the lower band; the screens draw both over it.
+    rounded(cr, w * 0.08, h * 0.79, w * 0.84, h * 0.17, w / 16);
+    source(cr, darker(c, 0.55), 0.6);
+    cairo_fill(cr);
 }
 
-// A head-and-shoulders figure on a coloured ground, with initials on a band.
+// A head and shoulders on a coloured ground, initials on a band: `style` gives the hair (short, long, spiky,
+// bald, hood, helm, crown), `extra` what tells one face from another (beard, horns, ears, fangs, scar, snout,
+// mask, eyepatch), `eyes` their colour.
 void Painter::portrait(cairo_t* cr, const json& s, double w, double h) const {
     const Rgb c = colorOf(s, "color", "steel");
     rounded(cr, 1, 1, w - 2, h - 2, w / 8);
     vertical(cr, 0, h, lighter(c, 0.3), darker(c, 0.4));
     cairo_fill(cr);
+    cairo_save(cr);
+    rounded(cr, 1, 1, w - 2, h - 2, w / 8);
+    cairo_clip(cr);
     const Rgb skin = colorOf(s, "skin", "skin");
+    const Rgb hair = colorOf(s, "hair", "ink");
+    const std::string style = str(s, "style", "short");
+    const std::string extra = str(s, "extra");
+    static const std::set<std::string> kStyles{"short", "long", "spiky", "bald", "hood", "helm", "crown"};
+    static const std::set<std::string> kExtras{"",     "beard", "horns", "ears",    "fangs",
+                                               "scar", "snout", "mask",  "eyepatch"};
+    if (!kStyles.count(style)) throw std::runtime_error("unknown portrait style '" + style + "'");
+    if (!kExtras.count(extra)) throw std::runtime_error("unknown portrait extra '" + extra + "'");
+    const double cx = w / 2, cy = h * 0.44, r = w * 0.2;
+    // Shoulders, and long hair falling behind them.
     source(cr, darker(c, 0.55));
-    cairo_arc(cr, w / 2, h * 1.05, w * 0.42, kPi, 2 * kPi);
+    cairo_arc(cr, cx, h * 1.05, w * 0.42, kPi, 2 * kPi);
     cairo_fill(cr);
-    cairo_arc(cr, w / 2, h * 0.42, w * 0.2, 0, 2 * kPi);
+    if (style == "long" || style == "hood") {
+        rounded(cr, cx - r * 1.25, cy - r * 1.1, r * 2.5, r * 2.6, r);
+        source(cr, style == "hood" ? darker(hair, 0.2) : hair);
+        cairo_fill(cr);
+    }
+    if (extra == "ears") {
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, cx + side * r * 0.8, cy - r * 0.3);
+            cairo_line_to(cr, cx + side * r * 1.7, cy - r * 1.1);
+            cairo_line_to(cr, cx + side * r * 0.9, cy + r * 0.35);
+            cairo_close_path(cr);
+        }
+        source(cr, skin);
+        cairo_fill_preserve(cr);
+        stroke(cr, darker(skin, 0.35), 1);
+    }
+    // The face.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, extra == "snout" ? 1.0 : 1.12);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
     source(cr, skin);
-    cairo_fill(cr);
-    cairo_arc(cr, w / 2, h * 0.38, w * 0.21, kPi * 1.05, kPi * 1.95);
-    source(cr, colorOf(s, "hair", "ink"));
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    stroke(cr, darker(skin, 0.35), 1);
+    if (extra == "snout") {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy + r * 0.45);
+        cairo_scale(cr, 1, 0.6);
+        cairo_arc(cr, 0, 0, r * 0.6, 0, 2 * kPi);
+        cairo_restore(cr);
+        source(cr, lighter(skin, 0.25));
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy + r * 0.3, r * 0.16, 0, 2 * kPi);
+        source(cr, color("ink"));
+        cairo_fill(cr);
+    }
+    // Eyes, a mouth.
+    const Rgb eyes = colorOf(s, "eyes", "ink");
+    const double ey = cy - r * 0.05, ex = r * 0.42, er = std::max(1.2, r * 0.13);
+    for (int side : {-1, 1}) {
+        if (extra == "eyepatch" && side < 0) continue;
+        cairo_arc(cr, cx + side * ex, ey, er, 0, 2 * kPi);
+        source(cr, eyes);
+        cairo_fill(cr);
+    }
+    if (extra == "eyepatch") {
+        cairo_arc(cr, cx - ex, ey, er * 1.8, 0, 2 * kPi);
+        source(cr, color("ink"));
+        cairo_fill(cr);
+        cairo_move_to(cr, cx - r, cy - r * 0.6);
+        cairo_line_to(cr, cx + r, cy - r * 0.2);
+        stroke(cr, color("ink"), std::max(1.0, r * 0.08));
+    }
+    if (extra == "mask") {
+        rounded(cr, cx - r * 0.85, ey - er * 2, r * 1.7, er * 4, er * 2);
+        source(cr, darker(c, 0.5), 0.85);
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            cairo_arc(cr, cx + side * ex, ey, er, 0, 2 * kPi);
+            source(cr, eyes);
+            cairo_fill(cr);
+        }
+    }
+    if (extra != "snout") {
+        cairo_arc(cr, cx, cy + r * 0.42, r * 0.3, 0.15 * kPi, 0.85 * kPi);
+        stroke(cr, darker(skin, 0.5), std::max(1.0, r * 0.08));
+    }
+    if (extra == "fangs" || extra == "snout") {
+        for (int side : {-1, 1}) {
+            const double fx = cx + side * r * 0.25, fy = cy + r * (extra == "snout" ? 0.62 : 0.5);
+            cairo_move_to(cr, fx - r * 0.09, fy);
+            cairo_line_to(cr, fx + r * 0.09, fy);
+            cairo_line_to(cr, fx, fy + r * 0.3);
+            cairo_close_path(cr);
+        }
+        source(cr, color("paper"));
+        cairo_fill(cr);
+    }
+    if (extra == "scar") {
+        cairo_move_to(cr, cx + r * 0.2, cy - r * 0.55);
+        cairo_line_to(cr, cx + r * 0.65, cy + r * 0.35);
+        stroke(cr, color("crimson"), std::max(1.0, r * 0.09));
+    }
+    if (extra == "beard") {
+        cairo_move_to(cr, cx - r * 0.95, cy + r * 0.2);
+        cairo_curve_to(cr, cx - r * 0.8, cy + r * 1.7, cx + r * 0.8, cy + r * 1.7, cx + r * 0.95,
+                       cy + r * 0.2);
+        cairo_curve_to(cr, cx + r * 0.5, cy + r * 0.9, cx - r * 0.5, cy + r * 0.9, cx - r * 0.95,
+                       cy + r * 0.2);
+        source(cr, hair);
+        cairo_fill(cr);
+    }
+    // Hair, hood or helm over the head.
+    if (style == "short" || style == "long") {
+        cairo_arc(cr, cx, cy - r * 0.1, r * 1.05, kPi * 1.05, kPi * 1.95);
+        source(cr, hair);
+        cairo_fill(cr);
+    } else if (style == "spiky") {
+        cairo_move_to(cr, cx - r * 1.05, cy - r * 0.2);
+        for (int i = 0; i <= 5; ++i) {
+            const double a = kPi * (1.0 + i / 5.0);
+            const double tip = i % 2 ? 1.05 : 1.6;
+            cairo_line_to(cr, cx + r * tip * std::cos(a), cy - r * 0.2 + r * tip * std::sin(a));
+        }
+        cairo_close_path(cr);
+        source(cr, hair);
+        cairo_fill(cr);
+    } else if (style == "hood") {
+        cairo_arc(cr, cx, cy, r * 1.25, kPi * 1.0, kPi * 2.0);
+        cairo_arc_negative(cr, cx, cy, r * 1.0, kPi * 2.0, kPi * 1.0);
+        cairo_close_path(cr);
+        source(cr, hair);
+        cairo_fill(cr);
+    } else if (style == "helm") {
+        cairo_arc(cr, cx, cy - r * 0.15, r * 1.1, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        vertical(cr, cy - r * 1.3, cy, lighter(hair, 0.4), hair);
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx - r * 0.12, cy - r * 0.3, r * 0.24, r * 0.5);
+        source(cr, hair);
+        cairo_fill(cr);
+    } else if (style == "crown") {
+        cairo_arc(cr, cx, cy - r * 0.1, r * 1.02, kPi * 1.1, kPi * 1.9);
+        source(cr, hair);
+        cairo_fill(cr);
+        const double by = cy - r * 0.75, top = by - r * 0.8;
+        cairo_move_to(cr, cx - r * 0.9, by);
+        cairo_line_to(cr, cx - r * 0.9, top + r * 0.2);
+        cairo_line_to(cr, cx - r * 0.45, by - r * 0.35);
+        cairo_line_to(cr, cx, top);
+        cairo_line_to(cr, cx + r * 0.45, by - r * 0.35);
+        cairo_line_to(cr, cx + r * 0.9, top + r * 0.2);
+        cairo_line_to(cr, cx + r * 0.9, by);
+        cairo_close_path(cr);
+        source(cr, color("gold"));
+        cairo_fill_preserve(cr);
+        stroke(cr, darker(color("gold"), 0.4), 1);
+    }
+    if (extra == "horns") {
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, cx + side * r * 0.45, cy - r * 0.85);
+            cairo_curve_to(cr, cx + side * r * 0.9, cy - r * 1.3, cx + side * r * 1.4, cy - r * 1.5,
+                           cx + side * r * 1.5, cy - r * 2.0);
+            cairo_line_to(cr, cx + side * r * 0.85, cy - r * 0.7);
+            cairo_close_path(cr);
+        }
+        source(cr, color("paper"));
+        cairo_fill_preserve(cr);
+        stroke(cr, darker(color("paper"), 0.5), 1);
+    }
+    cairo_restore(cr);
     if (s.contains("text"))
-        text(cr, s["text"].get<std::string>(), "label", w / 2, h * 0.84, h * 0.2, color("paper"));
+        text(cr, s["text"].get<std::string>(), "label", w / 2, h * 0.86, h * 0.18, color("paper"));
     rounded(cr, 1, 1, w - 2, h - 2, w / 8);
     stroke(cr, darker(c, 0.6), 2);
 }
@@ -775,13 +1002,46 @@ bool Painter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, dou
         vertical(cr, 0, h, lighter(c, 0.25), darker(c, 0.15));
         cairo_fill(cr);
     } else if (shape == "field") {
-        rounded(cr, 2, 2, w - 4, h - 4, 4);
-        outlined(c);
-        for (double y = h * 0.2; y < h - 4; y += h * 0.18) {
-            cairo_move_to(cr, 6, y);
-            cairo_line_to(cr, w - 6, y);
+        // Strips of crops and ripe grain seen from above at a slant, furrows running to the far edge, a
+        // hedge along it and a haystack in the corner.
+        const double top = h * 0.28, bottom = h - 3, inset = w * 0.12;
+        auto edgeX = [&](double t, double y) {  // t in [0, 1] across the field at height y
+            const double k = (y - top) / (bottom - top), l = inset * (1 - k), r = w - 2 - inset * (1 - k);
+            return l + (r - l) * t;
+        };
+        const int strips = 4;
+        for (int i = 0; i < strips; ++i) {
+            const double a = static_cast<double>(i) / strips, b = static_cast<double>(i + 1) / strips;
+            cairo_move_to(cr, edgeX(a, top), top);
+            cairo_line_to(cr, edgeX(b, top), top);
+            cairo_line_to(cr, edgeX(b, bottom), bottom);
+            cairo_line_to(cr, edgeX(a, bottom), bottom);
+            cairo_close_path(cr);
+            source(cr, i % 2 ? mix(color("sand"), color("gold"), 0.35) : lighter(c, 0.1));
+            cairo_fill(cr);
+            for (int f = 1; f < 3; ++f) {
+                const double t = a + (b - a) * f / 3;
+                cairo_move_to(cr, edgeX(t, top), top);
+                cairo_line_to(cr, edgeX(t, bottom), bottom);
+            }
+            stroke(cr, i % 2 ? darker(color("sand"), 0.3) : darker(c, 0.35), 1);
         }
-        stroke(cr, darker(c, 0.35), 1.5);
+        cairo_move_to(cr, edgeX(0, top), top);
+        cairo_line_to(cr, edgeX(1, top), top);
+        cairo_line_to(cr, edgeX(1, bottom), bottom);
+        cairo_line_to(cr, edgeX(0, bottom), bottom);
+        cairo_close_path(cr);
+        stroke(cr, color("wood"), 1.5);
+        for (double x = edgeX(0, top) + 4; x < edgeX(1, top) - 2; x += 7) {
+            cairo_arc(cr, x, top - 2, 4.2, 0, 2 * kPi);
+            source(cr, darker(color("forest"), 0.1));
+            cairo_fill(cr);
+        }
+        const double hx = w * 0.84, hy = h * 0.78, hr = std::min(w, h) * 0.13;
+        cairo_move_to(cr, hx - hr, hy + hr * 0.5);
+        cairo_curve_to(cr, hx - hr, hy - hr * 1.2, hx + hr, hy - hr * 1.2, hx + hr, hy + hr * 0.5);
+        cairo_close_path(cr);
+        outlined(color("gold"));
     } else if (shape == "grave") {
         const int n = w > h * 2 ? 5 : 1;
         for (int i = 0; i < n; ++i) {
@@ -880,6 +1140,24 @@ void Painter::tint(cairo_t* cr, const json& s, double w, double h) const {
     cairo_rectangle(cr, 0, 0, w, h);
     source(cr, colorOf(s, "color", "gold"), num(s, "alpha", 0.12));
     cairo_fill(cr);
+}
+
+// A soft shadow on the ground: an ellipse filling the texture, darkest in the middle, fading out to its rim.
+void Painter::shadow(cairo_t* cr, const json& s, double w, double h) const {
+    const Rgb c = colorOf(s, "color", "ink");
+    const double a = num(s, "alpha", 0.5);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, c.r, c.g, c.b, a * 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
 }
 
 // A full-screen backdrop: a dusk sky, stars, layered hills and, when asked, a castle on the far ridge.

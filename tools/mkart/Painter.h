@@ -50,6 +50,8 @@ private:
     void mapground(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     // One colour, translucent, over the whole texture.
     void tint(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
+    // A soft round shadow that fades to nothing at its rim.
+    void shadow(cairo_t* cr, const nlohmann::json& s, double w, double h) const;
     void castle(cairo_t* cr, double cx, double by, double u, const Rgb& sky) const;
 
     void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double r, const Rgb& c) const;

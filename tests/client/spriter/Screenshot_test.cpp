@@ -55,7 +55,7 @@ TEST_F(Spriter, DemoClipsDrawHeadless) {
     ASSERT_TRUE(bar->animation());
     bar->update(bar->animation()->length * 60 / 100.0);
     bar->stop();
-    bar->setPosition(240, 40);
+    bar->setPosition(40, 40);  // the bar's top-left corner, as the loading scenes place it
     stage.addChild(bar);
     juggler.advanceTime(0.2);  // the attack swings
 
@@ -66,9 +66,12 @@ TEST_F(Spriter, DemoClipsDrawHeadless) {
     auto frame = renderer->lastFrame();
     EXPECT_GT(opaqueIn(*frame, 80, 60, 220, 270), 2000) << "the attacking unit";
     EXPECT_GT(opaqueIn(*frame, 290, 120, 390, 270), 1000) << "the idle unit";
-    // The bar is filled to 60 %: green left of x 240 + 40, the dark background right of it.
+    // The bar runs right of its position over its 404-unit track and is filled to 60 %: green up to about
+    // x 40 + 242, the dark track right of it, nothing left of the bar.
     const auto& p = frame->pixels();
-    auto green = [&](int x) { return p.rgba[(static_cast<std::size_t>(40) * p.width + x) * 4 + 1]; };
-    EXPECT_GT(green(100), 150);
-    EXPECT_LT(green(400), 100);
+    auto green = [&](int x) { return p.rgba[(static_cast<std::size_t>(50) * p.width + x) * 4 + 1]; };
+    EXPECT_LT(green(30), 100);
+    EXPECT_GT(green(50), 150);
+    EXPECT_GT(green(230), 150);
+    EXPECT_LT(green(320), 100);
 }

@@ -5,11 +5,13 @@
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/scene/LoginScene.h"
+#include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
 #include "client/game/scene/world/MapItemRender.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/viewBase/MapWorldBase.h"
+#include "engine/display/Image.h"
 
 using namespace towntest;
 using game::scene::world::MainMapDialog;
@@ -222,4 +224,73 @@ TEST_F(Town, TheShowChatCallbackOpensTheChatPanelsOverTheTownAgain) {
     ASSERT_TRUE(chat);
     EXPECT_EQ(chat->parent(), game::common::ZRSession::layerChat().get());
     EXPECT_TRUE(chat->visible());
+}
+
+// Every chapter's title bar, wherever its layout puts it, stays clear of the paging arrows and holds the
+// chapter's name at its size; the index strip's labels stay readable. On the main line and in the dungeons.
+TEST_F(Town, EveryChaptersTitleBarShowsItsNameClearOfTheArrows) {
+    if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown());
+    frames(30);
+    game::managers::GameMgr::instance()->tollgateID = 327;
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto stage = &app->stage();
+    auto check = [&](game::scene::world::MapBase& map) {
+        auto page = map.pages().at(static_cast<std::size_t>(map.index()));
+        auto layout = std::dynamic_pointer_cast<game::view::viewBase::MapWorldBase>(page->layout());
+        ASSERT_TRUE(layout);
+        engine::Ptr<engine::DisplayObject> bar;
+        for (int i = 0; i < layout->bg->numChildren(); ++i) {
+            auto img = std::dynamic_pointer_cast<engine::Image>(layout->bg->getChildAt(i));
+            if (img && img->width() == 247 && img->height() == 61) bar = img;  // the title bar
+        }
+        ASSERT_TRUE(bar) << layout->chapterId();
+        const auto barBox = bar->getBounds(stage);
+        for (const auto& arrow : {map.lastBtn, map.nextBtn}) {
+            const auto box = arrow->getBounds(stage);
+            EXPECT_TRUE(box.intersection(barBox).isEmpty())
+                << "chapter " << layout->chapterId() << ": " << arrow->name() << " at " << box.x << ","
+                << box.y << " on the title bar at " << barBox.x << "," << barBox.y;
+            // and still over the map
+            const auto clip = map.getChildByName("mapClip")->getBounds(stage);
+            EXPECT_GE(box.x, clip.x) << layout->chapterId();
+            EXPECT_LE(box.right(), clip.right()) << layout->chapterId();
+        }
+        const auto& name = layout->pointname;
+        EXPECT_LE(name->textBounds().width, barBox.width) << layout->pointname->text();
+        EXPECT_FLOAT_EQ(name->usedFontSize(), name->format().size) << name->text();
+        auto strip = map.mapItem;
+        std::vector<engine::Ptr<engine::TextField>> labels{strip->itemBtn->txt};
+        for (const auto& [n, label] : strip->labels) labels.push_back(label);
+        for (const auto& label : labels) {
+            if (label->text().empty()) continue;
+            EXPECT_GE(label->usedFontSize(), 11) << "\"" << label->text() << "\" in the index strip";
+        }
+    };
+    dialogs->open<MainMapDialog>();
+    ASSERT_TRUE(runUntil([&] { return dialogs->isShow<MainMapDialog>(); }));
+    auto map = dialogs->getDlg<MainMapDialog>();
+    ASSERT_EQ(map->index(), static_cast<int>(map->pages().size()) - 1);
+    for (;;) {
+        check(*map);
+        if (map->index() == 0) break;
+        map->changePage("down");
+        ASSERT_TRUE(runUntil([&] { return !map->isMoving(); }));
+    }
+    tap(*map->btn_close);
+    ASSERT_TRUE(runUntil([&] { return !dialogs->isShow<MainMapDialog>(); }));
+
+    dialogs->open<game::scene::world::FBMapDialog>();
+    ASSERT_TRUE(runUntil([&] { return dialogs->isShow<game::scene::world::FBMapDialog>(); }));
+    auto dungeons = dialogs->getDlg<game::scene::world::FBMapDialog>();
+    while (dungeons->index() > 0) {
+        dungeons->changePage("down");
+        ASSERT_TRUE(runUntil([&] { return !dungeons->isMoving(); }));
+    }
+    for (;;) {
+        check(*dungeons);
+        if (dungeons->index() + 1 >= static_cast<int>(dungeons->pages().size())) break;
+        dungeons->changePage("up");
+        ASSERT_TRUE(runUntil([&] { return !dungeons->isMoving(); }));
+    }
 }

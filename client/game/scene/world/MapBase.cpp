@@ -30,6 +30,7 @@ void MapBase::init() {
     container_->setName("pageContainer");
     clip_->addChild(container_);
     addChildAt(clip_, getChildIndex(maskMap.get()));
+    arrowX_ = lastBtn->x();
 }
 
 void MapBase::addListenerHandler() {
@@ -63,6 +64,34 @@ void MapBase::show() {
 
 void MapBase::repaintStrip() {
     mapItem->setMapIndex(index_, static_cast<int>(lineDatas.size()), lineDatas, mapKind());
+    placeArrows();
+}
+
+void MapBase::placeArrows() {
+    if (index_ < 0 || index_ >= static_cast<int>(pages_.size())) return;
+    const auto& name = pages_[static_cast<std::size_t>(index_)]->pointname();
+    // The title bar stands at most a few units left of and above its name field and is 247 x 61.
+    constexpr float kGap = 6, kBarW = 247, kBarH = 61, kBarLeft = 3, kBarUp = 9;
+    for (const auto& arrow : {lastBtn, nextBtn}) {
+        float x = arrowX_;
+        if (name) {
+            const float barX = clip_->x() + name->x() - kBarLeft, barY = clip_->y() + name->y() - kBarUp;
+            const float barR = barX + kBarW + kBarLeft, barB = barY + kBarH + kBarUp;
+            const bool across = x < barR + kGap && x + arrow->width() > barX - kGap && arrow->y() < barB &&
+                                arrow->y() + arrow->height() > barY;
+            if (across) {
+                // The nearer side of the bar that leaves the arrow inside the map.
+                const float minX = clip_->x(), maxX = clip_->x() + MapItemRender::PAGE_W - arrow->width();
+                const float left = barX - kGap - arrow->width(), right = barR + kGap;
+                const bool leftFits = left >= minX, rightFits = right <= maxX;
+                if (leftFits && (!rightFits || arrowX_ - left <= right - arrowX_))
+                    x = left;
+                else if (rightFits)
+                    x = right;
+            }
+        }
+        arrow->setX(x);
+    }
 }
 
 void MapBase::changePage(const std::string& type) {

@@ -49,11 +49,15 @@ private:
     void onArrow(engine::Event& event);
     void onPanelClose(engine::Event& event);
     void repaintStrip();
+    // The arrows keep to the top and bottom edges of the map but step aside from the shown chapter's
+    // title bar, which the chapter's layout may put at either edge.
+    void placeArrows();
     void slide(float to, int hideIndex);
     void bounce(float by);
 
     engine::Ptr<engine::Sprite> clip_, container_;
     std::vector<engine::Ptr<MapItemRender>> pages_;
+    float arrowX_ = 0;
     bool moving_ = false;
     bool pressed_ = false;
     float pressY_ = 0;

@@ -23,6 +23,8 @@ public:
     int index = 0;
 
     const engine::Ptr<engine::Sprite>& layout() const { return layout_; }
+    // The chapter-name field on the page's title bar.
+    const engine::Ptr<engine::TextField>& pointname() const { return pointname_; }
     engine::Ptr<engine::DisplayObject> point(std::int32_t id) const;
     const engine::Ptr<engine::DisplayObject>& marker() const { return marker_; }
     void repaint();
