@@ -198,6 +198,7 @@ void BattleLoader::loadStage(const std::shared_ptr<game::data::TollgateData>& to
             BattleScene::Data data;
             data.tollgate = tollgate;
             data.pos = pos == 2 ? 2 : 0;
+            com::utils::ShowLoader::remove();
             // The map and its stage panel stay behind; the battle is fought on an empty screen.
             com::dialog::DialogMgr::instance()->closeAllDialog();
             com::scene::SceneMgr::instance()->changeScene<BattleScene>(data);

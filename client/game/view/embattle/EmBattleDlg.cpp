@@ -142,7 +142,8 @@ void EmBattleDlg::initHeroSeat() {
         for (const auto& h : toPlace) h->seat = 0;
         toPlace = help;
     }
-    for (const auto& cell : list_grid) cell->updateView(nullptr, false);
+    // Emptying a cell removes the busy indicator when nothing is left to load.
+    for (const auto& cell : list_grid) cell->updateView(nullptr);
     for (std::size_t i = 0; i < toPlace.size(); ++i) {
         const auto& h = toPlace[i];
         const int index = data::Val::posS2C(h->seat);
