@@ -55,8 +55,6 @@ void BattleLoader::install() {
     auto isBattle = [] { return BattleScene::current() != nullptr; };
     if (!net::message::ConnectMessage::hooks.isBattleScene)
         net::message::ConnectMessage::hooks.isBattleScene = isBattle;
-    if (!net::message::TaskMessage::hooks.isBattleScene)
-        net::message::TaskMessage::hooks.isBattleScene = isBattle;
     if (!view::achievement::AchievementData::isBattleScene)
         view::achievement::AchievementData::isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
