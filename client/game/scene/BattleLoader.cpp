@@ -51,10 +51,7 @@ void queueIfPresent(engine::AssetManager& assets, const std::string& folder, con
 }  // namespace
 
 void BattleLoader::install() {
-    net::message::GameMessage::hooks.loadBattle = [](std::int32_t id, int pos) { load(id, pos); };
     auto isBattle = [] { return BattleScene::current() != nullptr; };
-    if (!net::message::ConnectMessage::hooks.isBattleScene)
-        net::message::ConnectMessage::hooks.isBattleScene = isBattle;
     if (!view::achievement::AchievementData::isBattleScene)
         view::achievement::AchievementData::isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
