@@ -20,6 +20,20 @@ TEST_F(GameRun, AFormationOpenedWithNobodySeatedOnAStageWithoutHelpHeroesTakesTo
     });
     const Outcome r = game(script("formation-empty.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    // Every unit of the order view has the job of its table row.
+    EXPECT_EQ(r.err.find("职位错误"), std::string::npos) << r.err;
+}
+
+// After a best clear has played, the stage fought for real puts the player's units on the field and
+// shows its fight (the stand-in server has charged for it by then).
+TEST_F(GameRun, AStageFoughtAfterWatchingABestClearShowsThePlayersUnits) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 2;
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("watch-fight.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
 }
 
 }  // namespace gamerun

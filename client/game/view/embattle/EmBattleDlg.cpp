@@ -311,8 +311,16 @@ void EmBattleDlg::onEmbattleStatus(int status) {
     leaveField(true);
 }
 
-void EmBattleDlg::onVideoReply(engine::Event&) {
+void EmBattleDlg::onVideoReply(engine::Event& event) {
     if (isTweening) return;
+    // A reply without a recorded battle has nothing to show: the formation stays.
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    const auto video = base ? std::dynamic_pointer_cast<net::data::s::SVideoInfo>(*base) : nullptr;
+    if (!video || video->videoData.empty()) {
+        com::utils::ShowLoader::remove();
+        com::utils::RollTips::addLangue("NOTENCHANTING");
+        return;
+    }
     keepSeatsAndClearField();
     view_index->setVisible(false);
     leaveField(false);
