@@ -219,7 +219,11 @@ ScenarioDriver GameSession::driver() {
     o.focus = [] { return Main::current() ? Main::current()->focus() : nullptr; };
     o.server = [this](const std::string& action) {
         if (!demoServer_) throw engine::Error("no stand-in server runs (no --demo)");
-        demoServer_->game().act(action);
+        // "version REPLY": the web services' answer to the version check from now on.
+        if (action.rfind("version ", 0) == 0)
+            demoServer_->web().setVersionReply(action.substr(8));
+        else
+            demoServer_->game().act(action);
     };
     return ScenarioDriver(*app_, o);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/Game.h"
+#include "client/HookWiring.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mobileLib/Gesture.h"
@@ -86,20 +87,10 @@ void Main::attachPlatform(engine::Application& app) {
 void Main::wireServices() {
     attachPlatform(app_);
     game::net::message::GlobalMessage::install(&app_.ioLoop(), &app_.timers());
-    // The common dialogs take over the connection's message, notice-code and confirm hooks.
     game::dialog::CommonDialogs::install();
+    HookWiring::wire(app_);
     com::dialog::DialogMgr::registerDialog<game::utils::GmView>("GmView");
     if (app_.device().dpi() > 0) com::mobileLib::Gesture::screenDpi = app_.device().dpi();
-    if (!hooks.ping) hooks.ping = [] { game::net::message::ConnectMessage::ping(); };
-    if (!hooks.takeBuyDiamondSuccess)
-        hooks.takeBuyDiamondSuccess = [] {
-            return std::exchange(game::net::message::RoleInfomationMessage::buyDiamondSuccess, false);
-        };
-    if (!hooks.goodsAutoTest)
-        hooks.goodsAutoTest = [] {
-            game::net::message::GoodsMessage::isOpen = !game::net::message::GoodsMessage::isOpen;
-            game::net::message::GoodsMessage::autoTest();
-        };
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
     if (!focus_) {
         // Keys come through the stage's key events; text through the app's text-input events.

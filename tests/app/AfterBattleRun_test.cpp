@@ -34,6 +34,34 @@ TEST_F(GameRun, ANoticeCodeShowsItsTextAndATaskFinishedInTheFightOpensItsDialogA
     EXPECT_GT(fs::file_size(dir / "oa/win-task.png"), 1000u);
 }
 
+// The strengthen task is finished in the town, so the next won battle does not offer the task dialog;
+// no other task is doable then (the sharing one is done), so nothing else could open it.
+TEST_F(GameRun, ATaskFinishedInTheTownOpensNoTaskDialogAfterTheNextWonBattle) {
+    const Outcome gm = game("--desktop --allow-gm " + script("smithy-gm.txt"), "s", "o0");
+    ASSERT_EQ(gm.status, 0) << gm.err;
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 4;
+        p["tasksDone"] = {1, 2, 3, 6};
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("town-task.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    EXPECT_NE(r.err.find("task done 4"), std::string::npos) << r.err;
+}
+
+// A hard-mode dungeon stage (id above 20000) still belongs to the dungeons: the result names them and
+// leads back to the dungeon map.
+TEST_F(GameRun, AHardModeDungeonBattleReturnsToTheDungeonMap) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 7;
+        p["stars"] = {{1001, 7}};
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("dungeon-hard.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+}
+
 // "Veteran" (50 battles fought) is reached by the stage fight: it waits for the fight's end, shows
 // over the win dialog, and is claimed from the achievements without a re-login.
 TEST_F(GameRun, AnAchievementReachedInAFightPopsUpOverTheWinDialogAndIsClaimed) {

@@ -40,6 +40,14 @@ inline void editPlayer(const fs::path& world, const std::function<void(nlohmann:
     std::ofstream(world) << doc.dump();
 }
 
+// Marks every function of the demo's unlock table as seen, so that no unlock popup stands in the way.
+inline void allFunctionsSeen(nlohmann::json& player) {
+    const auto rows =
+        nlohmann::json::parse(readFile(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json"));
+    player["duz"] = nlohmann::json::array();
+    for (const auto& f : rows) player["duz"].push_back({f.at("id"), 2});
+}
+
 struct Outcome {
     int status = -1;
     std::string out, err;

@@ -299,6 +299,18 @@ TEST_F(GameRun, TenSweepsShowTheLastRunAndTheEarlierOnesADragAway) {
     ASSERT_EQ(r.status, 0) << r.err << r.out;
 }
 
+// The chat button hides with the HUD while a screen covers the town, and the unfinished daily
+// achievement is badged on the task button when the town shows again.
+TEST_F(GameRun, TheTownBadgesTheDailyAchievementWhenItShowsAgainAndHidesTheChatButtonUnderAScreen) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 7;
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("town-badges.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+}
+
 TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServer) {
     const Outcome gm = game("--desktop --allow-gm " + script("smithy-gm.txt"), "sm", "o1");
     ASSERT_EQ(gm.status, 0) << gm.err;

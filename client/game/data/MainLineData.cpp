@@ -104,7 +104,8 @@ std::int32_t MainLineData::getPageById(std::int32_t id, std::int32_t type) {
     for (const auto& c : fbList)
         for (const auto& p : c->chapterScope)
             if (p && p->pointID >= id) return c->chapterID - 101;
-    return 0;
+    // Past every dungeon stage: the last dungeon is the one reached.
+    return fbList.empty() ? 0 : fbList.back()->chapterID - 101;
 }
 
 std::shared_ptr<TollgateData> MainLineData::tollgateData() const {

@@ -22,16 +22,6 @@ void CommonDialogs::install() {
     DialogMgr::registerDialog<TipPanelDlg>("TipPanelDlg");
     DialogMgr::registerDialog<view::component::ZRFastBuyComponent>("ZRFastBuyComponent");
 
-    auto& socket = net::GameSocket::hooks;
-    if (!socket.isMessageDialogOpen) socket.isMessageDialogOpen = [] { return MsgDialog::connectionLost(); };
-    if (!socket.openMessageDialog)
-        socket.openMessageDialog = [](const std::string& text) { MsgDialog::showText(text); };
-    if (!socket.removeMessageDialog) socket.removeMessageDialog = [] { MsgDialog::remove(); };
-    auto& game = net::message::GameMessage::hooks;
-    if (!game.confirm)
-        game.confirm = [](const std::string& text, std::function<void()> ok, std::function<void()> close) {
-            ResignDlg::ask(text, std::move(ok), std::move(close));
-        };
     if (!sdk::AccountManager::confirm)
         sdk::AccountManager::confirm = [](const std::string& message, std::function<void()> onOk,
                                           const std::string& okLabel, std::function<void()> onCancel,
@@ -42,9 +32,6 @@ void CommonDialogs::install() {
             if (!cancelLabel.empty()) dialog->close_Scale9Button->setText(cancelLabel);
             return true;
         };
-    auto& connect = net::message::ConnectMessage::hooks;
-    if (!connect.showNoticeCode)
-        connect.showNoticeCode = [](int code) { MsgTipsDlg::instance()->tips(code); };
 }
 
 }  // namespace game::dialog

@@ -51,12 +51,7 @@ void queueIfPresent(engine::AssetManager& assets, const std::string& folder, con
 }  // namespace
 
 void BattleLoader::install() {
-    net::message::GameMessage::hooks.loadBattle = [](std::int32_t id, int pos) { load(id, pos); };
     auto isBattle = [] { return BattleScene::current() != nullptr; };
-    if (!net::message::ConnectMessage::hooks.isBattleScene)
-        net::message::ConnectMessage::hooks.isBattleScene = isBattle;
-    if (!net::message::TaskMessage::hooks.isBattleScene)
-        net::message::TaskMessage::hooks.isBattleScene = isBattle;
     if (!view::achievement::AchievementData::isBattleScene)
         view::achievement::AchievementData::isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
@@ -198,6 +193,7 @@ void BattleLoader::loadStage(const std::shared_ptr<game::data::TollgateData>& to
             BattleScene::Data data;
             data.tollgate = tollgate;
             data.pos = pos == 2 ? 2 : 0;
+            com::utils::ShowLoader::remove();
             // The map and its stage panel stay behind; the battle is fought on an empty screen.
             com::dialog::DialogMgr::instance()->closeAllDialog();
             com::scene::SceneMgr::instance()->changeScene<BattleScene>(data);

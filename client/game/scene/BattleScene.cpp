@@ -169,17 +169,14 @@ void BattleScene::start(const Data& d) {
         l->removeChildren(0, -1, true);
     data_ = d;
     begun_ = false;
+    // Each start is a battle of its own: the stage is fought for real after a video.
+    video_ = false;
     ui_.reset();
     words_.reset();
     if (driver_) driver_->dispose();
     driver_ = std::make_shared<game::fight::BattleDriver>(
         std::static_pointer_cast<BattleScene>(shared_from_this()));
     auto gm = GameMgr::instance();
-    // Where the battle came from follows the stage of this battle, never the one before it.
-    if (!d.tollgate)
-        gm->game_type = 2;
-    else
-        gm->game_type = d.tollgate->isFb() ? 1 : 0;
     gm->tollgateData = d.tollgate;
     std::string sceneName = "map_013";
     music_ = "battle_bgm";

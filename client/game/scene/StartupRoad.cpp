@@ -19,19 +19,6 @@
 namespace game::scene {
 
 void StartupRoad::install() {
-    using net::message::ConnectMessage;
-    using net::message::RoleInfomationMessage;
-    auto isLogin = [] { return com::scene::SceneMgr::instance()->isScene<LoginScene>(); };
-    if (!ConnectMessage::hooks.isLoginScene) ConnectMessage::hooks.isLoginScene = isLogin;
-    if (!Main::hooks.isLoginScene) Main::hooks.isLoginScene = isLogin;
-    if (!ConnectMessage::hooks.gotoGameLoading)
-        ConnectMessage::hooks.gotoGameLoading = [] {
-            com::scene::SceneMgr::instance()->changeScene<GameLoadingScene>();
-        };
-    if (!RoleInfomationMessage::hooks.gotoCity)
-        RoleInfomationMessage::hooks.gotoCity = [] {
-            com::scene::SceneMgr::instance()->changeScene<view::city::CityFace>();
-        };
     view::city::CityFace::install();
     BattleLoader::install();
     view::arena::ArenaScreens::install();

@@ -131,6 +131,8 @@ TEST(StageTables, ChaptersPagesAndRanges) {
     EXPECT_EQ(MainLineData::getPageById(5), 0);
     EXPECT_EQ(MainLineData::getPageById(14), 1);
     EXPECT_EQ(MainLineData::getPageById(400), 0);  // no chapter ends with "327"
+    EXPECT_EQ(MainLineData::getPageById(7, 1), 1);
+    EXPECT_EQ(MainLineData::getPageById(8, 1), 1);  // past every dungeon stage: the last dungeon
     struct R {
         int id;
         bool fb, nightmare;

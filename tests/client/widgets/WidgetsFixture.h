@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "client/HookWiring.h"
+#include "client/Main.h"
 #include "client/com/dragDrop/DragDropManager.h"
 #include "client/game/common/Config.h"
 #include "client/game/dialog/CommonDialogs.h"
@@ -10,6 +12,9 @@
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GameMessage.h"
+#include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/sdk/HttpServerList.h"
 #include "client/support/ClientStage.h"
 #include "engine/display/Stage.h"
 
@@ -47,6 +52,7 @@ protected:
         game::manager::AssetMgr::instance()->setPlaceholders(true);
         resetHooks();
         game::dialog::CommonDialogs::install();
+        HookWiring::wire(app());
     }
     void TearDown() override {
         com::dialog::DialogMgr::instance()->closeAllDialog();
@@ -55,10 +61,14 @@ protected:
         resetHooks();
     }
     static void resetHooks() {
+        Main::hooks = {};
         game::net::GameSocket::hooks = {};
         game::net::message::ConnectMessage::hooks = {};
         game::net::message::GameMessage::hooks = {};
+        game::net::message::RoleInfomationMessage::hooks = {};
         game::dialog::MsgDialog::hooks = {};
+        game::scene::BattleScene::hooks = {};
+        sdk::HttpServerList::hooks = {};
     }
     // The stage centre of a display object.
     static engine::Point centreOf(const engine::DisplayObject& o) {

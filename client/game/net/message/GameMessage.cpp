@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/data/Goods.h"
@@ -24,6 +25,7 @@
 #include "client/game/net/data/s/SVideoRank.h"
 #include "client/game/net/message/GoodsMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/view/city/CityFace.h"
 
 using game::managers::GameMgr;
 
@@ -68,7 +70,7 @@ void GameMessage::gotoTollgateData(std::int32_t id, std::optional<SceneClass> sc
                 text.replace(p, 1, std::to_string(item->pile) + "x" + item->name);
             auto ok = [id, pos] { loaderGame(id, pos); };
             auto close = [] {
-                if (hooks.isCityScene && hooks.isCityScene()) return;
+                if (com::scene::SceneMgr::instance()->isScene<view::city::CityFace>()) return;
                 const auto type = GameMgr::instance()->game_type;
                 if (type == GameMgr::MAIN_LINE)
                     backToMap(false);

@@ -52,7 +52,6 @@ public:
         std::function<void(std::int32_t id, int pos)> loadBattle;
         // The confirm dialog: text, OK, close.
         std::function<void(const std::string&, std::function<void()>, std::function<void()>)> confirm;
-        std::function<bool()> isCityScene;
         std::function<void()> gotoCity;
     };
     inline static Hooks hooks;

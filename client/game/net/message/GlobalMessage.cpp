@@ -42,16 +42,6 @@ void GlobalMessage::install(engine::IoLoop* loop, engine::RealTimerSource* timer
     com::view::ViewRuntime::sendData = [](const std::shared_ptr<com::net::IData>& m) {
         GameSocket::instance()->sendData(m);
     };
-    Main::hooks.ping = [] { ConnectMessage::ping(); };
-    Main::hooks.takeBuyDiamondSuccess = [] {
-        return std::exchange(RoleInfomationMessage::buyDiamondSuccess, false);
-    };
-    Main::hooks.goodsAutoTest = [] {
-        GoodsMessage::isOpen = !GoodsMessage::isOpen;
-        GoodsMessage::autoTest();
-    };
-    if (!Main::hooks.showMessage)
-        Main::hooks.showMessage = [](const std::string& text) { ReconnectDlg::show(text); };
 }
 
 void GlobalMessage::clear() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/game/net/data/c/CGetTask.h"
 #include "client/game/net/data/c/CInitTask.h"
 #include "client/game/net/data/c/CPlatformShare.h"
@@ -13,6 +14,8 @@
 #include "client/game/net/data/s/SSendTask.h"
 #include "client/game/net/data/s/SUpdateTask.h"
 #include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/view/city/CityFace.h"
 #include "engine/core/Log.h"
 
 namespace game::net::message {
@@ -55,7 +58,7 @@ void TaskMessage::openTaskDialog() {
 }
 
 void TaskMessage::chenkOpenTipDialog() {
-    if (!hooks.isBattleScene || !hooks.isBattleScene()) return;
+    if (!com::scene::SceneMgr::instance()->isScene<scene::BattleScene>()) return;
     if (markDoable()) openTaskDialog();
 }
 
@@ -71,7 +74,7 @@ void TaskMessage::chenkOverTipDialog() {
 }
 
 void TaskMessage::overTaskTips() {
-    _isOverTips = !(hooks.isCityScene && hooks.isCityScene());
+    _isOverTips = !com::scene::SceneMgr::instance()->isScene<view::city::CityFace>();
 }
 
 void TaskMessage::addListenerHandler() {

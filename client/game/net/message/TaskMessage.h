@@ -25,12 +25,6 @@ public:
     inline static const com::singleton::AccountState _isOverTips_account{"TaskMessage._isOverTips",
                                                                          _isOverTips};
 
-    struct Hooks {
-        std::function<bool()> isCityScene;
-        std::function<bool()> isBattleScene;
-    };
-    inline static Hooks hooks;
-
     static void requestTask();
     static void getTask(std::int32_t id);
     static void getSpecialTask(std::int32_t id);

@@ -152,12 +152,14 @@ void MapBase::bounce(float by) {
 }
 
 void MapBase::onTouch(engine::TouchEvent& event) {
-    if (!bg->touchable()) return;
     const engine::Touch* touch = event.getTouch(this);
     if (!touch) return;
+    // Swiping may start only while it is allowed; a press ends whenever its touch ends (a tap on a point
+    // opens the stage panel, which forbids swiping, before its touch ends).
+    const bool allowed = bg->touchable();
     const double now =
         com::view::ViewRuntime::hasJuggler() ? com::view::ViewRuntime::juggler().elapsedTime() * 1000 : 0;
-    if (touch->phase() == engine::TouchPhase::Began && !pressed_) {
+    if (touch->phase() == engine::TouchPhase::Began && allowed && !pressed_) {
         pressed_ = true;
         pressY_ = touch->globalY();
         pressTime_ = now;
@@ -167,7 +169,7 @@ void MapBase::onTouch(engine::TouchEvent& event) {
         if (std::abs(dy) > static_cast<float>(swipeDistance()) && now - pressTime_ < SWIPE_TIME)
             changePage(dy > 0 ? "down" : "up");
     }
-    event.stopPropagation();
+    if (allowed) event.stopPropagation();
 }
 
 void MapBase::onArrow(engine::Event& event) {

@@ -19,7 +19,6 @@ void ArenaScreens::install() {
     DialogMgr::registerDialog<ArenaRoleDialog>("ArenaRoleDialog");
     DialogMgr::registerDialog<ConvertPropsDlg>("ConvertPropsDlg");
     managers::ZRPvpInfoManager::install();
-    scene::BattleScene::hooks.lowerArenaCount = [] { managers::ZRPvpInfoManager::instance()->lowerCount(); };
 }
 
 }  // namespace game::view::arena

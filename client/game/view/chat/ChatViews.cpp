@@ -32,13 +32,6 @@ void ChatViews::install() {
         net::message::MailMessage::isMailDialogShown = [] {
             return com::dialog::DialogMgr::instance()->isShow<email::EmailDlg>();
         };
-    // The server's notices and a connection lost during the guide log out.
-    if (!dialog::MsgDialog::hooks.logout)
-        dialog::MsgDialog::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
-    if (!net::message::ConnectMessage::hooks.logout)
-        net::message::ConnectMessage::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
-    if (!net::GameSocket::hooks.logout)
-        net::GameSocket::hooks.logout = [] { SystemSet::SystemSetDlg::logout(); };
     ZRMessageInfoManager::install();
     managers::ZRRankListInfoManager::install();
     // Both observe their commands from now on (the holder may have been made before the factories).

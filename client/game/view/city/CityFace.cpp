@@ -93,15 +93,6 @@ void CityFace::install() {
         managers::ZRSingleManager::factories.tollgate = [] {
             return managers::ZRDataInfoManager::create<managers::ZRTollgateInfoManager>();
         };
-    auto& role = net::message::RoleInfomationMessage::hooks;
-    if (!role.changeStatues)
-        role.changeStatues = [](const std::vector<std::pair<int, int>>& list) {
-            dispark::DisparkControl::instance()->changeStatues(list);
-        };
-    auto& game = net::message::GameMessage::hooks;
-    if (!game.isCityScene)
-        game.isCityScene = [] { return com::scene::SceneMgr::instance()->isScene<CityFace>(); };
-    if (!game.gotoCity) game.gotoCity = [] { com::scene::SceneMgr::instance()->changeScene<CityFace>(); };
 }
 
 double CityFace::nowMs() {

@@ -5,6 +5,7 @@
 #include "client/game/common/Constants.h"
 #include "client/game/common/Res.h"
 #include "client/game/common/ZRSession.h"
+#include "client/game/data/Attain.h"
 #include "client/game/data/VipData.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/ZRFunctionManager.h"
@@ -14,6 +15,8 @@
 #include "client/game/net/data/c/CGet_tired.h"
 #include "client/game/net/message/MailMessage.h"
 #include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/view/achievement/AchievementData.h"
+#include "client/game/view/chat/component/ZRChatMiniComponent.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/dispark/DisparkControl.h"
@@ -124,6 +127,16 @@ void CityIcon::show() {
     txt_vip->setText(std::to_string(gm->vip));
     cityAticveBar->btn_vipReward->setVisible(true);
     updateBadges();
+    setBadge("reward", cityMenubar->btn_reward, achievement::AchievementData::instance()->isReceive);
+    setBadge("daily", btn_strategy, dailyWaiting(), -1);
+}
+
+bool CityIcon::dailyWaiting() {
+    auto store = achievement::AchievementData::instance();
+    for (const auto& row : data::Attain::getListByType(9, GameMgr::instance()->tollgateID))
+        if (auto info = row ? store->getAttainInfoById(row->id) : nullptr; info && info->num < row->condition)
+            return true;
+    return false;
 }
 
 void CityIcon::setBadge(const std::string& key, const engine::Ptr<engine::Button>& on, bool shown, float x) {
@@ -249,6 +262,7 @@ void CityIcon::onFold() {
 }
 
 void CityIcon::visibleElements(bool visible) {
+    if (auto chat = chat::component::ZRChatMiniComponent::btn_maxButton.lock()) chat->setVisible(visible);
     for (const auto& o : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              bg1, bg2, ico_hero, btn_vip, txt_vip, btn_strategy, cityAticveBar, cityMenubar, btn_tcouh})
         o->setVisible(visible);

@@ -28,6 +28,8 @@ public:
     static int seatVipId(int vipLv);
     // Whether today's VIP gift waits for the player.
     static bool vipGiftWaiting();
+    // An unfinished daily achievement (type 9) offered at the player's progress.
+    static bool dailyWaiting();
 
     void init() override;
     void addListenerHandler() override;

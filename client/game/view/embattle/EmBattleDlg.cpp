@@ -142,7 +142,8 @@ void EmBattleDlg::initHeroSeat() {
         for (const auto& h : toPlace) h->seat = 0;
         toPlace = help;
     }
-    for (const auto& cell : list_grid) cell->updateView(nullptr, false);
+    // Emptying a cell removes the busy indicator when nothing is left to load.
+    for (const auto& cell : list_grid) cell->updateView(nullptr);
     for (std::size_t i = 0; i < toPlace.size(); ++i) {
         const auto& h = toPlace[i];
         const int index = data::Val::posS2C(h->seat);
@@ -310,8 +311,16 @@ void EmBattleDlg::onEmbattleStatus(int status) {
     leaveField(true);
 }
 
-void EmBattleDlg::onVideoReply(engine::Event&) {
+void EmBattleDlg::onVideoReply(engine::Event& event) {
     if (isTweening) return;
+    // A reply without a recorded battle has nothing to show: the formation stays.
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    const auto video = base ? std::dynamic_pointer_cast<net::data::s::SVideoInfo>(*base) : nullptr;
+    if (!video || video->videoData.empty()) {
+        com::utils::ShowLoader::remove();
+        com::utils::RollTips::addLangue("NOTENCHANTING");
+        return;
+    }
     keepSeatsAndClearField();
     view_index->setVisible(false);
     leaveField(false);

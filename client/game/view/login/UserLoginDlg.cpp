@@ -17,6 +17,7 @@
 #include "client/game/net/message/Message.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/game/view/login/SelectServerDlg.h"
+#include "client/game/view/login/UserRegisterDlg.h"
 #include "engine/display/Scale9Image.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/TextInput.h"
@@ -54,10 +55,13 @@ void UserLoginDlg::init() {
     userField->input = userInput;
     userField->passMatch = false;
     userField->defaultText = getLangue("inputUser0");
+    // Both fields take what the registration accepts.
+    userField->max = UserRegisterDlg::MAX_CHARS;
     userField->StartFactory("next", [this] { passwordField->setFocus(); });
     passwordField = std::make_unique<Input>();
     passwordField->input = psw1Input;
     passwordField->defaultText = getLangue("inputUser1");
+    passwordField->max = UserRegisterDlg::MAX_CHARS;
     passwordField->StartFactory("go", [this] { login(); });
     userInput->softKeyboardType = "contact";
     psw1Input->softKeyboardType = "number";

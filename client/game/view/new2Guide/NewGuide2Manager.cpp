@@ -150,8 +150,6 @@ void NewGuide2Manager::setLoading(bool loading) {
 }
 
 void NewGuide2Manager::install() {
-    net::message::ConnectMessage::hooks.updateServerStep = &updateServerStep;
-    net::GameSocket::hooks.isGuideRunning = &isRunning;
     com::view::ViewRuntime::guideGotoNext = &gotoNext;
     com::view::ViewRuntime::guideSendNextServerStep = &sendNextSeverStep;
     com::view::ViewRuntime::guideRunning = &isRunning;
