@@ -33,6 +33,8 @@ namespace devserver {
     X(bagprop) \
     X(bagmat) \
     X(tiredBuys) \
+    X(tiredBuyDay) \
+    X(tiredAt) \
     X(arenaname) \
     X(arenaRank) \
     X(arenaChances) \
