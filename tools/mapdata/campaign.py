@@ -15,6 +15,7 @@ Experience (100 + 20 a stage), gold and the equipment of boss stages grow along 
 usage: campaign.py TABLES_DIR          writes the tables
        campaign.py --check TABLES_DIR  exits 1 naming every table that differs from what it would write"""
 import json
+import math
 import os
 import sys
 
@@ -82,7 +83,23 @@ def groups(cells):
     return "".join("{%d,%d}" % c for c in cells)
 
 
-def build():
+def enemy_power(monsters, cells, strength):
+    """The power the formation shows for a stage: the power figure of each enemy as it fights, its hp,
+    attack and defence at `strength` percent of its monster row (the stand-in's battle units)."""
+    scale = min(max(strength, 1), 100000) / 100.0
+    total = 0
+    for kind, _cell in cells:
+        m = monsters[kind]
+        hp, attack, defend = (int(m[k] * scale) for k in ("hp", "attack", "defend"))
+        rest = (float(m["crit"]) + m["dodge"] + m["critPercentage"] + m["hit"] + m["anitCrit"] + defend +
+                m["puncture"] + 2.0 * m["toughness"] + 10000.0)
+        total += max(0, math.ceil(rest / 10000.0 * (float(hp) / 7.0 + attack)))
+    return total
+
+
+def build(tables):
+    with open(os.path.join(tables, "monster.json")) as f:
+        monsters = {m["type"]: m for m in json.load(f)}
     mainline, tollgate, produce, fb_monsters, fb_drop, prizes = [], [], [], [], [], []
     main = sorted((c for c in CHAPTERS if c["id"] < 100), key=lambda c: c["id"])
     dungeons = sorted((c for c in CHAPTERS if c["id"] > 100), key=lambda c: c["id"])
@@ -113,7 +130,7 @@ def build():
             drops += [STONES[3 + s // 5 % 2]] if s % 5 == 0 else []
             produce += [{"id": s, "tid": t} for t in drops]
             row = {"id": s, "name": site, "tired": 6 if boss else 4, "gold": 100 + 20 * s, "exp": 100 + 20 * s,
-                   "power": 300 * s, "type": 1, "monsters": groups(cells), "consume": None,
+                   "power": enemy_power(monsters, cells, strength(s, boss)), "type": 1, "monsters": groups(cells), "consume": None,
                    "help_hero": "{%d,2}" % MONSTERS if s == 1 else None, "produce": "{1,2,%d}" % s,
                    "nightmare": 20000 + s if boss else 0, "strength": strength(s, boss)}
             tollgate.append(row)
@@ -124,7 +141,8 @@ def build():
                                  "boss_type": 3, "boss_id": cells[0][0], "boss_level": 2, "boss_seat": seat})
                 produce += [{"id": twin, "tid": gear}, {"id": twin, "tid": ORBS[(s + 4) % len(ORBS)]}]
                 tollgate.append({"id": twin, "name": "Nightmare: " + site, "tired": 10, "gold": 3 * row["gold"],
-                                 "exp": 2 * row["exp"], "power": 3 * row["power"] // 2, "type": 1,
+                                 "exp": 2 * row["exp"],
+                                 "power": enemy_power(monsters, cells, 3 * row["strength"] // 2), "type": 1,
                                  "monsters": groups(cells), "consume": "{12,1}", "help_hero": None,
                                  "produce": "{1,2,%d}" % twin, "nightmare": 0, "strength": 3 * row["strength"] // 2})
         prizes.append({"id": c, "id1": c, "id2": pts[-1][0],
@@ -152,7 +170,7 @@ def build():
             for twin, hard in ((s, 1), (20000 + s, 2)):
                 tollgate.append({"id": twin, "name": ("Hard " if hard == 2 else "") + site, "tired": 4 + 4 * hard,
                                  "gold": 300 * hard + 10 * opens, "exp": 150 + 5 * opens,
-                                 "power": 300 * opens * hard, "type": 1, "monsters": groups(cells),
+                                 "power": enemy_power(monsters, cells, base * hard), "type": 1, "monsters": groups(cells),
                                  "consume": None, "help_hero": None, "produce": "{1,2,%d}" % s,
                                  "nightmare": 20000 + s if hard == 1 else 0, "strength": base * hard})
             fb_monsters += [{"id": len(fb_monsters) + 1, "id1": c, "id2": s, "tid": t} for t in (grunt, chief)]
@@ -169,7 +187,7 @@ if __name__ == "__main__":
     check = sys.argv[1] == "--check"
     out = sys.argv[-1]
     stale = []
-    for name, rows in build().items():
+    for name, rows in build(out).items():
         path = os.path.join(out, name + ".json")
         want = text(rows)
         if check:
