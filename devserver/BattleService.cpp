@@ -22,6 +22,7 @@
 #include "devserver/Rivals.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/SocialService.h"
 #include "devserver/TaskProgress.h"
 
 namespace devserver {
@@ -74,7 +75,7 @@ void addStat(BattleUnit& u, int magicIndex, int value) {
 void keepClear(const Tables& t, Player& p, int stageId, const std::vector<BattleUnit>& units,
                std::uint32_t seed) {
     StageClear clear;
-    clear.name = p.arenaname.empty() ? p.account : p.arenaname;
+    clear.name = SocialService::displayName(p);
     clear.picture = p.picture;
     clear.seed = seed;
     clear.units = units;

@@ -259,7 +259,12 @@ void rankList(Exchange& ex, c::CRankList& req) {
 }  // namespace
 
 std::string SocialService::displayName(const Player& p) {
-    return p.arenaname.empty() ? p.account : p.arenaname;
+    if (!p.arenaname.empty()) return p.arenaname;
+    static const char* const given[] = {"Ash",  "Bram", "Cora", "Dax",  "Elin", "Finn", "Gwen", "Hale",
+                                        "Iris", "Jory", "Kai",  "Lark", "Mira", "Nell", "Oren", "Pia",
+                                        "Quin", "Rhys", "Sela", "Tove", "Una",  "Wyn",  "Yara", "Zed"};
+    const auto n = static_cast<unsigned>(p.uid) * 7u % (sizeof given / sizeof given[0]);
+    return given[n] + std::to_string(p.uid);
 }
 
 void SocialService::sendMail(Exchange& ex, Player& p, const std::string& text, int kind, int num) {

@@ -42,6 +42,7 @@
 #include "devserver/BattleService.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/SocialService.h"
 
 namespace devserver::test {
 namespace {
@@ -438,8 +439,8 @@ TEST_F(Gems, MountedGemsAddTheirValuesToTheWearerInTheBattleRecord) {
     ASSERT_TRUE(bare);
     ASSERT_EQ(bare->power, expected.power());
     expected = BattleService::unit(server->tables(), p, wearer);  // the levels the win gave
-    ASSERT_EQ(embed(gem), 0);  // ruby, attack: 39 at level 3
-    OwnedItem jade;            // jade, hp: ceil(12 x 1 x 1.1) = 14 at level 1
+    ASSERT_EQ(embed(gem), 0);                                     // ruby, attack: 39 at level 3
+    OwnedItem jade;  // jade, hp: ceil(12 x 1 x 1.1) = 14 at level 1
     jade.id = p->nextItemId++;
     jade.type = 2002;
     jade.level = 1;
@@ -481,7 +482,7 @@ TEST_F(ServerFixture, TheWealthRankingRanksByDiamonds) {
     auto list = rich->waitMessage<s::SRankList>();
     ASSERT_TRUE(list);
     ASSERT_GE(list->ranks.size(), 2u);
-    EXPECT_EQ(list->ranks[0]->name, "gemhoard");
+    EXPECT_EQ(list->ranks[0]->name, SocialService::displayName(*server->world().find("gemhoard")));
     EXPECT_EQ(list->ranks[0]->attr, 5000);
     EXPECT_EQ(list->num, 1) << "the own figure is the own diamonds";
 }
