@@ -2,7 +2,8 @@
 """Writes the campaign's stage tables from the chapter data that draws the chapter maps (chapters.py): the
 chapter and stage rows of "mainline", the fights of "tollgate" (with the nightmare twin of every boss and
 the hard twin of every dungeon stage), the chapter gifts of "tollgate_prize", the rewards of "produce" and
-the dungeon rows of "fb_monsters" and "fbDrop". Each stage row has the kind its map point draws: a plain
+the dungeon rows of "fb_monsters" and "fbDrop", and the `drop_location` of the item and equipment rows
+that the stages drop. Each stage row has the kind its map point draws: a plain
 point, a boss portrait (the last boss carries the gold frame), a dungeon button.
 
 The difficulty curve: every enemy of stage s fights at `strength` percent of its monster row, 40 at stage 1
@@ -97,8 +98,8 @@ def enemy_power(monsters, cells, strength):
     return total
 
 
-def build(tables):
-    with open(os.path.join(tables, "monster.json")) as f:
+def build(tables_dir):
+    with open(os.path.join(tables_dir, "monster.json")) as f:
         monsters = {m["type"]: m for m in json.load(f)}
     mainline, tollgate, produce, fb_monsters, fb_drop, prizes = [], [], [], [], [], []
     main = sorted((c for c in CHAPTERS if c["id"] < 100), key=lambda c: c["id"])
@@ -175,8 +176,34 @@ def build(tables):
                                  "nightmare": 20000 + s if hard == 1 else 0, "strength": base * hard})
             fb_monsters += [{"id": len(fb_monsters) + 1, "id1": c, "id2": s, "tid": t} for t in (grunt, chief)]
             fb_drop.append({"id": s, "hard": 1, "drop1": stone, "drop2": orb})
-    return {"mainline": mainline, "tollgate": tollgate, "produce": produce, "tollgate_prize": prizes,
-            "fb_monsters": fb_monsters, "fbDrop": fb_drop}
+    tables = {"mainline": mainline, "tollgate": tollgate, "produce": produce, "tollgate_prize": prizes,
+              "fb_monsters": fb_monsters, "fbDrop": fb_drop}
+    tables.update(drop_locations(tables_dir, produce))
+    return tables
+
+
+def drop_locations(tables_dir, produce):
+    """The item and equipment rows with the `drop_location` the item guides list: the first three main-line
+    stages that drop the item, then "-1" when the arena's honour exchange sells it; an item that no stage
+    drops keeps only the exchange."""
+    first = {}
+    for r in sorted(produce, key=lambda r: r["id"]):
+        if r["id"] < 1000 and len(first.setdefault(r["tid"], [])) < 3 and r["id"] not in first[r["tid"]]:
+            first[r["tid"]].append(r["id"])
+    with open(os.path.join(tables_dir, "new_convert.json")) as f:
+        exchange = {r["id"] for r in json.load(f)}
+    out = {}
+    for name in ("item", "equip"):
+        with open(os.path.join(tables_dir, name + ".json")) as f:
+            rows = json.load(f)
+        for row in rows:
+            places = [str(s) for s in first.get(row["type"], [])] + (["-1"] if row["type"] in exchange else [])
+            if places:
+                row["drop_location"] = ",".join(places)
+            else:
+                row.pop("drop_location", None)
+        out[name] = rows
+    return out
 
 
 def text(rows):
