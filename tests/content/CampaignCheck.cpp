@@ -210,6 +210,8 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
         if (hi->id - lo->id + 1 != static_cast<int>(points.size()))
             say(chapter, lo->id, "mainline", "the map's points leave gaps in " + range);
         if (chapter < 100) {
+            if (hi->kind != LayoutPoint::LastBoss)
+                say(chapter, hi->id, "mainline", "the chapter's last stage is not drawn as its last boss");
             if (lastMain && lo->id != lastMain + 1)
                 say(chapter, lo->id, "mainline",
                     "the chapter does not follow on from stage " + std::to_string(lastMain));

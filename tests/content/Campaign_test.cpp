@@ -151,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"last boss drawn as an ordinary boss",
                [](Small& s) { s.row("mainline", 5)["boss_level"] = 1; },
                "chapter 2, point 5, table mainline: the map draws a last boss, the row is boss portrait"},
+        Broken{"chapter ends on an ordinary boss",
+               [](Small& s) {
+                   s.layouts[2].back().kind = LayoutPoint::Boss;
+                   s.row("mainline", 5)["boss_level"] = 1;
+               },
+               "chapter 2, point 5, table mainline: the chapter's last stage is not drawn as its last boss"},
         Broken{"dungeon row as a boss", [](Small& s) { s.row("mainline", 1001)["boss_type"] = 2; },
                "chapter 101, point 1001, table mainline: the map draws a dungeon button"},
         Broken{"layout point without row", [](Small& s) { s.drop("mainline", 2); },
