@@ -165,10 +165,15 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
     }
     for (const auto& row : tables.rows("tollgate")) gates[Tables::num(row, "id")] = &row;
 
-    // Every layout point has its stage row, of the kind the point draws, and its fight.
+    // Every layout point has its stage row, of the kind the point draws, and its fight. The map repaints a
+    // boss frame by the row, so a main chapter's last boss shows the last boss's frame also where its layout
+    // builds the ordinary one.
     std::map<int, std::pair<int, LayoutPoint::Kind>> drawn;  // point -> chapter, kind
     for (const auto& [chapter, points] : layouts)
-        for (const auto& p : points) {
+        for (LayoutPoint p : points) {
+            const bool end = chapter < 100 && std::none_of(points.begin(), points.end(),
+                                                           [&](const LayoutPoint& o) { return o.id > p.id; });
+            if (end && p.kind == LayoutPoint::Boss) p.kind = LayoutPoint::LastBoss;
             drawn[p.id] = {chapter, p.kind};
             auto row = stageRows.find(p.id);
             if (row == stageRows.end()) {
@@ -210,7 +215,8 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
         if (hi->id - lo->id + 1 != static_cast<int>(points.size()))
             say(chapter, lo->id, "mainline", "the map's points leave gaps in " + range);
         if (chapter < 100) {
-            if (hi->kind != LayoutPoint::LastBoss)
+            auto last = stageRows.find(hi->id);
+            if (last != stageRows.end() && kindOfRow(*last->second) != LayoutPoint::LastBoss)
                 say(chapter, hi->id, "mainline", "the chapter's last stage is not drawn as its last boss");
             if (lastMain && lo->id != lastMain + 1)
                 say(chapter, lo->id, "mainline",

@@ -49,11 +49,13 @@ ORBS = list(range(2001, 2011))
 
 
 def points_of(ch):
-    """(id, kind, "x,y") in id order: kind is plain, boss, last or dungeon."""
+    """(id, kind, "x,y") in id order: kind is plain, boss, last or dungeon. A main chapter's last stage is
+    its last boss, also where its layout builds the ordinary frame (the map repaints the frame by the row)."""
     out = []
+    end = max(p[1] for p in ch["points"])
     for p in ch["points"]:
         kind = p[0]
-        if kind == "boss" and len(p) > 4 and p[4] == LAST:
+        if kind == "boss" and ((len(p) > 4 and p[4] == LAST) or (ch["id"] < 100 and p[1] == end)):
             kind = "last"
         out.append((p[1], kind, "%d,%d" % (p[2], p[3])))
     return sorted(out)
