@@ -72,6 +72,7 @@ namespace devserver {
     X(luckPool) \
     X(arenaLadder) \
     X(arenaBuys) \
+    X(arenaDay) \
     X(arenaDefence) \
     X(strengthenReady) \
     X(recharged) \

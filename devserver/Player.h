@@ -71,7 +71,8 @@ struct Player {
     int soulCoinAt = 0;                                  // Unix seconds when the coin draws fill up again
     std::vector<std::array<int, 3>> arenaReports;        // latest arena fights: rival, won, rival power
     std::vector<int> arenaLadder;                        // robot ids by arena place, 0 = this player
-    int arenaBuys = 0;                                   // arena fights bought
+    int arenaBuys = 0;                                   // arena fights bought on the day `arenaDay`
+    int arenaDay = -1;                                   // day number of the arena counts
     int arenaWins = 0;                                   // arena fights won
     std::map<int, int> arenaDefence;                     // hero id -> cell 1..9 of the saved defence
     std::map<int, std::vector<StageClear>> stageClears;  // stage id -> the best clears, lowest power first

@@ -58,6 +58,7 @@ void Services::answer(Exchange& ex, const Handlers& handlers, int cmd, com::net:
     if (before) {
         Achievements::newDay(ex.tables, *before, &ex);
         if (cmd != game::net::data::c::CGet_tired::CMD) Stamina::update(ex, *before);
+        ArenaService::newDay(*before, today());
         watch.emplace(ex.tables, *before);
     }
     const Handlers::Handler* handler = handlers.find(cmd);
