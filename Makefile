@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 HEADLESS ?=
 ARGS ?=
 
-.PHONY: all deps build build-game run test test-plain bench fuzz fuzz-smoke format clean
+.PHONY: all deps build build-game run test test-plain bench walk fuzz fuzz-smoke format clean
 
 all: build
 
@@ -45,6 +45,12 @@ bench: deps
 	@for b in build-release/bin/bench_*; do echo "== $$b"; \
 	  $$b --benchmark_out=build-release/bench-$${b##*/bench_}.json --benchmark_out_format=json || exit 1; done
 	@python3 scripts/bench-summary build-release/bench-*.json
+
+# The long walk alone: a free player through chapters 1 to 5 on the stand-in server.
+walk: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target bench_walk
+	build-release/bin/bench_walk
 
 fuzz-smoke: deps
 	@bash scripts/fuzz-smoke

@@ -32,6 +32,7 @@
 #include "devserver/Records.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/Stamina.h"
 #include "devserver/World.h"
 #include "engine/codec/Md5.h"
 
@@ -134,11 +135,8 @@ void createRole(Exchange& ex, c::CGivehero& req) {
 
 void tired(Exchange& ex, c::CGet_tired&) {
     Player& p = Services::player(ex);
-    s::SGet_tired reply;
-    reply.tired = p.tired;
-    reply.num = p.tiredBuys;
-    reply.time = 0;
-    ex.send(reply);
+    Stamina::settle(ex.tables, p, Services::now());
+    Stamina::send(ex, p);
 }
 
 void buyTired(Exchange& ex, c::CBuy_tired&) {

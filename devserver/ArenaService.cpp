@@ -210,6 +210,15 @@ void buyChance(Exchange& ex, c::CColiseumChance&) {
 }
 }  // namespace
 
+void ArenaService::newDay(Player& p, int day) {
+    if (p.arenaDay == day) return;
+    if (p.arenaDay >= 0) {
+        p.arenaChances = std::max(p.arenaChances, DailyFights);
+        p.arenaBuys = 0;
+    }
+    p.arenaDay = day;
+}
+
 int ArenaService::rivalAt(Player& p, int place) {
     auto& l = ladder(p);
     if (place < 1 || place > static_cast<int>(l.size())) return 0;

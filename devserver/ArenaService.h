@@ -14,6 +14,10 @@ public:
     // After an arena battle against the robot at `place`: the fight is reported and a won fight against a
     // better-placed robot swaps the two places.
     static void settle(Exchange& ex, Player& p, int place, bool won);
+    // At the first look on a new day of the server's clock: the day's fights back to a new account's
+    // count (fights left over stay) and the purchases of fights back to 0.
+    static constexpr int DailyFights = 5;
+    static void newDay(Player& p, int day);
 };
 
 }  // namespace devserver

@@ -22,6 +22,7 @@
 #include "devserver/Rivals.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/SocialService.h"
 #include "devserver/TaskProgress.h"
 
 namespace devserver {
@@ -62,11 +63,19 @@ bool nightmareOpen(const Tables& t, Player& p, int id, const nlohmann::json& sta
     return entry.empty() || entry[0].size() < 2 || p.countOf(entry[0][0]) >= entry[0][1];
 }
 
+// Adds `value` to the stat a gem names (1 attack, 2 hp, 3 defend, 4 puncture, 5 hit, 6 dodge, 7 crit,
+// 8 critPercentage, 9 anitCrit, 10 toughness).
+void addStat(BattleUnit& u, int magicIndex, int value) {
+    int* stat[] = {&u.attack, &u.hp,   &u.defend,         &u.puncture, &u.hit,
+                   &u.dodge,  &u.crit, &u.critPercentage, &u.anitCrit, &u.toughness};
+    if (magicIndex >= 1 && magicIndex <= 10) *stat[magicIndex - 1] += value;
+}
+
 // Keeps a won fight among the stage's three best clears (the lowest line-up power first).
 void keepClear(const Tables& t, Player& p, int stageId, const std::vector<BattleUnit>& units,
                std::uint32_t seed) {
     StageClear clear;
-    clear.name = p.arenaname.empty() ? p.account : p.arenaname;
+    clear.name = SocialService::displayName(p);
     clear.picture = p.picture;
     clear.seed = seed;
     clear.units = units;
@@ -310,6 +319,9 @@ BattleUnit BattleService::unit(const Tables& t, const Player* owner, const Owned
     u.dodge = h.dodge;
     u.crit = h.crit;
     u.anitCrit = h.anitCrit;
+    u.puncture = h.puncture;
+    u.critPercentage = h.critPercentage;
+    u.toughness = h.toughness;
     if (owner) {
         for (int id : h.items) {
             const OwnedItem* item = id ? owner->item(id) : nullptr;
@@ -320,6 +332,13 @@ BattleUnit BattleService::unit(const Tables& t, const Player* owner, const Owned
             u.hit += item->hit;
             u.dodge += item->dodge;
             u.crit += item->crit;
+            u.puncture += item->puncture;
+            u.critPercentage += item->critPercentage;
+            u.anitCrit += item->anitCrit;
+            u.toughness += item->toughness;
+            for (std::size_t n = 0; n < item->gems.size() && n < item->gemValues.size(); ++n)
+                if (const nlohmann::json* gem = Rules::gem(t, item->gems[n]))
+                    addStat(u, Tables::num(*gem, "magicIndex"), item->gemValues[n]);
         }
     }
     if (const nlohmann::json* row = t.find("hero", "type", h.type))

@@ -13,7 +13,8 @@ namespace devserver {
 class BattleService {
 public:
     static void install(Handlers& h);
-    // A hero as a fighter: base stats grown by level, plus the stats of the items it wears.
+    // A hero as a fighter: base stats grown by level, plus the stats of the items it wears and of the
+    // gems mounted in them.
     static BattleUnit unit(const Tables& t, const Player* owner, const OwnedHero& h);
     // The player's line-up as fighters.
     static std::vector<BattleUnit> lineUp(const Tables& t, const Player& p);

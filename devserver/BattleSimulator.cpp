@@ -71,6 +71,9 @@ std::vector<BattleUnit> BattleSimulator::monsters(const Tables& tables, const st
         u.dodge = Tables::num(*row, "dodge");
         u.crit = Tables::num(*row, "crit");
         u.anitCrit = Tables::num(*row, "anitCrit");
+        u.puncture = Tables::num(*row, "puncture");
+        u.critPercentage = Tables::num(*row, "critPercentage");
+        u.toughness = Tables::num(*row, "toughness");
         for (const char* k : {"skill1", "skill2", "skill3"})
             if (int s = Tables::num(*row, k)) u.skills.push_back(s);
         out.push_back(u);

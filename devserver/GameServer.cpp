@@ -7,11 +7,13 @@
 #include "client/game/net/data/RequestCatalogue.h"
 #include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/net/data/s/SVipSend.h"
+#include "devserver/Achievements.h"
 #include "devserver/Connection.h"
 #include "devserver/Exchange.h"
 #include "devserver/Player.h"
 #include "devserver/Records.h"
 #include "devserver/Services.h"
+#include "devserver/Stamina.h"
 #include "devserver/Tables.h"
 #include "devserver/World.h"
 #include "engine/core/Error.h"
@@ -88,6 +90,7 @@ void GameServer::poll() {
     connections_.erase(std::remove_if(connections_.begin(), connections_.end(),
                                       [](const std::unique_ptr<Connection>& c) { return !c->open(); }),
                        connections_.end());
+    if (Services::now() != clockChecked_) followClock(false);
     if (dirty_ && std::chrono::steady_clock::now() - lastSave_ > std::chrono::seconds(2)) {
         try {
             saveWorld();
@@ -266,8 +269,22 @@ void GameServer::act(const std::string& action) {
         sendShortPayload(arg);
     } else if (name == "close") {
         closeAll();
+    } else if ((name == "day" || name == "minutes") && arg >= 0) {
+        Services::moveClock(arg * (name == "day" ? 86400 : 60));
+        followClock(true);
     } else {
         throw engine::Error("devserver action '" + action + "': unknown");
+    }
+}
+
+void GameServer::followClock(bool newDay) {
+    clockChecked_ = Services::now();
+    for (auto& c : connections_) {
+        Player* p = c->open() && c->uid ? world_.byId(c->uid) : nullptr;
+        if (!p) continue;
+        Exchange ex(*this, *c);
+        if (newDay) Achievements::newDay(tables_, *p, &ex);
+        dirty_ = Stamina::update(ex, *p) || newDay || dirty_;
     }
 }
 

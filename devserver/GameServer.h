@@ -68,7 +68,8 @@ public:
     void sendShortPayload(int cmd = 11000);
     void closeAll();
     // One injection by name, for the command line and the console: "code:N", "push:CMD",
-    // "unregistered[:CMD]", "short:CMD", "close"; spaces work as colons. Throws engine::Error.
+    // "unregistered[:CMD]", "short:CMD", "close", "day:N" and "minutes:N" (the server's clock moved
+    // on, as the GM commands move it); spaces work as colons. Throws engine::Error.
     void act(const std::string& action);
     // A second login of `uid`: every other connection of it gets system code 1002 and is logged out.
     void dropLogin(int uid, const Connection& keep);
@@ -81,6 +82,8 @@ public:
 
 private:
     void accept(std::shared_ptr<engine::TcpSocket> socket);
+    // Stamina that came back and a new day's counts, pushed to each logged-in player.
+    void followClock(bool newDay);
 
     engine::IoLoop& loop_;
     const DevSettings& settings_;
@@ -93,6 +96,7 @@ private:
     int nextConnection_ = 1;
     bool dirty_ = false;
     std::chrono::steady_clock::time_point lastSave_{};
+    int clockChecked_ = 0;  // server time of the last stamina check (seconds)
 };
 
 }  // namespace devserver

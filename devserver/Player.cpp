@@ -33,6 +33,8 @@ namespace devserver {
     X(bagprop) \
     X(bagmat) \
     X(tiredBuys) \
+    X(tiredBuyDay) \
+    X(tiredAt) \
     X(arenaname) \
     X(arenaRank) \
     X(arenaChances) \
@@ -70,6 +72,7 @@ namespace devserver {
     X(luckPool) \
     X(arenaLadder) \
     X(arenaBuys) \
+    X(arenaDay) \
     X(arenaDefence) \
     X(strengthenReady) \
     X(recharged) \

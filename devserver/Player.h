@@ -29,8 +29,10 @@ struct Player {
     int strengthenReady = 0;  // the strengthen cool-down ends at this time (seconds)
     int strengthenRolls = 0;  // strengthen attempts rolled so far (the roll sequence is fixed per account)
     int strengthenRate = -1;  // a success rate forced by the console (percent), or -1 for the tables' rate
-    int tiredBuys = 0;
-    int recharged = 0;  // diamonds bought with real money
+    int tiredBuys = 0;        // stamina purchases on the day `tiredBuyDay`
+    int tiredBuyDay = -1;     // day number of the purchase count
+    int tiredAt = 0;          // the next stamina point is counted from this time (seconds)
+    int recharged = 0;        // diamonds bought with real money
     std::string arenaname;
     int arenaRank = 0;
     int arenaChances = 5;
@@ -69,7 +71,8 @@ struct Player {
     int soulCoinAt = 0;                                  // Unix seconds when the coin draws fill up again
     std::vector<std::array<int, 3>> arenaReports;        // latest arena fights: rival, won, rival power
     std::vector<int> arenaLadder;                        // robot ids by arena place, 0 = this player
-    int arenaBuys = 0;                                   // arena fights bought
+    int arenaBuys = 0;                                   // arena fights bought on the day `arenaDay`
+    int arenaDay = -1;                                   // day number of the arena counts
     int arenaWins = 0;                                   // arena fights won
     std::map<int, int> arenaDefence;                     // hero id -> cell 1..9 of the saved defence
     std::map<int, std::vector<StageClear>> stageClears;  // stage id -> the best clears, lowest power first

@@ -6,6 +6,7 @@
 
 #include "client/com/net/FieldAccess.h"
 #include "client/game/net/data/AddCmd.h"
+#include "client/game/net/data/c/CGet_tired.h"
 #include "client/game/net/data/c/CRetrieveAllData.h"
 #include "devserver/AccountService.h"
 #include "devserver/Achievements.h"
@@ -23,6 +24,7 @@
 #include "devserver/RewardService.h"
 #include "devserver/SocialService.h"
 #include "devserver/SoulService.h"
+#include "devserver/Stamina.h"
 #include "devserver/StateWatch.h"
 #include "devserver/TavernService.h"
 
@@ -55,6 +57,8 @@ void Services::answer(Exchange& ex, const Handlers& handlers, int cmd, com::net:
     std::optional<StateWatch> watch;
     if (before) {
         Achievements::newDay(ex.tables, *before, &ex);
+        if (cmd != game::net::data::c::CGet_tired::CMD) Stamina::update(ex, *before);
+        ArenaService::newDay(*before, today());
         watch.emplace(ex.tables, *before);
     }
     const Handlers::Handler* handler = handlers.find(cmd);
@@ -78,7 +82,8 @@ void Services::answer(Exchange& ex, const Handlers& handlers, int cmd, com::net:
     if (!before || ex.player() != before) {
         if (Player* now = ex.player()) {  // a new session
             now->announcedAt = now->announcements = 0;
-            Achievements::newDay(ex.tables, *now, nullptr);  // the list the client asks for is today's
+            Achievements::newDay(ex.tables, *now, nullptr);     // the list the client asks for is today's
+            Stamina::settle(ex.tables, *now, Services::now());  // the login's values are current
         }
         return;
     }

@@ -28,6 +28,7 @@
 #include "devserver/Rewards.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/Stamina.h"
 #include "devserver/World.h"
 
 namespace devserver {
@@ -115,7 +116,7 @@ void deleteMail(Exchange& ex, c::CDeleteMail& req) {
 
 // "#gold 100", "#item 12 5", "#hero 30001 2", "#exp 500", "#power 60", "#tollgate 10", "#vip 3",
 // "#code 1002", "#push 26001", "#mail text", "#strengthen 100" (a forced success rate; -1 ends it),
-// "#day 1" (the server's clock a day on), ...
+// "#day 1" (the server's clock a day on), "#minutes 30" (and half an hour on), ...
 // ("coin", "tired" and "stage" name the same as "gold", "power" and "tollgate").
 void gm(Exchange& ex, Player& p, const std::string& line) {
     std::istringstream in(line.substr(1));
@@ -147,15 +148,17 @@ void gm(Exchange& ex, Player& p, const std::string& line) {
             Rules::addExp(ex.tables, h, std::max(0, a));
             Records::pushHero(ex, h);
         }
-    } else if (cmd == "tired")
+    } else if (cmd == "tired") {
         p.tired = std::max(0, a);
-    else if (cmd == "vip")
+        p.tiredAt = Services::now();
+    } else if (cmd == "vip")
         p.vip = std::clamp(a, 0, 255);
     else if (cmd == "stage")
         p.tollgateid = std::max(1, a);
-    else if (cmd == "day") {
-        Services::moveClock(a * 86400);  // the server's clock, for every player
+    else if (cmd == "day" || cmd == "minutes") {
+        Services::moveClock(a * (cmd == "day" ? 86400 : 60));  // the server's clock, for every player
         Achievements::newDay(ex.tables, p, &ex);
+        Stamina::update(ex, p);
     } else if (cmd == "strengthen")
         p.strengthenRate = std::clamp(a, -1, 100);  // -1: back to the tables' rate
     else if (cmd == "code")
@@ -256,7 +259,12 @@ void rankList(Exchange& ex, c::CRankList& req) {
 }  // namespace
 
 std::string SocialService::displayName(const Player& p) {
-    return p.arenaname.empty() ? p.account : p.arenaname;
+    if (!p.arenaname.empty()) return p.arenaname;
+    static const char* const given[] = {"Ash",  "Bram", "Cora", "Dax",  "Elin", "Finn", "Gwen", "Hale",
+                                        "Iris", "Jory", "Kai",  "Lark", "Mira", "Nell", "Oren", "Pia",
+                                        "Quin", "Rhys", "Sela", "Tove", "Una",  "Wyn",  "Yara", "Zed"};
+    const auto n = static_cast<unsigned>(p.uid) * 7u % (sizeof given / sizeof given[0]);
+    return given[n] + std::to_string(p.uid);
 }
 
 void SocialService::sendMail(Exchange& ex, Player& p, const std::string& text, int kind, int num) {

@@ -15,6 +15,8 @@ public:
     static void install(Handlers& h);
     // Adds a mail and tells the player's connection; used by the GM command and the tests.
     static void sendMail(Exchange& ex, Player& p, const std::string& text, int kind, int num);
+    // The name other players see: the arena name once registered, else a player name made from the
+    // role's id (a given name and the id, "Cora12"); never the login account, which may be an e-mail.
     static std::string displayName(const Player& p);
 };
 

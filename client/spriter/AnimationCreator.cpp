@@ -67,6 +67,16 @@ engine::Ptr<SpriterClip> AnimationCreator::create(const std::string& name, const
     return clip;
 }
 
+engine::Ptr<SpriterClip> AnimationCreator::createPlaying(const std::string& name, const Assets& assets,
+                                                         const std::string& animation) {
+    auto clip = create(name, assets);
+    if (clip->animations()) clip->play(animation);
+    if (clip->animation() && clip->animation()->name == animation) return clip;
+    if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().remove(clip.get());
+    clip->dispose();
+    return nullptr;
+}
+
 engine::Ptr<SpriterClip> AnimationCreator::createSecneEffect(
     const std::string& effectId, int x, int y, const engine::Ptr<engine::DisplayObjectContainer>& container,
     const Assets& assets, std::function<void()> done) {

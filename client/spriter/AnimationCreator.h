@@ -32,6 +32,10 @@ public:
     // then BattleAssets; the manager that has it also gives the data. With autoRelease the clip disposes
     // itself at its first completion.
     engine::Ptr<SpriterClip> create(const std::string& name, const Assets& assets, bool autoRelease = false);
+    // The clip of `create`, already playing `animation`; none (and nothing left on the frame clock) when the
+    // clip cannot be made or has no such animation, so that the caller shows its own picture instead.
+    engine::Ptr<SpriterClip> createPlaying(const std::string& name, const Assets& assets,
+                                           const std::string& animation);
     // Plays the effect once at (x, y) on top of the container; the clip goes when it completes, after
     // `done` has run. Without a manager the look-up starts at AssetMgr.
     engine::Ptr<SpriterClip> createSecneEffect(const std::string& effectId, int x, int y,

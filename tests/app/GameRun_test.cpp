@@ -56,7 +56,8 @@ TEST_F(GameRun, AStageFightOfTheFirstChapterPlaysToTheWinDialogAndBackToTheMap) 
 TEST_F(GameRun, TheGuideLeadsANewAccountThroughTheFormationIntoTheFirstBattleAndBack) {
     const Outcome r = game(script("guide.txt"), "g", "og", true);
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* shot : {"guide-town.png", "formation.png", "guide-mask.png", "guide-win.png"})
+    for (const char* shot : {"guide-town.png", "guide-hall.png", "formation.png", "guide-mask.png",
+                             "guide-win.png", "guide-map.png"})
         EXPECT_GT(fs::file_size(dir / "og" / shot), 1000u) << shot;
     // The stand-in server kept the growth of the last report: the next login starts no guide.
     EXPECT_NE(readFile(dir / "g/demo-world.json").find("\"progress\": 10"), std::string::npos);
@@ -326,8 +327,9 @@ TEST_F(GameRun, TheSmithyStrengthensAndTheBagSellsTwoItemsAgainstTheStandInServe
     EXPECT_EQ(savedPile(dir / "sm/demo-world.json", 10003), 2);  // one gold stone went into the attempt
     for (const auto& item : after.at("items"))
         EXPECT_NE(item.at("type").get<int>(), 100012) << "sword not sold";
-    // 150 coins for the first step of the sword (factor 1.5), then its price and the necklace's back.
-    EXPECT_EQ(after.at("coin").get<int>(), coins - 150 + 200 + 160);
+    // 150 coins for the first step of the sword (factor 1.5), the 180 of the drop guide's stage 4, then the
+    // sword's price and the necklace's back.
+    EXPECT_EQ(after.at("coin").get<int>(), coins - 150 + 180 + 200 + 160);
 }
 
 TEST_F(GameRun, SignsInClaimsATaskAndBuysDiamondsWithTheTestStore) {

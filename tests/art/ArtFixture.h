@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/ScenarioDriver.h"
@@ -15,6 +17,7 @@
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "client/spriter/SpriterClip.h"
+#include "engine/core/Log.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 
@@ -38,10 +41,16 @@ protected:
         for (int i = 0; i < 24 * 60 && !session_->viewOpen(); ++i) driver_->frame();
         ASSERT_TRUE(session_->viewOpen()) << "the client did not start";
         game::manager::AssetMgr::instance()->setPlaceholders(false);
+        // Files the views and battles ask for and the demo assets lack.
+        previousSink_ = engine::log::setSink([](engine::log::Level level, std::string_view line) {
+            if (line.find("file not found") != std::string_view::npos) notFound_.emplace_back(line);
+            if (previousSink_) previousSink_(level, line);
+        });
         ASSERT_FALSE(game::manager::AssetMgr::instance()->getTextureAtlasNames().empty())
             << "no atlas under " << assets;
     }
     static void TearDownTestSuite() {
+        engine::log::setSink(previousSink_);
         driver_.reset();
         session_.reset();
         std::filesystem::remove_all(storage_);
@@ -95,6 +104,13 @@ protected:
         }
         return out;
     }
+    // The "file not found" lines logged since the last call, one a line.
+    static std::string takeNotFound() {
+        std::string out;
+        for (const auto& l : notFound_) out += "\n    " + l;
+        notFound_.clear();
+        return out;
+    }
     // The names that got a stand-in, comma-separated.
     static std::string standIns() {
         std::string out;
@@ -106,6 +122,8 @@ protected:
     inline static std::unique_ptr<app::GameSession> session_;
     inline static std::optional<app::ScenarioDriver> driver_;
     inline static std::filesystem::path storage_;
+    inline static engine::log::Sink previousSink_;
+    inline static std::vector<std::string> notFound_;
 };
 
 }  // namespace art_test

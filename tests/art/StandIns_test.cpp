@@ -13,7 +13,10 @@
 #include "client/com/view/Clickable.h"
 #include "client/game/base/SelectIcon.h"
 #include "client/game/common/Res.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/HeroData.h"
 #include "client/game/dialog/TipPanelDlg.h"
+#include "client/game/manager/BattleAssets.h"
 #include "client/game/view/component/BuyRender.h"
 #include "client/game/view/component/CommGoodsView.h"
 #include "client/game/view/login/SelectServerDlg.h"
@@ -21,6 +24,7 @@
 #include "client/game/view/login/UserRegisterDlg.h"
 #include "client/game/view/viewBase/MainMapFigthViewBase.h"
 #include "client/sdk/HttpServerList.h"
+#include "client/spriter/AnimationCreator.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 
@@ -36,7 +40,8 @@ using game::view::viewBase::LayoutKit;
 TEST_F(Art, EveryRegisteredViewDrawsWithRealTextures) {
     app::RegisteredViews views;
     ASSERT_FALSE(views.names().empty());
-    std::string missing, badSizes;
+    std::string missing, badSizes, files;
+    takeNotFound();
     for (const std::string& name : views.names()) {
         SCOPED_TRACE(name);
         DialogMgr::instance()->closeAllDialog();
@@ -59,12 +64,36 @@ TEST_F(Art, EveryRegisteredViewDrawsWithRealTextures) {
         if (const auto list = standIns(); !list.empty()) missing += "\n  " + name + ": " + list;
         if (auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(view))
             if (const auto list = resized(*c); !list.empty()) badSizes += "\n  " + name + ": " + list;
+        if (const auto lines = takeNotFound(); !lines.empty()) files += "\n  " + name + ":" + lines;
         screenshot(name);
         if (views.kind(name) == "component" && view->parent() == DialogMgr::instance()->layer().get())
             view->removeFromParent(true);
     }
     EXPECT_EQ(missing, "") << "textures missing from the demo art, by view";
     EXPECT_EQ(badSizes, "") << "pictures drawn far from their texture's size, by view";
+    EXPECT_EQ(files, "") << "files the views asked for and the demo assets lack, by view";
+}
+
+// A battle loads each armed hero's weapon picture ("weapon/" and the avatar of the worn weapon) with its
+// role; every weapon of the demo equipment table has one, and the unit's weapon piece can show it.
+TEST_F(Art, ArmedHeroesFindTheirWeaponPictures) {
+    auto battle = game::manager::BattleAssets::instance();
+    std::vector<std::string> avatars;
+    takeNotFound();
+    for (const auto& [type, goods] : game::data::Goods::goods) {
+        if (!goods || goods->seat != 1 || goods->avatar.empty()) continue;
+        game::data::HeroData hero;
+        hero.seat1 = type;
+        spriter::AnimationCreator::instance()->loadHeroRes(hero, *battle);
+        avatars.push_back(goods->avatar);
+    }
+    ASSERT_GE(avatars.size(), 4u) << "the demo equipment table has weapons";
+    bool done = false;
+    battle->loadQueue([&](double ratio) { done = ratio >= 1.0; });
+    for (int i = 0; i < 24 * 20 && !done; ++i) advance(1.0 / 24);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(takeNotFound(), "") << "weapon pictures missing from the demo assets";
+    for (const auto& avatar : avatars) EXPECT_TRUE(battle->getTexture(avatar)) << avatar;
 }
 
 // What the views hold but do not show at once: a server row, the failed-field mark and the counter

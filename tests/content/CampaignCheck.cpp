@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -81,6 +82,79 @@ bool isEnglish(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= 32 && c < 127; });
 }
 
+// A stage a player may fight more than once: the map replays bosses and dungeon stages, the stage panel
+// their nightmare and hard twins; a cleared plain main-line stage answers "already cleared".
+bool replayable(const std::map<int, const nlohmann::json*>& stageRows, int id) {
+    if (id >= 1000) return true;
+    auto row = stageRows.find(id);
+    return row != stageRows.end() && Tables::num(*row->second, "boss_type") == 2;
+}
+
+using Say = std::function<void(int, int, const std::string&, const std::string&)>;
+
+// Tasks that the world as it is lets a player finish, and drop rows that name stages dropping the item.
+void checkWorld(const Tables& tables, const std::map<int, const nlohmann::json*>& stageRows,
+                const std::map<int, const nlohmann::json*>& gates, const Say& say) {
+    auto chapterOf = [&](int id) {
+        auto row = stageRows.find(id);
+        return row == stageRows.end() ? 0 : Tables::num(*row->second, "chapterID");
+    };
+    for (const auto& row : tables.rows("task")) {
+        const auto conds = Tables::groups(Tables::text(row, "TaskCondition"));
+        if (conds.empty() || conds[0].size() < 2) continue;
+        const int what = conds[0][0], times = conds[0][1];
+        const std::string task = "task " + std::to_string(Tables::num(row, "TaskId"));
+        if (what > 0 && what < 40000) {
+            if (!gates.count(what))
+                say(0, what, "task", task + " asks for a stage with no fight");
+            else if (times > 1 && !replayable(stageRows, what))
+                say(chapterOf(what), what, "task",
+                    task + " asks for the stage " + std::to_string(times) +
+                        " times; the map does not replay it");
+        } else if (what >= 40000) {
+            // Every main-line fight from the task's stage on once, a replayable one as often as needed.
+            int met = 0;
+            for (const auto& [id, gate] : gates)
+                for (const auto& g : Tables::groups(Tables::text(*gate, "monsters")))
+                    if (!g.empty() && g[0] == what) {
+                        if (replayable(stageRows, id))
+                            met += times;
+                        else if (id >= Tables::num(row, "TaskTollgate"))
+                            ++met;
+                    }
+            if (met < times)
+                say(0, what, "task",
+                    task + " asks for " + std::to_string(times) + " of a monster the stages set " +
+                        std::to_string(met) + " times");
+        }
+    }
+    std::set<int> exchange;
+    for (const auto& row : tables.rows("new_convert")) exchange.insert(Tables::num(row, "id"));
+    for (const char* table : {"item", "equip"})
+        for (const auto& row : tables.rows(table)) {
+            const int type = Tables::num(row, "type");
+            std::stringstream places(Tables::text(row, "drop_location"));
+            for (std::string place; std::getline(places, place, ',');) {
+                const int id = std::atoi(place.c_str());
+                const std::string item = "type " + std::to_string(type) + "'s drop row names ";
+                if (id == -1) {
+                    if (!exchange.count(type))
+                        say(0, id, table, item + "the arena exchange, which does not sell it");
+                    continue;
+                }
+                if (id == 0) continue;  // the arena's fights
+                auto gate = gates.find(id);
+                bool drops = false;
+                if (gate != gates.end())
+                    for (const auto& g : Tables::groups(Tables::text(*gate->second, "produce")))
+                        for (const auto& p : tables.rows("produce"))
+                            drops = drops || (!g.empty() && Tables::num(p, "id") == g.back() &&
+                                              Tables::num(p, "tid") == type);
+                if (!drops) say(chapterOf(id), id, table, item + "a stage that does not drop it");
+            }
+        }
+}
+
 }  // namespace
 
 std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layouts) {
@@ -98,10 +172,15 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
     }
     for (const auto& row : tables.rows("tollgate")) gates[Tables::num(row, "id")] = &row;
 
-    // Every layout point has its stage row, of the kind the point draws, and its fight.
+    // Every layout point has its stage row, of the kind the point draws, and its fight. The map repaints a
+    // boss frame by the row, so a main chapter's last boss shows the last boss's frame also where its layout
+    // builds the ordinary one.
     std::map<int, std::pair<int, LayoutPoint::Kind>> drawn;  // point -> chapter, kind
     for (const auto& [chapter, points] : layouts)
-        for (const auto& p : points) {
+        for (LayoutPoint p : points) {
+            const bool end = chapter < 100 && std::none_of(points.begin(), points.end(),
+                                                           [&](const LayoutPoint& o) { return o.id > p.id; });
+            if (end && p.kind == LayoutPoint::Boss) p.kind = LayoutPoint::LastBoss;
             drawn[p.id] = {chapter, p.kind};
             auto row = stageRows.find(p.id);
             if (row == stageRows.end()) {
@@ -143,6 +222,9 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
         if (hi->id - lo->id + 1 != static_cast<int>(points.size()))
             say(chapter, lo->id, "mainline", "the map's points leave gaps in " + range);
         if (chapter < 100) {
+            auto last = stageRows.find(hi->id);
+            if (last != stageRows.end() && kindOfRow(*last->second) != LayoutPoint::LastBoss)
+                say(chapter, hi->id, "mainline", "the chapter's last stage is not drawn as its last boss");
             if (lastMain && lo->id != lastMain + 1)
                 say(chapter, lo->id, "mainline",
                     "the chapter does not follow on from stage " + std::to_string(lastMain));
@@ -195,6 +277,13 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
     reach("dispark", "point", "id");
     reach("hero_total", "id", "maxcount");
     reach("tollgate_prize", "id2", "id");
+    reach("mercenary", "pointID", "id");
+    reach("task", "TaskTollgate", "TaskId");
+    for (const auto& c : tables.rows("config")) {
+        const std::string id = Tables::text(c, "id");
+        if ((id == "arenaGuide" || id == "luckyGuide") && Tables::num(c, "val") > lastMain)
+            say(0, Tables::num(c, "val"), "config", id + " opens past the last stage");
+    }
     for (const auto& [id, row] : stageRows)
         if (id >= 1000 && id <= 2000 && Tables::num(*row, "pointID") > lastMain)
             say(Tables::num(*row, "chapterID"), id, "mainline",
@@ -220,6 +309,8 @@ std::vector<std::string> checkCampaign(const Tables& tables, const Layouts& layo
         if (!isEnglish(name) || !chapterNames.insert(name).second)
             say(chapter, 0, "mainline", "chapter name \"" + name + "\" not English or not its own");
     }
+    checkWorld(tables, stageRows, gates, say);
+
     // Fights name monsters of the monster table.
     for (const auto& [id, row] : gates)
         for (const auto& g : Tables::groups(Tables::text(*row, "monsters")))

@@ -23,7 +23,8 @@ Layouts readLayouts(const std::filesystem::path& dir);
 
 // Every disagreement between the campaign's tables and the chapter layouts, one line each, naming the
 // chapter, the point and the table: stage rows and map points of each other's kind or missing, chapter
-// ranges, nightmare twins, unlock thresholds and texts.
+// ranges, nightmare twins, unlock thresholds, texts, tasks a player cannot finish in the world as it is
+// and drop rows that name a stage not dropping the item.
 std::vector<std::string> checkCampaign(const devserver::Tables& tables, const Layouts& layouts);
 
 const char* kindName(LayoutPoint::Kind kind);

@@ -151,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"last boss drawn as an ordinary boss",
                [](Small& s) { s.row("mainline", 5)["boss_level"] = 1; },
                "chapter 2, point 5, table mainline: the map draws a last boss, the row is boss portrait"},
+        Broken{"chapter ends on an ordinary boss",
+               [](Small& s) {
+                   s.layouts[2].back().kind = LayoutPoint::Boss;
+                   s.row("mainline", 5)["boss_level"] = 1;
+               },
+               "chapter 2, point 5, table mainline: the chapter's last stage is not drawn as its last boss"},
         Broken{"dungeon row as a boss", [](Small& s) { s.row("mainline", 1001)["boss_type"] = 2; },
                "chapter 101, point 1001, table mainline: the map draws a dungeon button"},
         Broken{"layout point without row", [](Small& s) { s.drop("mainline", 2); },
@@ -183,6 +189,38 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"dungeon opening past the last stage",
                [](Small& s) { s.row("mainline", 1001)["pointID"] = 8; },
                "chapter 101, point 1001, table mainline: opens after stage 8, past the last stage"},
+        Broken{
+            "task asks to replay a plain stage",
+            [](Small& s) {
+                s.tables.set("task",
+                             json::parse(R"([{"TaskId": 7, "TaskTollgate": 1, "TaskCondition": "{2,2}"}])"));
+            },
+            "chapter 1, point 2, table task: task 7 asks for the stage 2 times; the map does not replay it"},
+        Broken{"task asks for more monsters than the stages set",
+               [](Small& s) {
+                   s.tables.set(
+                       "task",
+                       json::parse(R"([{"TaskId": 8, "TaskTollgate": 1, "TaskCondition": "{40002,1}"}])"));
+               },
+               "past every chapter, point 40002, table task: task 8 asks for 1 of a monster the stages set 0 "
+               "times"},
+        Broken{"task offered past the last stage",
+               [](Small& s) {
+                   s.tables.set(
+                       "task",
+                       json::parse(R"([{"TaskId": 9, "TaskTollgate": 6, "TaskCondition": "{3,1}"}])"));
+               },
+               "past every chapter, point 6, table task: TaskId 9 opens past the last stage 5"},
+        Broken{"drop row names a stage that does not drop the item",
+               [](Small& s) {
+                   s.row("tollgate", 2)["produce"] = "{1,2,2}";
+                   s.tables.set("produce", json::parse(R"([{"id": 2, "tid": 10001}])"));
+                   s.tables.set("item", json::parse(R"([{"type": 10001, "drop_location": "2,1"}])"));
+               },
+               "chapter 1, point 1, table item: type 10001's drop row names a stage that does not drop it"},
+        Broken{"mercenary opens past the last stage",
+               [](Small& s) { s.tables.set("mercenary", json::parse(R"([{"id": 2, "pointID": 7}])")); },
+               "past every chapter, point 7, table mercenary: id 2 opens past the last stage 5"},
         Broken{"two stages of one name", [](Small& s) { s.row("mainline", 2)["pointName"] = "Ford"; },
                "chapter 1, point 2, table mainline: stage name \"Ford\" not English or not its own"}),
     [](const ::testing::TestParamInfo<Broken>& info) {

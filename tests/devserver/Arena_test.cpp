@@ -16,6 +16,8 @@
 #include "client/game/net/data/s/SColiseumReport.h"
 #include "client/game/net/data/s/SColiseumRivalFightInfo.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
+#include "devserver/ArenaService.h"
+#include "devserver/Services.h"
 
 namespace devserver::test {
 namespace {
@@ -175,6 +177,33 @@ TEST_F(Arena, TheDefenceIsSavedApartFromTheBattleLineUp) {
     pos->id = hero + 99;  // not owned
     c->send(save);
     EXPECT_EQ(c->waitMessage<s::SColiseumPoses>()->code, 1);
+}
+
+// The arena's fights and their purchases are a day's: a new day of the server's clock gives a player
+// without fights the day's count again and starts the purchases at 0; fights left over stay.
+TEST_F(Arena, ANewServerDayGivesTheDaysFightsAndPurchasesAgain) {
+    Player* p = registered("daily@arena", "Dailyfighter");
+    struct Day {
+        int left, bought, wars, chance;
+    } days[] = {{0, 2, ArenaService::DailyFights, 0}, {8, 1, 8, 0}};
+    p->arenaChances = 0;
+    p->arenaBuys = 2;
+    auto today = ranking();
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->wars, 0) << "the same day: nothing comes back";
+    EXPECT_EQ(today->chance, 2);
+    int moved = 0;
+    for (const auto& d : days) {
+        p->arenaChances = d.left;
+        p->arenaBuys = d.bought;
+        Services::moveClock(86400);
+        moved += 86400;
+        auto next = ranking();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->wars, d.wars) << d.left << " left";
+        EXPECT_EQ(next->chance, d.chance) << d.left << " left";
+    }
+    Services::moveClock(-moved);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "client/game/data/Goods.h"
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "devserver/BattleSimulator.h"
@@ -76,6 +77,41 @@ TEST_F(ServerFixture, ANightmareStaysShutUntilItsBossIsWonWithThreeStars) {
         EXPECT_EQ(b->success == 0 && b->battleCommands.empty(), stars != 7) << stars;
     }
     EXPECT_EQ(p->countOf(12), 3);
+}
+
+// The enemy power the formation shows before a fight is the stage row's `power`: it must be the enemies
+// as they fight, by the client's power formula, and what the battle record gives their seats.
+TEST_F(ServerFixture, AStagesEnemyPowerIsItsEnemiesAsTheyFight) {
+    const Tables& t = server->tables();
+    int stages = 0;
+    for (const auto& row : t.rows("tollgate")) {
+        std::uint64_t shown = 0;
+        for (const auto& u : BattleSimulator::stageEnemies(t, row)) {
+            EXPECT_EQ(static_cast<std::uint32_t>(u.power()), game::data::Goods::powerOf(u))
+                << "stage " << Tables::num(row, "id");
+            shown += game::data::Goods::powerOf(u);
+        }
+        EXPECT_EQ(static_cast<std::uint64_t>(Tables::num(row, "power")), shown)
+            << "stage " << Tables::num(row, "id");
+        ++stages;
+    }
+    EXPECT_GT(stages, 300);
+
+    auto c = client();
+    c->newPlayer("weigher");
+    Player* p = server->world().find("weigher");
+    for (int id : {1, 3, 20003, 1001}) {
+        p->tollgateid = 400;
+        p->stars[3] = 7;
+        p->tired = 100;
+        Rules::give(t, *p, 12, 1);
+        auto b = fight(*c, id, id > 20000 ? 5 : id > 1000 ? 2 : 1);
+        ASSERT_TRUE(b) << id;
+        int enemies = 0;
+        for (const auto& h : b->battleHeroes)
+            if (h->pos > 20) enemies += h->power;
+        EXPECT_EQ(enemies, Tables::num(*t.find("tollgate", "id", id), "power")) << "stage " << id;
+    }
 }
 
 // Along the main line each chapter's enemies outweigh the last one's, boss stages their neighbours and

@@ -47,6 +47,7 @@
 #include "devserver/AccountService.h"
 #include "devserver/BattleSimulator.h"
 #include "devserver/Rules.h"
+#include "devserver/SocialService.h"
 
 namespace devserver::test {
 namespace {
@@ -426,7 +427,7 @@ TEST_F(ServerFixture, ChatReachesEveryPlayerAndGmCommandsNoOne) {
     for (auto* c : {a.get(), b.get()}) {
         auto chat = c->waitMessage<s::SChat>();
         ASSERT_TRUE(chat);
-        EXPECT_EQ(chat->name, "talker");
+        EXPECT_EQ(chat->name, SocialService::displayName(*server->world().find("talker")));
         EXPECT_EQ(chat->content, "hello all");
         EXPECT_EQ(chat->id, server->world().find("talker")->uid);
     }

@@ -39,8 +39,10 @@
 #include "client/game/net/data/s/SUpdateTask.h"
 #include "devserver/Achievements.h"
 #include "devserver/Announcements.h"
+#include "devserver/BattleService.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
+#include "devserver/SocialService.h"
 
 namespace devserver::test {
 namespace {
@@ -416,6 +418,43 @@ TEST_F(Gems, RefusalsLeavePurseGemAndItemAsTheyWere) {
     EXPECT_EQ(unembed(2002), 127) << "not mounted";
 }
 
+TEST_F(Gems, MountedGemsAddTheirValuesToTheWearerInTheBattleRecord) {
+    OwnedHero& wearer = p->heroes.front();
+    wearer.items[0] = armour;
+    p->item(armour)->equip = wearer.id;
+    auto fight = [&] {
+        p->tired = 100;
+        c::CBattle b;
+        b.type = 1;
+        b.currentCheckPoint = 1;
+        c->send(b);
+        auto record = c->waitMessage<s::SBattle>();
+        std::shared_ptr<vo::battleHeroesVo> seat;
+        for (const auto& h : record ? record->battleHeroes : decltype(record->battleHeroes){})
+            if (h->pos == wearer.seat) seat = h;
+        return seat;
+    };
+    BattleUnit expected = BattleService::unit(server->tables(), p, wearer);
+    auto bare = fight();
+    ASSERT_TRUE(bare);
+    ASSERT_EQ(bare->power, expected.power());
+    expected = BattleService::unit(server->tables(), p, wearer);  // the levels the win gave
+    ASSERT_EQ(embed(gem), 0);                                     // ruby, attack: 39 at level 3
+    OwnedItem jade;  // jade, hp: ceil(12 x 1 x 1.1) = 14 at level 1
+    jade.id = p->nextItemId++;
+    jade.type = 2002;
+    jade.level = 1;
+    p->items.push_back(jade);
+    p->coin = 100000;
+    ASSERT_EQ(embed(jade.id), 0);
+    auto gemmed = fight();
+    ASSERT_TRUE(gemmed);
+    EXPECT_EQ(gemmed->hp, expected.hp + 14);
+    expected.attack += 39;
+    expected.hp += 14;
+    EXPECT_EQ(gemmed->power, expected.power());
+}
+
 TEST_F(Gems, AGemMountedInAnOlderWorldGetsItsValueAtLogin) {
     p->item(armour)->gems = {2003};  // an onyx orb (control2 14), saved without level or value
     c->send(c::CRetrieveAllData{});
@@ -443,7 +482,7 @@ TEST_F(ServerFixture, TheWealthRankingRanksByDiamonds) {
     auto list = rich->waitMessage<s::SRankList>();
     ASSERT_TRUE(list);
     ASSERT_GE(list->ranks.size(), 2u);
-    EXPECT_EQ(list->ranks[0]->name, "gemhoard");
+    EXPECT_EQ(list->ranks[0]->name, SocialService::displayName(*server->world().find("gemhoard")));
     EXPECT_EQ(list->ranks[0]->attr, 5000);
     EXPECT_EQ(list->num, 1) << "the own figure is the own diamonds";
 }

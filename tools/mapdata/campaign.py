@@ -2,8 +2,9 @@
 """Writes the campaign's stage tables from the chapter data that draws the chapter maps (chapters.py): the
 chapter and stage rows of "mainline", the fights of "tollgate" (with the nightmare twin of every boss and
 the hard twin of every dungeon stage), the chapter gifts of "tollgate_prize", the rewards of "produce" and
-the dungeon rows of "fb_monsters" and "fbDrop". Each stage row has the kind its map point draws: a plain
-point, a boss portrait (the last stage of a main-line chapter carries the gold frame), a dungeon button.
+the dungeon rows of "fb_monsters" and "fbDrop", and the `drop_location` of the item and equipment rows
+that the stages drop. Each stage row has the kind its map point draws: a plain
+point, a boss portrait (the last boss carries the gold frame), a dungeon button.
 
 The difficulty curve: every enemy of stage s fights at `strength` percent of its monster row, 40 at stage 1
 and rising by 4 a stage along the main line, boss stages 10 above their neighbours, nightmare twins at one
@@ -15,11 +16,12 @@ Experience (100 + 20 a stage), gold and the equipment of boss stages grow along 
 usage: campaign.py TABLES_DIR          writes the tables
        campaign.py --check TABLES_DIR  exits 1 naming every table that differs from what it would write"""
 import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chapters import CHAPTERS  # noqa: E402
+from chapters import CHAPTERS, LAST  # noqa: E402
 
 NAMES = {
     1: ("The Green Vale", "Vale"), 2: ("Ashen Hills", "Ashen"), 3: ("Frost Pass", "Frost"),
@@ -47,13 +49,16 @@ ORBS = list(range(2001, 2011))
 
 
 def points_of(ch):
-    """(id, kind, "x,y") in id order: kind is plain, boss, last or dungeon."""
-    out = sorted((p[1], p[0], "%d,%d" % (p[2], p[3])) for p in ch["points"])
-    # The last stage of a main-line chapter is its last boss, which the map page draws in the gold frame
-    # from the row, whatever frame the layout gives the point.
-    if ch["id"] < 100 and out and out[-1][1] == "boss":
-        out[-1] = (out[-1][0], "last", out[-1][2])
-    return out
+    """(id, kind, "x,y") in id order: kind is plain, boss, last or dungeon. A main chapter's last stage is
+    its last boss, also where its layout builds the ordinary frame (the map repaints the frame by the row)."""
+    out = []
+    end = max(p[1] for p in ch["points"])
+    for p in ch["points"]:
+        kind = p[0]
+        if kind == "boss" and ((len(p) > 4 and p[4] == LAST) or (ch["id"] < 100 and p[1] == end)):
+            kind = "last"
+        out.append((p[1], kind, "%d,%d" % (p[2], p[3])))
+    return sorted(out)
 
 
 def monster(c, tier):
@@ -81,7 +86,23 @@ def groups(cells):
     return "".join("{%d,%d}" % c for c in cells)
 
 
-def build():
+def enemy_power(monsters, cells, strength):
+    """The power the formation shows for a stage: the power figure of each enemy as it fights, its hp,
+    attack and defence at `strength` percent of its monster row (the stand-in's battle units)."""
+    scale = min(max(strength, 1), 100000) / 100.0
+    total = 0
+    for kind, _cell in cells:
+        m = monsters[kind]
+        hp, attack, defend = (int(m[k] * scale) for k in ("hp", "attack", "defend"))
+        rest = (float(m["crit"]) + m["dodge"] + m["critPercentage"] + m["hit"] + m["anitCrit"] + defend +
+                m["puncture"] + 2.0 * m["toughness"] + 10000.0)
+        total += max(0, math.ceil(rest / 10000.0 * (float(hp) / 7.0 + attack)))
+    return total
+
+
+def build(tables_dir):
+    with open(os.path.join(tables_dir, "monster.json")) as f:
+        monsters = {m["type"]: m for m in json.load(f)}
     mainline, tollgate, produce, fb_monsters, fb_drop, prizes = [], [], [], [], [], []
     main = sorted((c for c in CHAPTERS if c["id"] < 100), key=lambda c: c["id"])
     dungeons = sorted((c for c in CHAPTERS if c["id"] > 100), key=lambda c: c["id"])
@@ -112,7 +133,7 @@ def build():
             drops += [STONES[3 + s // 5 % 2]] if s % 5 == 0 else []
             produce += [{"id": s, "tid": t} for t in drops]
             row = {"id": s, "name": site, "tired": 6 if boss else 4, "gold": 100 + 20 * s, "exp": 100 + 20 * s,
-                   "power": 300 * s, "type": 1, "monsters": groups(cells), "consume": None,
+                   "power": enemy_power(monsters, cells, strength(s, boss)), "type": 1, "monsters": groups(cells), "consume": None,
                    "help_hero": "{%d,2}" % MONSTERS if s == 1 else None, "produce": "{1,2,%d}" % s,
                    "nightmare": 20000 + s if boss else 0, "strength": strength(s, boss)}
             tollgate.append(row)
@@ -123,7 +144,8 @@ def build():
                                  "boss_type": 3, "boss_id": cells[0][0], "boss_level": 2, "boss_seat": seat})
                 produce += [{"id": twin, "tid": gear}, {"id": twin, "tid": ORBS[(s + 4) % len(ORBS)]}]
                 tollgate.append({"id": twin, "name": "Nightmare: " + site, "tired": 10, "gold": 3 * row["gold"],
-                                 "exp": 2 * row["exp"], "power": 3 * row["power"] // 2, "type": 1,
+                                 "exp": 2 * row["exp"],
+                                 "power": enemy_power(monsters, cells, 3 * row["strength"] // 2), "type": 1,
                                  "monsters": groups(cells), "consume": "{12,1}", "help_hero": None,
                                  "produce": "{1,2,%d}" % twin, "nightmare": 0, "strength": 3 * row["strength"] // 2})
         prizes.append({"id": c, "id1": c, "id2": pts[-1][0],
@@ -151,13 +173,39 @@ def build():
             for twin, hard in ((s, 1), (20000 + s, 2)):
                 tollgate.append({"id": twin, "name": ("Hard " if hard == 2 else "") + site, "tired": 4 + 4 * hard,
                                  "gold": 300 * hard + 10 * opens, "exp": 150 + 5 * opens,
-                                 "power": 300 * opens * hard, "type": 1, "monsters": groups(cells),
+                                 "power": enemy_power(monsters, cells, base * hard), "type": 1, "monsters": groups(cells),
                                  "consume": None, "help_hero": None, "produce": "{1,2,%d}" % s,
                                  "nightmare": 20000 + s if hard == 1 else 0, "strength": base * hard})
             fb_monsters += [{"id": len(fb_monsters) + 1, "id1": c, "id2": s, "tid": t} for t in (grunt, chief)]
             fb_drop.append({"id": s, "hard": 1, "drop1": stone, "drop2": orb})
-    return {"mainline": mainline, "tollgate": tollgate, "produce": produce, "tollgate_prize": prizes,
-            "fb_monsters": fb_monsters, "fbDrop": fb_drop}
+    tables = {"mainline": mainline, "tollgate": tollgate, "produce": produce, "tollgate_prize": prizes,
+              "fb_monsters": fb_monsters, "fbDrop": fb_drop}
+    tables.update(drop_locations(tables_dir, produce))
+    return tables
+
+
+def drop_locations(tables_dir, produce):
+    """The item and equipment rows with the `drop_location` the item guides list: the first three main-line
+    stages that drop the item, then "-1" when the arena's honour exchange sells it; an item that no stage
+    drops keeps only the exchange."""
+    first = {}
+    for r in sorted(produce, key=lambda r: r["id"]):
+        if r["id"] < 1000 and len(first.setdefault(r["tid"], [])) < 3 and r["id"] not in first[r["tid"]]:
+            first[r["tid"]].append(r["id"])
+    with open(os.path.join(tables_dir, "new_convert.json")) as f:
+        exchange = {r["id"] for r in json.load(f)}
+    out = {}
+    for name in ("item", "equip"):
+        with open(os.path.join(tables_dir, name + ".json")) as f:
+            rows = json.load(f)
+        for row in rows:
+            places = [str(s) for s in first.get(row["type"], [])] + (["-1"] if row["type"] in exchange else [])
+            if places:
+                row["drop_location"] = ",".join(places)
+            else:
+                row.pop("drop_location", None)
+        out[name] = rows
+    return out
 
 
 def text(rows):
@@ -168,7 +216,7 @@ if __name__ == "__main__":
     check = sys.argv[1] == "--check"
     out = sys.argv[-1]
     stale = []
-    for name, rows in build().items():
+    for name, rows in build(out).items():
         path = os.path.join(out, name + ".json")
         want = text(rows)
         if check:

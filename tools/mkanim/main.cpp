@@ -1,6 +1,7 @@
 // mkanim DESCRIPTION.json ASSET_ROOT
 // Writes, for each variant of the description, ASSET_ROOT/<folder>/<name>/<name>.scml, .png and .xml: an
-// atlas of simple shapes and a Spriter document whose timelines move them.
+// atlas of simple shapes and a Spriter document whose timelines move them; with "picture": true only the
+// .png, a plain picture of the one piece.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -146,6 +147,17 @@ void writeVariant(const json& desc, const json& variant, const fs::path& root) {
         if (p.contains("pivot")) piece.pivotX = p["pivot"][0], piece.pivotY = p["pivot"][1];
         index[pieceName] = pieces.size();
         pieces.push_back(piece);
+    }
+    if (desc.value("picture", false)) {
+        // A plain picture of its one piece, named after the variant: no atlas, no animation.
+        if (pieces.size() != 1) throw std::runtime_error(name + ": a picture has one piece");
+        Piece& p = pieces.front();
+        p.atlasX = p.atlasY = 0;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(p.w) * p.h * 4, 0);
+        draw(pixels, p.w, p);
+        engine::savePng(*engine::Texture::fromPixels(p.w, p.h, std::move(pixels)),
+                        (dir / (name + ".png")).string());
+        return;
     }
     int width = 256;
     for (const auto& p : pieces)

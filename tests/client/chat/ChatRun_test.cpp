@@ -22,6 +22,7 @@
 #include "client/game/view/login/SelectServerDlg.h"
 #include "client/support/EditionRun.h"
 #include "devserver/RawClient.h"
+#include "devserver/SocialService.h"
 #include "engine/text/TextMarkup.h"
 
 namespace chattest {
@@ -78,7 +79,8 @@ TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     line.type = 1;
     line.content = "hello <b>there</b>";
     peer.send(line);
-    EXPECT_TRUE(runUntil([&] { return rowsHold("listener : hello <b>there</b>"); }, 5));
+    const std::string listener = devserver::SocialService::displayName(*server->world().find("listener"));
+    EXPECT_TRUE(runUntil([&] { return rowsHold(listener + " : hello <b>there</b>"); }, 5));
     // A line typed here reaches the other player.
     auto chat = dialog<ZRChatMaxComponent>();
     tap(*chat->txt_input);

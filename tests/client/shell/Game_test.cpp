@@ -130,7 +130,7 @@ TEST_F(GameStartTest, StartsTheEditionThroughTheLayersToTheFirstScene) {
     };
     EXPECT_TRUE(shows("Google Play edition, English"));
     EXPECT_TRUE(shows("checkUpdate true"));
-    EXPECT_TRUE(shows("exit_msg:  Are you sure exit the game?"));
+    EXPECT_TRUE(shows("exit_msg:  Do you want to leave the game?"));
     EXPECT_TRUE(shows("connect_tips:  Connecting ... Please wait"));
 }
 

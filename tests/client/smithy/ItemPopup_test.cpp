@@ -189,7 +189,7 @@ TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
     panelLayer->addChild(view);
     view->setData(game::data::Goods::goods.getValue(kSword));
     const float productRow = view->list_equip[0]->y();
-    view->chooseMaterial(1);  // iron: the arena, stage 3 and stage 5
+    view->chooseMaterial(1);  // iron: three stages
     EXPECT_EQ(view->dropRows().size(), 3u);
     EXPECT_TRUE(view->view_drop->visible());
     EXPECT_FALSE(view->btnok_Scale9Button->visible());
@@ -197,8 +197,8 @@ TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
     const float top = view->list_equip[0]->y();
     EXPECT_LT(top, productRow);
     EXPECT_EQ(top, view->grid->y());
-    view->chooseMaterial(0);  // the plain sword drops at stages 1 and 2
-    EXPECT_EQ(view->dropRows().size(), 2u);
+    view->chooseMaterial(0);  // the plain sword drops at three stages
+    EXPECT_EQ(view->dropRows().size(), 3u);
     advance(0.25);
     EXPECT_EQ(view->list_equip[0]->y(), top);
     view->setData(game::data::Goods::goods.getValue(kSword));
@@ -232,10 +232,10 @@ TEST_F(ItemPopup, BetterEquipmentGuideListsByLevelAndShowsHowToGetThePiece) {
     EXPECT_EQ(guide->picked(), 0);
     ASSERT_TRUE(guide->view_forge);  // the sword has a recipe
     EXPECT_TRUE(guide->view_forge->visible());
-    guide->pick(1);  // the plain sword drops at stages 1 and 2
+    guide->pick(1);  // the plain sword drops at three stages
     EXPECT_FALSE(guide->view_forge->visible());
     ASSERT_TRUE(guide->view_drop);
-    EXPECT_EQ(guide->view_drop->rows().size(), 2u);
+    EXPECT_EQ(guide->view_drop->rows().size(), 3u);
 }
 
 // The arena's honour exchange is the popup over an offer: the item panel with the price on its button, no

@@ -137,7 +137,7 @@ TEST_F(TitleRun, DiamondOfferAsksThenBuysTheShopRow) {
         cell->onBuy();
         auto ask = mgr->getDlg<game::dialog::ResignDlg>();
         ASSERT_TRUE(ask);
-        EXPECT_EQ(ask->txt_info->text(), "You sure spend 20 diamond to buy Sword?");
+        EXPECT_EQ(ask->txt_info->text(), "Spend 20 diamonds on Sword?");
         EXPECT_EQ(ask->ok_Scale9Button->text(), "Buy");
         EXPECT_EQ(ask->close_Scale9Button->text(), "Give up");
         EXPECT_TRUE(best->isVisible);  // stays shown under the question

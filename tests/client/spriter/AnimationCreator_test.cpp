@@ -68,6 +68,30 @@ TEST_F(Creator, AtlasAndDataComeFromTheFirstManagerHoldingTheAtlas) {
     EXPECT_FALSE(none->textureAtlas());
 }
 
+// A clip that cannot be made, or lacks the animation asked for, is none, so that its caller shows a picture.
+TEST_F(Creator, APlayingClipIsNoneWhenItCannotBeMade) {
+    give(*own, "u", true, true);
+    give(*own, "atlasOnly", true, false);
+    struct Case {
+        const char* name;
+        const char* animation;
+        bool made;
+    } cases[] = {
+        {"u", "walk", true}, {"u", "run", false}, {"atlasOnly", "walk", false}, {"missing", "walk", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.animation);
+        const auto before = juggler.size();
+        auto clip = AnimationCreator::instance()->createPlaying(c.name, own, c.animation);
+        ASSERT_EQ(clip != nullptr, c.made);
+        if (clip) {
+            EXPECT_TRUE(clip->isPlaying());
+            EXPECT_TRUE(juggler.contains(clip.get()));
+        } else {
+            EXPECT_EQ(juggler.size(), before) << "nothing is left on the frame clock";
+        }
+    }
+}
+
 TEST_F(Creator, AutoReleaseDisposesAtTheFirstCompletion) {
     give(*own, "u", true, true);
     auto c = AnimationCreator::instance()->create("u", own, true);

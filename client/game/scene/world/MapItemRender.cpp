@@ -273,9 +273,8 @@ void MapItemRender::repaint() {
 
 void MapItemRender::placeMarker(const engine::Ptr<engine::DisplayObject>& control) {
     if (!marker_) {
-        if (auto clip =
-                spriter::AnimationCreator::instance()->create("effect_034", manager::AssetMgr::instance())) {
-            clip->play("effect_034");
+        if (auto clip = spriter::AnimationCreator::instance()->createPlaying(
+                "effect_034", manager::AssetMgr::instance(), "effect_034")) {
             marker_ = clip;
         } else {
             marker_ = std::make_shared<engine::Image>(LayoutKit::texture("effect_034", 0xffe040ff));

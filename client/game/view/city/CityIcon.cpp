@@ -36,9 +36,8 @@ void CityIcon::createAction(const engine::Ptr<engine::DisplayObjectContainer>& c
                             float y) {
     if (!child || dic.count(name)) return;
     engine::Ptr<engine::DisplayObject> badge;
-    if (auto clip =
-            spriter::AnimationCreator::instance()->create("effect_warning", manager::AssetMgr::instance())) {
-        clip->play("NewAnimation");
+    if (auto clip = spriter::AnimationCreator::instance()->createPlaying(
+            "effect_warning", manager::AssetMgr::instance(), "NewAnimation")) {
         badge = clip;
     } else {
         badge = std::make_shared<engine::Image>(viewBase::LayoutKit::texture("effect_warning", 0xe02020ff));

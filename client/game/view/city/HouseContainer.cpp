@@ -94,9 +94,8 @@ void HouseContainer::build() {
         for (const auto& s : spots())
             if (std::string(s.name) == n) add(s);
 
-    if (auto a = spriter::AnimationCreator::instance()->create("effect_zhuxianjiantou",
-                                                               manager::AssetMgr::instance())) {
-        a->play("effect_zhuxianjiantou");
+    if (auto a = spriter::AnimationCreator::instance()->createPlaying(
+            "effect_zhuxianjiantou", manager::AssetMgr::instance(), "effect_zhuxianjiantou")) {
         arrow_ = a;
     } else {
         arrow_ = std::make_shared<engine::Image>(LayoutKit::texture("effect_zhuxianjiantou", 0xffd040ff));
@@ -116,11 +115,9 @@ void HouseContainer::build() {
         labels_.push_back(label);
         dispark::DisparkControl::dicDisplay[label->name()] = label;
     }
-    if (auto clip =
-            spriter::AnimationCreator::instance()->create("role_100", manager::AssetMgr::instance())) {
-        clip->play("idle");
+    if (auto clip = spriter::AnimationCreator::instance()->createPlaying(
+            "role_100", manager::AssetMgr::instance(), "idle"))
         addChild(clip);
-    }
 }
 
 engine::Ptr<engine::Sprite> HouseContainer::makeLabel(const std::string& text) {
