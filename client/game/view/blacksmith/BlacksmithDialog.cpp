@@ -88,8 +88,6 @@ void BlacksmithDialog::select(int index) {
         return;
     }
     TabDialog::select(index);
-    tab_1->setSelected(index == 0);
-    tab_2->setSelected(index == 1);
     curPage_ = index;
     DisparkControl::instance()->removeDisparkHandler(id);
     if (!pending_) return;

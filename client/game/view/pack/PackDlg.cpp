@@ -144,7 +144,6 @@ int PackDlg::pageCount() const {
 void PackDlg::select(int index) {
     if (index < 0 || index > 2) return;
     TabDialog::select(index);
-    for (std::size_t i = 0; i < 3; ++i) tabs[i]->setSelected(static_cast<int>(i) == index);
     tab_ = index;
     page_ = 1;
     cancelSelling();
