@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "client/com/components/ISelectable.h"
@@ -15,7 +14,7 @@ namespace com::components {
 
 // A two-picture tab with a caption. A press on an unselected tab shows the down picture, marks it
 // selected, plays "UI_click" and sends "triggered" (bubbling); the owner answers by setting `selected`,
-// which colours the caption white (selected) or grey.
+// which colours the caption white (selected) or grey. On desktops the pointer is the hand over the tab.
 class TabButton : public engine::Sprite, public ISelectable {
 public:
     static constexpr std::uint32_t SELECTED_COLOR = 0xFFFFFF;
@@ -43,9 +42,6 @@ public:
     void setTextBounds(const engine::Rectangle& value);
     bool enabled() const { return true; }
     bool selected_click = false;
-
-    // Set by platforms with a mouse: the system cursor for the tab ("button" over it, "auto" off it).
-    inline static std::function<void(const std::string&)> setCursor;
 
     const engine::Ptr<engine::Image>& background() const { return background_; }
     const engine::Ptr<engine::TextField>& textField() const { return textField_; }
