@@ -100,15 +100,31 @@ struct Drawing {
             for (const auto& child : c->children()) walk(*child, clip);
     }
 
-    // Pictures that sit over a control's text by design, see-through where the text is: the selection
-    // ring round a chosen cell, the lock mark of a function not yet open, and the looping effect clips.
+    // Pictures that sit over a control's text by design: the selection ring round a chosen cell and the
+    // looping effect clips (see-through where the text is), the "new" mark of a function just opened,
+    // which its screens place on the top right corner of the control that leads there, the lock laid
+    // over a level button that cannot be used yet, and the chapter map's hollow frame.
     static bool decoration(const engine::DisplayObject& o) {
         if (o.name() == "sel_ring" || o.name() == "hoseDisparkIcon") return true;
+        // The map's frame, hollow over the pages it borders.
+        if (o.name() == "maskMap") return true;
+        // The lock over a magic-orb draw level not yet reached.
+        if (o.name() == "mask" && o.parent() && o.parent()->name().starts_with("sarah_")) return true;
         for (const engine::DisplayObject* p = &o; p; p = p->parent())
             if (p->name().starts_with("effect_")) return true;
         return false;
     }
 };
+
+bool plated(const Drawing& d, const Drawn& text, const Drawn& control) {
+    for (const Drawn& p : d.covers) {
+        if (p.order <= control.order || p.order >= text.order || isAncestor(*control.object, *p.object))
+            continue;
+        const auto o = overlap(text.shown, p.shown);
+        if (o.width * o.height > 0.5f * text.shown.width * text.shown.height) return true;
+    }
+    return false;
+}
 
 std::string quoted(const engine::DisplayObject& o) {
     const auto t = app::DisplayPath::shownText(o);
@@ -154,9 +170,10 @@ std::vector<std::string> layoutFaults(const engine::DisplayObject& view, const e
             const float area = t.shown.width * t.shown.height;
             if (c.order > t.order && o.width * o.height > 0.25f * area)
                 out.push_back(quoted(*t.object) + " is under " + app::DisplayPath::describe(*c.object));
-            // A text laid mostly over a control drawn before it is that control's caption.
+            // A text laid mostly over a control drawn before it is that control's caption, unless it has a
+            // plate of its own drawn between them (a badge on the control's corner).
             else if (c.order < t.order && isControl(*c.object) && o.width * o.height > 0.5f * area &&
-                     !inside(t.bounds, c.bounds))
+                     !inside(t.bounds, c.bounds) && !plated(d, t, c))
                 out.push_back(quoted(*t.object) + " runs out of " + app::DisplayPath::describe(*c.object));
         }
     if (dynamic_cast<const com::dialog::Dialog*>(&view) && !kNotUnderTheBar.contains(view.name()) &&
