@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/DisplayPath.h"
+#include "client/com/components/ISelectable.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -79,6 +80,8 @@ std::string DisplayDump::line(const engine::DisplayObject& o) {
     if (const std::string a = number(o.alpha()); a != "1") s += " alpha=" + a;
     if (const std::string t = textureOf(o); !t.empty()) s += " texture=" + t;
     if (const auto text = DisplayPath::shownText(o)) s += " text=\"" + escaped(*text) + "\"";
+    if (const auto* tab = dynamic_cast<const com::components::ISelectable*>(&o); tab && tab->selected())
+        s += " selected";
     if (!o.visible()) s += " hidden";
     return s;
 }

@@ -6,7 +6,8 @@
 namespace app {
 
 // The display tree as text, one line per object, depth first in child order, two blanks of indent per
-// level: `NAME CLASS x=X y=Y w=W h=H[ sx=SX sy=SY][ alpha=A][ texture=TEX][ text="TEXT"][ hidden]`.
+// level: `NAME CLASS x=X y=Y w=W h=H[ sx=SX sy=SY][ alpha=A][ texture=TEX][ text="TEXT"][ selected][ hidden]`
+// (`selected`: a marked tab).
 class DisplayDump {
 public:
     static std::string tree(const engine::DisplayObject& root);

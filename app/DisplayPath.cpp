@@ -108,6 +108,12 @@ bool DisplayPath::shown(const engine::DisplayObject& object) {
     return true;
 }
 
+const std::string& DisplayPath::classOf(const engine::DisplayObject& o) const {
+    auto [it, added] = classNames_.try_emplace(std::type_index(typeid(o)));
+    if (added) it->second = className(o);
+    return it->second;
+}
+
 bool DisplayPath::matches(const Segment& s, const engine::DisplayObject& o) const {
     switch (s.kind) {
         case Segment::Kind::Any:
@@ -117,10 +123,9 @@ bool DisplayPath::matches(const Segment& s, const engine::DisplayObject& o) cons
             return t && *t == s.name;
         }
         case Segment::Kind::Typed:
-            return (s.className == "*" || className(o) == s.className) &&
-                   (s.name == "*" || o.name() == s.name);
+            return (s.className == "*" || classOf(o) == s.className) && (s.name == "*" || o.name() == s.name);
         case Segment::Kind::Name:
-            return o.name() == s.name;
+            return o.name().empty() ? classOf(o) == s.name : o.name() == s.name;
         case Segment::Kind::AnyDepth:
             break;
     }

@@ -2,13 +2,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
 
 namespace app {
 
-// A path to display objects by name from the stage down: segments joined by "/", "*" one level of any
+// A path to display objects by name from the stage down: segments joined by "/", a name (an object
+// without a name answers to its most derived class name, as `describe` shows it), "*" one level of any
 // name, "**" any number of levels, `text=Some text` (or `text="a/b"`) an object showing that text,
 // `Class:Name` an object of that most derived class and name (either part may be "*").
 class DisplayPath {
@@ -38,9 +41,12 @@ private:
     };
     bool matches(const Segment& s, const engine::DisplayObject& o) const;
     bool matchesChain(const std::vector<engine::DisplayObject*>& chain) const;
+    const std::string& classOf(const engine::DisplayObject& o) const;
 
     std::string text_;
     std::vector<Segment> segments_;
+    // Demangled class names by type: a walk asks for them at every level of every chain.
+    mutable std::unordered_map<std::type_index, std::string> classNames_;
 };
 
 }  // namespace app

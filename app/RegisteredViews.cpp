@@ -477,8 +477,9 @@ RegisteredViews::RegisteredViews() {
             auto hero = demoHero();
             if (!hero) return nullptr;
             return com::dialog::DialogMgr::instance()->open<game::view::comm::SkillDesDialog>(
+                // Held where the hero hall shows its skills.
                 game::view::comm::SkillDesDialog::Param{game::data::SkillData::getSkill(hero->skill1),
-                                                        {460, 100}});
+                                                        {460, 250}});
         });
         // The reveal of a dismissal's refund.
         add("GetGoodsAwardEffectDia", "dialog", []() -> engine::Ptr<engine::DisplayObject> {

@@ -69,6 +69,7 @@ Application::Application(Options options) : options_(std::move(options)), timers
     renderer_->setKeepLastFrame(options_.keepLastFrame);
 
     stage_ = std::make_unique<Stage>(renderer_->stageWidth(), renderer_->stageHeight());
+    cursor_ = std::make_unique<SystemCursor>(!renderer_->headless());
     device_ = Device::detect(options_.profile);
     if (headless) device_.setScreenSize(options_.width, options_.height);
     // Events left from an earlier instance in this process belong to nobody.
@@ -77,6 +78,7 @@ Application::Application(Options options) : options_(std::move(options)), timers
 
 Application::~Application() {
     alerts_.clear();
+    cursor_.reset();
     stage_.reset();
     renderer_.reset();
     if (sdlEvents_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
@@ -132,6 +134,7 @@ void Application::pass(double seconds) {
     ++passes_;
     inPass_ = true;
     pumpEvents();
+    cursor_->show(stage_->cursor());
     runAlerts();
     guarded("i/o", [&] { ioLoop_.pollAll(); });
     guarded("timers", [&] { timers_.poll(); });

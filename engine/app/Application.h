@@ -9,6 +9,7 @@
 #include "engine/anim/Juggler.h"
 #include "engine/anim/RealTimerSource.h"
 #include "engine/app/Device.h"
+#include "engine/app/SystemCursor.h"
 #include "engine/core/IoLoop.h"
 #include "engine/display/Stage.h"
 #include "engine/render/SdlRenderer.h"
@@ -61,6 +62,8 @@ public:
     IoLoop& ioLoop() { return ioLoop_; }
     SdlRenderer& renderer() { return *renderer_; }
     Device& device() { return device_; }
+    // The stage's cursor as last shown (headless: as it would show).
+    const SystemCursor& cursor() const { return *cursor_; }
     bool headless() const { return renderer_->headless(); }
 
     double frameRate() const { return frameRate_; }
@@ -135,6 +138,7 @@ private:
     RealTimerSource timers_;
     IoLoop ioLoop_;
     Device device_;
+    std::unique_ptr<SystemCursor> cursor_;
     double frameRate_ = 24;
     bool active_ = true;
     bool quitRequested_ = false;

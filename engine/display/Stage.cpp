@@ -90,6 +90,8 @@ void Stage::processTouch(TouchPhase phase, float x, float y, bool ctrl, bool shi
             break;
         }
         case TouchPhase::Hover: {
+            // The arrow unless a control under the pointer asks for another (one removed under it cannot).
+            cursor_ = Cursor::Auto;
             DisplayObject* hit = hitTest(last_);
             Ptr<DisplayObject> holdOld, holdNew;
             DisplayObject* old = resolve(hover_, holdOld);

@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/display/Cursor.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Touch.h"
 
@@ -41,6 +42,11 @@ public:
 
     DisplayObject* hitTest(Point local, bool forTouch = true) override;
 
+    // The pointer that controls ask for on desktops (each hover starts from the arrow); the main loop
+    // shows it.
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor cursor) { cursor_ = cursor; }
+
     // Seconds passed through advanceTime.
     double elapsed() const { return elapsed_; }
     bool isPressed() const { return pressActive_; }
@@ -66,6 +72,7 @@ private:
 
     float width_, height_;
     double elapsed_ = 0;
+    Cursor cursor_ = Cursor::Auto;
     bool pressActive_ = false;
     TargetRef press_;
     TargetRef hover_;

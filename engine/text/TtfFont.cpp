@@ -89,12 +89,11 @@ Font::Ink TtfFont::ink(char32_t codepoint, float size) const {
     return metrics(codepoint, size).ink;
 }
 
-float TtfFont::kerning(char32_t previous, char32_t codepoint, float size) const {
-    const TtfFont& face = faceFor(codepoint);
-    if (&face != &faceFor(previous)) return 0;
-    if (&face != this) return face.kerning(previous, codepoint, size);
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(handle(size), static_cast<Uint32>(previous),
-                                                             static_cast<Uint32>(codepoint)));
+// SDL_ttf draws a run with its own pen, which leaves out the kerning table's pairs ("Ta" comes out 7
+// units wider than the table says at 28), so glyphs are spaced by their advances alone, as drawn; with
+// the table the last glyphs fell outside the measured bounds and were cut.
+float TtfFont::kerning(char32_t, char32_t, float) const {
+    return 0;
 }
 
 bool TtfFont::hasGlyph(char32_t codepoint) const {

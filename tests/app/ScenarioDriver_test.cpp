@@ -102,7 +102,9 @@ TEST_F(Driver, PathsFindTheFirstVisibleMatchDepthFirst) {
           Case{"**/btn_ok", button.get()}, Case{"*/btn_ok", button.get()}, Case{"*/*/btn_ok", nullptr},
           Case{"**/Button:btn_ok", button.get()}, Case{"**/Quad:btn_ok", nullptr},
           Case{"**/TextInput:*", input.get()}, Case{"**/text=\"Say \\\"hi\\\"\nthere\"", label.get()},
-          Case{"panel/**", panel.get()}, Case{"**/input_user", input.get()}}) {
+          Case{"panel/**", panel.get()}, Case{"**/input_user", input.get()},
+          // an unnamed object answers to its class, a named one to its name alone
+          Case{"panel/TextField", label.get()}, Case{"panel/Button", nullptr}}) {
         EXPECT_EQ(app::DisplayPath(c.path).find(application().stage()), c.expected) << c.path;
     }
     EXPECT_THROW(app::DisplayPath("panel//btn_ok"), engine::Error);

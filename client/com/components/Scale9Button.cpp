@@ -7,6 +7,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/display/Stage.h"
 
 namespace com::components {
 
@@ -153,6 +154,8 @@ void Scale9Button::resetContents() {
 
 void Scale9Button::onTouch(engine::TouchEvent& event) {
     const engine::Touch* touch = event.getTouch(this);
+    if (auto* on = stage())
+        on->setCursor(useHandCursor && enabled_ && touch ? engine::Cursor::Button : engine::Cursor::Auto);
     if (!touch || !enabled_) return;
     switch (touch->phase()) {
         case engine::TouchPhase::Began:

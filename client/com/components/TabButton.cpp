@@ -6,6 +6,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/display/Stage.h"
 
 namespace com::components {
 
@@ -86,7 +87,7 @@ void TabButton::setTextBounds(const engine::Rectangle& value) {
 
 void TabButton::onTouch(engine::TouchEvent& event) {
     const engine::Touch* touch = event.getTouch(this);
-    if (setCursor) setCursor(touch ? "button" : "auto");
+    if (auto* on = stage()) on->setCursor(touch ? engine::Cursor::Button : engine::Cursor::Auto);
     if (!touch) return;
     if (selected_ && !selected_click) return;
     if (touch->phase() == engine::TouchPhase::Began) {

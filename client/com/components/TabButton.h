@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "client/com/components/ISelectable.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
@@ -14,8 +14,8 @@ namespace com::components {
 
 // A two-picture tab with a caption. A press on an unselected tab shows the down picture, marks it
 // selected, plays "UI_click" and sends "triggered" (bubbling); the owner answers by setting `selected`,
-// which colours the caption white (selected) or grey.
-class TabButton : public engine::Sprite {
+// which colours the caption white (selected) or grey. On desktops the pointer is the hand over the tab.
+class TabButton : public engine::Sprite, public ISelectable {
 public:
     static constexpr std::uint32_t SELECTED_COLOR = 0xFFFFFF;
     static constexpr std::uint32_t UNSELECTED_COLOR = 0x999999;
@@ -36,15 +36,12 @@ public:
     // The caption's colour follows the selection alone.
     void setFontColor(std::uint32_t) {}
 
-    bool selected() const { return selected_; }
-    void setSelected(bool value);
+    bool selected() const override { return selected_; }
+    void setSelected(bool value) override;
     engine::Rectangle textBounds() const { return textBounds_; }
     void setTextBounds(const engine::Rectangle& value);
     bool enabled() const { return true; }
     bool selected_click = false;
-
-    // Set by platforms with a mouse: the system cursor for the tab ("button" over it, "auto" off it).
-    inline static std::function<void(const std::string&)> setCursor;
 
     const engine::Ptr<engine::Image>& background() const { return background_; }
     const engine::Ptr<engine::TextField>& textField() const { return textField_; }

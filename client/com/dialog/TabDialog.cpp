@@ -6,6 +6,12 @@
 
 namespace com::dialog {
 
+namespace {
+com::components::ISelectable* selectable(const engine::Ptr<engine::DisplayObject>& button) {
+    return dynamic_cast<com::components::ISelectable*>(button.get());
+}
+}  // namespace
+
 void TabDialog::initComponent() {
     Dialog::initComponent();
     if (setUp_) throw engine::Error("don`t call init method again!");
@@ -48,8 +54,8 @@ void TabDialog::initComponent() {
     std::vector<std::any> buttonItems;
     for (const auto& b : buttons_) buttonItems.emplace_back(b);
     auto mark = [](std::any& item, bool value) {
-        auto& b = std::any_cast<engine::Ptr<engine::DisplayObject>&>(item);
-        if (auto* s = dynamic_cast<com::components::ISelectable*>(b.get())) s->setSelected(value);
+        if (auto* s = selectable(std::any_cast<engine::Ptr<engine::DisplayObject>&>(item)))
+            s->setSelected(value);
     };
     buttonGroup_ = std::make_unique<com::components::GroupSelect>(
         std::move(buttonItems), [mark](std::any& item) { mark(item, true); },
@@ -60,6 +66,11 @@ void TabDialog::initComponent() {
 void TabDialog::select(int index) {
     auto hold = shared_from_this();
     if (buttonGroup_) buttonGroup_->select(index);
+    // A tab marks itself when pressed; a dialog that refuses it (a locked tab) comes back to a tab the
+    // group already holds, which the group leaves alone, so the marks are set again here.
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (auto* s = selectable(buttons_[i]); s && s->selected() != (static_cast<int>(i) == index))
+            s->setSelected(static_cast<int>(i) == index);
     if (panelGroup_) panelGroup_->select(index);
     defaultSelect = index;
     com::view::EventType event(com::view::EventType::SELECTTAB, index);

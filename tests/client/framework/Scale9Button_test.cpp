@@ -5,6 +5,7 @@
 
 #include "FrameworkFixture.h"
 #include "client/com/components/Scale9Button.h"
+#include "client/com/components/TabButton.h"
 #include "engine/display/ColorMatrices.h"
 
 namespace framework_test {
@@ -34,6 +35,37 @@ protected:
     int triggered = 0;
     engine::Ptr<Scale9Button> button;
 };
+
+TEST_F(Buttons, TheHandPointerShowsOverButtonsAndTabsThatTakeATap) {
+    auto tab = std::make_shared<com::components::TabButton>(engine::Texture::solid(80, 40, 0x333333ff),
+                                                            engine::Texture::solid(80, 40, 0xccccccff));
+    tab->setPosition(400, 100);
+    sceneLayer->addChild(tab);
+    struct Case {
+        const char* what;
+        bool useHandCursor, enabled;
+        float x, y;
+        engine::Cursor shown;
+    };
+    for (const Case& c : {Case{"over the button", true, true, 150, 120, engine::Cursor::Button},
+                          Case{"off it", true, true, 10, 10, engine::Cursor::Auto},
+                          Case{"over a button without the hand", false, true, 150, 120, engine::Cursor::Auto},
+                          Case{"over a button not enabled", true, false, 150, 120, engine::Cursor::Auto},
+                          Case{"over a tab", true, true, 420, 120, engine::Cursor::Button},
+                          Case{"from the tab to nothing", true, true, 700, 400, engine::Cursor::Auto}}) {
+        button->useHandCursor = c.useHandCursor;
+        button->setEnabled(c.enabled);
+        app().stage().processTouch(engine::TouchPhase::Hover, c.x, c.y);
+        frames(1);  // the main loop shows the stage's cursor
+        EXPECT_EQ(app().cursor().shown(), c.shown) << c.what;
+    }
+    // Pressed and released on the button, the hand stays while the pointer is over it.
+    button->useHandCursor = true;
+    button->setEnabled(true);
+    tap(150, 120);
+    frames(1);
+    EXPECT_EQ(app().cursor().shown(), engine::Cursor::Button);
+}
 
 TEST_F(Buttons, PressPlaysTheClickAndReleaseTriggersOnce) {
     auto& stage = app().stage();

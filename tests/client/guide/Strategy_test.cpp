@@ -42,8 +42,9 @@ TEST_F(Strategy, TabsShowTheirCardsWithExactlyTheirStarsAndAnEmptyTabKeepsTheLis
     StrategyDlg::install();
     auto dlg = com::dialog::DialogMgr::instance()->open<StrategyDlg>();
     ASSERT_TRUE(dlg);
-    dlg->selectTab(0);
-    frames(2);
+    advance(1);  // the opening tween selects the first tab
+    EXPECT_TRUE(dlg->tab_1->selected());
+    EXPECT_FALSE(dlg->tab_2->selected());
     const auto renderers = dlg->list_btn->activeRenderers();
     ASSERT_EQ(renderers.size(), 3u);
     const int expected[] = {0, 3, 5};
@@ -54,8 +55,19 @@ TEST_F(Strategy, TabsShowTheirCardsWithExactlyTheirStarsAndAnEmptyTabKeepsTheLis
         for (const auto& s : r->stars) shown += s->visible() ? 1 : 0;
         EXPECT_EQ(shown, expected[i]) << i;
     }
-    dlg->selectTab(1);  // no cards of type 2
-    EXPECT_EQ(dlg->list_btn->dataProvider()->size(), 3u);
+    // Through the hit test: the second tab (no cards of type 2), the first again, the second again.
+    auto tapTab = [&](const engine::Ptr<com::components::TabButton>& tab) {
+        const auto at = tab->localToGlobal({10, 10});
+        tap(at.x, at.y);
+    };
+    for (const auto& [tab, index] :
+         {std::pair{dlg->tab_2, 1}, std::pair{dlg->tab_1, 0}, std::pair{dlg->tab_2, 1}}) {
+        tapTab(tab);
+        EXPECT_EQ(dlg->tab(), index);
+        EXPECT_EQ(dlg->tab_1->selected(), index == 0) << index;
+        EXPECT_EQ(dlg->tab_2->selected(), index == 1) << index;
+        EXPECT_EQ(dlg->list_btn->dataProvider()->size(), 3u);
+    }
 }
 
 TEST_F(Strategy, EveryTapOnACardOpensItsFeatureAgain) {

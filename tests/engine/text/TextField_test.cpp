@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/SdlRenderer.h"
@@ -229,6 +230,27 @@ TEST_F(TextFieldTest, TextTooLargeForItsFieldIsShrunkAndDrawnWhole) {
         EXPECT_FLOAT_EQ(free->usedFontSize(), f.size);
         EXPECT_GT(coverage(free->ttfTexture().get()), 0) << c.text;
         EXPECT_EQ(coverage(boxed->ttfTexture().get()), coverage(free->ttfTexture().get())) << c.text;
+    }
+}
+
+// The last inked column of a TTF rendering, -1 for none.
+int lastInkedColumn(const Texture& t) {
+    const PixelBuffer px = t.regionPixels();
+    int last = -1;
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x)
+            if (pixelAt(px, x, y).a > 0) last = std::max(last, x);
+    return last;
+}
+
+TEST_F(TextFieldTest, PairsThatAFontKernsAreDrawnWhole) {
+    // Button captions that begin with a pair the font's table kerns tightly ("Ta", "To").
+    for (const char* text : {"Take", "Take all", "To the arena", "Tavern"}) {
+        auto tf = TextField::create(fonts, 186, 70, text, format(28));
+        const auto t = tf->ttfTexture();
+        ASSERT_TRUE(t) << text;
+        // The last glyph's edge is drawn, with the blank margin kept after it.
+        EXPECT_LT(lastInkedColumn(*t), static_cast<int>(t->width()) - 1) << text;
     }
 }
 

@@ -20,7 +20,7 @@ BlacksmithDialog::BlacksmithDialog() : TabDialog(true) {
     auto back = L::scale9("ui_tanchukuangdi01_jiemian", 24, 76, 340, 470);
     back->setAlpha(0.5f);
     addChild(back);
-    addChild(L::image("ui_tiejiangpu_taitou_wenzi", 300, -30));
+    addChild(L::image("ui_tiejiangpu_taitou_wenzi", 300, 8));
     engine::Ptr<com::components::TabButton>* tabs[] = {&tab_1, &tab_2};
     for (int i = 0; i < 2; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),
@@ -88,8 +88,6 @@ void BlacksmithDialog::select(int index) {
         return;
     }
     TabDialog::select(index);
-    tab_1->setSelected(index == 0);
-    tab_2->setSelected(index == 1);
     curPage_ = index;
     DisparkControl::instance()->removeDisparkHandler(id);
     if (!pending_) return;

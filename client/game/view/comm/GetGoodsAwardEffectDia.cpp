@@ -131,6 +131,12 @@ void GetGoodsAwardEffectDia::showIcons() {
         const float side = group == 0 ? 1.f : -1.f;
         for (std::size_t i = group, k = 0; i < n; i += 2, ++k) {
             auto icon = std::make_shared<base::BaseIcon>(listGoods[i]);
+            // Neighbours stand 100 apart: a longer name is shrunk into that width, not run into the next.
+            if (const auto& name = icon->text_Name) {
+                const float centre = name->x() + name->boxWidth() / 2;
+                name->setBoxSize(100, name->boxHeight());
+                name->setX(centre - 50);
+            }
             const float x = static_cast<float>(static_cast<int>((static_cast<float>(X) - icon->width()) / 2));
             icon->setPosition(x, y);
             // An icon that is a button opens its item's popup; the same tap closes the reveal.

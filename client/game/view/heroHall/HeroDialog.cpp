@@ -88,9 +88,6 @@ void HeroDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, 
 
 void HeroDialog::select(int index) {
     TabDialog::select(index);
-    engine::Ptr<com::components::TabButton> tabs[] = {tab_1, tab_2, tab_3, tab_4};
-    for (int i = 0; i < 4; ++i)
-        if (tabs[i]) tabs[i]->setSelected(i == index);
     gate(index);
 }
 

@@ -45,7 +45,7 @@ std::int32_t* openCellsOf(std::int32_t bagTab) {
 
 PackDlg::PackDlg() : TabDialog(true) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 820, 540));
-    addChild(L::image("ui_beibao_taitou_wenzi", 330, -30));
+    addChild(L::image("ui_beibao_taitou_wenzi", 330, 8));
     const char* labels[] = {"EQUIP", "WIDGET", "material"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),
@@ -144,7 +144,6 @@ int PackDlg::pageCount() const {
 void PackDlg::select(int index) {
     if (index < 0 || index > 2) return;
     TabDialog::select(index);
-    for (std::size_t i = 0; i < 3; ++i) tabs[i]->setSelected(static_cast<int>(i) == index);
     tab_ = index;
     page_ = 1;
     cancelSelling();

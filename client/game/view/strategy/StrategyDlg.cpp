@@ -48,8 +48,7 @@ StrategyDlg::StrategyDlg() {
 
 void StrategyDlg::addListenerHandler() {
     Dialog::addListenerHandler();
-    addViewListener(tab_1, engine::Event::TRIGGERED, delegate(&StrategyDlg::onTab));
-    addViewListener(tab_2, engine::Event::TRIGGERED, delegate(&StrategyDlg::onTab));
+    addViewListener(tabMenu, engine::Event::CHANGE, delegate(&StrategyDlg::onTab));
     addViewListener(list_btn, "change", delegate(&StrategyDlg::onPick));
 }
 
@@ -58,18 +57,17 @@ void StrategyDlg::openTweenComplete() {
 }
 
 void StrategyDlg::selectTab(int index) {
+    tabMenu->setSelectedIndex(index);
+}
+
+void StrategyDlg::onTab(engine::Event&) {
+    const int index = tabMenu->selectedIndex();
     tab_ = index;
-    tab_1->setDisable(index == 0);
-    tab_2->setDisable(index == 1);
     const auto& rows = game::data::StrategyData::list;
     if (!rows.containsKey(index + 1)) return;  // an empty tab keeps the cards shown
     const auto cards = rows.getValue(index + 1);
     if (cards.empty()) return;
     list_btn->setDataProvider(engine::ListCollection::of(cards));
-}
-
-void StrategyDlg::onTab(engine::Event& e) {
-    selectTab(e.currentTarget() == tab_2.get() ? 1 : 0);
 }
 
 void StrategyDlg::onPick(engine::Event&) {

@@ -80,8 +80,6 @@ void TavernDialog::onSelectTab(engine::Event& event) {
         case Outcome::Outside:
             break;
     }
-    engine::Ptr<com::components::TabButton> tabs[] = {tab_1, tab_2, tab_3};
-    for (int i = 0; i < 3; ++i) tabs[i]->setSelected(i == *index);
     raiseControls();
 }
 

@@ -8,7 +8,7 @@ using L = WidgetLayout;
 
 EmailDlgBase::EmailDlgBase() : TabDialog(false) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 900, 580));
-    addChild(L::image("ui_youxiang_taitou_wenzi", 330, -22));
+    addChild(L::image("ui_youxiang_taitou_wenzi", 330, 8));
     bgImage0 = L::scale9("ui_dicengying02_jiemian", 24, 40, 384, 516);
     addChild(bgImage0);
     list_mail = std::make_shared<engine::List>();

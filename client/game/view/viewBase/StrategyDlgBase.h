@@ -1,5 +1,6 @@
 #pragma once
-#include "client/com/components/Scale9Button.h"
+#include "client/com/components/TabButton.h"
+#include "client/com/components/TabMenu.h"
 #include "client/com/dialog/Dialog.h"
 #include "engine/display/Button.h"
 #include "engine/ui/List.h"
@@ -12,7 +13,8 @@ public:
     static constexpr float WIDTH = 800, HEIGHT = 371, FRAME_Y = 70;
     StrategyDlgBase();
 
-    engine::Ptr<com::components::Scale9Button> tab_1, tab_2;
+    engine::Ptr<com::components::TabButton> tab_1, tab_2;
+    engine::Ptr<com::components::TabMenu> tabMenu;
     engine::Ptr<engine::Button> btn_close;
     engine::Ptr<engine::List> list_btn;
 };

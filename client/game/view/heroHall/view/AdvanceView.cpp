@@ -58,7 +58,7 @@ AdvanceView::AdvanceView() : View(true) {
              advanceGlodTitle, gold, advanceGlod, maxTis2, advanceBtn_Scale9Button})
         addChild(c);
     stats = std::make_shared<render::HeroStatRows>(*this, 1);
-    stats->setPosition(450, 80);
+    stats->setPosition(490, 80);
     addChild(stats);
     registerField("advanceBtn_Scale9Button", advanceBtn_Scale9Button);
     registerField("bg_but", bg_but);
