@@ -103,7 +103,7 @@ protected:
         resetShell();
         game::utils::ConverURL::storageFolder = dir.path();
         game::utils::LoaderManger::setHttp(engine::HttpClient::create(loop));
-        sdk::DAndroidHttpServer::baseUrl = http.base() + "account/";
+        sdk::DAndroidHttpServer::server_url = http.base() + "account/";
         sdk::DAndroidHttpServer::now = [this] { return nowMs; };
         http.server().Get("/account/get_session_id.php", [this](const httplib::Request&,
                                                                 httplib::Response& res) {
@@ -155,5 +155,11 @@ TEST_F(SessionTest, AnErrorReplyIsAskedAgainAtMostThreeTimes) {
     pollUntil(
         loop, [] { return false; }, 200);
     EXPECT_EQ(hits, 4);  // the first request and three more
+    EXPECT_EQ(s->session_count, 4);
     EXPECT_TRUE(s->sessionId().empty());
+    // Only a "Session expired" reply resets the count: a later ask is sent once and not repeated.
+    s->getSession();
+    pollUntil(
+        loop, [] { return false; }, 200);
+    EXPECT_EQ(hits, 5);
 }

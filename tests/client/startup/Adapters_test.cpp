@@ -260,7 +260,7 @@ TEST_F(Startup, AccountServiceRegistrationLogsInAndSessionExpiryRepeatsAtMostThr
     game::utils::LocalShareManager::storeFolder = dir / "store";
     com::singleton::Singleton::remove<game::utils::LocalShareManager>();
     com::singleton::Singleton::remove<sdk::DAndroidHttpServer>();
-    sdk::DAndroidHttpServer::baseUrl = web.base() + "7lorlor/";
+    sdk::DAndroidHttpServer::server_url = web.base() + "7lorlor/";
     std::mutex mutex;
     std::vector<std::string> hits;
     std::string regReply = "{}";
