@@ -27,6 +27,7 @@
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/data/c/CBattle.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/battle/NewBattleWords.h"
@@ -62,12 +63,14 @@ std::any BattleScene::data() const {
 }
 
 void BattleScene::setData(const std::any& value) {
+    GameMgr::instance()->reward_Battle.reset();
     if (const auto* d = std::any_cast<Data>(&value)) start(*d);
 }
 
 void BattleScene::addListenerHandler() {
     addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
     addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
+    addServerListener(game::net::data::s::SColiseumPrizeSend::CMD, delegate(&BattleScene::onArenaPrize));
     addContextListener("60", delegate(&BattleScene::onLineUp));
     // The battle request had no reply in time: the field is cleared, the connection layer offers to
     // reconnect.
@@ -79,6 +82,12 @@ void BattleScene::onRequestTimeout(engine::Event&) {
     game::manager::BattleHeroMgr::instance()->dispose();
     roleLayer_->removeChildren(0, -1, true);
     com::utils::ShowLoader::remove();
+}
+
+void BattleScene::onArenaPrize(engine::Event& event) {
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SColiseumPrizeSend>(*base) : nullptr)
+        GameMgr::instance()->reward_Battle = m;
 }
 
 void BattleScene::onVideo(engine::Event& event) {
@@ -95,7 +104,7 @@ void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo
     auto registry = game::manager::BattleHeroMgr::instance();
     heroes->battleHeros.clear();
     game::fight::BattleDriver::sBattle = nullptr;
-    gm->sBattleSuccess.reset();
+    gm->sBattle.reset();
     gm->battle_type = -1;
     gm->isPass = true;
     video_ = true;
@@ -344,7 +353,7 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
     auto heroes = HeroDataMgr::instance();
     if (data_.pos == 3 && hooks.lowerArenaCount) hooks.lowerArenaCount();
     game::fight::BattleDriver::sBattle = record;
-    gm->sBattleSuccess = record->success;
+    gm->sBattle = record;
     gm->tired = record->tried;
     if (!data_.offline) {
         heroes->battleHeros.clear();

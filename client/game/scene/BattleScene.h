@@ -97,6 +97,8 @@ private:
     void fillActions();
     void onBattle(engine::Event& event);
     void onVideo(engine::Event& event);
+    // The arena prize push, kept as reward_Battle of the player model.
+    void onArenaPrize(engine::Event& event);
     void onRequestTimeout(engine::Event& event);
 
     Data data_;
