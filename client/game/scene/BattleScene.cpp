@@ -31,6 +31,7 @@
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/battle/NewBattleWords.h"
+#include "client/game/view/battle/VSEntify.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
@@ -461,18 +462,13 @@ void BattleScene::playIntro() {
     words_.reset();
     ui_->showBattleView();
     // The versus intro, then the playback.
-    auto vs =
-        spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());
-    const float W = static_cast<float>(game::common::Constants::virtualWidth);
-    const float H = static_cast<float>(game::common::Constants::virtualHeight);
-    effectLayer_->addChild(vs);
-    vs->setPosition(W / 2 - effectLayer_->x(), H / 2);
-    if (!data_.offline) com::sound::SoundManager::instance()->playSound("vs");
     std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
-    game::fight::ClipTimer::play(vs, "effect_003");
-    game::fight::ClipTimer::end(vs, "effect_003", [weak, vs] {
-        vs->removeFromParent(true);
-        if (auto self = weak.lock()) self->beginPlayback();
+    intro_ = game::view::battle::VSEntify::create(effectLayer_, !data_.offline);
+    intro_->onComplete.add([weak](game::view::battle::VSEntify&) {
+        if (auto self = weak.lock()) {
+            self->intro_.reset();
+            self->beginPlayback();
+        }
     });
 }
 
@@ -483,10 +479,13 @@ void BattleScene::beginPlayback() {
 }
 
 void BattleScene::dispose() {
-    if (!music_.empty() && !data_.offline) com::sound::SoundManager::instance()->tweenVolume(music_, 0, 1);
+    // The music fades out and stops; the playing channel keeps its sound when the assets go.
+    if (!music_.empty() && !data_.offline)
+        com::sound::SoundManager::instance()->tweenVolumeSmall(music_, 0, 1);
     HeroDataMgr::instance()->battleHeros.clear();
     game::manager::BattleHeroMgr::instance()->dispose();
     GameMgr::instance()->tollgateData.reset();
+    game::manager::BattleAssets::instance()->dispose();
     if (driver_) driver_->dispose();
     BaseScene::dispose();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/mobileLib/Gesture.h"
@@ -186,10 +187,14 @@ void CityFace::pause() {
     if (pauseDepth_++ > 0) return;
     ++pausesDone_;
     if (icon) icon->visibleElements(false);
-    // One cached picture of what the screen shows: cut to the design area, not the whole town's width.
-    const float w = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
-    const float h = static_cast<float>(Constants::virtualHeight > 0 ? Constants::virtualHeight : 640);
-    setClipRect(engine::Rectangle{0, 0, w, h});
+    // One cached picture of what the screen shows: cut to the design area (the scene manager clips every
+    // scene to it), never the whole town's width.
+    if (!clipRect()) {
+        const float w = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
+        const float h = static_cast<float>(Constants::virtualHeight > 0 ? Constants::virtualHeight : 640);
+        setClipRect(engine::Rectangle{0, 0, w, h});
+        ownClip_ = true;
+    }
     flatten();
     com::utils::ObjectUtil::stopAnimation(paused_, *this);
 }
@@ -203,7 +208,7 @@ void CityFace::resume() {
     ++resumesDone_;
     if (icon) icon->visibleElements(true);
     unflatten();
-    setClipRect(std::nullopt);
+    if (std::exchange(ownClip_, false)) setClipRect(std::nullopt);
     com::utils::ObjectUtil::resumeAnimation(paused_);
 }
 
