@@ -62,6 +62,19 @@ TEST_F(HandlersTest, ActivationPingsOutsideTheLoginSceneAndShowsACreditedPurchas
     EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(HandlersTest, CtrlEStartsTheOrbTestWhateverTheBuildAndShift) {
+    int runs = 0;
+    Main::hooks.goodsAutoTest = [&] { ++runs; };
+    for (Uint16 mod : {Uint16(KMOD_LCTRL), Uint16(KMOD_LCTRL | KMOD_LSHIFT), Uint16(KMOD_NONE)}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_e;
+        e.key.keysym.mod = mod;
+        app->handleEvent(e);
+    }
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(HandlersTest, ExitStoresTheReadMailList) {
     int saves = 0;
     game::utils::LocalShareManager::saveMailList = [&] { ++saves; };

@@ -6,8 +6,8 @@
 #include "client/Main.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/data/FBCDData.h"
+#include "client/game/dialog/MsgDialog.h"
 #include "client/game/net/GameSocket.h"
-#include "client/game/net/ReconnectDlg.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/net/message/GameMessage.h"
@@ -51,7 +51,7 @@ void GlobalMessage::install(engine::IoLoop* loop, engine::RealTimerSource* timer
         GoodsMessage::autoTest();
     };
     if (!Main::hooks.showMessage)
-        Main::hooks.showMessage = [](const std::string& text) { ReconnectDlg::show(text); };
+        Main::hooks.showMessage = [](const std::string& text) { dialog::MsgDialog::showText(text); };
 }
 
 void GlobalMessage::clear() {
