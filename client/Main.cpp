@@ -128,6 +128,10 @@ void Main::wireServices() {
             return nullptr;
         }
     };
+    com::view::ViewRuntime::playClip = [](const engine::Ptr<engine::DisplayObject>& clip,
+                                          const std::string& name) {
+        if (auto c = std::dynamic_pointer_cast<spriter::SpriterClip>(clip)) c->play(name);
+    };
     game::managers::GameMgr::dispatchEvent = [](const std::string& id) {
         com::view::ViewDispatcher::dispatch(id);
     };
