@@ -8,6 +8,7 @@
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/scene/BattleLoader.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/game/view/battle/VSEntify.h"
@@ -63,6 +64,18 @@ TEST_F(BattleRun, LeavingTheBattleReleasesItsAssets) {
     assets->addTexture("portrait", engine::Texture::solid(10, 10, 0xffffffff));
     com::scene::SceneMgr::instance()->changeScene<game::view::city::CityFace>();
     EXPECT_FALSE(assets->getTexture("portrait"));
+}
+
+TEST_F(BattleRun, TheArenaPrizePushIsKeptUntilTheSceneGetsNewData) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("prize@mail.com"));
+    BattleLoader::load(1, 0);
+    ASSERT_TRUE(runUntil([&] { return BattleScene::current() != nullptr; }));
+    auto prize = std::make_shared<game::net::data::s::SColiseumPrizeSend>();
+    com::view::ViewDispatcher::dispatch("33042", std::static_pointer_cast<com::net::DataBase>(prize));
+    EXPECT_EQ(GameMgr::instance()->reward_Battle, prize);
+    BattleScene::current()->setData(BattleScene::Data{});
+    EXPECT_FALSE(GameMgr::instance()->reward_Battle);
 }
 
 TEST_F(BattleRun, TheVersusIntroRunsOnceAtTheScreenCentreAndGoes) {
