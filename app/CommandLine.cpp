@@ -84,6 +84,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Envir
             c.desktop = true;
         } else if (a == "--launcher") {
             c.launcher = true;
+        } else if (a == "--no-wifi") {
+            c.noWifi = true;
         } else if (a == "--script") {
             c.script = value();
         } else if (a == "--out") {
@@ -153,6 +155,7 @@ std::string CommandLine::usage() {
            "                      <storage>/demo-world.json; the first run registers a demo account\n"
            "  --settings FILE     settings file\n"
            "  --launcher          start through the update launcher (update.txt in the asset folder)\n"
+           "  --no-wifi           the device is on a mobile network, not on Wi-Fi\n"
            "  --desktop           desktop profile (developer keys, no phone behaviour)\n"
            "  --account NAME      save this account and log in with it automatically (with --password)\n"
            "  --password PW       the account's password (kept only in the encrypted store)\n"

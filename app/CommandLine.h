@@ -32,6 +32,7 @@ public:
     std::string settings;  // empty: none
     bool desktop = false;
     bool launcher = false;
+    bool noWifi = false;    // the device is on a mobile network (the update asks before it downloads)
     std::string script;     // scenario file to run; empty: none
     std::string out = ".";  // where scripts write their shots, dumps and failure files
     std::string dump;       // display tree written here at exit; empty: none

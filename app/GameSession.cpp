@@ -71,6 +71,7 @@ GameSession::GameSession(CommandLine cmd) : cmd_(std::move(cmd)) {
     app_ = std::make_unique<engine::Application>(options);
     app_->device().setAssetFolder(cmd_.assets);
     app_->device().setStorageFolder(cmd_.storage);
+    if (cmd_.noWifi) app_->device().setWifi(false);
     std::error_code ec;
     fs::create_directories(cmd_.storage, ec);
     if (ec)

@@ -64,7 +64,7 @@ void GameStartGoogle_En::editionSettings() {
             },
             0);
     };
-    sdk::DAndroidHttpServer::baseUrl = withSlash(settings.account_base);
+    sdk::DAndroidHttpServer::server_url = withSlash(settings.account_base);
     // The game server defaults to the host of the push service; server selection replaces it.
     game::common::Constants::IP = hostOf(settings.push_base);
     game::common::Constants::PORT = settings.game_port;

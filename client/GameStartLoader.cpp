@@ -6,7 +6,6 @@
 #include <iterator>
 #include <numbers>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "client/game/common/Assets.h"
@@ -16,7 +15,6 @@
 #include "client/game/utils/DeviceType.h"
 #include "client/game/utils/LoaderManger.h"
 #include "engine/app/Application.h"
-#include "engine/codec/Md5.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/TextField.h"
@@ -90,6 +88,8 @@ std::optional<GameStartLoader::List> GameStartLoader::parse(const std::string& t
         fail("update list " + source + ": " + e.what());
         return std::nullopt;
     }
+    for (const auto& line : list.refused)
+        engine::log::warn("launcher: " + source + ": unsafe path skipped: " + UpdateList::pathOf(line));
     if (game::utils::DeviceType::getType() == game::utils::DeviceType::DESKTOP)
         list.checkAddress = desktopCheckAddress;
     return list;
@@ -193,44 +193,9 @@ void GameStartLoader::onDownloadedList(const std::string& text) {
     if (cleanStorageFor(*list)) return;
     downloaded_ = std::move(*list);
     version_ = downloaded_.version;
+    // The first loading scene compares, downloads and registers the files; update_dic stays empty.
     ConverURL::down_list = downloaded_.files;
-    downloadChanged();
-}
-
-void GameStartLoader::downloadChanged() {
-    std::vector<LoaderManger::Item> items;
-    for (const auto& line : downloaded_.files) {
-        const std::string path = UpdateList::pathOf(line), md5 = UpdateList::md5Of(line);
-        std::error_code ec;
-        fs::path inUse = ConverURL::storageFolder / path;
-        if (!fs::is_regular_file(inUse, ec)) inUse = ConverURL::conver(path);
-        const auto current = readFile(inUse);
-        if (current && engine::Md5::hex(*current) == md5) continue;
-        items.push_back({path, md5});
-    }
-    std::weak_ptr<GameStartLoader> weak = weak_from_this();
-    LoaderManger::startLoaderAndSave(
-        ConverURL::down_url, std::move(items),
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            try {
-                LoaderManger::Bytes list(self->downloaded_.text.begin(), self->downloaded_.text.end());
-                LoaderManger::save("update.txt", list);
-            } catch (const std::exception& e) {
-                self->fail(std::string("update list not stored: ") + e.what());
-                return;
-            }
-            for (const auto& line : self->downloaded_.files) {
-                const std::string path = UpdateList::pathOf(line);
-                ConverURL::addUpdate(fs::path(path).filename().string(), ConverURL::storageFile(path));
-            }
-            self->loadModule();
-        },
-        nullptr,
-        [weak](const std::string& why) {
-            if (auto self = weak.lock()) self->fail(why);
-        });
+    loadModule();
 }
 
 void GameStartLoader::loadModule() {

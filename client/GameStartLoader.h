@@ -16,9 +16,9 @@ class TextField;
 }  // namespace engine
 
 // The start program of updatable installs: shows a spinner, asks the asset-check service whether the
-// packaged files are current, fills the update tables of ConverURL (downloading the listed files that
-// changed into the storage folder) and hands over to the game module. The module is this program: the
-// hand-over goes on in-process.
+// packaged files are current, fills the update tables of ConverURL (the stored files in use, or the
+// downloaded update list that the first loading scene works through) and hands over to the game
+// module. The module is this program: the hand-over goes on in-process.
 class GameStartLoader : public std::enable_shared_from_this<GameStartLoader> {
 public:
     // The fields of the application descriptor that the launcher reads.
@@ -61,7 +61,6 @@ private:
     void sendAssetCheck();
     void onAssetCheck(const std::string& reply);
     void onDownloadedList(const std::string& text);
-    void downloadChanged();
     void loadModule();
     void fail(const std::string& why);
     void showSpinner();

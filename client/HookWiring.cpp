@@ -78,7 +78,7 @@ void HookWiring::wire(engine::Application& app) {
     main.takeBuyDiamondSuccess = [] {
         return std::exchange(RoleInfomationMessage::buyDiamondSuccess, false);
     };
-    main.showMessage = [](const std::string& text) { game::net::ReconnectDlg::show(text); };
+    main.showMessage = [](const std::string& text) { game::dialog::MsgDialog::showText(text); };
     main.goodsAutoTest = [] {
         game::net::message::GoodsMessage::isOpen = !game::net::message::GoodsMessage::isOpen;
         game::net::message::GoodsMessage::autoTest();

@@ -64,9 +64,7 @@ UpdateList UpdateList::parse(const std::string& text) {
     if (lines.size() > 1) list.checkAddress = trim(lines[1]);
     for (std::size_t i = 2; i < lines.size(); ++i) {
         if (trim(lines[i]).empty()) continue;
-        if (!isSafeRelativePath(pathOf(lines[i])))
-            throw engine::Error("file '" + pathOf(lines[i]) + "' is refused");
-        list.files.push_back(lines[i]);
+        (isSafeRelativePath(pathOf(lines[i])) ? list.files : list.refused).push_back(lines[i]);
     }
     return list;
 }

@@ -8,11 +8,12 @@
 struct UpdateList {
     int version = 0;
     std::string checkAddress;
-    std::vector<std::string> files;  // "path md5"
+    std::vector<std::string> files;    // "path md5", as listed
+    std::vector<std::string> refused;  // lines whose path could leave the asset folder, left out of files
     std::string text;
 
-    // Throws engine::Error naming what is wrong: a first line that is not a number, a file path
-    // that could leave the asset folder.
+    // Throws engine::Error when the first line is not a number. Blank lines are dropped, and so is a
+    // line whose path could leave the asset folder (kept in refused).
     static UpdateList parse(const std::string& text);
 
     static std::vector<std::string> splitLines(const std::string& text);

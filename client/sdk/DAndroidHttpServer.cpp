@@ -42,19 +42,18 @@ void DAndroidHttpServer::getSession() {
         sessionId_ = stored["session_id"].asString();
         return;
     }
-    requests_ = 0;
     request();
 }
 
 void DAndroidHttpServer::request() {
     auto http = game::utils::LoaderManger::http();
-    if (!http || baseUrl.empty()) {
+    if (!http || server_url.empty()) {
         engine::log::warn("account service: no HTTP client or address; no session");
         return;
     }
-    ++requests_;
+    ++session_count;
     std::weak_ptr<DAndroidHttpServer> weak = weak_from_this();
-    http->get(baseUrl + "get_session_id.php", {}, [weak](const engine::HttpResponse& r) {
+    http->get(server_url + "get_session_id.php", {}, [weak](const engine::HttpResponse& r) {
         if (auto self = weak.lock())
             self->onReply(r.text(), r.ok(), r.error.empty() ? "status " + std::to_string(r.status) : r.error);
     });
@@ -83,7 +82,7 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
         }
     }
     engine::log::warn("account service: " + error);
-    if (requests_ < kMaxRequests) {
+    if (session_count <= CONNECT_MAX) {
         request();
         return;
     }
@@ -97,12 +96,11 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
 void DAndroidHttpServer::call(const std::string& file, const Params& params,
                               std::function<void(const std::string& error, const std::string& url)> onReply,
                               const std::string& method) {
-    const bool ui = com::view::ViewRuntime::hasJuggler();
-    if (ui) com::utils::ShowLoader::add();
+    addLoader();
     HttpClient::send(
-        baseUrl + file, params,
-        [ui, onReply = std::move(onReply)](const std::string& text) {
-            if (ui) com::utils::ShowLoader::remove();
+        server_url + file, params,
+        [onReply = std::move(onReply)](const std::string& text) {
+            removeLoader();
             nlohmann::json j;
             try {
                 j = engine::Json::parse(text, "account service reply");
@@ -116,11 +114,17 @@ void DAndroidHttpServer::call(const std::string& file, const Params& params,
             };
             onReply(field("error"), field("url"));
         },
-        [ui](const std::optional<std::string>& data) {
-            if (ui && data) com::utils::RollTips::addLangue("connect_out");
-            if (ui) com::utils::ShowLoader::remove();
-        },
-        method);
+        [](const std::optional<std::string>& data) { removeLoader(data); }, method);
+}
+
+void DAndroidHttpServer::addLoader() {
+    if (com::view::ViewRuntime::hasJuggler()) com::utils::ShowLoader::add();
+}
+
+void DAndroidHttpServer::removeLoader(const std::optional<std::string>& data) {
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    if (data) com::utils::RollTips::addLangue("connect_out");
+    com::utils::ShowLoader::remove();
 }
 
 void DAndroidHttpServer::registerAccount(const std::string& email, const std::string& pwd,
@@ -153,7 +157,7 @@ void DAndroidHttpServer::account(bool isRegister, const std::string& email, cons
              } else if (error.find("Session expired") != std::string::npos && count <= CONNECT_MAX) {
                  using game::utils::LocalShareManager;
                  LocalShareManager::getInstance()->clear(LocalShareManager::SESSION);
-                 self->requests_ = 0;
+                 self->session_count = 0;
                  self->getSession();
                  self->account(isRegister, email, pwd, handler);
              } else if (com::view::ViewRuntime::hasJuggler()) {

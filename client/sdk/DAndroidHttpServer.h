@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,18 +18,18 @@ namespace sdk {
 class DAndroidHttpServer : public std::enable_shared_from_this<DAndroidHttpServer> {
 public:
     static constexpr double kSessionLifeMs = 5.0 * 3600 * 1000;
-    static constexpr int kMaxRequests = 4;  // the first request and three more
 
     static std::shared_ptr<DAndroidHttpServer> getInstance();
-    // Base address of the service ("…/account/").
-    inline static std::string baseUrl;
+    // Base address of the service; its last path segment is the settings' (account_base).
+    inline static std::string server_url;
     // Milliseconds since the Unix epoch (tests replace it).
     inline static std::function<double()> now;
 
     // Takes a stored session younger than five hours, else asks the service; never waits.
     void getSession();
     const std::string& sessionId() const { return sessionId_; }
-    int requests() const { return requests_; }
+    // Session requests sent since the last reset (a "Session expired" reply resets it).
+    int session_count = 0;
 
     // Account registration ("register" in the service's terms) and login with an e-mail address; the
     // handler runs on success. Each repeats on "Could not connect to host" and, after a new session, on
@@ -45,6 +46,10 @@ public:
     int register_count = 0;
     int login_count = 0;
 
+    // The busy indicator without text; removeLoader first tips "connect_out" when given reply data.
+    static void addLoader();
+    static void removeLoader(const std::optional<std::string>& data = std::nullopt);
+
 private:
     using Params = std::vector<std::pair<std::string, std::string>>;
     void request();
@@ -59,7 +64,6 @@ private:
     void pay(const std::string& file, const std::string& productId, bool opensPage);
 
     std::string sessionId_;
-    int requests_ = 0;
 };
 
 }  // namespace sdk

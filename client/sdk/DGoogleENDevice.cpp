@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "client/com/korvalis/PlatformSDK/ExtensionContext.h"
+#include "client/com/korvalis/PlatformSDK/SdkExtension.h"
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
 #include "client/com/net/SettingsFile.h"
@@ -13,6 +15,8 @@
 
 namespace sdk {
 
+using com::korvalis::PlatformSDK::ExtensionContext;
+using com::korvalis::PlatformSDK::SdkExtension;
 using com::korvalis::PlatformSDK::SdkExtensionEvent;
 using com::korvalis::PlatformSDK::SdkProxy;
 
@@ -66,12 +70,13 @@ void DGoogleENDevice::init() {
     auto bus = com::view::ViewDispatcher::instance();
     connections_.emplace_back(bus->addEventListener("5", [](engine::Event& e) {
         if (const auto* url = std::any_cast<std::string>(&e.data()); url && isWebAddress(*url))
-            SdkProxy::getSdkProxy()->web(*url);
+            SdkExtension::getSdkProxy()->web(*url);
     }));
     connections_.emplace_back(bus->addEventListener("6", [](engine::Event& e) {
-        if (const auto* name = std::any_cast<std::string>(&e.data())) SdkProxy::getSdkProxy()->market(*name);
+        if (const auto* name = std::any_cast<std::string>(&e.data()))
+            SdkExtension::getSdkProxy()->market(*name);
     }));
-    connections_.emplace_back(SdkProxy::getSdkProxy()->addEventListener(
+    connections_.emplace_back(SdkExtension::getSdkProxy()->addEventListener(
         SdkExtensionEvent::PAY_RECEIVED, [this](engine::Event& e) { onPay(e); }));
 }
 
@@ -79,7 +84,7 @@ void DGoogleENDevice::pay(const std::string& productId, const std::string& produ
                           int productCount, const std::string& orderTag, int diamond) {
     PhoneDevice::pay(productId, productName, productPrice, productCount, orderTag, diamond);
     const std::string key = applicationId == APP_ID ? publicKey : std::string();
-    SdkProxy::getSdkProxy()->pay(productName, orderTag, key);
+    SdkExtension::getSdkProxy()->pay(productName, orderTag, key);
 }
 
 void DGoogleENDevice::onPay(engine::Event& e) {

@@ -7,6 +7,17 @@ namespace sdk {
 // Analytics hooks; this edition reports nothing.
 class DataEyeManger {
 public:
+    // Category labels of the reports.
+    static constexpr const char* BUY_FB = "购买副本次数";
+    static constexpr const char* FLUSH_HERO = "刷新酒馆英雄";
+    static constexpr const char* BUY_HERO = "英雄";
+    static constexpr const char* BUY_TIRED = "体力";
+    static constexpr const char* STRENGTHEN = "强化";
+    // Default labels of buyItem and useItem.
+    static constexpr const char* ITEM = "道具";
+    static constexpr const char* DIAMOND = "钻石";
+    static constexpr const char* USE = "使用";
+
     static std::shared_ptr<DataEyeManger> instance();
     // Off Windows: marks the hooks started and reports the activation.
     void start();
@@ -18,8 +29,8 @@ public:
         if (isStart) chargeId = id;
     }
     void onChargeSuccess(const std::string&) {}
-    void buyItem(const std::string&, int, int = 1, const std::string& = {}, const std::string& = {}) {}
-    void useItem(const std::string&, int = 1, const std::string& = {}, const std::string& = {}) {}
+    void buyItem(const std::string&, int, int = 1, const std::string& = ITEM, const std::string& = DIAMOND) {}
+    void useItem(const std::string&, int = 1, const std::string& = USE, const std::string& = ITEM) {}
     void beginTollgate(const std::string&) {}
     void completeTollgate(const std::string&) {}
     void failTollgate(const std::string&, const std::string&) {}

@@ -171,7 +171,7 @@ void HttpServerList::onCheckReply(const std::string& reply) {
 
 void HttpServerList::onError(const std::optional<std::string>& data) {
     if (!isOpen()) return;
-    if (!data || now() - curr_time_ >= EARLY_ERROR_MS) fail("connect_fail");
+    if (!data || now() - curr_time_ >= EARLY_ERROR_MS) fail();
 }
 
 void HttpServerList::onTimeout() {
@@ -179,11 +179,11 @@ void HttpServerList::onTimeout() {
     fail();
 }
 
-void HttpServerList::fail(const std::string& tipKey) {
+void HttpServerList::fail() {
     const std::string type = type_;
     end();
     removeLoader();
-    tip(tipKey);
+    tip("connect_out");
     com::view::ViewDispatcher::dispatch(GET_SERVER_LIST_FAIL, type);
 }
 

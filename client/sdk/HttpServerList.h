@@ -77,9 +77,8 @@ public:
 private:
     void start(const std::string& type, double timeoutSeconds);
     void end();
-    // Ends the request with the tip of `tipKey`: "connect_out" for a time-out, "connect_fail" when the
-    // request failed (refused, unreachable, an error reply).
-    void fail(const std::string& tipKey = "connect_out");
+    // Ends the request with the tip "connect_out", whatever the failure was.
+    void fail();
     double now() const;
 
     std::string type_;

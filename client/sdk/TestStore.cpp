@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/com/korvalis/PlatformSDK/ExtensionContext.h"
+#include "client/com/korvalis/PlatformSDK/SdkExtension.h"
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkFunctionEnum.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
@@ -9,6 +11,8 @@
 
 namespace sdk {
 
+using com::korvalis::PlatformSDK::ExtensionContext;
+using com::korvalis::PlatformSDK::SdkExtension;
 using com::korvalis::PlatformSDK::SdkExtensionEvent;
 using com::korvalis::PlatformSDK::SdkFunctionEnum;
 using com::korvalis::PlatformSDK::SdkProxy;
@@ -29,16 +33,17 @@ std::string TestStore::purchaseData(const std::string& productId, const std::str
 }
 
 void TestStore::install() {
-    SdkProxy::context = [](const std::string& function, const std::vector<std::string>& args) {
+    ExtensionContext::native = [](const std::string& function, const std::vector<std::string>& args) {
         if (function != SdkFunctionEnum::PAY || args.size() < 2) return;
         engine::log::info("test store: purchase of " + args[0]);
-        SdkProxy::getSdkProxy()->onStatus(SdkExtensionEvent::PAY_RECEIVED,
-                                          "PaySuccess&" + purchaseData(args[0], args[1]) + "&test-signature");
+        SdkExtension::getSdkProxy()->extension()->status(
+            SdkExtensionEvent::PAY_RECEIVED,
+            "PaySuccess&" + purchaseData(args[0], args[1]) + "&test-signature");
     };
 }
 
 void TestStore::uninstall() {
-    SdkProxy::context = nullptr;
+    ExtensionContext::native = nullptr;
 }
 
 }  // namespace sdk

@@ -29,7 +29,7 @@ TEST(CommandLine, ParsesFlagsAndDefaults) {
 
     c = CommandLine::parse({"--demo", "--headless", "--seconds", "3", "--screenshot", "out.png", "--size",
                             "1024x768", "--frames", "12", "--assets", "/a", "--storage", "/s", "--settings",
-                            settings, "--desktop", "--launcher"},
+                            settings, "--desktop", "--launcher", "--no-wifi"},
                            kEnv);
     EXPECT_TRUE(c.demo);
     EXPECT_TRUE(c.headless);
@@ -43,6 +43,7 @@ TEST(CommandLine, ParsesFlagsAndDefaults) {
     EXPECT_EQ(c.settings, settings);
     EXPECT_TRUE(c.desktop);
     EXPECT_TRUE(c.launcher);
+    EXPECT_TRUE(c.noWifi);
     EXPECT_FALSE(c.allowGm);
     EXPECT_TRUE(CommandLine::parse({"--demo", "--allow-gm"}, kEnv).allowGm);
 

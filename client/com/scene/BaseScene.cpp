@@ -9,8 +9,10 @@
 namespace com::scene {
 
 void BaseScene::showSwap() {
-    if (com::view::ViewRuntime::createClip)
-        swapAnimation = com::view::ViewRuntime::createClip("loadingzhouyou");
+    if (!com::view::ViewRuntime::createClip) return;
+    swapAnimation = com::view::ViewRuntime::createClip("loadingzhouyou");
+    if (swapAnimation && com::view::ViewRuntime::playClip)
+        com::view::ViewRuntime::playClip(swapAnimation, "loadingzhouyou");
 }
 
 void BaseScene::dispose() {

@@ -7,6 +7,7 @@
 #include "engine/anim/Juggler.h"
 #include "engine/codec/Amf3Reader.h"
 #include "engine/codec/Amf3Writer.h"
+#include "engine/core/Error.h"
 #include "engine/display/EnterFrameEvent.h"
 #include "engine/display/Event.h"
 
@@ -270,6 +271,13 @@ std::string ObjectUtil::deepObjectToString(const engine::Value& object, int leve
 engine::Value ObjectUtil::clone(const engine::Value& source, const engine::Amf3ClassRegistry* registry) {
     const auto bytes = engine::Amf3Writer::encode(source, registry);
     return engine::Amf3Reader::decode(bytes, registry);
+}
+
+engine::Value ObjectUtil::baseClone(const engine::Value& source, const engine::Amf3ClassRegistry* registry) {
+    engine::Value copy = clone(source, registry);
+    if (source.isTyped() && !copy.isTyped())
+        throw engine::Error("baseClone: the class '" + source.asTypedRecord().alias + "' is not registered");
+    return copy;
 }
 
 }  // namespace com::utils

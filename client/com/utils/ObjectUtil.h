@@ -108,6 +108,16 @@ public:
     // A deep copy by an AMF3 write and read; records keep their class when the registry has it.
     static engine::Value clone(const engine::Value& source,
                                const engine::Amf3ClassRegistry* registry = nullptr);
+    // A deep copy of the same class: an object keeps its class name, a typed record its C++ class (its
+    // alias must be in the registry; throws engine::Error otherwise).
+    static engine::Value baseClone(const engine::Value& source,
+                                   const engine::Amf3ClassRegistry* registry = nullptr);
+
+    static bool isString(const engine::Value& v) { return v.isString(); }
+    static bool isNumber(const engine::Value& v) { return v.isNumber(); }
+    static bool isBoolean(const engine::Value& v) { return v.isBool(); }
+    // A value of the data model never holds a function.
+    static bool isFunction(const engine::Value&) { return false; }
 
     // Fisher-Yates, in place.
     template <class T, class R = std::minstd_rand>

@@ -50,6 +50,9 @@ public:
     // The clip factory: a skeletal clip of that animation name from the main asset manager, released when
     // its animation completes; null when it cannot be made.
     inline static std::function<engine::Ptr<engine::DisplayObject>(const std::string& name)> createClip;
+    // Plays the named animation of a clip that createClip made.
+    inline static std::function<void(const engine::Ptr<engine::DisplayObject>& clip, const std::string& name)>
+        playClip;
 
 private:
     inline static engine::Juggler* juggler_ = nullptr;

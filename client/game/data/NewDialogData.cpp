@@ -24,4 +24,9 @@ void NewDialogData::loadAllRes(const std::function<void(const std::string&)>& en
     for (const auto& [k, row] : hash) enqueue("portrait/" + row->photo);
 }
 
+void NewDialogData::removeAllRes(const std::function<void(const std::string&)>& remove) {
+    for (const auto& [k, row] : hash)
+        if (!row->photo.empty()) remove(row->photo);
+}
+
 }  // namespace game::data

@@ -27,6 +27,9 @@ public:
     static void init(const engine::ByteArray& bytes);
     // Queues "portrait/" + photo of every line on the given loader.
     static void loadAllRes(const std::function<void(const std::string&)>& enqueue);
+    // Hands the `photo` of every line that has one to `remove`, which drops the texture and the texture
+    // atlas of that name from an asset manager.
+    static void removeAllRes(const std::function<void(const std::string&)>& remove);
 };
 
 }  // namespace game::data

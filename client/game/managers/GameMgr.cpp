@@ -9,12 +9,7 @@ namespace game::managers {
 
 namespace {
 // The player model, with the values the login scene's reset leaves for the next player data.
-const com::singleton::AccountState playerModel{"GameMgr", [] {
-                                                   auto gm = GameMgr::instance();
-                                                   gm->initAllData();
-                                                   gm->uid = gm->vip = gm->code = gm->horn = 0;
-                                                   gm->hasNotice = false;
-                                               }};
+const com::singleton::AccountState playerModel{"GameMgr", [] { GameMgr::instance()->resetAccount(); }};
 }  // namespace
 
 std::shared_ptr<GameMgr> GameMgr::instance() {
@@ -29,22 +24,26 @@ void GameMgr::updateMoney() {
 void GameMgr::initAllData() {
     HeroDataMgr::instance()->hash.clear();
     data::WidgetData::hash.clear();
-    coin = diamond = honor = star = tired = time = 0;
+    coin = tired = star = time = diamond = bagequ = bagmat = honor = picture = 0;
+    // Nothing reads the progress before the next base values; 1 is the start value.
+    tollgateID = 1;
+    arenaname.clear();
+    sBattle.reset();
+    isGameover = true;
+    onReset.dispatch();
+}
+
+void GameMgr::resetAccount() {
+    initAllData();
     vip = 0;
     vipData = std::make_shared<data::VipData>();
-    tollgateID = 1;
-    bagequ = bagprop = bagmat = 0;
-    hero_gridCount = 0;
-    arenaname.clear();
-    picture = horn = chatTime = 0;
+    bagprop = hero_gridCount = horn = chatTime = 0;
     uid = code = rankLevel = firstpay = tollgateprize = sign_reward = 0;
     hasNotice = false;
     game_type = battle_type = 0;
     tollgateData.reset();
-    sBattleSuccess.reset();
     isPass = false;
-    isGameover = true;
-    onReset.dispatch();
+    reward_Battle.reset();
 }
 
 }  // namespace game::managers

@@ -11,6 +11,10 @@
 namespace game::data {
 class TollgateData;
 }
+namespace game::net::data::s {
+struct SBattle;
+struct SColiseumPrizeSend;
+}  // namespace game::net::data::s
 
 namespace game::managers {
 
@@ -50,10 +54,12 @@ public:
     std::int32_t game_type = 0;
     std::int32_t battle_type = 0;
     std::shared_ptr<data::TollgateData> tollgateData;
-    // `success` of the last battle reply; empty when there is none (after a replay or a reset).
-    std::optional<std::int32_t> sBattleSuccess;
+    // The last battle reply; none after a replay or a reset.
+    std::shared_ptr<net::data::s::SBattle> sBattle;
     bool isPass = false;
     bool isGameover = true;
+    // The arena prize push of the last arena battle; nothing reads it.
+    std::shared_ptr<net::data::s::SColiseumPrizeSend> reward_Battle;
 
     // Fired by updateMoney before the bus event.
     engine::Signal<> onUpateMoney;
@@ -64,9 +70,12 @@ public:
     engine::Signal<> onReset;
 
     void updateMoney();
-    // Resets the model for a new login: owned heroes and items go, every account value returns to
-    // its start value and the progress to 1.
+    // Resets the model for a new login: owned heroes and items go, the currencies, stamina, two bag
+    // sizes and the avatar return to 0, the progress to 1, the arena name and the battle reply go; then
+    // onReset runs. Every other value stays until the next login's pushes set it.
     void initAllData();
+    // A logout: initAllData, then every other account value back to its start value.
+    void resetAccount();
 };
 
 }  // namespace game::managers

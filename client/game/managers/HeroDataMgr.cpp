@@ -1,5 +1,7 @@
 #include "client/game/managers/HeroDataMgr.h"
 
+#include "client/game/net/data/s/SBattle.h"
+
 #include <cmath>
 #include <regex>
 
@@ -126,7 +128,7 @@ std::int32_t HeroDataMgr::seatMax() const {
 
 std::int32_t HeroDataMgr::seatTollgeteId() const {
     auto g = GameMgr::instance();
-    bool back = g->sBattleSuccess ? *g->sBattleSuccess == 1 : g->isPass;
+    bool back = g->sBattle ? std::int32_t{g->sBattle->success} == 1 : g->isPass;
     // The progress is an unsigned value: 0 - 1 wraps to the top and gives the full line-up.
     std::uint32_t p = static_cast<std::uint32_t>(g->tollgateID) - (back ? 1u : 0u);
     return seatMaxFor(p);

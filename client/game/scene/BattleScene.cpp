@@ -29,9 +29,11 @@
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/data/c/CBattle.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/battle/NewBattleWords.h"
+#include "client/game/view/battle/VSEntify.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/spriter/AnimationCreator.h"
@@ -64,12 +66,14 @@ std::any BattleScene::data() const {
 }
 
 void BattleScene::setData(const std::any& value) {
+    GameMgr::instance()->reward_Battle.reset();
     if (const auto* d = std::any_cast<Data>(&value)) start(*d);
 }
 
 void BattleScene::addListenerHandler() {
     addServerListener(game::net::data::s::SBattle::CMD, delegate(&BattleScene::onBattle));
     addServerListener(game::net::data::s::SVideoInfo::CMD, delegate(&BattleScene::onVideo));
+    addServerListener(game::net::data::s::SColiseumPrizeSend::CMD, delegate(&BattleScene::onArenaPrize));
     addContextListener("60", delegate(&BattleScene::onLineUp));
     // The battle request had no reply in time: the field is cleared, the connection layer offers to
     // reconnect.
@@ -81,6 +85,12 @@ void BattleScene::onRequestTimeout(engine::Event&) {
     game::manager::BattleHeroMgr::instance()->dispose();
     roleLayer_->removeChildren(0, -1, true);
     com::utils::ShowLoader::remove();
+}
+
+void BattleScene::onArenaPrize(engine::Event& event) {
+    const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+    if (auto m = base ? std::dynamic_pointer_cast<game::net::data::s::SColiseumPrizeSend>(*base) : nullptr)
+        GameMgr::instance()->reward_Battle = m;
 }
 
 void BattleScene::onVideo(engine::Event& event) {
@@ -97,7 +107,7 @@ void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo
     auto registry = game::manager::BattleHeroMgr::instance();
     heroes->battleHeros.clear();
     game::fight::BattleDriver::sBattle = nullptr;
-    gm->sBattleSuccess.reset();
+    gm->sBattle.reset();
     gm->battle_type = -1;
     gm->isPass = true;
     video_ = true;
@@ -364,7 +374,7 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
     auto heroes = HeroDataMgr::instance();
     if (data_.pos == 3 && hooks.lowerArenaCount) hooks.lowerArenaCount();
     game::fight::BattleDriver::sBattle = record;
-    gm->sBattleSuccess = record->success;
+    gm->sBattle = record;
     gm->tired = record->tried;
     if (!data_.offline) {
         heroes->battleHeros.clear();
@@ -464,18 +474,13 @@ void BattleScene::playIntro() {
     words_.reset();
     ui_->showBattleView();
     // The versus intro, then the playback.
-    auto vs =
-        spriter::AnimationCreator::instance()->create("effect_003", game::manager::AssetMgr::instance());
-    const float W = static_cast<float>(game::common::Constants::virtualWidth);
-    const float H = static_cast<float>(game::common::Constants::virtualHeight);
-    effectLayer_->addChild(vs);
-    vs->setPosition(W / 2 - effectLayer_->x(), H / 2);
-    if (!data_.offline) com::sound::SoundManager::instance()->playSound("vs");
     std::weak_ptr<BattleScene> weak = std::static_pointer_cast<BattleScene>(shared_from_this());
-    game::fight::ClipTimer::play(vs, "effect_003");
-    game::fight::ClipTimer::end(vs, "effect_003", [weak, vs] {
-        vs->removeFromParent(true);
-        if (auto self = weak.lock()) self->beginPlayback();
+    intro_ = game::view::battle::VSEntify::create(effectLayer_, !data_.offline);
+    intro_->onComplete.add([weak](game::view::battle::VSEntify&) {
+        if (auto self = weak.lock()) {
+            self->intro_.reset();
+            self->beginPlayback();
+        }
     });
 }
 
@@ -486,10 +491,13 @@ void BattleScene::beginPlayback() {
 }
 
 void BattleScene::dispose() {
-    if (!music_.empty() && !data_.offline) com::sound::SoundManager::instance()->tweenVolume(music_, 0, 1);
+    // The music fades out and stops; the playing channel keeps its sound when the assets go.
+    if (!music_.empty() && !data_.offline)
+        com::sound::SoundManager::instance()->tweenVolumeSmall(music_, 0, 1);
     HeroDataMgr::instance()->battleHeros.clear();
     game::manager::BattleHeroMgr::instance()->dispose();
     GameMgr::instance()->tollgateData.reset();
+    game::manager::BattleAssets::instance()->dispose();
     if (driver_) driver_->dispose();
     BaseScene::dispose();
 }

@@ -19,6 +19,7 @@ class BattleDriver;
 namespace game::view::battle {
 class BattleUI;
 class NewBattleWords;
+class VSEntify;
 }  // namespace game::view::battle
 
 namespace game::data {
@@ -76,6 +77,10 @@ public:
     const engine::Ptr<game::view::battle::BattleUI>& ui() const { return ui_; }
     // The story lines showing before the fight, else null.
     const engine::Ptr<game::view::battle::NewBattleWords>& words() const { return words_; }
+    // The music of this battle (the stage's, or the arena's).
+    const std::string& music() const { return music_; }
+    // The versus intro while it runs.
+    const std::shared_ptr<game::view::battle::VSEntify>& intro() const { return intro_; }
     // A replay: the field is centred on a fixed width.
     void setFieldOffset(float dx);
 
@@ -103,12 +108,15 @@ private:
     void fillActions();
     void onBattle(engine::Event& event);
     void onVideo(engine::Event& event);
+    // The arena prize push, kept as reward_Battle of the player model.
+    void onArenaPrize(engine::Event& event);
     void onRequestTimeout(engine::Event& event);
 
     Data data_;
     std::shared_ptr<game::fight::BattleDriver> driver_;
     engine::Ptr<game::view::battle::BattleUI> ui_;
     engine::Ptr<game::view::battle::NewBattleWords> words_;
+    std::shared_ptr<game::view::battle::VSEntify> intro_;
     engine::Ptr<engine::Sprite> bgLayer_, roleLayer_, powerLayer_, uiLayer_, effectLayer_;
     std::vector<engine::Ptr<game::net::data::vo::BattleVo>> pending_;
     bool video_ = false;

@@ -2,16 +2,22 @@
 
 #include "client/Game.h"
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/dialog/MsgDialog.h"
+#include "client/game/manager/BattleAssets.h"
 #include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/scene/BattleLoader.h"
 #include "client/game/scene/BattleScene.h"
+#include "client/game/view/battle/VSEntify.h"
 #include "client/game/view/city/CityFace.h"
+#include "client/spriter/SpriterClip.h"
 #include "client/support/EditionRun.h"
 #include "devserver/DevServer.h"
 #include "devserver/Player.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -46,6 +52,50 @@ TEST_F(BattleRun, StaleStaminaIsAskedForOnceThenTheStageLoadsAndATimedOutRequest
     EXPECT_FALSE(game::manager::BattleHeroMgr::instance()->hash.values().empty());
     com::view::ViewDispatcher::dispatch("9");
     EXPECT_TRUE(game::manager::BattleHeroMgr::instance()->hash.values().empty());
+}
+
+TEST_F(BattleRun, LeavingTheBattleReleasesItsAssets) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("leave@mail.com"));
+    BattleLoader::load(1, 0);
+    ASSERT_TRUE(runUntil([&] { return BattleScene::current() != nullptr; }));
+    // The demo has no battle art or music of its own: a portrait stands for what the loader brought.
+    auto assets = game::manager::BattleAssets::instance();
+    assets->addTexture("portrait", engine::Texture::solid(10, 10, 0xffffffff));
+    com::scene::SceneMgr::instance()->changeScene<game::view::city::CityFace>();
+    EXPECT_FALSE(assets->getTexture("portrait"));
+}
+
+TEST_F(BattleRun, TheArenaPrizePushIsKeptUntilTheSceneGetsNewData) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("prize@mail.com"));
+    BattleLoader::load(1, 0);
+    ASSERT_TRUE(runUntil([&] { return BattleScene::current() != nullptr; }));
+    auto prize = std::make_shared<game::net::data::s::SColiseumPrizeSend>();
+    com::view::ViewDispatcher::dispatch("33042", std::static_pointer_cast<com::net::DataBase>(prize));
+    EXPECT_EQ(GameMgr::instance()->reward_Battle, prize);
+    BattleScene::current()->setData(BattleScene::Data{});
+    EXPECT_FALSE(GameMgr::instance()->reward_Battle);
+}
+
+TEST_F(BattleRun, TheVersusIntroRunsOnceAtTheScreenCentreAndGoes) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("versus@mail.com"));
+    auto layer = std::make_shared<engine::Sprite>();
+    layer->setX(-100);  // a scrolled field
+    app->stage().addChild(layer);
+    auto intro = game::view::battle::VSEntify::create(layer, false);
+    ASSERT_EQ(intro->clip()->parent(), layer.get());
+    EXPECT_FLOAT_EQ(intro->clip()->x(), static_cast<float>(game::common::Constants::virtualWidth) / 2 + 100);
+    int done = 0;
+    intro->onComplete.add([&](game::view::battle::VSEntify& v) {
+        EXPECT_EQ(&v, intro.get());
+        ++done;
+    });
+    ASSERT_TRUE(runUntil([&] { return done > 0; }));
+    for (int i = 0; i < 24; ++i) frame();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(intro->clip()->parent(), nullptr);
 }
 
 TEST_F(BattleRun, TooLittleStaminaOnTheServerTooLoadsNothing) {

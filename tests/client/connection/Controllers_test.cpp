@@ -2,7 +2,11 @@
 #include <vector>
 
 #include "ConnectionFixture.h"
+#include "client/HookWiring.h"
+#include "client/Main.h"
 #include "client/game/data/FBCDData.h"
+#include "client/game/dialog/MsgDialog.h"
+#include "client/game/net/ReconnectDlg.h"
 #include "client/game/net/data/c/CGet_tired.h"
 #include "client/game/net/data/s/SClientInfoStore.h"
 #include "client/game/net/data/s/SDeleteMail.h"
@@ -37,6 +41,17 @@ protected:
     }
     static void reconnected() { com::view::ViewDispatcher::dispatch("1"); }
 };
+
+TEST_F(Controllers, ThePurchaseMessageOfTheActivationOpensTheMessageDialog) {
+    Main::hooks = {};
+    HookWiring::wire(app());
+    ASSERT_TRUE(Main::hooks.showMessage);
+    Main::hooks.showMessage("Diamonds credited");
+    EXPECT_TRUE(game::dialog::MsgDialog::isOpen());
+    EXPECT_FALSE(game::net::ReconnectDlg::isOpen());
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+    Main::hooks = {};
+}
 
 TEST_F(Controllers, BusyIndicatorGoesAfterTheReplyHandlerOfItsCommand) {
     connect();

@@ -15,6 +15,8 @@
 #include "client/game/data/WidgetData.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/net/data/s/SBattle.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/net/data/vo/EquipVO.h"
 #include "client/game/net/data/vo/HeroVO.h"
 #include "engine/core/Error.h"
@@ -112,9 +114,10 @@ TEST_F(Model, LineUpQueriesAndProgressBeforeTheLastBattle) {
     EXPECT_TRUE(HeroDataMgr::instance()->isMaxBattle());  // two on, none free
     own(3, 0);
     EXPECT_FALSE(HeroDataMgr::instance()->isMaxBattle());
-    g->sBattleSuccess = 1;
+    g->sBattle = std::make_shared<game::net::data::s::SBattle>();
+    g->sBattle->success = 1;
     EXPECT_EQ(HeroDataMgr::instance()->seatTollgeteId(), 2);
-    g->sBattleSuccess.reset();
+    g->sBattle.reset();
     EXPECT_EQ(HeroDataMgr::instance()->seatTollgeteId(), 3);
     g->isPass = true;
     EXPECT_EQ(HeroDataMgr::instance()->seatTollgeteId(), 2);
@@ -352,31 +355,47 @@ TEST_F(Model, MoneyChangeFiresTheSignalThenTheBusEvent) {
     EXPECT_EQ(seen, (std::vector<std::string>{"signal", "bus 10"}));
 }
 
-TEST_F(Model, NewLoginResetsEveryAccountValue) {
+TEST_F(Model, NewLoginResetsTheListedValuesAndALogoutEveryAccountValue) {
     auto g = GameMgr::instance();
-    own(1, 11);
-    WidgetData::hash.put(5, std::make_shared<WidgetData>());
-    g->coin = g->diamond = g->vip = g->bagprop = g->hero_gridCount = g->horn = g->chatTime = g->sign_reward =
-        9;
-    g->tollgateID = 30;
-    g->vipData->tired_buy = 4;
-    g->arenaname = "Rex";
-    g->isGameover = false;
-    g->sBattleSuccess = 1;
+    const auto fill = [&] {
+        own(1, 11);
+        WidgetData::hash.put(5, std::make_shared<WidgetData>());
+        g->coin = g->tired = g->star = g->time = g->diamond = g->bagequ = g->bagmat = g->honor = g->picture =
+            9;
+        g->vip = g->bagprop = g->hero_gridCount = g->horn = g->chatTime = g->sign_reward = 9;
+        g->tollgateID = 30;
+        g->vipData->tired_buy = 4;
+        g->arenaname = "Rex";
+        g->isGameover = false;
+        g->sBattle = std::make_shared<game::net::data::s::SBattle>();
+        g->reward_Battle = std::make_shared<game::net::data::s::SColiseumPrizeSend>();
+    };
+    fill();
     int resets = 0;
     g->onReset.add([&] { ++resets; });
     g->initAllData();
     EXPECT_TRUE(HeroDataMgr::instance()->hash.isEmpty());
     EXPECT_TRUE(WidgetData::hash.isEmpty());
     for (int v :
-         {g->coin, g->diamond, g->vip, g->bagprop, g->hero_gridCount, g->horn, g->chatTime, g->sign_reward})
+         {g->coin, g->tired, g->star, g->time, g->diamond, g->bagequ, g->bagmat, g->honor, g->picture})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(g->tollgateID, 1);
-    EXPECT_EQ(g->vipData->tired_buy, 0);
     EXPECT_EQ(g->arenaname, "");
     EXPECT_TRUE(g->isGameover);
-    EXPECT_FALSE(g->sBattleSuccess);
+    EXPECT_FALSE(g->sBattle);
     EXPECT_EQ(resets, 1);
+    // The rest waits for the next login's pushes.
+    for (int v : {g->vip, g->bagprop, g->hero_gridCount, g->horn, g->chatTime, g->sign_reward})
+        EXPECT_EQ(v, 9);
+    EXPECT_EQ(g->vipData->tired_buy, 4);
+    EXPECT_TRUE(g->reward_Battle);
+
+    g->resetAccount();
+    for (int v : {g->vip, g->bagprop, g->hero_gridCount, g->horn, g->chatTime, g->sign_reward})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(g->vipData->tired_buy, 0);
+    EXPECT_FALSE(g->reward_Battle);
+    EXPECT_EQ(resets, 2);
 }
 
 TEST_F(Model, QualityStarAndLevelGrowthWorkFromTheBaseRecord) {

@@ -125,10 +125,19 @@ TEST_F(Guide, StartsAtTheRowOfTheLoginStepAndPointsAtItsButton) {
 TEST_F(Guide, NoRowForTheStepOrAPlayerPastStageFiveRunsNoGuide) {
     NewGuideData::steps = {row(1, 1, "", {"a"})};
     step("a", "ok");
+    // The portraits of the dialogue lines go when no row starts the guide.
+    line(1, "Hello");
+    NewDialogData::hash.getValue(1)->photo = "face01";
+    auto assets = game::manager::AssetMgr::instance();
+    assets->addTexture("face01", engine::Texture::solid(4, 4, 0xffffffff));
+    assets->addTexture("keep", engine::Texture::solid(4, 4, 0xffffffff));
     NewGuide2Manager::updateServerStep(7);
     NewGuide2Manager::start();
     EXPECT_FALSE(NewGuide2Manager::isRunning());
     EXPECT_TRUE(growth.empty());
+    EXPECT_FALSE(assets->getTexture("face01"));
+    EXPECT_TRUE(assets->getTexture("keep"));
+    assets->removeTexture("keep");
 
     struct Case {
         const char* what;

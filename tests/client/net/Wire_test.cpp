@@ -186,3 +186,84 @@ TEST(FieldAccessByName, ReadsSetsAndCopies) {
     EXPECT_EQ(to.ids, other.ids);
     EXPECT_EQ(FieldAccess::copyByName(n, to), 0);
 }
+
+namespace {
+
+// A class that reads and writes lists the field forms do not have, through the base's helpers.
+struct Extra final : com::net::ValueObject<Extra> {
+    wire::i32 id;
+    static constexpr auto fields = wire::fields(&Extra::id, "id");
+    std::vector<std::string> names;
+    std::vector<std::uint16_t> shorts;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::int32_t> ints;
+    std::vector<engine::Ptr<Pair>> pairs;
+
+    using ValueObject::serialize;
+    void serialize(engine::ByteArray& out) const override {
+        ValueObject::serialize(out);
+        writeStrings(names, out);
+        writeShorts(shorts, out);
+        writeBytes(bytes, out);
+        writeInts(ints, out);
+        writeObjects(pairs, out);
+    }
+    void deSerialize(engine::ByteArray& in) override {
+        ValueObject::deSerialize(in);
+        names = readArrayString();
+        shorts = readShortArray();
+        bytes = readByteArray();
+        ints = readArrayInt();
+        pairs = readObjectArray<Pair>();
+    }
+};
+
+}  // namespace
+
+TEST(WireHelpers, ListsOfTheBaseHelpersRoundTripAndReadOnFromTheSameStream) {
+    Extra e;
+    e.id.value = 7;
+    e.names = {"", "\xc3\xa9t\xc3\xa9"};
+    e.shorts = {0xffff, 1};
+    e.bytes = {0, 255};
+    e.ints = {-1};
+    auto p = std::make_shared<Pair>();
+    p->a.value = 9;
+    p->b = "x";
+    e.pairs = {p};
+    const auto bytes = bytesOf(e);
+    EXPECT_EQ(bytes,
+              (std::vector<std::uint8_t>{0, 0, 0,    7,                                              // id
+                                         0, 2, 0,    0,    0,    5,    0xc3, 0xa9, 't', 0xc3, 0xa9,  // names
+                                         0, 2, 0xff, 0xff, 0,    1,                                  // shorts
+                                         0, 2, 0,    255,                                            // bytes
+                                         0, 1, 0xff, 0xff, 0xff, 0xff,                               // ints
+                                         0, 1, 9,    0,    1,    'x'}));                             // pairs
+    engine::ByteArray in(bytes);
+    Extra back;
+    back.deSerialize(in);
+    EXPECT_EQ(back.data, &in);
+    EXPECT_EQ(back.names, e.names);
+    EXPECT_EQ(back.shorts, e.shorts);  // read unsigned
+    EXPECT_EQ(back.bytes, e.bytes);
+    EXPECT_EQ(back.ints, e.ints);
+    ASSERT_EQ(back.pairs.size(), 1u);
+    EXPECT_EQ(back.pairs[0]->b, "x");
+    EXPECT_EQ(in.bytesAvailable(), 0u);
+
+    // A negative count is an empty list and reads nothing more; a short stream and a read before any
+    // stream are errors.
+    engine::ByteArray negative(std::vector<std::uint8_t>{0, 0, 0, 1, 0x80, 0, 0xff, 0xff, 0, 0, 0, 0, 0, 0});
+    Extra n;
+    n.deSerialize(negative);
+    EXPECT_TRUE(n.names.empty());
+    EXPECT_TRUE(n.shorts.empty());
+    EXPECT_EQ(negative.bytesAvailable(), 0u);
+    engine::ByteArray shortStream(std::vector<std::uint8_t>{0, 0, 0, 1, 0, 1, 0});
+    EXPECT_THROW(Extra().deSerialize(shortStream), engine::Error);
+    Extra fresh;
+    EXPECT_THROW(fresh.readArrayString(), engine::Error);
+    std::vector<std::string> tooMany(32768);
+    engine::ByteArray out;
+    EXPECT_THROW(Extra::writeStrings(tooMany, out), engine::Error);
+}

@@ -6,7 +6,6 @@
 #include "ShellFixture.h"
 #include "client/GameStartLoader.h"
 #include "engine/app/Application.h"
-#include "engine/codec/Md5.h"
 #include "engine/net/HttpClient.h"
 
 using game::utils::ConverURL;
@@ -80,7 +79,8 @@ protected:
 };
 
 TEST_F(LauncherTest, OkMapsTheLocalListIntoTheStorageFolder) {
-    localList("3\r\n" + checkLine() + "ui/a.png 0123\r\nother/config.xml 4567\r\n");
+    localList("3\r\n" + checkLine() +
+              "ui/a.png 0123\r\n../up.png 00\r\nother/config.xml 4567\r\n/abs.png 00\r\n");
     run();
     ASSERT_TRUE(loader->handedOver()) << loader->failure();
     EXPECT_EQ(handedVersion, 3);
@@ -92,57 +92,29 @@ TEST_F(LauncherTest, OkMapsTheLocalListIntoTheStorageFolder) {
     EXPECT_TRUE(ConverURL::down_list.empty());
 }
 
-TEST_F(LauncherTest, AnUpdateDownloadsTheChangedFilesAndHandsOverTheNewVersion) {
-    localList("2\r\n" + checkLine());
-    writeFile(dir / "app/ui/same.png", "same");
-    files = {{"update.txt", ""}, {"ui/new.png", "new"}, {"ui/same.png", "same"}};
-    files["update.txt"] = "9\r\nunused\r\nui/new.png " + engine::Md5::hex(std::string("new")) +
-                          "\r\nui/same.png " + engine::Md5::hex(std::string("same")) + "\r\n";
+TEST_F(LauncherTest, AnUpdateHandsTheDownloadedListOverUnfilteredAndDownloadsNothing) {
+    localList("2\r\n" + checkLine() + "ui/local.png 00\r\n");
+    const std::string upper = "ui/new.png 22AF645D1859CB5CA6DA0C484F1F37EA";
+    files["update.txt"] = "9\r\nunused\r\n" + upper + "\r\nthree part line\r\nui/gone.png 00\r\n";
     checkReply = "update_assets|" + http.base() + "upd/";
     run();
     ASSERT_TRUE(loader->handedOver()) << loader->failure();
     EXPECT_EQ(handedVersion, 9);
     EXPECT_EQ(ConverURL::down_url, http.base() + "upd/");
-    EXPECT_EQ(ConverURL::down_list.size(), 2u);
-    EXPECT_EQ(readFile(dir / "storage/ui/new.png"), "new");
-    EXPECT_EQ(hitsOf("ui/same.png"), 0);  // its MD5 matches the packaged file
-    EXPECT_EQ(readFile(dir / "storage/update.txt"), files["update.txt"]);
-    EXPECT_EQ(ConverURL::update_dic["new.png"], dir / "storage/ui/new.png");
-}
-
-TEST_F(LauncherTest, ABadMd5StopsOnTheErrorScreenAndKeepsTheOldFile) {
-    localList("2\r\n" + checkLine());
-    writeFile(dir / "storage/ui/a.png", "old");
-    files = {{"ui/a.png", "tampered"}};
-    files["update.txt"] = "9\r\nx\r\nui/a.png " + engine::Md5::hex(std::string("genuine")) + "\r\n";
-    checkReply = "update_assets|" + http.base() + "upd/";
-    run();
-    EXPECT_FALSE(loader->handedOver());
-    EXPECT_NE(loader->failure().find("MD5"), std::string::npos) << loader->failure();
-    EXPECT_EQ(readFile(dir / "storage/ui/a.png"), "old");
+    EXPECT_EQ(ConverURL::down_list, (std::vector<std::string>{upper, "three part line", "ui/gone.png 00"}));
+    EXPECT_TRUE(ConverURL::update_dic.empty());
+    // The first loading scene downloads; the launcher fetched only the list.
+    EXPECT_EQ(hitsOf("ui/new.png") + hitsOf("ui/gone.png"), 0);
     EXPECT_FALSE(fs::exists(dir / "storage/update.txt"));
 }
 
-TEST_F(LauncherTest, APathOutsideTheStorageFolderRefusesTheWholeList) {
+TEST_F(LauncherTest, PathsOutsideTheStorageFolderAreLeftOutOfTheDownloadList) {
     localList("2\r\n" + checkLine());
-    files["update.txt"] = "9\r\nx\r\nui/a.png 00\r\n../../outside.txt 00\r\n";
-    files["../../outside.txt"] = "x";
+    files["update.txt"] = "9\r\nx\r\nui/a.png 00\r\n../../outside.txt 00\r\n/abs.txt 00\r\n";
     checkReply = "update_assets|" + http.base() + "upd/";
     run();
-    EXPECT_FALSE(loader->handedOver());
-    EXPECT_NE(loader->failure().find("refused"), std::string::npos) << loader->failure();
-    EXPECT_EQ(hitsOf("ui/a.png"), 0);
-    EXPECT_FALSE(fs::exists(dir / "outside.txt"));
-}
-
-TEST_F(LauncherTest, AFileThatKeepsFailingEndsOnTheErrorScreen) {
-    localList("2\r\n" + checkLine());
-    files["update.txt"] = "9\r\nx\r\nui/gone.png 00\r\n";
-    checkReply = "update_assets|" + http.base() + "upd/";
-    run();
-    EXPECT_FALSE(loader->handedOver());
-    EXPECT_FALSE(loader->failure().empty());
-    EXPECT_EQ(hitsOf("ui/gone.png"), game::utils::LoaderManger::kDownloadTries);
+    ASSERT_TRUE(loader->handedOver()) << loader->failure();
+    EXPECT_EQ(ConverURL::down_list, (std::vector<std::string>{"ui/a.png 00"}));
 }
 
 TEST_F(LauncherTest, AnUnknownReplyEndsOnTheErrorScreen) {

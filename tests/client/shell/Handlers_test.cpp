@@ -62,6 +62,19 @@ TEST_F(HandlersTest, ActivationPingsOutsideTheLoginSceneAndShowsACreditedPurchas
     EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(HandlersTest, CtrlEStartsTheOrbTestWhateverTheBuildAndShift) {
+    int runs = 0;
+    Main::hooks.goodsAutoTest = [&] { ++runs; };
+    for (Uint16 mod : {Uint16(KMOD_LCTRL), Uint16(KMOD_LCTRL | KMOD_LSHIFT), Uint16(KMOD_NONE)}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_e;
+        e.key.keysym.mod = mod;
+        app->handleEvent(e);
+    }
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(HandlersTest, ExitStoresTheReadMailList) {
     int saves = 0;
     game::utils::LocalShareManager::saveMailList = [&] { ++saves; };
@@ -103,7 +116,7 @@ protected:
         resetShell();
         game::utils::ConverURL::storageFolder = dir.path();
         game::utils::LoaderManger::setHttp(engine::HttpClient::create(loop));
-        sdk::DAndroidHttpServer::baseUrl = http.base() + "account/";
+        sdk::DAndroidHttpServer::server_url = http.base() + "account/";
         sdk::DAndroidHttpServer::now = [this] { return nowMs; };
         http.server().Get("/account/get_session_id.php", [this](const httplib::Request&,
                                                                 httplib::Response& res) {
@@ -155,5 +168,11 @@ TEST_F(SessionTest, AnErrorReplyIsAskedAgainAtMostThreeTimes) {
     pollUntil(
         loop, [] { return false; }, 200);
     EXPECT_EQ(hits, 4);  // the first request and three more
+    EXPECT_EQ(s->session_count, 4);
     EXPECT_TRUE(s->sessionId().empty());
+    // Only a "Session expired" reply resets the count: a later ask is sent once and not repeated.
+    s->getSession();
+    pollUntil(
+        loop, [] { return false; }, 200);
+    EXPECT_EQ(hits, 5);
 }

@@ -1,6 +1,8 @@
 #include <mutex>
 
 #include "StartupFixture.h"
+#include "client/com/korvalis/PlatformSDK/ExtensionContext.h"
+#include "client/com/korvalis/PlatformSDK/SdkExtension.h"
 #include "client/com/korvalis/PlatformSDK/SdkExtensionEvent.h"
 #include "client/com/korvalis/PlatformSDK/SdkProxy.h"
 #include "client/com/singleton/Singleton.h"
@@ -10,8 +12,11 @@
 #include "client/sdk/DAndroidHttpServer.h"
 #include "client/sdk/DGoogleENDevice.h"
 #include "client/sdk/PushNotifications.h"
+#include "engine/core/Error.h"
 
 using namespace startup_test;
+using com::korvalis::PlatformSDK::ExtensionContext;
+using com::korvalis::PlatformSDK::SdkExtension;
 using com::korvalis::PlatformSDK::SdkExtensionEvent;
 using com::korvalis::PlatformSDK::SdkProxy;
 using game::common::Config;
@@ -73,18 +78,44 @@ TEST(PaymentCallback, UriEncodingKeepsReservedCharacters) {
     EXPECT_EQ(form[4].second, "ab+/=");
 }
 
+TEST(PlatformExtension, NoContextAndADisposedContextAreTypeErrors) {
+    try {
+        SdkProxy proxy(nullptr);
+        ADD_FAILURE() << "a proxy without a context was built";
+    } catch (const engine::Error& e) {
+        EXPECT_STREQ(e.what(), "必须提供ExtensionContext实例！");
+    }
+    auto context = ExtensionContext::createExtensionContext("x", "y");
+    SdkProxy proxy(context);
+    int events = 0;
+    proxy.addEventListener(SdkExtensionEvent::PAY_RECEIVED, [&](engine::Event&) { ++events; });
+    proxy.dispose();
+    context->status(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&d&s");
+    EXPECT_EQ(events, 0);
+    try {
+        proxy.web("https://example.com/");
+        ADD_FAILURE() << "a disposed proxy called its extension";
+    } catch (const engine::Error& e) {
+        EXPECT_STREQ(e.what(), "ExtensionContext为空！");
+    }
+}
+
 TEST(PlatformExtension, PurchaseStatusNeedsExactlyThreeParts) {
-    auto proxy = SdkProxy::getSdkProxy();
+    auto proxy = SdkExtension::getSdkProxy();
     std::vector<std::tuple<bool, std::string, std::string>> got;
     auto c = proxy->addEventListener(SdkExtensionEvent::PAY_RECEIVED, [&](engine::Event& e) {
         auto& p = dynamic_cast<SdkExtensionEvent&>(e);
         got.emplace_back(p.payFlag, p.data, p.sign);
     });
-    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&data&sig");
-    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&data");
-    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&da&ta&sig");
-    proxy->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PayCancel&data&sig");
-    proxy->onStatus("com.korvalis.PlatformSDK.function.Other", "PaySuccess&data&sig");
+    // Status events of the proxy's own context.
+    const auto& context = *proxy->extension();
+    EXPECT_EQ(context.id(), "com.korvalis.PlatformSDK");
+    EXPECT_EQ(context.type(), "KORVALIS");
+    context.status(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&data&sig");
+    context.status(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&data");
+    context.status(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&da&ta&sig");
+    context.status(SdkExtensionEvent::PAY_RECEIVED, "PayCancel&data&sig");
+    context.status("com.korvalis.PlatformSDK.function.Other", "PaySuccess&data&sig");
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0], std::make_tuple(true, std::string("data"), std::string("sig")));
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(std::get<0>(got[i])) << i;
@@ -96,7 +127,7 @@ TEST_F(Startup, GooglePurchaseGoesToTheExtensionAndIsConfirmedToThePaymentServic
     game::utils::LocalShareManager::storeFolder = dir / "store";
     com::singleton::Singleton::remove<game::utils::LocalShareManager>();
     std::vector<std::vector<std::string>> calls;
-    SdkProxy::context = [&](const std::string& f, const std::vector<std::string>& args) {
+    ExtensionContext::native = [&](const std::string& f, const std::vector<std::string>& args) {
         std::vector<std::string> call{f};
         call.insert(call.end(), args.begin(), args.end());
         calls.push_back(call);
@@ -123,7 +154,8 @@ TEST_F(Startup, GooglePurchaseGoesToTheExtensionAndIsConfirmedToThePaymentServic
     EXPECT_EQ(calls[1].back(), "");
     sdk::DGoogleENDevice::applicationId = sdk::DGoogleENDevice::APP_ID;
 
-    SdkProxy::getSdkProxy()->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&{\"p\":\"100%\"}&ab+/c=");
+    SdkExtension::getSdkProxy()->extension()->status(SdkExtensionEvent::PAY_RECEIVED,
+                                                     "PaySuccess&{\"p\":\"100%\"}&ab+/c=");
     ASSERT_TRUE(waitFor([&] { return tipText() == "buySuccess"; }));
     {
         std::lock_guard lock(mutex);
@@ -131,7 +163,7 @@ TEST_F(Startup, GooglePurchaseGoesToTheExtensionAndIsConfirmedToThePaymentServic
         EXPECT_EQ(sign, "ab+/c=");
         reply = "Success";
     }
-    SdkProxy::getSdkProxy()->onStatus(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&d&s");
+    SdkExtension::getSdkProxy()->extension()->status(SdkExtensionEvent::PAY_RECEIVED, "PaySuccess&d&s");
     ASSERT_TRUE(waitFor([&] { return tipText() == "buyLose"; }));
 
     com::view::ViewDispatcher::dispatch("6", std::string("com.korvaa.lufien.google"));
@@ -140,7 +172,7 @@ TEST_F(Startup, GooglePurchaseGoesToTheExtensionAndIsConfirmedToThePaymentServic
     device.reset();
     com::view::ViewDispatcher::dispatch("6", std::string("x"));
     EXPECT_EQ(calls.size(), 3u);
-    SdkProxy::context = nullptr;
+    ExtensionContext::native = nullptr;
     com::singleton::Singleton::remove<game::utils::LocalShareManager>();
     game::utils::LocalShareManager::storeFolder.clear();
 }
@@ -228,7 +260,7 @@ TEST_F(Startup, AccountServiceRegistrationLogsInAndSessionExpiryRepeatsAtMostThr
     game::utils::LocalShareManager::storeFolder = dir / "store";
     com::singleton::Singleton::remove<game::utils::LocalShareManager>();
     com::singleton::Singleton::remove<sdk::DAndroidHttpServer>();
-    sdk::DAndroidHttpServer::baseUrl = web.base() + "7lorlor/";
+    sdk::DAndroidHttpServer::server_url = web.base() + "7lorlor/";
     std::mutex mutex;
     std::vector<std::string> hits;
     std::string regReply = "{}";

@@ -158,17 +158,25 @@ TEST_F(Road, LoginDialogShowsAWrongPasswordAndLogsInWithCapitalsLowered) {
     EXPECT_EQ(dlg->psw1Input->text(), "secret77");
     EXPECT_TRUE(dlg->psw1Input->displayAsPassword());
 
-    // The first tap on a prefilled field empties it; the status line names the field that is empty.
+    // The first tap on a prefilled field empties it; a field emptied by hand gets the connection layer's
+    // tip, and nothing is sent.
     const auto text = [](const char* key) { return com::langue::Langue::getLangue(key); };
+    const auto tipShown = [] {
+        auto t = com::utils::RollTips::tips();
+        return t && t->parent() ? t->textField()->text() : std::string();
+    };
+    const std::string status = dlg->userTipTxt->text();
     dlg->userInput->setFocus();
     EXPECT_EQ(dlg->userInput->text(), "");
     dlg->login();
-    EXPECT_EQ(dlg->userTipTxt->text(), text("userNotNull"));
+    EXPECT_EQ(tipShown(), text("userPwdNotNull"));
+    EXPECT_FALSE(com::utils::ShowLoader::isShown());
     dlg->userInput->setText("hall@mail.com");
     dlg->psw1Input->setFocus();
     EXPECT_EQ(dlg->psw1Input->text(), "");
     dlg->login();
-    EXPECT_EQ(dlg->userTipTxt->text(), text("passwordNotNull"));
+    EXPECT_EQ(tipShown(), text("userPwdNotNull"));
+    EXPECT_EQ(dlg->userTipTxt->text(), status);
 
     dlg->psw1Input->setText("wrong1");
     dlg->login();

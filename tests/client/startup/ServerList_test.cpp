@@ -3,10 +3,33 @@
 #include <thread>
 
 #include "StartupFixture.h"
+#include "client/game/view/login/ShowServerRender.h"
 #include "client/sdk/HttpServerList.h"
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 
 using namespace startup_test;
 using sdk::HttpServerList;
+
+TEST_F(Startup, AServerRowShowsItsNameAndOnlyTheMarkOfItsStatus) {
+    struct Case {
+        int status;
+        bool isNew, hot, afterOpen;
+    };
+    game::view::login::ShowServerRender row;
+    for (const Case c :
+         {Case{4, true, false, false}, Case{2, false, true, false}, Case{5, false, false, true},
+          Case{3, false, false, false}, Case{0, false, false, false}}) {
+        auto server = std::make_shared<sdk::ServerInfoData>();
+        server->name = "S" + std::to_string(c.status);
+        server->status = c.status;
+        row.setData(server);
+        EXPECT_EQ(row.txt_name->text(), server->name);
+        EXPECT_EQ(row.tag_new->visible(), c.isNew) << c.status;
+        EXPECT_EQ(row.tag_hot->visible(), c.hot) << c.status;
+        EXPECT_EQ(row.tag_afterOpen->visible(), c.afterOpen) << c.status;
+    }
+}
 
 TEST(ServerListParsing, KeepsSixFieldLinesSortedBySid) {
     const std::string reply =
@@ -74,7 +97,7 @@ TEST_F(Startup, ServerListTimesOutAfterFifteenSecondsAndALateReplyChangesNothing
     EXPECT_TRUE(HttpServerList::list_server.empty());
 }
 
-TEST_F(Startup, ARefusedConnectionFailsAtOnceAndSaysSoNotATimeOut) {
+TEST_F(Startup, ARefusedConnectionFailsAtOnceWithTheTimeOutTip) {
     // A port nobody listens on: bound, then closed again.
     std::string address;
     {
@@ -85,7 +108,7 @@ TEST_F(Startup, ARefusedConnectionFailsAtOnceAndSaysSoNotATimeOut) {
     HttpServerList::getInstance()->getServerList();
     ASSERT_TRUE(waitFor([&] { return !events.empty(); }));
     EXPECT_EQ(events, std::vector<std::string>{"4_2:1"});
-    EXPECT_EQ(tipText(), "Cannot connect");
+    EXPECT_EQ(tipText(), "Connection timed out");
     EXPECT_FALSE(com::utils::ShowLoader::isShown());
 }
 

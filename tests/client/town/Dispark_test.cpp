@@ -74,7 +74,7 @@ TEST_F(Unit, MarkersGoOnceOnEachAnchorAndUseTakesThemOffWithTheSharedLabel) {
     EXPECT_EQ(game::data::DisparkData::hash.getValue(7)->statue, 0u);
 }
 
-TEST_F(Unit, AnEmptyPushKeepsEveryStateAndAnnouncesNothingAgain) {
+TEST_F(Unit, APushChangesTheRowsItNamesAndAnEmptyOneClearsEveryStateAndTheQueue) {
     game::managers::GameMgr::instance()->tollgateID = 10;
     row(1, 3, 0, 0, 2);
     row(3, 2, 0, 0, 1);
@@ -83,9 +83,12 @@ TEST_F(Unit, AnEmptyPushKeepsEveryStateAndAnnouncesNothingAgain) {
     control->changeStatues({{9, 2}, {3, 2}});
     EXPECT_EQ(game::data::DisparkData::hash.getValue(9)->statue, 2u);
     EXPECT_EQ(game::data::DisparkData::hash.getValue(1)->statue, 2u);
-    control->changeStatues({});
-    for (int id : {1, 3, 9}) EXPECT_EQ(game::data::DisparkData::hash.getValue(id)->statue, 2u) << id;
+    EXPECT_EQ(game::data::DisparkData::hash.getValue(3)->statue, 2u);
+    row(4, 1, 0, 0, 0);
     control->checkMajorOpen();
+    ASSERT_EQ(DisparkControl::disparkList.size(), 1u);
+    control->changeStatues({});
+    for (int id : {1, 3, 9}) EXPECT_EQ(game::data::DisparkData::hash.getValue(id)->statue, 0u) << id;
     EXPECT_TRUE(DisparkControl::disparkList.empty());
 }
 

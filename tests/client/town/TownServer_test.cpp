@@ -43,6 +43,20 @@ TEST_F(Town, EveryCoveringDialogPausesAndResumesTheTownOnceHoweverTheyStack) {
     t->onHouse("effcet_mainline_house");
     ASSERT_TRUE(dialogs->isShow<MainMapDialog>());
     EXPECT_FALSE(juggler.contains(cloud.get()));
+    // The still town is drawn as one cached picture of the screen, not of the whole town's width.
+    frames(1);
+    ASSERT_TRUE(t->isFlattened());
+    ASSERT_TRUE(t->flattenedTexture());
+    EXPECT_LE(t->flattenedTexture()->width(), 960.f);
+    EXPECT_GT(t->houseContainer()->width(), 960.f);
+    // The map's page is cached while the stage panel covers it.
+    auto map = dialogs->getDlg<MainMapDialog>();
+    map->openStage(game::data::MainLineData::getPoint(1));
+    frames(1);
+    ASSERT_TRUE(map->pageContainer()->flattenedTexture());
+    EXPECT_LE(map->pageContainer()->flattenedTexture()->height(), MainMapDialog::PITCH);
+    tap(*map->figthView->btn_close);
+    EXPECT_FALSE(map->pageContainer()->isFlattened());
     EXPECT_FALSE(t->icon->cityMenubar->visible());
     EXPECT_TRUE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar")->visible());
     // A second covering screen over the map, closed first: the town stays paused under the map.
@@ -58,6 +72,7 @@ TEST_F(Town, EveryCoveringDialogPausesAndResumesTheTownOnceHoweverTheyStack) {
     tap(*dialogs->getDlg<MainMapDialog>()->btn_close);
     ASSERT_TRUE(runUntil([&] { return !dialogs->isShow<MainMapDialog>(); }));
     EXPECT_FALSE(t->isPaused());
+    EXPECT_FALSE(t->isFlattened());
     EXPECT_EQ(t->resumesDone(), 1);
     EXPECT_TRUE(juggler.contains(cloud.get()) || !cloud->isOnStage());
 

@@ -179,6 +179,16 @@ TEST(ObjectUtil, ListingAndDeepCopies) {
     EXPECT_FALSE(copy.sameNode(v));
     EXPECT_FALSE(copy["o"].sameNode(inner));
     EXPECT_EQ(copy["o"]["b"].asString(), "x");
+
+    auto item = engine::Value::object("game.data.Item");
+    item["inner"] = inner;
+    auto same = ObjectUtil::baseClone(item);
+    EXPECT_EQ(same.asObject().className, "game.data.Item");
+    same["inner"]["b"] = "changed";
+    EXPECT_EQ(inner["b"].asString(), "x");
+    EXPECT_TRUE(ObjectUtil::isString(inner["b"]));
+    EXPECT_TRUE(ObjectUtil::isNumber(v["a"]));
+    EXPECT_FALSE(ObjectUtil::isBoolean(v["a"]));
 }
 
 TEST(FilterUtils, ColorMatrixReplacesTheFilterAndSetsAlpha) {

@@ -184,6 +184,10 @@ void MapBase::openStage(std::shared_ptr<data::MainLineData> row) {
     figthView->setVisible(true);
     bg->setTouchable(false);
     for (const auto& b : {lastBtn, nextBtn, btn_close}) b->setVisible(false);
+    // Drawn as one cached picture of the shown page while the panel covers it.
+    container_->setClipRect(
+        engine::Rectangle{0, static_cast<float>(index_) * PITCH, MapItemRender::PAGE_W, PITCH});
+    container_->flatten();
     figthView->setData(std::move(row));
 }
 
@@ -191,6 +195,8 @@ void MapBase::closeStage() {
     figthView->setVisible(false);
     bg->setTouchable(true);
     for (const auto& b : {lastBtn, nextBtn, btn_close}) b->setVisible(true);
+    container_->unflatten();
+    container_->setClipRect(std::nullopt);
 }
 
 void MapBase::onPanelClose(engine::Event&) {

@@ -101,7 +101,7 @@ void RankItemView::onFight(engine::Event&) {
     }
     auto req = std::make_shared<net::data::c::CColiseumRivalFightInfo>();
     req->id = (*row)->id;
-    req->type = 1;
+    req->type = net::data::c::CColiseumRivalFightInfo::TYPE_PVP;
     req->index = (*row)->pos;
     send(req);
 }

@@ -21,7 +21,7 @@ void ReportItemView::onRevenge(engine::Event&) {
     if (!row || !*row || (*row)->win) return;
     auto req = std::make_shared<net::data::c::CColiseumRivalFightInfo>();
     req->id = (*row)->id;
-    req->type = 2;
+    req->type = net::data::c::CColiseumRivalFightInfo::TYPE_FIGHT;
     req->index = 0;
     com::utils::ShowLoader::add();
     if (com::view::ViewRuntime::sendData) com::view::ViewRuntime::sendData(req);

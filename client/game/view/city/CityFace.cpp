@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/mobileLib/Gesture.h"
@@ -142,8 +143,8 @@ void CityFace::show() {
     }
     if (auto assets = manager::AssetMgr::instance()) assets->removeTexture("progressbar_home");
     isViewGuideInit = true;
-    dispark::DisparkControl::instance()->checkMajorOpen();
     chat::component::ZRMessageSystemComponent::checkMsg();
+    dispark::DisparkControl::instance()->checkMajorOpen();
     addToFrameClock();
     sendMessage<net::data::c::CFirstPayStart>();
     com::utils::ShowLoader::add();
@@ -177,7 +178,15 @@ void CityFace::pause() {
     if (pauseDepth_++ > 0) return;
     ++pausesDone_;
     if (icon) icon->visibleElements(false);
-    // Not flattened: a cached picture as wide as the town overruns the software renderer.
+    // One cached picture of what the screen shows: cut to the design area (the scene manager clips every
+    // scene to it), never the whole town's width.
+    if (!clipRect()) {
+        const float w = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
+        const float h = static_cast<float>(Constants::virtualHeight > 0 ? Constants::virtualHeight : 640);
+        setClipRect(engine::Rectangle{0, 0, w, h});
+        ownClip_ = true;
+    }
+    flatten();
     com::utils::ObjectUtil::stopAnimation(paused_, *this);
 }
 
@@ -189,6 +198,8 @@ void CityFace::resume() {
     if (pauseDepth_ > 0) return;
     ++resumesDone_;
     if (icon) icon->visibleElements(true);
+    unflatten();
+    if (std::exchange(ownClip_, false)) setClipRect(std::nullopt);
     com::utils::ObjectUtil::resumeAnimation(paused_);
 }
 

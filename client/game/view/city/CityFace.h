@@ -77,6 +77,7 @@ private:
     double pressTime_ = 0;
     int fingerX_ = 0, lastX_ = 0;
     int speed_ = 0;
+    bool ownClip_ = false;  // the pause set the clip (a scene shown without the scene manager)
     int pauseDepth_ = 0, pausesDone_ = 0, resumesDone_ = 0;
     std::vector<engine::Ptr<engine::IAnimatable>> paused_;
 };

@@ -193,7 +193,13 @@ void DisparkControl::check(std::int32_t type) {
 }
 
 void DisparkControl::changeStatues(const std::vector<std::pair<int, int>>& list) {
-    // An empty push carries no states: keeping them spares the player every announcement again.
+    // An empty push clears every state and the popup queue.
+    if (list.empty()) {
+        disparkList.clear();
+        for (const auto& key : DisparkData::hash.keys())
+            if (auto row = DisparkData::hash.getValue(key)) row->statue = 0;
+        return;
+    }
     for (const auto& [id, value] : list)
         if (auto row = DisparkData::hash.getValue(id)) row->statue = static_cast<std::uint32_t>(value);
 }

@@ -99,15 +99,13 @@ void UserLoginDlg::showStatus(const std::string& key) {
 }
 
 void UserLoginDlg::login() {
-    // A field on its placeholder or emptied by hand: the status line names the one that is missing.
-    auto missing = [](const Input& field) {
-        return !field.findText() || com::utils::StringUtil::trim(field.input->text()).empty();
-    };
-    if (missing(*userField)) {
+    // A field still on its placeholder is named on the status line; one emptied by hand is left to the
+    // login request, which tips "userPwdNotNull".
+    if (!userField->findText()) {
         showStatus("userNotNull");
         return;
     }
-    if (missing(*passwordField)) {
+    if (!passwordField->findText()) {
         showStatus("passwordNotNull");
         return;
     }

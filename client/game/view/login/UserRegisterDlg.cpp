@@ -41,17 +41,9 @@ UserRegisterDlg::Check UserRegisterDlg::check(std::array<Field, 3>& fields, bool
     }
     if (mailRule && !fields[0].placeholder && !Verification::isMail(fields[0].text))
         c.message = text("notinputMail");
-    if (c.message.empty()) {
-        // Names what is missing: the account, the password, or both.
-        const bool noUser = fields[0].placeholder || fields[0].text.empty();
-        const bool noPassword = fields[1].placeholder || fields[1].text.empty();
-        if (noUser && noPassword)
-            c.message = text("userNotNull") + "    " + text("passwordNotNull");
-        else if (noUser)
-            c.message = text("userNotNull");
-        else if (noPassword)
-            c.message = text("passwordNotNull");
-    }
+    if (c.message.empty() &&
+        (fields[0].placeholder || fields[1].placeholder || fields[0].text.empty() || fields[1].text.empty()))
+        c.message = text("userNotNull") + "    " + text("passwordNotNull");
     if (!c.message.empty()) c.canRegister = false;
     return c;
 }
@@ -120,18 +112,16 @@ void UserRegisterDlg::runCheck() {
     for (int i = 0; i < 3; ++i) {
         if (all[i]->text() != fields[i].text) all[i]->setText(fields[i].text);
         all[i]->setDisplayAsPassword(i > 0 && !fields[i].placeholder);
-        tags[i]->setVisible(typed_ && c.markVisible[i]);
+        tags[i]->setVisible(c.markVisible[i]);
         tags[i]->setTexture(viewBase::LayoutKit::texture(c.markFailed[i] ? FAILED_MARK : PASSED_MARK));
     }
     canRegister = c.canRegister;
     lastMessage_ = c.message;
-    // Nothing is judged aloud before the player has typed or submitted.
-    txt_error->setText(typed_ ? c.message : std::string());
+    txt_error->setText(c.message);
     checking_ = false;
 }
 
 void UserRegisterDlg::submit() {
-    typed_ = true;
     runCheck();
     if (!canRegister) {
         com::utils::RollTips::add(lastMessage_);
@@ -149,10 +139,7 @@ void UserRegisterDlg::onCancel(engine::Event&) {
     close();
 }
 
-void UserRegisterDlg::onFieldChange(engine::Event& e) {
-    const int i = indexOf(e.currentTarget());
-    const auto all = inputs();
-    if (!checking_ && i >= 0 && all[i]->hasFocus() && !all[i]->text().empty()) typed_ = true;
+void UserRegisterDlg::onFieldChange(engine::Event&) {
     runCheck();
 }
 

@@ -54,7 +54,6 @@ private:
     std::string placeholderOf(int index) const;
     int indexOf(const engine::EventDispatcher* target) const;
     bool checking_ = false;
-    bool typed_ = false;  // the player has typed into a field or submitted
     std::string lastMessage_;
 };
 

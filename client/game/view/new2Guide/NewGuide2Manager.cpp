@@ -66,11 +66,10 @@ void stopClip(const engine::Ptr<engine::DisplayObject>& clip) {
 void removeAllRes() {
     auto assets = manager::AssetMgr::existing();
     if (!assets) return;
-    for (const auto& [id, row] : game::data::NewDialogData::hash) {
-        if (row->photo.empty()) continue;
-        assets->removeTexture(row->photo);
-        assets->removeTextureAtlas(row->photo);
-    }
+    game::data::NewDialogData::removeAllRes([&](const std::string& photo) {
+        assets->removeTexture(photo);
+        assets->removeTextureAtlas(photo);
+    });
 }
 
 }  // namespace

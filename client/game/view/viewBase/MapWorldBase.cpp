@@ -4,12 +4,17 @@
 #include <sstream>
 
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/view/viewBase/LayoutKit.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 
 namespace game::view::viewBase {
+
+engine::Ptr<manager::AssetMgr> MapWorldBase::assetMgr() const {
+    return manager::AssetMgr::instance();
+}
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 
+namespace game::manager {
+class AssetMgr;
+}
+
 namespace game::view::viewBase {
 
 // The map picture of one chapter, built whole from the chapter's layout file (maps/Map_world_<id>.txt in
@@ -36,6 +40,9 @@ public:
     static int chapterOf(const std::string& className);
     // The layout of a class name from the packaged assets, or null for a name of no layout.
     static engine::Ptr<MapWorldBase> create(const std::string& className);
+
+    // The shared asset manager, where every texture of the layout is looked up by name.
+    engine::Ptr<manager::AssetMgr> assetMgr() const;
 
     int chapterId() const { return chapterId_; }
     bool dungeon() const { return chapterId_ > 100; }

@@ -13,6 +13,13 @@ UserRegisterDlgBase::UserRegisterDlgBase() {
     ui_tipstanchukuangdi01_jiemian029 =
         LayoutKit::scale9("ui_tipstanchukuangdi01_jiemian029", 0, 0, WIDTH, HEIGHT);
     addChild(ui_tipstanchukuangdi01_jiemian029);
+    ui_zhuangshixianquan02_jiemian45342 = LayoutKit::scale9("ui_zhuangshixianquan02", 20, 52, WIDTH - 40, 4);
+    ui_zhuangshixianquan01_jiemian6889 = LayoutKit::scale9("ui_zhuangshixianquan01", 20, 344, WIDTH - 40, 4);
+    ui_zhuangshixianquan01_jiemian68187 = LayoutKit::scale9("ui_zhuangshixianquan01", 20, 20, 4, 4);
+    ui_zhuangshixianquan01_jiemian68248 = LayoutKit::scale9("ui_zhuangshixianquan01", WIDTH - 24, 20, 4, 4);
+    for (const auto& d : {ui_zhuangshixianquan02_jiemian45342, ui_zhuangshixianquan01_jiemian6889,
+                          ui_zhuangshixianquan01_jiemian68187, ui_zhuangshixianquan01_jiemian68248})
+        addChild(d);
     userRegistTitle = LayoutKit::text(0, 14, WIDTH, 36, 24, 0xffffff);
     addChild(userRegistTitle);
     txt_tip = LayoutKit::text(20, 56, WIDTH - 40, 30, 21, 0xFF9933);

@@ -24,6 +24,11 @@ public:
     UserRegisterDlgBase();
 
     engine::Ptr<engine::Scale9Image> ui_tipstanchukuangdi01_jiemian029;
+    // Decoration: the line under the title, the line over the buttons and two corner studs.
+    engine::Ptr<engine::Scale9Image> ui_zhuangshixianquan02_jiemian45342;
+    engine::Ptr<engine::Scale9Image> ui_zhuangshixianquan01_jiemian6889;
+    engine::Ptr<engine::Scale9Image> ui_zhuangshixianquan01_jiemian68187;
+    engine::Ptr<engine::Scale9Image> ui_zhuangshixianquan01_jiemian68248;
     engine::Ptr<engine::Scale9Image> bgImage0;
     engine::Ptr<engine::Scale9Image> bgImage1;
     engine::Ptr<engine::Scale9Image> bgImage2;
