@@ -8,12 +8,22 @@
 namespace game::managers {
 
 namespace {
-// The player model, with the values the login scene's reset leaves for the next player data.
+// The player model. Beyond the login scene's reset, the values one account would otherwise show
+// to the next until its player data arrives: identity, VIP, code, bag and hero slots, the
+// first-recharge state, horns, badges and the battle in hand. The chat interval stays.
 const com::singleton::AccountState playerModel{"GameMgr", [] {
                                                    auto gm = GameMgr::instance();
                                                    gm->initAllData();
+                                                   gm->sign_reward = 0;
+                                                   gm->tollgateID = 1;
                                                    gm->uid = gm->vip = gm->code = gm->horn = 0;
+                                                   gm->vipData = std::make_shared<data::VipData>();
+                                                   gm->bagprop = gm->hero_gridCount = 0;
+                                                   gm->rankLevel = gm->firstpay = gm->tollgateprize = 0;
                                                    gm->hasNotice = false;
+                                                   gm->game_type = gm->battle_type = 0;
+                                                   gm->tollgateData.reset();
+                                                   gm->isPass = false;
                                                }};
 }  // namespace
 
@@ -29,20 +39,10 @@ void GameMgr::updateMoney() {
 void GameMgr::initAllData() {
     HeroDataMgr::instance()->hash.clear();
     data::WidgetData::hash.clear();
-    coin = diamond = honor = star = tired = time = 0;
-    vip = 0;
-    vipData = std::make_shared<data::VipData>();
+    coin = tired = star = time = diamond = bagequ = bagmat = honor = picture = 0;
     tollgateID = 1;
-    bagequ = bagprop = bagmat = 0;
-    hero_gridCount = 0;
     arenaname.clear();
-    picture = horn = chatTime = 0;
-    uid = code = rankLevel = firstpay = tollgateprize = sign_reward = 0;
-    hasNotice = false;
-    game_type = battle_type = 0;
-    tollgateData.reset();
     sBattleSuccess.reset();
-    isPass = false;
     isGameover = true;
     onReset.dispatch();
 }

@@ -64,8 +64,9 @@ public:
     engine::Signal<> onReset;
 
     void updateMoney();
-    // Resets the model for a new login: owned heroes and items go, every account value returns to
-    // its start value and the progress to 1.
+    // Resets the model for a new login: owned heroes and items go, currencies, stamina, the
+    // equipment and material bags, honour and avatar become 0, the arena name empties and the
+    // progress is 1; the other values wait for the next player data.
     void initAllData();
 };
 
