@@ -1,5 +1,7 @@
 #include "client/com/view/View.h"
 
+#include <algorithm>
+
 #include "client/com/mvc/Facade.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
@@ -54,8 +56,13 @@ void View::setToBottomCenter() {
 }
 
 void View::tweeningsetToCenter(int dx, int dy) {
-    setX(static_cast<float>((Constants::virtualWidth - width() + dx) * 0.5));
-    setY(static_cast<float>((Constants::virtualHeight - height() + dy) * 0.5));
+    // The offsets move a view that fits the screen no further than to its edge.
+    const auto place = [](double screen, double size, int offset) {
+        const double at = (screen - size + offset) * 0.5;
+        return size <= screen ? std::clamp(at, 0.0, screen - size) : at;
+    };
+    setX(static_cast<float>(place(Constants::virtualWidth, width(), dx)));
+    setY(static_cast<float>(place(Constants::virtualHeight, height(), dy)));
 }
 
 void View::setToCenter(int dx, int dy) {

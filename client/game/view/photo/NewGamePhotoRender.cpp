@@ -13,7 +13,7 @@ NewGamePhotoRender::NewGamePhotoRender() {
     setSize(SIZE, SIZE);
     potoBg = L::button("ui_touxiangdi01_01", 0, 0, SIZE, SIZE);
     addChild(potoBg);
-    imagePh = L::image("ui_pvp_renwutouxiang1", 8, 8, SIZE - 16, SIZE - 16);
+    imagePh = L::image("ui_pvp_renwutouxiang1", 6, 6, SIZE - 12, SIZE - 12);
     mask = L::image("ui_touxiangdi01_02", 0, 0, SIZE, SIZE);
     for (const auto& i : {imagePh, mask}) {
         i->setTouchable(false);
