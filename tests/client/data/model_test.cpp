@@ -352,7 +352,7 @@ TEST_F(Model, MoneyChangeFiresTheSignalThenTheBusEvent) {
     EXPECT_EQ(seen, (std::vector<std::string>{"signal", "bus 10"}));
 }
 
-TEST_F(Model, NewLoginResetsEveryAccountValue) {
+TEST_F(Model, NewLoginResetsTheModelAndKeepsWhatThePlayerDataReplaces) {
     auto g = GameMgr::instance();
     own(1, 11);
     WidgetData::hash.put(5, std::make_shared<WidgetData>());
@@ -368,15 +368,18 @@ TEST_F(Model, NewLoginResetsEveryAccountValue) {
     g->initAllData();
     EXPECT_TRUE(HeroDataMgr::instance()->hash.isEmpty());
     EXPECT_TRUE(WidgetData::hash.isEmpty());
-    for (int v :
-         {g->coin, g->diamond, g->vip, g->bagprop, g->hero_gridCount, g->horn, g->chatTime, g->sign_reward})
-        EXPECT_EQ(v, 0);
+    for (int v : {g->coin, g->diamond}) EXPECT_EQ(v, 0);
+    // The values the next login's player data replaces stay until then.
+    for (int v : {g->vip, g->bagprop, g->hero_gridCount, g->horn, g->chatTime, g->sign_reward})
+        EXPECT_EQ(v, 9);
     EXPECT_EQ(g->tollgateID, 1);
-    EXPECT_EQ(g->vipData->tired_buy, 0);
+    EXPECT_EQ(g->vipData->tired_buy, 4);
     EXPECT_EQ(g->arenaname, "");
     EXPECT_TRUE(g->isGameover);
     EXPECT_FALSE(g->sBattleSuccess);
     EXPECT_EQ(resets, 1);
+    g->vip = g->bagprop = g->hero_gridCount = g->horn = g->chatTime = g->sign_reward = 0;
+    g->vipData->tired_buy = 0;
 }
 
 TEST_F(Model, QualityStarAndLevelGrowthWorkFromTheBaseRecord) {
