@@ -93,7 +93,7 @@ ns::s::SGet_game_data Records::baseValues(const Tables& t, const Player& p) {
     const nlohmann::json* vip = t.find("vip", "id", p.vip + 1);  // rows from VIP 0
     m.chattime = vip ? Tables::num(*vip, "chat") : 30;
     m.tollgateprize = p.tollgateprize;
-    m.verify = 0;
+    m.verify = playerCode(p);
     m.level = p.rankLevel;
     m.herotab = p.herotab;
     m.viplev = p.vip;

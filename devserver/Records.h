@@ -18,6 +18,8 @@ public:
     static engine::Ptr<game::net::data::vo::EquipVO> equip(const OwnedItem& item);
     static engine::Ptr<game::net::data::vo::GoodsVO> goods(const OwnedItem& item);
     static game::net::data::s::SGet_game_data baseValues(const Tables& t, const Player& p);
+    // The code a player shows in the settings dialog: six digits, one per player.
+    static int playerCode(const Player& p) { return 100000 + p.uid; }
 
     // Pushes of one value each: 11005 coins, 11006 diamonds, 11004 honour, 11008 lucky stars, 11009 horns.
     static void pushCoin(Exchange& ex, const Player& p);

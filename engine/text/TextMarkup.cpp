@@ -26,14 +26,30 @@ std::optional<std::uint32_t> parseColor(std::string_view v) {
     return c;
 }
 
-// Length of a <font color="..."> opening tag at the start of `s` and its colour, if it is one.
+// `s` starts with `prefix`, letters compared without case.
+bool startsNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+std::size_t findNoCase(std::string_view s, std::string_view what) {
+    for (std::size_t i = 0; i + what.size() <= s.size(); ++i)
+        if (startsNoCase(s.substr(i), what)) return i;
+    return std::string_view::npos;
+}
+
+// Length of a <font color="..."> opening tag (any case) at the start of `s` and its colour, if it is one.
 std::size_t openTag(std::string_view s, std::optional<std::uint32_t>& color) {
-    if (!s.starts_with("<font")) return 0;
+    if (!startsNoCase(s, "<font")) return 0;
     const auto end = s.find('>');
     if (end == std::string_view::npos) return 0;
     std::string_view inner = s.substr(5, end - 5);
     if (!inner.empty() && inner.front() != ' ') return 0;
-    const auto at = inner.find("color=");
+    const auto at = findNoCase(inner, "color=");
     color.reset();
     if (at != std::string_view::npos) {
         std::string_view value = inner.substr(at + 6);
@@ -75,10 +91,15 @@ std::vector<TextRun> parseMarkup(std::string_view text, std::uint32_t defaultCol
                 i += n;
                 continue;
             }
-            if (rest.starts_with("</font>") && stack.size() > 1) {
+            if (startsNoCase(rest, "</font>") && stack.size() > 1) {
                 flush();
                 stack.pop_back();
                 i += 7;
+                continue;
+            }
+            // Bold marks: the runs carry colour only.
+            if (startsNoCase(rest, "<b>") || startsNoCase(rest, "</b>")) {
+                i += rest[1] == '/' ? 4 : 3;
                 continue;
             }
         } else if (rest.front() == '&') {

@@ -13,8 +13,9 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
-// Splits text with <font color="#rrggbb">...</font> (nestable) into colour runs. The entities &lt; &gt;
-// &amp; &quot; &apos; are decoded; any other '<' or '&' is text as it stands.
+// Splits text with <font color="#rrggbb">...</font> (nestable, tag and attribute names in any case) into
+// colour runs; <b> and </b> are dropped. The entities &lt; &gt; &amp; &quot; &apos; are decoded; any
+// other '<' or '&' is text as it stands.
 std::vector<TextRun> parseMarkup(std::string_view text, std::uint32_t defaultColor);
 // Makes player text show literally under parseMarkup.
 std::string escapeMarkup(std::string_view text);

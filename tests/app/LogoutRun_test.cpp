@@ -30,6 +30,17 @@ TEST_F(GameRun, ASecondAccountAfterTheLogoutStartsFromNothingOfTheFirst) {
     ASSERT_NE(closed, std::string::npos) << r.err;
     EXPECT_LT(firstLogin, closed);
     EXPECT_NE(r.err.find("login 'second@example.com'", closed), std::string::npos) << r.err;
+    // The first player's VIP level and code are not the second's (the script checked the tasks and
+    // the first-recharge gift).
+    const std::string firstPage = readFile(dir / "o/first-settings.txt"),
+                      secondPage = readFile(dir / "o/second-settings.txt");
+    EXPECT_EQ(fieldValue(firstPage, "txt_vip", "text=\"([0-9]+)\""), "1");
+    EXPECT_EQ(fieldValue(secondPage, "txt_vip", "text=\"([0-9]+)\""), "0");
+    const std::string firstCode = fieldValue(firstPage, "txt_code", "text=\"([0-9]+)\""),
+                      secondCode = fieldValue(secondPage, "txt_code", "text=\"([0-9]+)\"");
+    EXPECT_NE(firstCode, "0");
+    EXPECT_NE(secondCode, "0");
+    EXPECT_NE(firstCode, secondCode);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <regex>
 
 #include "GameRunFixture.h"
 
@@ -34,6 +35,31 @@ TEST_F(ServerPushRun, AnAchievementReachedMidSessionPopsUpAndIsClaimedWithoutARe
     const auto p = savedPlayer(dir / "a/demo-world.json");
     EXPECT_EQ(p.at("heroes").size(), 3u);
     EXPECT_TRUE(holds(p.at("attainsDone"), 1)) << p.at("attainsDone").dump();
+    // The overview tab: its title, the captions of its bars, and the reached row's looping clip.
+    const std::string overview = readFile(dir / "o/achievements.txt");
+    const auto dlg = overview.find("AchievementDlg AchievementDlg");
+    ASSERT_NE(dlg, std::string::npos);
+    EXPECT_NE(overview.find("texture=ui_rongyuzhidi_taitou_wenzi", dlg), std::string::npos);
+    for (const char* tab : {"tab_1 TabButton", "tab_2 TabButton", "tab_3 TabButton", "tab_4 TabButton"})
+        EXPECT_NE(overview.find(tab, dlg), std::string::npos) << tab;
+    for (const char* caption :
+         {"Progress1 TextField [^\n]*text=\"Overview\"", "Progress2 TextField [^\n]*text=\"Growth\"",
+          "Progress3 TextField [^\n]*text=\"Battles\"", "Progress4 TextField [^\n]*text=\"Collection\""})
+        EXPECT_TRUE(std::regex_search(overview.substr(dlg), std::regex(caption))) << caption;
+    const auto reached = overview.find("text=\"Collector\"", dlg),
+               ahead = overview.find("text=\"Veteran\"", dlg);
+    ASSERT_NE(reached, std::string::npos);
+    ASSERT_NE(ahead, std::string::npos);
+    ASSERT_LT(reached, ahead);
+    EXPECT_NE(overview.substr(reached, ahead - reached).find("selectIco SpriterClip"), std::string::npos);
+    EXPECT_EQ(overview.substr(ahead, overview.find("popUps", ahead) - ahead).find("selectIco"),
+              std::string::npos);
+    // The growth tab's own list holds the reached achievement; the overview hides.
+    const std::string growth = readFile(dir / "o/achievements-growth.txt");
+    EXPECT_TRUE(std::regex_search(growth, std::regex("- Overall [^\\n]* hidden\\n")));
+    const auto list = growth.find("- TaskList x=116");
+    ASSERT_NE(list, std::string::npos);
+    EXPECT_NE(growth.find("text=\"Collector\"", list), std::string::npos);
 }
 
 TEST_F(ServerPushRun, AMountedGemShowsTheServersValueAndCostsCoins) {

@@ -173,6 +173,18 @@ void Painter::draw(cairo_t* cr, const std::string& family, const json& s, int wi
     cairo_restore(cr);
 }
 
+double Painter::fitted(cairo_t* cr, const std::string& value, const std::string& font, double size,
+                       double width) const {
+    auto it = fonts_.find(font);
+    if (it == fonts_.end()) throw std::runtime_error("no font role '" + font + "'");
+    cairo_select_font_face(cr, it->second.first.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           it->second.second ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, value.c_str(), &e);
+    return e.width > width && e.width > 0 ? size * width / e.width : size;
+}
+
 void Painter::text(cairo_t* cr, const std::string& value, const std::string& font, double cx, double cy,
                    double size, const Rgb& fill, bool outline) const {
     auto it = fonts_.find(font);
@@ -335,7 +347,10 @@ void Painter::heading(cairo_t* cr, const json& s, double w, double h) const {
     vertical(cr, 4, h - 4, lighter(c, 0.15), darker(c, 0.3));
     cairo_fill_preserve(cr);
     stroke(cr, color("gold"), 2);
-    text(cr, str(s, "text", "?"), "title", w / 2, h / 2, num(s, "textSize", h * 0.5), color("paper"));
+    const std::string caption = str(s, "text", "?");
+    // The caption stays between the notches.
+    const double size = fitted(cr, caption, "title", num(s, "textSize", h * 0.5), w - 2 * notch - 4);
+    text(cr, caption, "title", w / 2, h / 2, size, color("paper"));
 }
 
 // A sunken input box.

@@ -55,6 +55,9 @@ private:
     void castle(cairo_t* cr, double cx, double by, double u, const Rgb& sky) const;
 
     void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double r, const Rgb& c) const;
+    // The font size, at most `size`, at which the value is no wider than `width`.
+    double fitted(cairo_t* cr, const std::string& value, const std::string& font, double size,
+                  double width) const;
     void text(cairo_t* cr, const std::string& value, const std::string& font, double cx, double cy,
               double size, const Rgb& fill, bool outline = true) const;
     Rgb colorOf(const nlohmann::json& s, const char* key, const std::string& fallback) const;

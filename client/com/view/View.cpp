@@ -1,5 +1,7 @@
 #include "client/com/view/View.h"
 
+#include <algorithm>
+
 #include "client/com/mvc/Facade.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
@@ -58,7 +60,17 @@ void View::tweeningsetToCenter(int dx, int dy) {
     setY(static_cast<float>((Constants::virtualHeight - height() + dy) * 0.5));
 }
 
+void View::keepOnScreen() {
+    const auto inside = [](double at, double size, double screen) {
+        return size <= screen ? std::clamp(at, 0.0, screen - size) : at;
+    };
+    setX(static_cast<float>(inside(x(), width(), Constants::virtualWidth)));
+    setY(static_cast<float>(inside(y(), height(), Constants::virtualHeight)));
+}
+
 void View::setToCenter(int dx, int dy) {
+    centerDx_ = dx;
+    centerDy_ = dy;
     tweeningsetToCenter(dx, dy);
 }
 
@@ -79,7 +91,8 @@ void View::easingIn() {
     spec.properties = {{"width", w}, {"height", h}};
     spec.transition = transition;
     // The tween holds the view weakly and stops silently once it is disposed, so `this` stays valid here.
-    spec.onUpdate = [this] { tweeningsetToCenter(); };
+    // Kept where the last centring put it, with the same offsets.
+    spec.onUpdate = [this] { tweeningsetToCenter(centerDx_, centerDy_); };
     spec.onComplete = [this, w, h] {
         isViewTweening = false;
         setTouchable(true);
@@ -98,7 +111,7 @@ void View::easingOut() {
     auto self = std::static_pointer_cast<View>(shared_from_this());
     engine::TweenOptions spec;
     spec.properties = {{"width", w * 0.2f}, {"height", h * 0.2f}};
-    spec.onUpdate = [this] { setToCenter(); };
+    spec.onUpdate = [this] { tweeningsetToCenter(centerDx_, centerDy_); };
     spec.onComplete = [this, w, h] {
         isViewTweening = false;
         setTouchable(true);

@@ -38,6 +38,8 @@ public:
     void setToBottomCenter();
     void tweeningsetToCenter(int dx = 0, int dy = 72);
     virtual void setToCenter(int dx = 0, int dy = 72);
+    // Moves a view that fits the screen no further than needed to have all of it on the screen.
+    void keepOnScreen();
     double changePosition(int value, bool toDevice = false) const;
 
     virtual void easingIn();
@@ -47,6 +49,9 @@ public:
     // A tween of any display object on the frame clock.
     engine::Ptr<engine::Tween> tween(const engine::Ptr<engine::DisplayObject>& target, double seconds,
                                      const engine::TweenOptions& properties);
+
+private:
+    int centerDx_ = 0, centerDy_ = 72;  // the offsets of the last setToCenter
 };
 
 }  // namespace com::view

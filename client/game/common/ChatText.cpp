@@ -1,6 +1,7 @@
 #include "client/game/common/ChatText.h"
 
 #include <charconv>
+#include <sstream>
 #include <string_view>
 
 #include "client/game/data/Goods.h"
@@ -83,8 +84,11 @@ std::string ChatText::parseStrToItem(const std::string& str, bool isSystem) {
     return str;
 }
 
-std::string ChatText::toHTMLStyle(const std::string& color, const std::string& content) {
-    return "<font color=\"" + color + "\">" + engine::escapeMarkup(content) + "</font>";
+std::string ChatText::toHTMLStyle(const std::string& color, const std::string& content, float size) {
+    std::ostringstream s;
+    s << size;
+    return "<FONT COLOR='" + color + "'  SIZE='" + s.str() + "'><B>" + engine::escapeMarkup(content) +
+           "</B></FONT>";
 }
 
 std::string ChatText::assemblySysMsgColor(const std::string& content, const std::string& name) {

@@ -18,8 +18,9 @@ public:
     static std::string parseStrToItem(const std::string& str, bool isSystem = false);
     static std::string replaceToItem(const std::string& keyword, const std::string& content,
                                      bool isSystem = false);
-    // One colour run; the content is escaped, so it shows exactly as given.
-    static std::string toHTMLStyle(const std::string& color, const std::string& content);
+    // One bold font run, "<FONT COLOR='c'  SIZE='s'><B>content</B></FONT>"; the content is escaped, so
+    // it shows exactly as given.
+    static std::string toHTMLStyle(const std::string& color, const std::string& content, float size = 24);
     // A system announcement: text before the sender's name gold, the name cyan, the rest through
     // giveAddColor. Throws on an empty name.
     static std::string assemblySysMsgColor(const std::string& content, const std::string& name);

@@ -100,8 +100,8 @@ std::vector<std::string> ZRGlobalFunction::bytesToString(engine::ByteArray& byte
     return rows;
 }
 
-std::string ZRGlobalFunction::toHTMLStyle(const std::string& color, const std::string& content, float) {
-    return ChatText::toHTMLStyle(color, content);
+std::string ZRGlobalFunction::toHTMLStyle(const std::string& color, const std::string& content, float size) {
+    return ChatText::toHTMLStyle(color, content, size);
 }
 
 std::string ZRGlobalFunction::assemblySysMsgColor(const std::string& content, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/game/common/ChatText.h"
+#include "client/game/data/HeroData.h"
 #include "engine/codec/ByteArray.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ public:
     static engine::ByteArray toStringBytes(const std::string& str);
     // Rows of at most rowMax width units (a character beyond 0xFF counts 2).
     static std::vector<std::string> bytesToString(engine::ByteArray& bytes, int rowMax);
-    // One colour run; the content is escaped, so it shows exactly as given.
+    // One bold font run, "<FONT COLOR='c'  SIZE='s'><B>content</B></FONT>"; the content is escaped, so
+    // what a player typed shows exactly as given.
     static std::string toHTMLStyle(const std::string& color, const std::string& content,
                                    float size = FONT_SIZE);
     // A system announcement: text before the sender's name gold, the name cyan, the rest through
@@ -46,6 +48,30 @@ public:
     static std::string getQualityColor(int quality);
     // Scales the object to the screen (both axes).
     static void autoAdaptiveSize(engine::DisplayObject& child);
+
+    // The entries (with `rid` and `name`) that are not robots, in order: a robot's name is "^." + rid + ".$".
+    template <class List>
+    static List filtratRobot(const List& users) {
+        List out;
+        for (const auto& u : users)
+            if (u && u->name != "^." + std::to_string(static_cast<std::int64_t>(u->rid)) + ".$")
+                out.push_back(u);
+        return out;
+    }
+    // Hero records from server hero records: the table row of each one's type with the record's fields
+    // written over it (a type without a row gives the record alone).
+    template <class List>
+    static std::vector<std::shared_ptr<data::HeroData>> converHeros(const List& list) {
+        std::vector<std::shared_ptr<data::HeroData>> out;
+        for (const auto& v : list) {
+            if (!v) continue;
+            auto row = data::HeroData::hero.getValue(static_cast<std::int32_t>(v->type));
+            auto hero = row ? row->template cloneAs<data::HeroData>() : std::make_shared<data::HeroData>();
+            data::HeroData::copyVO(*hero, *v);
+            out.push_back(hero);
+        }
+        return out;
+    }
 
     // Measured width of a text at the chat font; the text engine's advances unless replaced (tests).
     static inline std::function<float(const std::string&)> measure;

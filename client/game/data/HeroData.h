@@ -80,6 +80,13 @@ public:
     template <class VO>
     static std::shared_ptr<HeroData> fromVO(const VO& v) {
         auto h = std::make_shared<HeroData>();
+        copyVO(*h, v);
+        return h;
+    }
+    // Writes the 22 fields of a server hero record over the record's.
+    template <class VO>
+    static void copyVO(HeroData& target, const VO& v) {
+        HeroData* h = &target;
         h->id = static_cast<std::int32_t>(v.id);
         h->type = static_cast<std::int32_t>(v.type);
         h->seat = static_cast<std::int32_t>(v.seat);
@@ -102,7 +109,6 @@ public:
         h->seat3 = static_cast<std::int32_t>(v.seat3);
         h->seat4 = static_cast<std::int32_t>(v.seat4);
         h->seat5 = static_cast<std::int32_t>(v.seat5);
-        return h;
     }
 
     using StatList = std::array<std::int32_t, 10>;

@@ -37,7 +37,8 @@ void GameMgr::resetAccount() {
     initAllData();
     vip = 0;
     vipData = std::make_shared<data::VipData>();
-    bagprop = hero_gridCount = horn = chatTime = 0;
+    // The chat interval stays: it belongs to the device's last message, not to the account.
+    bagprop = hero_gridCount = horn = 0;
     uid = code = rankLevel = firstpay = tollgateprize = sign_reward = 0;
     hasNotice = false;
     game_type = battle_type = 0;

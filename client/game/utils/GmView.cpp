@@ -99,6 +99,7 @@ void GmView::init() {
 
 void GmView::show() {
     setToCenter();
+    keepOnScreen();
 }
 
 void GmView::addListenerHandler() {

@@ -11,9 +11,12 @@
 #include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/net/data/c/CChatSend.h"
 #include "client/game/net/message/ConnectMessage.h"
+#include "client/game/net/message/TaskDataMgr.h"
 #include "client/game/scene/LoginScene.h"
 #include "client/game/view/SystemSet/SystemSetDlg.h"
 #include "client/game/view/achievement/AchievementData.h"
+#include "client/game/view/activity/ActivityDlg.h"
+#include "client/game/view/chat/component/ZRMessageSystemComponent.h"
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/CityIcon.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
@@ -93,6 +96,23 @@ TEST_F(AccountSwitch, ASecondAccountAfterLogoutSeesNothingOfTheFirst) {
     game::view::gameover::WinView::code = 1003;
     game::view::embattle::EmBattleDlg::seat_index = 2;
     game::view::city::CityIcon::isInside = false;
+    // The first account's own values that the next player data would replace only later.
+    auto gm = game::managers::GameMgr::instance();
+    using game::net::message::TaskDataMgr;
+    ASSERT_NE(TaskDataMgr::instance()->hash.size(), 0u);
+    gm->vip = 3;
+    gm->firstpay = 1;
+    gm->hero_gridCount = 14;
+    game::view::activity::ActivityDlg::isReceive = true;
+    ASSERT_NE(gm->code, 0);
+    // An announcement still waiting for a town belongs to the device.
+    using game::view::chat::component::ZRMessageSystemComponent;
+    ZRMessageSystemComponent::messages.clear();
+    game::managers::ZRMessageInfo waiting;
+    waiting.type = 3;
+    waiting.name = "Herald";
+    waiting.content = "Herald: kept across the logout";
+    ZRMessageSystemComponent::messages.push_back(waiting);
     EXPECT_FALSE(AccountState::changed().empty());
 
     ASSERT_TRUE(logoutThroughSettings());
@@ -100,6 +120,13 @@ TEST_F(AccountSwitch, ASecondAccountAfterLogoutSeesNothingOfTheFirst) {
     EXPECT_EQ(AccountState::changed(), std::vector<std::string>{});
     EXPECT_TRUE(clientHeroIds().empty());
     EXPECT_FALSE(game::net::message::ConnectMessage::isAutoLogin);
+    EXPECT_EQ(TaskDataMgr::instance()->hash.size(), 0u);
+    EXPECT_EQ(gm->vip, 0);
+    EXPECT_EQ(gm->firstpay, 0);
+    EXPECT_EQ(gm->hero_gridCount, 0);
+    EXPECT_EQ(gm->code, 0);
+    EXPECT_FALSE(game::view::activity::ActivityDlg::isReceive);
+    ASSERT_EQ(ZRMessageSystemComponent::messages.size(), 1u);
 
     ASSERT_TRUE(registerToTown("second@mail.com", "secret2"));
     const auto second = serverHeroIds("second@mail.com");

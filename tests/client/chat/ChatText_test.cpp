@@ -3,6 +3,8 @@
 #include "client/chat/ChatFixture.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
+#include "client/game/net/data/vo/ColiseumRankInfo.h"
+#include "client/game/net/data/vo/HeroVO.h"
 
 namespace chattest {
 namespace {
@@ -84,8 +86,17 @@ TEST_F(ChatText, RowsByCharacterWidth) {
     EXPECT_EQ(rows[2].size(), 3u);
 }
 
+TEST_F(ChatText, AFontRunIsBoldAtItsSize) {
+    EXPECT_EQ(ZRGlobalFunction::toHTMLStyle("#FFCC00", "hi"),
+              "<FONT COLOR='#FFCC00'  SIZE='24'><B>hi</B></FONT>");
+    EXPECT_EQ(ZRGlobalFunction::toHTMLStyle("#33FCFC", "Amy", 32),
+              "<FONT COLOR='#33FCFC'  SIZE='32'><B>Amy</B></FONT>");
+    EXPECT_EQ(ZRGlobalFunction::toHTMLStyle("#33FCFC", "a<b>"),
+              "<FONT COLOR='#33FCFC'  SIZE='24'><B>a&lt;b&gt;</B></FONT>");
+}
+
 TEST_F(ChatText, PlayerTextShowsAsTypedInEveryRun) {
-    const std::string typed = "<font color=\"#ff0000\">red</font> &lt; &amp;";
+    const std::string typed = "<font color=\"#ff0000\">red</font> &lt; &amp; <B>bold</B>";
     EXPECT_EQ(shown(ZRGlobalFunction::toHTMLStyle("#FFCC00", typed)), typed);
     const auto runs = engine::parseMarkup(ZRGlobalFunction::toHTMLStyle("#FFCC00", typed), 0);
     ASSERT_EQ(runs.size(), 1u);
@@ -109,6 +120,36 @@ TEST_F(ChatText, AnnouncementsColourNameAndItem) {
     EXPECT_THROW(ZRGlobalFunction::assemblySysMsgColor("x", ""), engine::Error);
     for (auto [q, c] : {std::pair{0, "#EC2B2B"}, {1, "#ffffff"}, {7, "#ffff00"}, {8, "#EC2B2B"}})
         EXPECT_EQ(ZRGlobalFunction::getQualityColor(q), c);
+}
+
+TEST_F(ChatText, RobotsAreFilteredByTheirNameAndHeroRecordsTakeTheirRow) {
+    using Rank = game::net::data::vo::ColiseumRankInfo;
+    auto rank = [](int rid, std::string name) {
+        auto r = std::make_shared<Rank>();
+        r->rid = rid;
+        r->name = std::move(name);
+        return r;
+    };
+    const std::vector<std::shared_ptr<Rank>> users{rank(7, "^.7.$"), rank(8, "Amy"), rank(9, "^.8.$"),
+                                                   rank(10, "^.10.$")};
+    std::vector<std::string> kept;
+    for (const auto& u : ZRGlobalFunction::filtratRobot(users)) kept.push_back(u->name);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Amy", "^.8.$"}));
+
+    auto vo = std::make_shared<game::net::data::vo::HeroVO>();
+    vo->id = 5;
+    vo->type = 30001;
+    vo->level = 12;
+    auto unknown = std::make_shared<game::net::data::vo::HeroVO>();
+    unknown->type = 99;
+    const auto heroes = ZRGlobalFunction::converHeros(std::vector{vo, unknown});
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0]->name, "Knight") << "the row's own fields stay";
+    EXPECT_EQ(heroes[0]->quality, 0) << "the record's fields are written over the row";
+    EXPECT_EQ(heroes[0]->id, 5);
+    EXPECT_EQ(heroes[0]->level, 12);
+    EXPECT_EQ(heroes[1]->type, 99);
+    EXPECT_NE(heroes[0], game::data::HeroData::hero.getValue(30001)) << "a copy, not the row";
 }
 
 }  // namespace

@@ -391,11 +391,12 @@ TEST_F(Model, NewLoginResetsTheListedValuesAndALogoutEveryAccountValue) {
     EXPECT_TRUE(g->reward_Battle);
 
     g->resetAccount();
-    for (int v : {g->vip, g->bagprop, g->hero_gridCount, g->horn, g->chatTime, g->sign_reward})
-        EXPECT_EQ(v, 0);
+    for (int v : {g->vip, g->bagprop, g->hero_gridCount, g->horn, g->sign_reward}) EXPECT_EQ(v, 0);
     EXPECT_EQ(g->vipData->tired_buy, 0);
     EXPECT_FALSE(g->reward_Battle);
     EXPECT_EQ(resets, 2);
+    EXPECT_EQ(g->chatTime, 9) << "the chat interval outlives the account";
+    g->chatTime = 0;
 }
 
 TEST_F(Model, QualityStarAndLevelGrowthWorkFromTheBaseRecord) {

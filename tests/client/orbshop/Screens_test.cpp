@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
 #include "client/game/data/DisparkData.h"
@@ -307,6 +308,7 @@ TEST_F(Screens, FodderTotalsCapAndCostBeforeTheSwallowIsSent) {
 
 TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     magicShop::MagicOrbDia::install();
+    com::dialog::DialogMgr::registerDialog<game::view::comm::GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
     luckyStar::StarData::remove();
     auto record = luckyStar::StarData::instance();
     record->isSend = true;
@@ -340,6 +342,11 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     EXPECT_FALSE(wheel->isReady());
     advance(0.3);
     EXPECT_TRUE(wheel->isReady());
+    // Position 2 has no row in the prize table: the reveal opens with no icon.
+    auto reveal = com::dialog::DialogMgr::instance()->getDlg<game::view::comm::GetGoodsAwardEffectDia>();
+    ASSERT_TRUE(reveal);
+    EXPECT_TRUE(reveal->listGoods.empty());
+    com::dialog::DialogMgr::instance()->closeAllDialog();
     // The record lasts until the next login resets the player model.
     luckyStar::StarData::followLogin();
     EXPECT_TRUE(luckyStar::StarData::instance()->isSend);

@@ -9,8 +9,9 @@
 #include "client/game/net/data/s/SAttain_send.h"
 #include "client/game/net/data/s/SAttaintoday.h"
 #include "client/game/view/achievement/AchievementData.h"
-#include "client/game/view/achievement/AchievementDlg.h"
 #include "client/game/view/achievement/AttainReward.h"
+#include "client/game/view/achievement/Overall.h"
+#include "client/game/view/achievement/TaskList.h"
 #include "client/game/view/achievement/TipAchievement.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/game/view/viewBase/ListItemRenderBase.h"
@@ -22,7 +23,8 @@ namespace {
 
 using game::data::Attain;
 using game::view::achievement::AchievementData;
-using game::view::achievement::AchievementDlg;
+using game::view::achievement::Overall;
+using game::view::achievement::TaskList;
 using namespace game::net::data;
 
 // A store over a table of hand-made achievement rows.
@@ -95,16 +97,16 @@ TEST_F(Achievements, ChainsCountWhatIsLeftAndTheSectionBarShowsTheRest) {
     EXPECT_EQ(store->remain(13), 1);
     EXPECT_EQ(store->remain(21), 1);
     list({entry(11, 0), entry(21, 1), entry(0, 1)});
-    const auto bar = AchievementDlg::sectionBar(*store, 3);
+    const auto bar = Overall::sectionBar(*store, 3);
     EXPECT_EQ(bar.text(), "7 / 10");
     EXPECT_NEAR(bar.fill, 191.1f, 0.01f);
-    EXPECT_EQ(AchievementDlg::sectionBar(*store, 4).text(), "0 / 0");
-    EXPECT_EQ(AchievementDlg::sectionBar(*store, 4).fill, 0);
+    EXPECT_EQ(Overall::sectionBar(*store, 4).text(), "0 / 0");
+    EXPECT_EQ(Overall::sectionBar(*store, 4).fill, 0);
 }
 
 TEST_F(Achievements, ListsShowClaimableFirstAndLeaveOutDailyAndEmptyEntries) {
-    const auto shown = AchievementDlg::listed(
-        {entry(15, 0), entry(14, 1), entry(12, 2), entry(0, 1), entry(13, 1), entry(11, 0)});
+    const auto shown =
+        TaskList::listed({entry(15, 0), entry(14, 1), entry(12, 2), entry(0, 1), entry(13, 1), entry(11, 0)});
     std::vector<int> ids;
     for (const auto& e : shown) ids.push_back(e->id);
     EXPECT_EQ(ids, (std::vector<int>{13, 14, 11, 15}));

@@ -92,15 +92,20 @@ TEST_F(Activity, AGiftCodeIsSentTrimmedAndTheReplyShowsItsTip) {
     using namespace game::net::data;
     auto dlg = com::dialog::DialogMgr::instance()->open<ActivityCodeView>();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->txt_input->maxChars(), ActivityCodeView::MAX_CODE);
+    EXPECT_EQ(dlg->txt_input->maxChars(), 0u) << "the server sets no limit";
 
     dlg->txt_input->setText("   ");
     tap(dlg->ok_Scale9Button);
     EXPECT_EQ(clienttest::rollTipText(), "Enter a code");
-    dlg->txt_input->setText(std::string(ActivityCodeView::MAX_CODE + 1, 'A'));
-    tap(dlg->ok_Scale9Button);
-    EXPECT_EQ(clienttest::rollTipText(), "Too long");
     EXPECT_TRUE(sent.empty());
+    // A long code goes whole.
+    const std::string longCode(100, 'A');
+    dlg->txt_input->setText(longCode);
+    tap(dlg->ok_Scale9Button);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<c::CActivateKey>(sent[0])->key, longCode);
+    reply<s::SActivateKey>(1);
+    sent.clear();
 
     dlg->txt_input->setText("  DEMO-GIFT \t");
     tap(dlg->ok_Scale9Button);

@@ -35,7 +35,6 @@ inline const char* kTaskPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="signRewardNotAvailable" value="Not yet"/>
   <item id="codeError" value="Error "/>
   <item id="chat3" value="Enter a code"/>
-  <item id="gift_code_long" value="Too long"/>
   <item id="activityCode0" value="Redeemed"/>
   <item id="Recharge" value="Recharge"/>
   <item id="signRewardSucceed" value="Received"/>

@@ -22,6 +22,9 @@ TEST(TextMarkup, SplitsColourRuns) {
              {"</font>stray", {{"</font>stray", d}}},
              {"<font color=\"#ff0000\">unclosed", {{"unclosed", 0xff0000}}},
              {"<fontx>", {{"<fontx>", d}}},
+             // The chat's bold runs: upper-case names, a size, the bold marks dropped.
+             {"<FONT COLOR='#FFCC00'  SIZE='24'><B>gold</B></FONT>a", {{"gold", 0xffcc00}, {"a", d}}},
+             {"<b>x</b><bx>", {{"x<bx>", d}}},
              {"", {}},
          }) {
         EXPECT_EQ(parseMarkup(c.text, d), c.runs) << c.text;

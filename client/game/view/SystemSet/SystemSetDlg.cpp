@@ -167,7 +167,6 @@ void SystemSetDlg::logout() {
     ConnectMessage::isAutoLogin = false;
     sdk::AccountManager::loginOut();
     sdk::DataEyeManger::instance()->loginOut();
-    onLogout.dispatch();
     // The read list is written before the controllers forget it.
     net::message::MailMessage::savetReceiveList();
     wipe(common::Constants::password);

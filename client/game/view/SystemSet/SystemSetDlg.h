@@ -1,6 +1,5 @@
 #pragma once
 #include "client/game/view/viewBase/SystemSetDlgBase.h"
-#include "engine/signal/Signal.h"
 
 namespace game::view::SystemSet {
 
@@ -12,8 +11,6 @@ public:
 
     // Back to the login scene from any scene and dialog stack, with every per-account value dropped.
     static void logout();
-    // Steps of other parts that a logout runs (their own per-account values).
-    inline static engine::Signal<> onLogout;
     // The version shown: the app's version, the launcher's data version and the main version.
     static std::string versionText();
 

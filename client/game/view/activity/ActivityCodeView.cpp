@@ -14,7 +14,6 @@ std::string ActivityCodeView::codeOf(const std::string& typed) {
 void ActivityCodeView::init() {
     setName("ActivityCodeView");
     ok_Scale9Button->setText(getLangue("signRewardReceiveButton"));
-    txt_input->setMaxChars(MAX_CODE);
     clickBackroundClose();
 }
 
@@ -32,10 +31,6 @@ void ActivityCodeView::onOk(engine::Event&) {
     const std::string code = codeOf(txt_input->text());
     if (code.empty()) {
         addTips("chat3");
-        return;
-    }
-    if (code.size() > MAX_CODE) {
-        addTips("gift_code_long");
         return;
     }
     com::utils::ShowLoader::add();

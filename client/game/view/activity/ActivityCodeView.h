@@ -1,15 +1,18 @@
 #pragma once
 #include <string>
 
+#include "client/game/view/activity/IActivity.h"
 #include "client/game/view/viewBase/ActivityLayouts.h"
 
 namespace game::view::activity {
 
-// Redeems a gift code: the typed code, trimmed, goes to the server; the reply shows as a tip and a
-// redeemed code empties the field.
-class ActivityCodeView : public viewBase::ActivityCodeViewBase {
+// Redeems a gift code: the typed code, trimmed and of any length (the server sets no limit), goes to
+// the server; the reply shows as a tip and a redeemed code empties the field.
+class ActivityCodeView : public viewBase::ActivityCodeViewBase, public IActivity {
 public:
-    static constexpr std::size_t MAX_CODE = 32;
+    // Nothing to show or scroll: the page is the code field.
+    void setData(const std::any&) override {}
+    void setScrollToPageIndex(int) override {}
 
     void init() override;
     void addListenerHandler() override;

@@ -1,5 +1,9 @@
 #include "client/game/view/comm/HeroSkillDialog.h"
 
+#include <algorithm>
+
+#include "client/game/common/Constants.h"
+
 #include <string>
 
 #include "client/com/langue/Langue.h"
@@ -44,7 +48,9 @@ void HeroSkillDialog::open(const engine::Ptr<engine::DisplayObjectContainer>& la
     Dialog::open(layer, parameter, okFunction, cancelFunction);
     if (const auto* h = std::any_cast<std::shared_ptr<game::data::HeroData>>(&parameter)) hero_ = *h;
     creatUI();
-    setToCenter();
+    // Centred below the title gap as far as the screen leaves room for the whole popup.
+    const int room = common::Constants::virtualHeight - static_cast<int>(HEIGHT);
+    setToCenter(0, std::clamp(room, 0, 72));
 }
 
 void HeroSkillDialog::creatUI() {

@@ -306,7 +306,9 @@ void LuckyDlg::showReward() {
         }
         break;
     }
-    if (found) magicShop::view::OrbReveal::open(icon, "cheers");
+    // A position without a row in the table reveals nothing but the effect.
+    magicShop::view::OrbReveal::open(found ? std::vector{icon} : std::vector<game::data::IconData>{},
+                                     "cheers");
 }
 
 void LuckyDlg::onBuy(engine::Event&) {

@@ -8,7 +8,7 @@ namespace game::view::photo {
 // One avatar cell: the picture between the frame's back and front, pressing as one button.
 class NewGamePhotoRender : public engine::ListItemRenderer {
 public:
-    static constexpr float SIZE = 108;
+    static constexpr float SIZE = 84;
 
     NewGamePhotoRender();
 

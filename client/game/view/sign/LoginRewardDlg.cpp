@@ -19,6 +19,7 @@
 #include "client/game/net/data/s/SGet_sign.h"
 #include "client/game/net/data/s/SSign.h"
 #include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "engine/core/Log.h"
 #include "engine/ui/DefaultListItemRenderer.h"
 #include "engine/ui/ListCollection.h"
@@ -47,8 +48,20 @@ protected:
         }
     }
 
+    void onSelectedChanged() override {
+        if (isSelected() && !selectIco_) {
+            selectIco_ = comm::SelectionClip::create();
+            comm::SelectionClip::place(*selectIco_, 0, 0);
+            addChild(selectIco_);
+        } else if (!isSelected() && selectIco_) {
+            selectIco_->removeFromParent(true);
+            selectIco_.reset();
+        }
+    }
+
 private:
     engine::Ptr<game::base::BaseIcon> icon_;
+    engine::Ptr<engine::DisplayObject> selectIco_;
 };
 
 std::string orOne(std::int32_t quality) {

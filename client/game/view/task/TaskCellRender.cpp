@@ -1,5 +1,6 @@
 #include "client/game/view/task/TaskCellRender.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "client/com/view/ViewRuntime.h"
@@ -39,6 +40,8 @@ void TaskCellRender::onDataChanged() {
     TreeItemRenderer::onDataChanged();
     clearBadges();
     auto t = task();
+    label()->setHAlign(t ? engine::HAlign::Left : engine::HAlign::Center);
+    label()->setAutoScale(t != nullptr);
     if (!t) return;
     float x = WIDTH - 4;
     auto badge = [&](const char* name, float scale) {
@@ -55,6 +58,8 @@ void TaskCellRender::onDataChanged() {
     if (t->isNew && t->state == 0) badge("ui_renwu_new1", 0.7f);
     if (t->TaskType == TaskDataMgr::EPICTASK) badge("ui_renwu_shishibiaoqian", 1);
     if (t->TaskType == TaskDataMgr::MAINTASK) badge("ui_renwu_zhuxianbiaoqian", 1);
+    // The name takes the room left of the badges.
+    label()->setBoxSize(std::max(1.f, x - 4 - label()->x()), label()->boxHeight());
 }
 
 }  // namespace game::view::task

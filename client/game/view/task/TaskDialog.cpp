@@ -12,6 +12,7 @@
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/MonsterData.h"
 #include "client/game/data/RoleShow.h"
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/manager/ZRGlobalDef.h"
 #include "client/game/net/message/GameMessage.h"
@@ -22,11 +23,13 @@
 #include "client/game/view/city/CityFace.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/task/TaskCellRender.h"
+#include "client/game/view/task/TaskTree.h"
 #include "client/game/view/viewBase/LayoutKit.h"
+#include "client/spriter/AnimationCreator.h"
+#include "client/spriter/SpriterClip.h"
 #include "engine/core/Log.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchEvent.h"
-#include "engine/ui/Tree.h"
 #include "engine/ui/TreeNode.h"
 
 namespace game::view::task {
@@ -41,10 +44,8 @@ void TaskDialog::init() {
     setName("TaskDialog");
     _closeButton = btn_close;
     for (const auto& bg : {bgImage0, bgImage1, bgImage2}) bg->setAlpha(0.5f);
-    _tree = std::make_shared<engine::Tree>(com::view::ViewRuntime::fonts());
+    _tree = std::make_shared<TaskTree>(com::view::ViewRuntime::fonts());
     _tree->setName("tree");
-    _tree->setCellFactory([] { return std::make_shared<TaskCellRender>(); });
-    _tree->setItemSize(TaskCellRender::WIDTH, TaskCellRender::HEIGHT);
     _tree->setPosition(bgImage0->x() + 5, bgImage0->y() + 5);
     _tree->setSize(bgImage0->width() - 10, bgImage0->height() - 10);
     addChild(_tree);
@@ -68,6 +69,13 @@ void TaskDialog::clearTask() {
     taskContent->setText("");
     taskButton_Scale9Button->setText("");
     taskButton_Scale9Button->setTouchable(false);
+    // Until a task is selected again, no button, target or reward of the one shown before.
+    taskButton_Scale9Button->setVisible(false);
+    clearTargets();
+    for (auto& reward : rewards_) {
+        if (reward) reward->removeFromParent(true);
+        reward.reset();
+    }
 }
 
 void TaskDialog::refresh() {
@@ -81,48 +89,18 @@ void TaskDialog::refresh() {
 
 void TaskDialog::makeSelection() {
     auto mgr = TaskDataMgr::instance();
-    openAllNodes();
+    _tree->openAllNodes();
     if (mgr->currTaskType == 0 && mgr->currTaskId == 0) {
         auto task = mgr->makeOneTask();
         if (!task) {
-            selectOneNode();
+            _tree->selectOneNode();
             return;
         }
         mgr->currTaskId = task->TaskId;
-        selectChildNode(static_cast<std::uint32_t>(task->TaskId));
+        _tree->selectChildNode(static_cast<std::uint32_t>(task->TaskId));
         return;
     }
-    selectChildNode(static_cast<std::uint32_t>(mgr->currTaskId));
-}
-
-void TaskDialog::openAllNodes() {
-    auto root = _tree->root();
-    if (!root) return;
-    for (const auto& section : root->children()) {
-        if (!section || section->open) continue;
-        if (auto cell = _tree->cellFor(section))
-            cell->selectItem();
-        else
-            section->open = true;
-        _tree->refreshRows();
-    }
-}
-
-void TaskDialog::selectOneNode() {
-    for (const auto& row : _tree->rows())
-        if (row && row->parent() && row->parent() != _tree->root()) {
-            if (auto cell = _tree->cellFor(row)) cell->selectItem();
-            return;
-        }
-}
-
-void TaskDialog::selectChildNode(std::uint32_t id) {
-    const std::string key = std::to_string(id);
-    for (const auto& row : _tree->rows())
-        if (row && !row->hasChildren() && row->parent() != _tree->root() && row->id == key) {
-            if (auto cell = _tree->cellFor(row)) cell->selectItem();
-            return;
-        }
+    _tree->selectChildNode(static_cast<std::uint32_t>(mgr->currTaskId));
 }
 
 void TaskDialog::onClickNode(engine::Event& event) {
@@ -146,20 +124,29 @@ std::shared_ptr<TaskData> TaskDialog::selectedTask() const {
     return selectedId_ ? TaskDataMgr::instance()->hash.getValue(selectedId_) : nullptr;
 }
 
+void TaskDialog::removeClaimClip() {
+    if (!_effectSp) return;
+    _effectSp->removeFromParent(true);
+    _effectSp.reset();
+}
+
 void TaskDialog::showTask(const TaskData& task) {
-    if (_effectSp) {
-        _effectSp->removeFromParent(true);
-        _effectSp.reset();
-    }
+    removeClaimClip();
+    taskButton_Scale9Button->setVisible(true);
     taskButton_Scale9Button->setTouchable(true);
     taskContent->setText(task.TaskDes);
     if (task.state == 1) {
         taskButton_Scale9Button->setText(getLangue("okUse"));
-        _effectSp = viewBase::LayoutKit::image("ui_yiwancheng", 0, 0);
+        auto clip =
+            spriter::AnimationCreator::instance()->create("effect_036", manager::AssetMgr::instance());
+        clip->play("round");
+        _effectSp = clip;
         _effectSp->setName("claimClip");
-        _effectSp->setPosition(taskButton_Scale9Button->x() - _effectSp->width() - 8,
-                               taskButton_Scale9Button->y());
-        addChild(_effectSp);
+        // Round the action button and under it, so that its caption stays readable; it claims too.
+        _effectSp->setPosition(taskButton_Scale9Button->x() + taskButton_Scale9Button->width() / 2,
+                               taskButton_Scale9Button->y() + taskButton_Scale9Button->height() / 2);
+        const int under = getChildIndex(taskButton_Scale9Button.get());
+        under >= 0 ? addChildAt(_effectSp, under) : addChild(_effectSp);
         std::weak_ptr<engine::DisplayObject> self = shared_from_this();
         _effectSp->addEventListener(engine::Event::TOUCH, [self, this](engine::Event& e) {
             auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
@@ -176,17 +163,21 @@ void TaskDialog::showTask(const TaskData& task) {
     showRewards(task);
 }
 
+void TaskDialog::clearTargets() {
+    for (auto& target : targets_) {
+        if (target) target->removeFromParent(true);
+        target.reset();
+    }
+    for (const auto& caption : {targetName_1, targetName_2, targetName_3}) caption->setText("");
+}
+
 void TaskDialog::showTargets(const TaskData& task) {
     const auto prefixes = com::langue::Langue::getLans("task_target_name");
     auto prefix = [&](std::size_t i) { return i < prefixes.size() ? prefixes[i] : std::string(); };
     const std::array<engine::Ptr<engine::TextField>, 3> captions{targetName_1, targetName_2, targetName_3};
     const auto plans = task.TaskPlanVector();
+    clearTargets();
     for (std::size_t slot = 0; slot < targets_.size(); ++slot) {
-        if (targets_[slot]) {
-            targets_[slot]->removeFromParent(true);
-            targets_[slot].reset();
-        }
-        captions[slot]->setText("");
         if (slot >= plans.size() || (task.TaskTarget != 1 && task.TaskTarget != 2)) continue;
         auto icon = std::make_shared<game::data::IconData>();
         icon->ButtonModel = false;
@@ -198,7 +189,8 @@ void TaskDialog::showTargets(const TaskData& task) {
             icon->bg = point->boss_type == 1 ? "ui_touxiangdi02_02" : "ui_touxiangdi02_03";
             auto monster = game::data::MonsterData::monster.getValue(point->boss_id);
             auto show = monster ? game::data::RoleShow::hash.getValue(monster->show) : nullptr;
-            icon->IconTrue = show ? show->photo : std::string();
+            // A stage without a boss shows its point's picture.
+            icon->IconTrue = show && !show->photo.empty() ? show->photo : point->points_ico;
             name = prefix(0) + point->pointName;
         } else {
             auto monster = game::data::MonsterData::monster.getValue(plans[slot].type);

@@ -5,9 +5,6 @@
 #include "client/game/view/task/TaskJump.h"
 #include "client/game/view/viewBase/TaskDialogBase.h"
 
-namespace engine {
-class Tree;
-}
 namespace game::base {
 class BaseIcon;
 }
@@ -15,6 +12,7 @@ class BaseIcon;
 namespace game::view::task {
 
 class TaskCellRender;
+class TaskTree;
 
 // The player's tasks as a tree of sections; for the selected task its description, up to three targets,
 // up to four rewards and one button that claims a complete task or leads to where the task is done.
@@ -25,7 +23,7 @@ public:
     void show() override;
     void dispose() override;
 
-    const engine::Ptr<engine::Tree>& tree() const { return _tree; }
+    const engine::Ptr<TaskTree>& tree() const { return _tree; }
     std::shared_ptr<game::data::TaskData> selectedTask() const;
     // The go-to button: threshold checks and the jump of the selected task.
     void makeTaskHandler();
@@ -35,9 +33,6 @@ public:
 private:
     void refresh();
     void makeSelection();
-    void openAllNodes();
-    void selectOneNode();
-    void selectChildNode(std::uint32_t id);
     void onClickNode(engine::Event& event);
     void onTaskList(engine::Event& event);
     void onButton(engine::Event& event);
@@ -45,8 +40,10 @@ private:
     void showTargets(const game::data::TaskData& task);
     void showRewards(const game::data::TaskData& task);
     void clearTask();
+    void removeClaimClip();
+    void clearTargets();
 
-    engine::Ptr<engine::Tree> _tree;
+    engine::Ptr<TaskTree> _tree;
     std::weak_ptr<TaskCellRender> _taskCellRender;
     std::int32_t selectedId_ = 0;
     engine::Ptr<engine::DisplayObject> _effectSp;

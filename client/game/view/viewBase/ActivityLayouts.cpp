@@ -48,7 +48,7 @@ void ActivityDlgBase::dispose() {
     Dialog::dispose();
 }
 
-ActivityCodeViewBase::ActivityCodeViewBase() : Dialog(true) {
+ActivityCodeViewBase::ActivityCodeViewBase() : TabDialog(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
     auto title = L::image("ui_duihuanmashuru_xiaotaitou_wenzi", 0, 14);
     title->setX((WIDTH - title->width()) / 2);

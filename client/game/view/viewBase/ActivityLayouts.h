@@ -3,6 +3,7 @@
 
 #include "client/com/components/Scale9Button.h"
 #include "client/com/dialog/Dialog.h"
+#include "client/com/dialog/TabDialog.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Scale9Image.h"
@@ -30,7 +31,7 @@ public:
 };
 
 // The gift-code form: one input and the redeem button.
-class ActivityCodeViewBase : public com::dialog::Dialog {
+class ActivityCodeViewBase : public com::dialog::TabDialog {
 public:
     static constexpr float WIDTH = 560;
     static constexpr float HEIGHT = 300;

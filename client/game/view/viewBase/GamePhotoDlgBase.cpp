@@ -12,8 +12,8 @@ GamePhotoDlgBase::GamePhotoDlgBase() : TabDialog(true) {
     addChild(txt_name);
     addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 24, 62, WIDTH - 48, 6));
     list_bag = std::make_shared<engine::List>();
-    list_bag->setPosition(24, 80);
-    list_bag->setSize(WIDTH - 48, HEIGHT - 100);
+    list_bag->setPosition((WIDTH - LIST_W) / 2, 80);
+    list_bag->setSize(LIST_W, HEIGHT - 100);
     addChild(list_bag);
     registerField("txt_name", txt_name);
     registerField("list_bag", list_bag);

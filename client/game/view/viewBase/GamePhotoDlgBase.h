@@ -9,6 +9,8 @@ namespace game::view::viewBase {
 class GamePhotoDlgBase : public com::dialog::TabDialog {
 public:
     static constexpr float WIDTH = 720, HEIGHT = 480;
+    // Room for six cells of 84 a row, 5 apart, and not for a seventh.
+    static constexpr float LIST_W = 6 * 84 + 5 * 5 + 4;
 
     GamePhotoDlgBase();
 

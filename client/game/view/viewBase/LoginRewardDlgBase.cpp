@@ -35,7 +35,7 @@ LoginRewardDlgBase::LoginRewardDlgBase() : Dialog(true) {
         title->setName("text_Day");
         c.addChild(title);
         part("CanReceive", "ui_gongyong_jianglilingqu", 4, 110, 100, 36);
-        part("stopReceive", "ui_reward_yilingqu", 14, 60, 80, 60);
+        part("stopReceive", "ui_reward_yilingqu", 4, 70, 100, 40);
         btn_day[i] = b;
         addChild(b);
         registerField("btn_day" + std::to_string(i + 1), b);

@@ -9,7 +9,7 @@ using L = WidgetLayout;
 
 RankDlgBase::RankDlgBase() : TabDialog(false) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 900, 580));
-    addChild(L::image("ui_paihangbang_taitou_wenzi", 330, 8));
+    addChild(L::image("ui_paihangbang_taitou_wenzi", 330, 10));
     addChild(L::scale9("ui_dicengying02_jiemian", LIST_X - 6, LIST_Y - 6, LIST_W + 12, LIST_H + 12));
     tab_1 = TabLayout::tab("tab_1", 18, 50, 28);
     tab_2 = TabLayout::tab("tab_2", 18, 122, 28);

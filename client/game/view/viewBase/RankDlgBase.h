@@ -9,7 +9,7 @@ namespace game::view::viewBase {
 // The rankings: honour and wealth tabs, two lists in one place, the close button; the own row goes below.
 class RankDlgBase : public com::dialog::TabDialog {
 public:
-    static constexpr float LIST_X = 160, LIST_Y = 40, LIST_W = 720, LIST_H = 404;
+    static constexpr float LIST_X = 160, LIST_Y = 72, LIST_W = 720, LIST_H = 372;
 
     RankDlgBase();
 

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "client/com/singleton/AccountState.h"
 #include "client/game/managers/ZRMessageInfo.h"
 #include "client/game/view/viewBase/ZRUIMaxChatBase.h"
 
@@ -20,9 +19,8 @@ public:
     static constexpr int ROW_MAX_NUM = 45;
     static constexpr std::size_t MAX_INPUT_NUM = 90;
     static constexpr float TEXT_WIDTH = 730;
+    // The channel the dialog accepts; class-wide, it keeps its last value after the dialog closes.
     inline static int indexChannel = 0;
-    inline static const com::singleton::AccountState indexChannel_account{"ZRChatMaxComponent.indexChannel",
-                                                                          indexChannel};
 
     ZRChatMaxComponent();
     ~ZRChatMaxComponent() override;

@@ -1,7 +1,6 @@
 #pragma once
 #include <deque>
 
-#include "client/com/singleton/AccountState.h"
 #include "client/game/managers/ZRMessageInfo.h"
 #include "client/game/view/viewBase/ZRUIMessageNoticeBase.h"
 
@@ -20,9 +19,9 @@ public:
     // The text an announcement shows (escaped runs).
     static std::string compose(const managers::ZRMessageInfo& msg);
 
+    // Announcements waiting for the town, oldest first; they belong to the device and outlive a
+    // logout.
     inline static std::deque<managers::ZRMessageInfo> messages;
-    inline static const com::singleton::AccountState messages_account{"ZRMessageSystemComponent.messages",
-                                                                      messages};
 
 private:
     static void make();

@@ -11,7 +11,12 @@
 namespace game::view::magicShop::view {
 
 void OrbReveal::open(const game::data::IconData& icon, const std::string& sound) {
-    std::vector<std::any> vector{std::make_shared<game::data::IconData>(icon)};
+    open(std::vector<game::data::IconData>{icon}, sound);
+}
+
+void OrbReveal::open(const std::vector<game::data::IconData>& icons, const std::string& sound) {
+    std::vector<std::any> vector;
+    for (const auto& icon : icons) vector.emplace_back(std::make_shared<game::data::IconData>(icon));
     std::map<std::string, std::any> record{{"vector", vector},
                                            {"effectName", std::string("effect_036")},
                                            {"effectSound", sound},

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "client/game/data/IconData.h"
 #include "client/game/view/magicShop/data/GetMagicOrbs.h"
@@ -16,6 +17,8 @@ class OrbReveal {
 public:
     OrbReveal() = delete;
     static void open(const game::data::IconData& icon, const std::string& sound = "baoxiangkaiqihuode");
+    // The reveal of these icons; none gives the effect alone.
+    static void open(const std::vector<game::data::IconData>& icons, const std::string& sound);
     // The orb's icon: its picture, quality frame and "Lv N".
     static game::data::IconData iconOf(const data::GetMagicOrbs& orb, int level);
     static void open(const data::GetMagicOrbs& orb, int level) { open(iconOf(orb, level)); }

@@ -1,0 +1,92 @@
+#include <regex>
+#include <string>
+
+#include "GameRunFixture.h"
+
+namespace gamerun {
+namespace {
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool found = false;
+    std::size_t line = 0, indent = 0;  // where its dump line starts, and the line's indent
+};
+
+// The bounds that the first dump line of `name` (the line's first word) from `from` on gives.
+Box boxOf(const std::string& dump, const std::string& name, std::size_t from = 0) {
+    const std::regex line("(^|\n)( *)" + name +
+                          " [^\n]*?x=(-?[0-9.]+) y=(-?[0-9.]+) w=(-?[0-9.]+) h=(-?[0-9.]+)");
+    std::smatch m;
+    const std::string rest = dump.substr(from);
+    if (!std::regex_search(rest, m, line)) return {};
+    return {std::stod(m[3]),
+            std::stod(m[4]),
+            std::stod(m[5]),
+            std::stod(m[6]),
+            true,
+            from + static_cast<std::size_t>(m.position(2)),
+            static_cast<std::size_t>(m[2].length())};
+}
+
+// Where a dialog puts its own origin on the screen: its bounds reach up to the highest of its children.
+double originY(const std::string& dump, const Box& dlg) {
+    double top = 0;
+    for (std::size_t p = dump.find('\n', dlg.line) + 1; p > 0 && p < dump.size();) {
+        const std::size_t end = dump.find('\n', p);
+        const std::string l = dump.substr(p, end == std::string::npos ? std::string::npos : end - p);
+        const std::size_t indent = l.find_first_not_of(' ');
+        if (indent <= dlg.indent) break;
+        std::smatch m;
+        if (indent == dlg.indent + 2 && std::regex_search(l, m, std::regex(" y=(-?[0-9.]+)")))
+            top = std::min(top, std::stod(m[1]));
+        p = end == std::string::npos ? 0 : end + 1;
+    }
+    return dlg.y - top;
+}
+
+TEST_F(GameRun, CentredDialogsStayOnTheScreenTheRankingsTitleBelowTheBarAndAvatarsSixToARow) {
+    const Outcome r = game("--desktop " + script("placement.txt"), "p", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    const std::string rankings = readFile(dir / "o/rankings.txt");
+    const Box dlg = boxOf(rankings, "RankDlg");
+    ASSERT_TRUE(dlg.found) << rankings.substr(0, 400);
+    const Box title = boxOf(rankings, "ui_paihangbang_taitou_wenzi", dlg.line);
+    const Box bar = boxOf(rankings, "moneyBar");
+    ASSERT_TRUE(title.found);
+    ASSERT_TRUE(bar.found);
+    EXPECT_GE(originY(rankings, dlg) + title.y, bar.y + bar.h) << "the title plate under the currency bar";
+
+    const Box console = boxOf(readFile(dir / "o/console.txt"), "GmView");
+    ASSERT_TRUE(console.found);
+    EXPECT_GE(console.y, 0);
+    EXPECT_LE(console.y + console.h, 640);
+
+    // The hero skill popup, alone, once its opening tween has ended.
+    const Outcome skill =
+        game("--view HeroSkillDialog --frames 48 --dump " + (dir / "skill.txt").string(), "p", "o");
+    ASSERT_EQ(skill.status, 0) << skill.err;
+    const Box popup = boxOf(readFile(dir / "skill.txt"), "HeroSkillDialog");
+    ASSERT_TRUE(popup.found);
+    EXPECT_GE(popup.y, 0);
+    EXPECT_LE(popup.y + popup.h, 640);
+
+    // The avatar picker: cells of 84, six to a row.
+    const Outcome photo =
+        game("--view GamePhotoDlg --frames 48 --dump " + (dir / "photo.txt").string(), "p", "o");
+    ASSERT_EQ(photo.status, 0) << photo.err;
+    const std::string cells = readFile(dir / "photo.txt");
+    int firstRow = 0, cellCount = 0;
+    const std::regex cell("NewGamePhotoRender x=[0-9.]+ y=([0-9.]+) w=([0-9.]+) h=([0-9.]+)");
+    for (auto it = std::sregex_iterator(cells.begin(), cells.end(), cell); it != std::sregex_iterator();
+         ++it) {
+        ++cellCount;
+        EXPECT_EQ((*it)[2], "84");
+        EXPECT_EQ((*it)[3], "84");
+        if ((*it)[1] == "0") ++firstRow;
+    }
+    ASSERT_GT(cellCount, 6) << "the demo has more than a row of avatars";
+    EXPECT_EQ(firstRow, 6);
+}
+
+}  // namespace
+}  // namespace gamerun
