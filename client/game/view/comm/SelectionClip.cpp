@@ -31,4 +31,8 @@ void SelectionClip::place(engine::DisplayObject& marker, float x, float y) {
         marker.setPosition(x - 5, y - 5);
 }
 
+void SelectionClip::releaseFrom(const engine::DisplayObject& holder, engine::DisplayObject* marker) {
+    if (marker && marker->parent() == &holder) marker->removeFromParent();
+}
+
 }  // namespace game::view::comm

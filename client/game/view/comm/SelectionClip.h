@@ -11,6 +11,8 @@ public:
     static engine::Ptr<engine::DisplayObject> create();
     // Puts the marker over the 98 x 98 cell whose top-left corner is (x, y) in the marker's new parent.
     static void place(engine::DisplayObject& marker, float x, float y);
+    // Takes the shared marker off `holder` when that cell holds it; another cell keeps it.
+    static void releaseFrom(const engine::DisplayObject& holder, engine::DisplayObject* marker);
 };
 
 }  // namespace game::view::comm

@@ -35,7 +35,7 @@ MercenaryIconRender::MercenaryIconRender(engine::Ptr<engine::DisplayObject> sele
 void MercenaryIconRender::onDataChanged() {
     const auto* record = std::any_cast<TavernData::Mercenary>(&data());
     // The shared clip leaves a cell that is drawn for another record, and comes back while it is selected.
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     if (!record || !*record) return;
     drawRecord(**record);
     if (isSelected()) showSelection();
@@ -111,7 +111,7 @@ void MercenaryIconRender::showSelection() {
 }
 
 void MercenaryIconRender::dispose() {
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     selectedAnimation_.reset();
     if (starBar_) starBar_->dispose();
     starBar_.reset();

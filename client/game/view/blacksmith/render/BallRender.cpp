@@ -30,7 +30,7 @@ void BallRender::onDataChanged() {
     gem_ = g ? *g : nullptr;
     // The shared clip leaves a redrawn cell; taking it off every cell at each redraw would lose the
     // highlight whenever the list draws another cell after the selected one.
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     const bool real = gem_ && gem_->id > 0;
     icon->setVisible(real);
     if (real) icon->setTexture(L::texture(gem_->picture));
@@ -46,7 +46,7 @@ void BallRender::onSelectedChanged() {
 }
 
 void BallRender::dispose() {
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     selectedAnimation_.reset();
     engine::ListItemRenderer::dispose();
 }

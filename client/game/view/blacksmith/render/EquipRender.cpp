@@ -65,7 +65,7 @@ void EquipRender::onDataChanged() {
     item_ = item ? *item : nullptr;
     setName("cell" + std::to_string(index()));
     // The shared clip leaves a cell that shows another item.
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     const bool real = item_ && item_->id > 0;
     icon->setVisible(real);
     if (real) icon->setTexture(L::texture(item_->picture));
@@ -87,7 +87,7 @@ void EquipRender::takeClip() {
 }
 
 void EquipRender::dispose() {
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     selectedAnimation_.reset();
     engine::ListItemRenderer::dispose();
 }

@@ -35,7 +35,7 @@ void StoneRender::onDataChanged() {
     const auto* stone = std::any_cast<std::shared_ptr<data::Goods>>(&data());
     stone_ = stone ? *stone : nullptr;
     setName("kind" + std::to_string(index()));
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     icon->setVisible(stone_ != nullptr);
     if (!stone_) {
         quality->setTexture(L::texture(common::Res::getQualityToolTextures(0)));
@@ -58,7 +58,7 @@ void StoneRender::onSelectedChanged() {
 
 void StoneRender::dispose() {
     tap_.disconnect();
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     selectedAnimation_.reset();
     engine::ListItemRenderer::dispose();
 }

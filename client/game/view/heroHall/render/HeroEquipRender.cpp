@@ -4,6 +4,7 @@
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::heroHall::render {
@@ -54,7 +55,7 @@ void HeroEquipRender::onClick() {
 
 void HeroEquipRender::dispose() {
     tap_.disconnect();
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     selectedAnimation_.reset();
     engine::ListItemRenderer::dispose();
 }

@@ -105,7 +105,7 @@ void HeroIconRender::onSelectedChanged() {
 }
 
 void HeroIconRender::dispose() {
-    if (selectedAnimation_ && selectedAnimation_->parent() == this) selectedAnimation_->removeFromParent();
+    comm::SelectionClip::releaseFrom(*this, selectedAnimation_.get());
     selectedAnimation_.reset();
     if (starBar_) starBar_->dispose();
     starBar_.reset();
