@@ -21,7 +21,6 @@
 #include "client/game/scene/BattleScene.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
-#include "client/game/scene/LoginScene.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/SystemSet/SystemSetDlg.h"
 #include "client/game/view/city/CityFace.h"
