@@ -21,7 +21,6 @@
 #include "client/game/scene/BattleScene.h"
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/scene/LoginLoadingScene.h"
-#include "client/game/scene/LoginScene.h"
 #include "client/game/scene/UpdateGameScene.h"
 #include "client/game/view/SystemSet/SystemSetDlg.h"
 #include "client/game/view/city/CityFace.h"
@@ -39,11 +38,6 @@ using game::net::message::ConnectMessage;
 using game::net::message::GameMessage;
 using game::net::message::RoleInfomationMessage;
 using game::view::new2Guide::NewGuide2Manager;
-
-template <class Scene>
-bool showing() {
-    return com::scene::SceneMgr::instance()->isScene<Scene>();
-}
 
 template <class Scene>
 void changeTo(const std::any& data = {}) {
@@ -83,7 +77,6 @@ void HookWiring::wire(engine::Application& app) {
         game::net::message::GoodsMessage::isOpen = !game::net::message::GoodsMessage::isOpen;
         game::net::message::GoodsMessage::autoTest();
     };
-    main.isLoginScene = &showing<game::scene::LoginScene>;
 
     auto& dialog = game::dialog::MsgDialog::hooks;
     dialog.connect = [](std::function<void()> onConnected) {
@@ -100,8 +93,6 @@ void HookWiring::wire(engine::Application& app) {
     socket.removeMessageDialog = [] { game::dialog::MsgDialog::remove(); };
 
     auto& connect = ConnectMessage::hooks;
-    connect.isLoginScene = &showing<game::scene::LoginScene>;
-    connect.isBattleScene = &showing<game::scene::BattleScene>;
     connect.gotoGameLoading = [] { changeTo<game::scene::GameLoadingScene>(); };
     connect.updateServerStep = &NewGuide2Manager::updateServerStep;
     connect.showNoticeCode = [](int code) { game::dialog::MsgTipsDlg::instance()->tips(code); };
@@ -172,7 +163,6 @@ std::vector<std::string> HookWiring::emptySlots() {
         slot("Main.takeBuyDiamondSuccess", main.takeBuyDiamondSuccess),
         slot("Main.showMessage", main.showMessage),
         slot("Main.goodsAutoTest", main.goodsAutoTest),
-        slot("Main.isLoginScene", main.isLoginScene),
         slot("MsgDialog.connect", dialog.connect),
         slot("MsgDialog.logout", dialog.logout),
         slot("GameSocket.isGuideRunning", socket.isGuideRunning),
@@ -181,8 +171,6 @@ std::vector<std::string> HookWiring::emptySlots() {
         slot("GameSocket.isMessageDialogOpen", socket.isMessageDialogOpen),
         slot("GameSocket.openMessageDialog", socket.openMessageDialog),
         slot("GameSocket.removeMessageDialog", socket.removeMessageDialog),
-        slot("ConnectMessage.isLoginScene", connect.isLoginScene),
-        slot("ConnectMessage.isBattleScene", connect.isBattleScene),
         slot("ConnectMessage.gotoGameLoading", connect.gotoGameLoading),
         slot("ConnectMessage.updateServerStep", connect.updateServerStep),
         slot("ConnectMessage.showNoticeCode", connect.showNoticeCode),

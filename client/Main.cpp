@@ -7,6 +7,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mobileLib/Gesture.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/Clickable.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -24,6 +25,7 @@
 #include "client/game/net/message/GlobalMessage.h"
 #include "client/game/net/message/GoodsMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/scene/LoginScene.h"
 #include "client/game/utils/ConverURL.h"
 #include "client/game/utils/DeviceType.h"
 #include "client/game/utils/GmView.h"
@@ -194,7 +196,7 @@ void Main::onActivate() {
     app_.device().setKeepAwake(true);
     sdk::AccountManager::showBar();
     com::sound::SoundManager::instance()->resumeSound();
-    const bool login = hooks.isLoginScene && hooks.isLoginScene();
+    const bool login = com::scene::SceneMgr::instance()->isScene<game::scene::LoginScene>();
     if (!login && hooks.ping) hooks.ping();
     if (hooks.takeBuyDiamondSuccess && hooks.takeBuyDiamondSuccess() && hooks.showMessage) {
         const std::string text = com::langue::Langue::isInited()

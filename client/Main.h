@@ -26,7 +26,6 @@ public:
         std::function<bool()> takeBuyDiamondSuccess;          // reads and clears the credited-purchase flag
         std::function<void(const std::string&)> showMessage;  // the message dialog with a text
         std::function<void()> goodsAutoTest;                  // toggles and steps the automatic orb test
-        std::function<bool()> isLoginScene;                   // the login scene is the current scene
     };
     inline static Hooks hooks;
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Error.h"
+
 namespace com::singleton {
 
 namespace detail {
@@ -25,7 +27,8 @@ struct IsNullable<std::function<T>> : std::true_type {};
 }  // namespace detail
 
 // A map that walks its entries in insertion order (a replaced value keeps its place). Values are
-// never null: putting a null pointer removes the key. Integer and text keys are distinct types.
+// never null: putting a null pointer removes the key, and a null object key is refused. Integer and text
+// keys are distinct types.
 // Entries sit in insertion order in a deque behind an open-addressing index, so a new key costs no
 // allocation of its own; a removed entry stays as a gap until gaps outnumber entries. A reference to a
 // value stays valid until its key is removed or a key is added after removals.
@@ -78,6 +81,8 @@ public:
 
     // Stores the value and returns the previous one (or an empty value).
     V put(const K& key, V value) {
+        if constexpr (detail::IsNullable<K>::value)
+            if (!key) throw engine::Error("cannot put a value with undefined or null key!");
         if constexpr (detail::IsNullable<V>::value)
             if (!value) return remove(key);
         const std::uint64_t h = hashOf(key);

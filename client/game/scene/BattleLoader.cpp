@@ -24,7 +24,6 @@
 #include "client/game/net/message/TaskMessage.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/game/utils/ConverURL.h"
-#include "client/game/view/achievement/AchievementData.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
@@ -51,9 +50,6 @@ void queueIfPresent(engine::AssetManager& assets, const std::string& folder, con
 }  // namespace
 
 void BattleLoader::install() {
-    auto isBattle = [] { return BattleScene::current() != nullptr; };
-    if (!view::achievement::AchievementData::isBattleScene)
-        view::achievement::AchievementData::isBattleScene = isBattle;
     com::dialog::DialogMgr::registerDialog<view::gameover::WinView>("WinView");
     com::dialog::DialogMgr::registerDialog<view::gameover::LostView>("LostView");
     com::dialog::DialogMgr::registerDialog<view::embattle::EmBattleDlg>("EmBattleDlg");

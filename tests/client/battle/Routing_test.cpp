@@ -652,9 +652,7 @@ namespace {
 
 TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     using game::view::achievement::AchievementData;
-    AchievementData::isBattleScene = nullptr;
     game::scene::BattleLoader::install();
-    ASSERT_TRUE(AchievementData::isBattleScene);
     game::view::gameover::WinView::achievementData.reset();
     game::scene::BattleScene::Data data;
     data.offline = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "client/com/net/SettingsFile.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/singleton/AccountState.h"
 #include "client/game/common/Config.h"
 #include "client/game/managers/GameMgr.h"
@@ -183,6 +185,11 @@ protected:
             app().step(0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+    // Makes a real scene of class T the current one.
+    template <class T>
+    static void showScene(const std::any& data = {}) {
+        com::scene::SceneMgr::instance()->changeScene<T>(data);
     }
     // Connects through the controller and waits for the peer to hold the identity.
     void connect(std::function<void()> callback = {}) {

@@ -4,6 +4,7 @@
 #include "ConnectionFixture.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/data/c/CRetrieveAllData.h"
+#include "client/game/scene/LoginScene.h"
 #include "devserver/DevServer.h"
 
 namespace connection_test {
@@ -20,7 +21,7 @@ TEST_F(EndToEnd, RegisterCreateRoleRetrieveAllAndFollowThePushes) {
     game::common::Constants::SID = 1;
     bool inTown = false;
     int loadingScenes = 0;
-    msg::ConnectMessage::hooks.isLoginScene = [] { return true; };
+    showScene<game::scene::LoginScene>();
     msg::ConnectMessage::hooks.gotoGameLoading = [&] {
         // The game loading scene asks for everything once its assets are in.
         ++loadingScenes;

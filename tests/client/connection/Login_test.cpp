@@ -9,6 +9,8 @@
 #include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/net/data/s/SQOTALogin.h"
 #include "client/game/net/data/s/SRetrieveAllData.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/scene/LoginScene.h"
 #include "client/game/utils/LocalShareManager.h"
 
 namespace connection_test {
@@ -90,7 +92,7 @@ TEST_F(Login, DeviceLoginDerivesThePasswordAndRegistrationUsesTheServerId) {
 TEST_F(Login, LoggedInWithoutRoleRequestsItAndSwitchesAtOnce) {
     connect();
     int switchedAtOrder = -1;
-    msg::ConnectMessage::hooks.isLoginScene = [] { return true; };
+    showScene<game::scene::LoginScene>();
     msg::ConnectMessage::hooks.gotoGameLoading = [&] { switchedAtOrder = GameSocket::instance()->order; };
     int step = -1;
     msg::ConnectMessage::hooks.updateServerStep = [&](int v) { step = v; };
@@ -108,7 +110,7 @@ TEST_F(Login, LoggedInWithoutRoleRequestsItAndSwitchesAtOnce) {
 TEST_F(Login, RegisteredWithoutRoleSwitchesOnlyWhenTheRoleIsCreated) {
     connect();
     int switches = 0;
-    msg::ConnectMessage::hooks.isLoginScene = [] { return true; };
+    showScene<game::scene::LoginScene>();
     msg::ConnectMessage::hooks.gotoGameLoading = [&] { ++switches; };
     int step = -1;
     msg::ConnectMessage::hooks.updateServerStep = [&](int v) { step = v; };
@@ -183,7 +185,13 @@ TEST_F(Login, SystemCodesOpenTheMessageDialogOutsideBattleOnly) {
                                      {1010, "Data needs to be updated, re-enter the game!"},
                                      {1005, ""}};
     for (bool battle : {false, true}) {
-        msg::ConnectMessage::hooks.isBattleScene = [battle] { return battle; };
+        if (battle) {
+            game::scene::BattleScene::Data data;
+            data.offline = true;
+            showScene<game::scene::BattleScene>(data);
+        } else {
+            showScene<game::scene::LoginScene>();
+        }
         for (const auto& c : cases) {
             dialogs.clear();
             s::SMsgCode m;

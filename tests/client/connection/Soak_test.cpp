@@ -7,6 +7,7 @@
 #include "client/game/net/data/c/CRetrieveAllData.h"
 #include "client/game/net/data/c/CShop.h"
 #include "client/game/net/data/s/SRetrieveAllData.h"
+#include "client/game/scene/LoginScene.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Log.h"
 
@@ -31,7 +32,7 @@ TEST_F(Soak, ClientRidesOutHundredsOfFaultsAndEndsEqualToTheServer) {
     });
 
     int retrieved = 0;
-    msg::ConnectMessage::hooks.isLoginScene = [] { return true; };
+    showScene<game::scene::LoginScene>();
     msg::ConnectMessage::hooks.gotoGameLoading = [] {
         msg::Message::sendMessage(game::net::data::c::CRetrieveAllData{});
     };

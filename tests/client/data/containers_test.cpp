@@ -6,6 +6,7 @@
 
 #include "client/com/singleton/HashMap.h"
 #include "client/com/singleton/Singleton.h"
+#include "engine/core/Error.h"
 
 using com::singleton::HashMap;
 using com::singleton::Singleton;
@@ -30,6 +31,22 @@ TEST(HashMap, NullValueRemovesAndAbsentKeysChangeNothing) {
     EXPECT_EQ(m.put(4, nullptr), nullptr);
     EXPECT_EQ(m.remove(9), nullptr);
     EXPECT_TRUE(m.isEmpty());
+}
+
+TEST(HashMap, ObjectKeysCompareByIdentityAndANullKeyIsRefused) {
+    HashMap<const std::string*, int> m;
+    const std::string a = "x", b = "x";
+    m.put(&a, 1);
+    m.put(&b, 2);
+    EXPECT_EQ(m.size(), 2u);
+    EXPECT_EQ(m.getValue(&a), 1);
+    try {
+        m.put(nullptr, 3);
+        FAIL() << "a null key was stored";
+    } catch (const engine::Error& e) {
+        EXPECT_STREQ(e.what(), "cannot put a value with undefined or null key!");
+    }
+    EXPECT_EQ(m.size(), 2u);
 }
 
 TEST(HashMap, KeysAndValuesPairUpInInsertionOrder) {

@@ -3,7 +3,11 @@
 #include "ShellFixture.h"
 #include "client/GameStartGoogle_En.h"
 #include "client/Main.h"
+#include "client/com/langue/Langue.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/scene/LoginLoadingScene.h"
+#include "client/game/scene/LoginScene.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/DAndroidHttpServer.h"
 #include "engine/app/Application.h"
@@ -40,12 +44,15 @@ protected:
 
 TEST_F(HandlersTest, ActivationPingsOutsideTheLoginSceneAndShowsACreditedPurchaseOnce) {
     int pings = 0;
-    bool loginScene = true, credited = true;
+    bool credited = true;
     std::vector<std::string> messages;
     Main::hooks.ping = [&] { ++pings; };
-    Main::hooks.isLoginScene = [&] { return loginScene; };
     Main::hooks.takeBuyDiamondSuccess = [&] { return std::exchange(credited, false); };
     Main::hooks.showMessage = [&](const std::string& text) { messages.push_back(text); };
+    // The login scene opens the server list, whose texts come from the language pack.
+    com::langue::Langue::initFromText("<langue/>");
+    auto scenes = com::scene::SceneMgr::instance();
+    scenes->changeScene<game::scene::LoginScene>();
 
     app->deactivate();
     EXPECT_FALSE(com::view::ViewRuntime::started);
@@ -55,7 +62,7 @@ TEST_F(HandlersTest, ActivationPingsOutsideTheLoginSceneAndShowsACreditedPurchas
     EXPECT_TRUE(app->device().keepAwake());
     EXPECT_EQ(pings, 0);
     EXPECT_EQ(messages.size(), 1u);
-    loginScene = false;
+    scenes->changeScene<game::scene::LoginLoadingScene>();
     app->deactivate();
     app->activate();
     EXPECT_EQ(pings, 1);

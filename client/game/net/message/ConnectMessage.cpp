@@ -5,6 +5,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/net/SettingsFile.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewRuntime.h"
@@ -21,6 +22,8 @@
 #include "client/game/net/data/s/SMsgCode.h"
 #include "client/game/net/data/s/SPingSocket.h"
 #include "client/game/net/data/s/SQOTALogin.h"
+#include "client/game/scene/BattleScene.h"
+#include "client/game/scene/LoginScene.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/DataEyeManger.h"
 #include "engine/anim/Juggler.h"
@@ -197,7 +200,8 @@ void ConnectMessage::onLogin(data::s::SQOTALogin& m) {
             saveAccount();
             if (hooks.updateServerStep) hooks.updateServerStep(m.progress - 1);
             if (m.progress == 1) sendCreateRole();
-            if (hooks.isLoginScene && hooks.isLoginScene() && hooks.gotoGameLoading) hooks.gotoGameLoading();
+            if (com::scene::SceneMgr::instance()->isScene<scene::LoginScene>() && hooks.gotoGameLoading)
+                hooks.gotoGameLoading();
             break;
         case 21:
             addTips("securityCodeNoAcount");
@@ -217,7 +221,7 @@ void ConnectMessage::onLogin(data::s::SQOTALogin& m) {
 }
 
 void ConnectMessage::onMsgCode(data::s::SMsgCode& m) {
-    if (hooks.isBattleScene && hooks.isBattleScene()) return;
+    if (com::scene::SceneMgr::instance()->isScene<scene::BattleScene>()) return;
     const int code = m.code;
     if (hooks.showNoticeCode) {
         hooks.showNoticeCode(code);

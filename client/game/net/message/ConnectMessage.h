@@ -32,8 +32,6 @@ public:
 
     // Steps of later parts of the client; unset hooks do nothing (or answer false).
     struct Hooks {
-        std::function<bool()> isLoginScene;
-        std::function<bool()> isBattleScene;
         std::function<void()> gotoGameLoading;         // the game loading scene
         std::function<void(int)> updateServerStep;     // the guide's server step
         std::function<void(int code)> showNoticeCode;  // the notice-code dialog; a stand-in before it

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/scene/SceneMgr.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
@@ -22,6 +23,7 @@
 #include "client/game/net/data/s/SAttaintoday.h"
 #include "client/game/net/data/s/SAttaintoday_send.h"
 #include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/scene/BattleScene.h"
 #include "client/game/view/achievement/TipAchievement.h"
 #include "client/game/view/gameover/WinView.h"
 #include "engine/core/Log.h"
@@ -137,7 +139,8 @@ void AchievementData::receive() {
 }
 
 void AchievementData::reached(const Entry& entry) {
-    if (isBattleScene && isBattleScene())
+    // During a battle it waits for the win dialog.
+    if (com::scene::SceneMgr::instance()->isScene<scene::BattleScene>())
         gameover::WinView::achievementData = entry;
     else
         TipAchievement::open(entry);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +30,6 @@ public:
     inline static bool isFirstGuide = false;
     inline static const com::singleton::AccountState isFirstGuide_account{"AchievementData.isFirstGuide",
                                                                           isFirstGuide};
-    // Whether a battle scene shows (reached achievements then wait for the win dialog).
-    inline static std::function<bool()> isBattleScene;
 
     AchievementData();
     ~AchievementData();
