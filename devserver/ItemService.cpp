@@ -78,7 +78,8 @@ void shop(Exchange& ex, c::CShop& req) {
             p.diamond -= cost;
             auto changed = Rules::give(ex.tables, p, Tables::num(*row, "type"), count);
             Records::pushDiamond(ex, p);
-            // Stars and horns are counters, not items: they travel as their own pushes.
+            // Coins, stars and horns are counters, not items: they travel as their own pushes.
+            if (Tables::num(*row, "type") == Rules::Coins) Records::pushCoin(ex, p);
             if (Tables::num(*row, "type") == Rules::LuckyStars) Records::pushLuck(ex, p);
             if (Tables::num(*row, "type") == Rules::Horns) Records::pushHorn(ex, p);
             Records::pushItemChanges(ex, changed);

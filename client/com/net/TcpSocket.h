@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "client/com/net/FrameReader.h"
 #include "client/com/net/IData.h"
 #include "client/com/net/SettingsFile.h"
+#include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/net/data/AddCmd.h"
@@ -41,6 +43,8 @@ public:
     bool isSelf = false;
     FrameReader _recvBuffer;
     engine::Ptr<engine::DelayedCall> delayCall;
+    // The event bus, taken at each connect; received messages go onto it after the observers.
+    std::shared_ptr<com::view::ViewDispatcher> dispatcher;
 
     ~TcpSocket() override {
         if (delayCall) delayCall->cancel();
@@ -75,6 +79,7 @@ public:
         } catch (const std::exception&) {
             // the connect check reports the failure
         }
+        dispatcher = com::view::ViewDispatcher::instance();
         if (delayCall) delayCall->cancel();
         delayCall.reset();
         if (com::view::ViewRuntime::hasJuggler()) {
@@ -224,7 +229,21 @@ private:
         } catch (const std::exception& e) {
             engine::log::error("[TcpSocket] observers of " + name + ": " + e.what());
         }
-        com::view::ViewDispatcher::dispatchGuarded(name, message);
+        toBus(name, message);
+    }
+
+    // A listener's error is logged and goes no further, as on every dispatch from the main loop.
+    void toBus(const std::string& name, const std::shared_ptr<DataBase>& message) {
+        if (!dispatcher) {
+            com::view::ViewDispatcher::dispatchGuarded(name, message);
+            return;
+        }
+        try {
+            com::view::EventType event(name, std::any(message));
+            dispatcher->dispatchEvent(event);
+        } catch (const std::exception& e) {
+            engine::log::error("bus event '" + name + "': " + e.what());
+        }
     }
 
     engine::IoLoop* loop_ = nullptr;

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/codec/LittleEndianByteArray.h"
+
 namespace com::utils {
 
 // List helpers over std::vector. Where the game compares by a key field, the field is given as a
@@ -15,6 +17,8 @@ namespace com::utils {
 class ArrayUtil {
 public:
     ArrayUtil() = delete;
+
+    static engine::LittleEndianByteArray newLitteEndianByteArray() { return {}; }
 
     template <class T>
     static std::vector<T> newArrayAndSetValue(std::size_t length, const T& v = T{}) {

@@ -14,11 +14,14 @@
 #include "client/game/net/data/s/SForge.h"
 #include "client/game/net/data/s/SGet_game_data.h"
 #include "client/game/net/data/s/SGet_tired.h"
+#include "client/game/net/data/s/SInitTask.h"
 #include "client/game/net/data/s/SMailList.h"
 #include "client/game/net/data/s/SShop.h"
 #include "client/game/net/data/s/SStrengthen.h"
 #include "client/game/net/data/s/SStrengthenCD.h"
+#include "client/game/net/data/s/SUpdateTask.h"
 #include "client/game/net/message/EquipMessage.h"
+#include "client/game/net/message/TaskDataMgr.h"
 
 namespace connection_test {
 namespace {
@@ -216,6 +219,43 @@ TEST_F(Controllers, BaseValuesPushFillsThePlayerModel) {
     EXPECT_EQ(gm->tired, 55);
     EXPECT_EQ(gm->arenaname, "Knights");
     EXPECT_EQ(gm->star, 7);
+}
+
+// A task's progress keeps each condition's kind beside its count; a progress push with fewer entries
+// than conditions updates the first ones only.
+TEST_F(Controllers, TaskProgressKeepsTheKindAndCountOfEachCondition) {
+    auto row = std::make_shared<game::data::TaskData>();
+    row->TaskId = 9101;
+    row->TaskCondition = "{3,10}{7,2}";
+    game::data::TaskData::hash.put(9101, row);
+    connect();
+    auto plan = [](int type, int number) {
+        auto p = std::make_shared<vo::TaskPlan>();
+        p->type = type;
+        p->number = number;
+        return p;
+    };
+    s::SInitTask list;
+    auto info = std::make_shared<vo::TaskInfo>();
+    info->id = 9101;
+    info->num = {plan(3, 4), plan(7, 1)};
+    list.ids = {info};
+    reply(list);
+    auto task = msg::TaskDataMgr::instance()->hash.getValue(9101);
+    ASSERT_TRUE(task);
+    ASSERT_EQ(task->taskVector.size(), 2u);
+    EXPECT_EQ(task->taskVector[1].type, 7);
+    EXPECT_EQ(task->taskVector[1].number, 1);
+
+    s::SUpdateTask progress;
+    progress.id = 9101;
+    progress.num = {plan(3, 9)};
+    reply(progress);
+    EXPECT_EQ(task->taskVector[0].type, 3);
+    EXPECT_EQ(task->taskVector[0].number, 9);
+    EXPECT_EQ(task->taskVector[1].number, 1);
+    EXPECT_EQ(msg::TaskDataMgr::taskProgress(*task), 10);
+    game::data::TaskData::hash.remove(9101);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(row) << id;
         auto t = std::make_shared<game::data::TaskData>(*row);
         t->state = state;
-        t->taskVector.assign(t->TaskPlanVector().size(), 0);
+        for (const auto& condition : t->TaskPlanVector()) t->taskVector.push_back({condition.type, 0});
         mgr->hash.put(id, t);
     }
     engine::Ptr<TaskDialog> open() { return com::dialog::DialogMgr::instance()->open<TaskDialog>(); }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "client/com/utils/ArrayUtil.h"
 #include "client/com/utils/Delegate.h"
+#include "engine/core/Error.h"
 
 using com::utils::ArrayUtil;
 
@@ -82,6 +85,37 @@ TEST(ArrayUtil, TwoAndThreeDimensions) {
     auto made = ArrayUtil::newArray<std::shared_ptr<Mail>>(2);
     ASSERT_TRUE(made[0] && made[1]);
     EXPECT_NE(made[0], made[1]);
+}
+
+TEST(ArrayUtil, LittleEndianByteArrayReadsAndWritesLowByteFirst) {
+    // 0x01020304, -2, 1.0f, 0.5, then "hé" with its two-byte length: all low byte first.
+    const std::vector<std::uint8_t> bytes{0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0x00, 0x00,
+                                          0x80, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                          0xE0, 0x3F, 0x03, 0x00, 0x68, 0xC3, 0xA9};
+    auto b = com::utils::ArrayUtil::newLitteEndianByteArray();
+    EXPECT_EQ(b.length(), 0u);
+    b.writeU32(0x01020304);
+    b.writeI16(-2);
+    b.writeF32(1.0f);
+    b.writeF64(0.5);
+    b.writeUTF("h\xC3\xA9");
+    EXPECT_EQ(std::vector<std::uint8_t>(b.span().begin(), b.span().end()), bytes);
+
+    engine::LittleEndianByteArray r(bytes);
+    EXPECT_EQ(r.readU32(), 0x01020304u);
+    EXPECT_EQ(r.readI16(), -2);
+    EXPECT_EQ(r.readF32(), 1.0f);
+    EXPECT_EQ(r.readF64(), 0.5);
+    EXPECT_EQ(r.readUTF(), "h\xC3\xA9");
+    EXPECT_EQ(r.bytesAvailable(), 0u);
+
+    // A string whose length runs past the end, and a double cut short, fail where they start.
+    for (const std::vector<std::uint8_t>& cut :
+         {std::vector<std::uint8_t>{0x05, 0x00, 0x68}, std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0xE0}}) {
+        engine::LittleEndianByteArray c(cut);
+        EXPECT_THROW(cut.size() == 3 ? (void)c.readUTF() : (void)c.readF64(), engine::Error);
+        EXPECT_EQ(c.position(), 0u);
+    }
 }
 
 TEST(Delegate, BoundArgumentsFollowTheCallersOnes) {

@@ -1,10 +1,13 @@
 #include "client/game/net/message/GoodsMessage.h"
 
+#include <cmath>
+
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/view/EventType.h"
 #include "client/game/data/ConfigData.h"
+#include "client/game/data/ShopData.h"
 #include "client/game/data/VipData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/managers/GameMgr.h"
@@ -22,6 +25,7 @@
 #include "client/game/net/data/s/SShop.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/utils/DuzManager.h"
+#include "client/sdk/DataEyeManger.h"
 #include "engine/core/Log.h"
 
 using game::managers::GameMgr;
@@ -148,7 +152,10 @@ void GoodsMessage::addListenerHandler() {
 void GoodsMessage::onShop(data::s::SShop& m) {
     switch (m.code.value) {
         case 0: {
-            // The analytics purchase hook has no effect in this edition.
+            if (auto offer = game::data::ShopData::hash.getValue(buy_id)) {
+                const int cost = std::isfinite(offer->cost) ? static_cast<int>(offer->cost) : 0;
+                sdk::DataEyeManger::instance()->buyItem(offer->name, cost, offer->count);
+            }
             addTips("buySuccess");
             com::sound::SoundManager::instance()->playSound("deal");
             break;
@@ -172,8 +179,10 @@ void GoodsMessage::onShop(data::s::SShop& m) {
 void GoodsMessage::onBuyTired(data::s::SBuy_tired& m) {
     switch (m.code.value) {
         case 0: {
+            const int price = tiredPrice();
             GameMgr::instance()->tired = m.tired;
             buy_tired_count = m.num;
+            sdk::DataEyeManger::instance()->buyItem("疲劳", price, 100, "疲劳");
             dispatch(com::view::EventType::UPDATE_TIRED);
             addTips("buySuccess");
             break;

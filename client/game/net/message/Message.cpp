@@ -12,7 +12,7 @@
 
 namespace game::net::message {
 
-Message::Message() = default;
+Message::Message() : dispatcher(com::view::ViewDispatcher::instance()) {}
 
 Message::~Message() {
     dispose();
@@ -82,8 +82,7 @@ void Message::addHandler(const std::string& eventString,
         if (auto m = std::any_cast<std::shared_ptr<com::net::DataBase>>(&data); m && *m)
             removeLoader((*m)->getCmd());
     };
-    eventMap.mapListener(com::view::ViewDispatcher::instance(), eventString,
-                         com::view::EventMap::Listener::of(wrapper));
+    eventMap.mapListener(dispatcher, eventString, com::view::EventMap::Listener::of(wrapper));
 }
 
 void Message::warin(const std::vector<std::string>& parts) {

@@ -9,6 +9,7 @@
 #include "client/com/net/DataBase.h"
 #include "client/com/net/IData.h"
 #include "client/com/view/EventMap.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/game/net/message/Notify.h"
 #include "engine/display/Event.h"
 
@@ -75,6 +76,8 @@ public:
     std::size_t handlerCount() const { return eventMap.size(); }
 
 protected:
+    // The event bus the handlers are mapped on, taken at construction.
+    std::shared_ptr<com::view::ViewDispatcher> dispatcher;
     com::view::EventMap eventMap;
 };
 

@@ -90,8 +90,10 @@ void CityIcon::init() {
     moneyBar_ = std::make_shared<engine::Sprite>();
     moneyBar_->setName(MONEY_BAR);
     float x = 0;
+    int place = 0;
     for (int kind : {0, 1, 2, 7}) {
         auto counter = com::view::Clickable::create<component::CommGoodsView>(kind);
+        counter->setName("goodsView_" + std::to_string(place++));
         counter->setX(x);
         moneyBar_->addChild(counter);
         x += 188;
