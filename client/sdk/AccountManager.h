@@ -35,9 +35,9 @@ public:
     static void reset() { device_.reset(); }
 
     // A native alert titled with the built-in "tips_title"; a button without a function only closes it.
-    static void showAlert(const std::string& message, std::function<void()> onOk = nullptr,
-                          const std::string& okLabel = "", std::function<void()> onCancel = nullptr,
-                          const std::string& cancelLabel = "");
+    static void showAlert(const std::string& msg, std::function<void()> onAlertOk = nullptr,
+                          const std::string& okLable = "", std::function<void()> onAlertClosed = nullptr,
+                          const std::string& cancleLable = "");
     // A two-button question inside the app, which leaves the main loop running; returns false when it
     // cannot be shown (set by the common dialogs).
     using Confirm =
