@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/Main.h"
+#include "client/com/singleton/Singleton.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Val.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 
 namespace sdk {
+
 namespace {
 
 const std::map<std::string, std::string>& letters() {
@@ -23,6 +25,10 @@ const std::map<std::string, std::string>& letters() {
 }
 
 }  // namespace
+
+std::shared_ptr<AccountManager> AccountManager::instance() {
+    return com::singleton::Singleton::getInstance<AccountManager>();
+}
 
 void AccountManager::init() {
     if (device_ || curr_device_class.empty() || game::common::Constants::WINDOWS) return;

@@ -15,6 +15,9 @@ public:
     // Class name of the device adapter that init() creates.
     inline static std::string curr_device_class;
 
+    // The one door; its operations are statics, so callers may also name the class.
+    static std::shared_ptr<AccountManager> instance();
+
     // Fills the device-letter table and, off Windows, builds the adapter named by curr_device_class
     // with the device code and runs its init (once).
     static void init();
