@@ -31,7 +31,7 @@ DevSettings DevServer::clientSettings() const {
     };
     s.shared.web_base = base + pathAfterHost(settings_.shared.web_base, "");
     s.shared.push_base = base + pathAfterHost(settings_.shared.push_base, "push/");
-    s.shared.account_base = base + pathAfterHost(settings_.shared.account_base, "account/");
+    s.shared.account_base = base + pathAfterHost(settings_.shared.account_base, "7lorlor/");
     s.shared.game_port = gamePort();
     s.shared.http_port = httpPort();
     return s;

@@ -168,7 +168,7 @@ void WebServer::routes() {
     auto& s = *server_;
     const std::string web = pathOf(settings_.shared.web_base, "/");
     const std::string push = pathOf(settings_.shared.push_base, "/push/");
-    const std::string account = pathOf(settings_.shared.account_base, "/account/");
+    const std::string account = pathOf(settings_.shared.account_base, "/7lorlor/");
 
     s.Get(web + "ctrl/servers.php", [this](const httplib::Request&, httplib::Response& res) {
         std::string host = settings_.host == "0.0.0.0" ? "127.0.0.1" : settings_.host;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/Main.h"
+#include "client/com/singleton/Singleton.h"
 #include "client/game/common/Config.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Val.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 
 namespace sdk {
+
 namespace {
 
 const std::map<std::string, std::string>& letters() {
@@ -23,6 +25,10 @@ const std::map<std::string, std::string>& letters() {
 }
 
 }  // namespace
+
+std::shared_ptr<AccountManager> AccountManager::instance() {
+    return com::singleton::Singleton::getInstance<AccountManager>();
+}
 
 void AccountManager::init() {
     if (device_ || curr_device_class.empty() || game::common::Constants::WINDOWS) return;
@@ -83,22 +89,23 @@ void AccountManager::exitPay() {
     if (device_) device_->exitPay();
 }
 
-void AccountManager::showAlert(const std::string& message, std::function<void()> onOk,
-                               const std::string& okLabel, std::function<void()> onCancel,
-                               const std::string& cancelLabel) {
+void AccountManager::showAlert(const std::string& msg, std::function<void()> onAlertOk,
+                               const std::string& okLable, std::function<void()> onAlertClosed,
+                               const std::string& cancleLable) {
     const std::string& lan = game::common::Config::Device_Lan;
     Main* main = Main::current();
     if (!main) {
-        engine::log::warn("alert without a running app: " + message);
+        engine::log::warn("alert without a running app: " + msg);
         return;
     }
-    std::vector<std::string> buttons{okLabel.empty() ? game::data::Val::getlange("OK", lan) : okLabel};
-    if (!cancelLabel.empty()) buttons.push_back(cancelLabel);
-    main->app().alert(game::data::Val::getlange("tips_title", lan), message, buttons,
-                      [onOk = std::move(onOk), onCancel = std::move(onCancel)](int button) {
-                          if (button == 0 && onOk) onOk();
-                          if (button == 1 && onCancel) onCancel();
-                      });
+    std::vector<std::string> buttons{okLable.empty() ? game::data::Val::getlange("OK", lan) : okLable};
+    if (!cancleLable.empty()) buttons.push_back(cancleLable);
+    main->app().alert(
+        game::data::Val::getlange("tips_title", lan), msg, buttons,
+        [onAlertOk = std::move(onAlertOk), onAlertClosed = std::move(onAlertClosed)](int button) {
+            if (button == 0 && onAlertOk) onAlertOk();
+            if (button == 1 && onAlertClosed) onAlertClosed();
+        });
 }
 
 void AccountManager::ask(const std::string& message, std::function<void()> onOk, const std::string& okLabel,

@@ -15,6 +15,9 @@ public:
     // Class name of the device adapter that init() creates.
     inline static std::string curr_device_class;
 
+    // The one door; its operations are statics, so callers may also name the class.
+    static std::shared_ptr<AccountManager> instance();
+
     // Fills the device-letter table and, off Windows, builds the adapter named by curr_device_class
     // with the device code and runs its init (once).
     static void init();
@@ -35,9 +38,9 @@ public:
     static void reset() { device_.reset(); }
 
     // A native alert titled with the built-in "tips_title"; a button without a function only closes it.
-    static void showAlert(const std::string& message, std::function<void()> onOk = nullptr,
-                          const std::string& okLabel = "", std::function<void()> onCancel = nullptr,
-                          const std::string& cancelLabel = "");
+    static void showAlert(const std::string& msg, std::function<void()> onAlertOk = nullptr,
+                          const std::string& okLable = "", std::function<void()> onAlertClosed = nullptr,
+                          const std::string& cancleLable = "");
     // A two-button question inside the app, which leaves the main loop running; returns false when it
     // cannot be shown (set by the common dialogs).
     using Confirm =

@@ -20,7 +20,7 @@ public:
     static constexpr double kSessionLifeMs = 5.0 * 3600 * 1000;
 
     static std::shared_ptr<DAndroidHttpServer> getInstance();
-    // Base address of the service; its last path segment is the settings' (account_base).
+    // Base address of the service (the setting account_base); its path ends in "7lorlor/".
     inline static std::string server_url;
     // Milliseconds since the Unix epoch (tests replace it).
     inline static std::function<double()> now;

@@ -29,8 +29,10 @@ public:
         if (isStart) chargeId = id;
     }
     void onChargeSuccess(const std::string&) {}
-    void buyItem(const std::string&, int, int = 1, const std::string& = ITEM, const std::string& = DIAMOND) {}
-    void useItem(const std::string&, int = 1, const std::string& = USE, const std::string& = ITEM) {}
+    void buyItem(const std::string& /*id*/, int /*cost*/, int /*count*/ = 1,
+                 const std::string& /*type*/ = ITEM, const std::string& /*currencyType*/ = DIAMOND) {}
+    void useItem(const std::string& /*id*/, int /*count*/ = 1, const std::string& /*reason*/ = USE,
+                 const std::string& /*type*/ = ITEM) {}
     void beginTollgate(const std::string&) {}
     void completeTollgate(const std::string&) {}
     void failTollgate(const std::string&, const std::string&) {}

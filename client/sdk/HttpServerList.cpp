@@ -71,12 +71,12 @@ double HttpServerList::now() const {
 void HttpServerList::start(const std::string& type, double timeoutSeconds) {
     open_ = shared_from_this();
     type_ = type;
-    curr_time_ = now();
-    if (delayCall_) delayCall_->cancel();
-    delayCall_.reset();
+    curr_time = now();
+    if (delayCall) delayCall->cancel();
+    delayCall.reset();
     if (com::view::ViewRuntime::hasJuggler()) {
         std::weak_ptr<HttpServerList> weak = weak_from_this();
-        delayCall_ = com::view::ViewRuntime::juggler().delayCall(
+        delayCall = com::view::ViewRuntime::juggler().delayCall(
             [weak] {
                 if (auto self = weak.lock()) self->onTimeout();
             },
@@ -85,8 +85,8 @@ void HttpServerList::start(const std::string& type, double timeoutSeconds) {
 }
 
 void HttpServerList::end() {
-    if (delayCall_) delayCall_->cancel();
-    delayCall_.reset();
+    if (delayCall) delayCall->cancel();
+    delayCall.reset();
     if (open_.get() == this) open_.reset();
 }
 
@@ -171,7 +171,7 @@ void HttpServerList::onCheckReply(const std::string& reply) {
 
 void HttpServerList::onError(const std::optional<std::string>& data) {
     if (!isOpen()) return;
-    if (!data || now() - curr_time_ >= EARLY_ERROR_MS) fail();
+    if (!data || now() - curr_time >= EARLY_ERROR_MS) fail();
 }
 
 void HttpServerList::onTimeout() {

@@ -82,8 +82,8 @@ private:
     double now() const;
 
     std::string type_;
-    double curr_time_ = 0;
-    std::shared_ptr<engine::DelayedCall> delayCall_;
+    double curr_time = 0;
+    std::shared_ptr<engine::DelayedCall> delayCall;
     inline static std::shared_ptr<HttpServerList> open_;
 };
 

@@ -1,8 +1,16 @@
 #include "client/sdk/PhoneDevice.h"
 
+#include <chrono>
+
 #include "client/com/langue/Langue.h"
+#include "client/com/net/SettingsFile.h"
 #include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/common/Config.h"
+#include "client/game/common/Constants.h"
+#include "client/game/net/GameSocket.h"
+#include "client/game/net/data/c/CDiamondshop.h"
+#include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/game/utils/LocalShareManager.h"
 #include "client/sdk/DataEyeManger.h"
@@ -13,7 +21,7 @@ namespace sdk {
 using game::utils::LocalShareManager;
 
 void PhoneDevice::init() {
-    engine::log::debug("device adapter: " + device_type);
+    debug("device adapter: " + device_type);
 }
 
 void PhoneDevice::login(std::function<void()> success, std::function<void()> fail) {
@@ -22,7 +30,7 @@ void PhoneDevice::login(std::function<void()> success, std::function<void()> fai
 }
 
 void PhoneDevice::loginOut() {
-    engine::log::debug("device adapter: logout");
+    debug("device adapter: logout");
 }
 
 std::string PhoneDevice::orderId() const {
@@ -57,15 +65,42 @@ void PhoneDevice::onPurchaseCallback(bool isSuccess, const std::string& verifyRe
 
 void PhoneDevice::sendVerifyReceipt(const std::string& verifyReceipt) {
     DataEyeManger::instance()->onChargeSuccess(orderId());
-    game::net::message::RoleInfomationMessage::sendDiamondShop(verifyReceipt);
+    sendDiamondShop(verifyReceipt);
     LocalShareManager::getInstance()->save(LocalShareManager::CHARGE, verifyReceipt);
+}
+
+void PhoneDevice::sendDiamondShop(const std::string& verifyReceipt) {
+    using game::common::Constants;
+    game::net::data::c::CDiamondshop m;
+    m.platform = game::common::Config::device;
+    m.receipt = verifyReceipt;
+    const auto& unixTime = game::net::message::ConnectMessage::hooks.unixTime;
+    const auto rand = unixTime ? unixTime()
+                               : std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+    m.rand = static_cast<std::int32_t>(rand);
+    m.signature = game::net::message::RoleInfomationMessage::receiptSignature(
+        Constants::SID, com::net::SettingsFile::active.signing_key, Constants::username, m.rand);
+    game::net::GameSocket::instance()->sendData(m);
+}
+
+std::string PhoneDevice::getLangue(const std::string& id) {
+    return com::langue::Langue::isInited() ? com::langue::Langue::getLangue(id) : std::string();
 }
 
 void PhoneDevice::addTips(const std::string& key) {
     if (!com::view::ViewRuntime::hasJuggler()) return;
-    const std::string t =
-        com::langue::Langue::isInited() ? com::langue::Langue::getLangue(key) : std::string();
+    const std::string t = getLangue(key);
     com::utils::RollTips::add(t.empty() ? key : t);
+}
+
+void PhoneDevice::debug(const std::string& text) {
+    engine::log::debug(text);
+}
+
+void PhoneDevice::warn(const std::string& text) {
+    engine::log::warn(text);
 }
 
 }  // namespace sdk

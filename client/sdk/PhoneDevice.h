@@ -30,12 +30,18 @@ public:
 
     const std::string device_type;
 
+    // The signed store receipt (10011) through the game socket, without the busy indicator.
+    static void sendDiamondShop(const std::string& verifyReceipt);
+
 protected:
     void loginCallBack(bool isSuccess);
     void onPurchaseCallback(bool isSuccess, const std::string& verifyReceipt = "");
     void sendVerifyReceipt(const std::string& verifyReceipt);
+    static std::string getLangue(const std::string& id);
     // A floating tip with the key's language text, or the key itself.
     static void addTips(const std::string& key);
+    static void debug(const std::string& text);
+    static void warn(const std::string& text);
 
     std::function<void()> onSuccess;
     std::function<void()> onFail;

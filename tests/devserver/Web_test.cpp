@@ -43,18 +43,18 @@ TEST_F(WebFixture, VersionCheckAnswersOkOrTheScriptedReply) {
 
 TEST_F(WebFixture, AccountServiceGivesASessionAndChecksItsFields) {
     auto c = http();
-    auto session = engine::Json::parse(c.Get("/account/get_session_id.php")->body, "session");
+    auto session = engine::Json::parse(c.Get("/7lorlor/get_session_id.php")->body, "session");
     ASSERT_TRUE(session.contains("session_id"));
     std::string id = session["session_id"];
     EXPECT_EQ(id.size(), 32u);
     auto ok = engine::Json::parse(
-        c.Get("/account/reg.php?session_id=" + id + "&email=a@b.c&password=x")->body, "reg");
+        c.Get("/7lorlor/reg.php?session_id=" + id + "&email=a@b.c&password=x")->body, "reg");
     EXPECT_FALSE(ok.contains("error"));
     auto missing =
-        engine::Json::parse(c.Get("/account/login.php?session_id=" + id + "&email=a@b.c")->body, "login");
+        engine::Json::parse(c.Get("/7lorlor/login.php?session_id=" + id + "&email=a@b.c")->body, "login");
     EXPECT_TRUE(missing.contains("error"));
     auto pay = engine::Json::parse(
-        c.Get("/account/pay_banktransfer.php?session_id=" + id + "&email=a@b.c&password=x&order_id=1")->body,
+        c.Get("/7lorlor/pay_banktransfer.php?session_id=" + id + "&email=a@b.c&password=x&order_id=1")->body,
         "pay");
     EXPECT_TRUE(pay.contains("url"));
 }
@@ -122,7 +122,7 @@ TEST_F(WebFixture, ClientSettingsPointAtTheEmbeddedServer) {
     std::string base = "http://127.0.0.1:" + std::to_string(server->httpPort()) + "/";
     EXPECT_EQ(s.shared.web_base, base);
     EXPECT_EQ(s.shared.push_base, base + "push/");
-    EXPECT_EQ(s.shared.account_base, base + "account/");
+    EXPECT_EQ(s.shared.account_base, base + "7lorlor/");
     EXPECT_EQ(s.shared.game_port, server->gamePort());
 }
 

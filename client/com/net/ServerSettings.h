@@ -11,7 +11,7 @@ struct ServerSettings {
     std::string ios_device_password = "246810";        // fixed device-login password of the iOS path
     std::string web_base = "http://127.0.0.1:8180/";   // server list and version check
     std::string push_base = "http://127.0.0.1:8180/push/";
-    std::string account_base = "http://127.0.0.1:8180/account/";
+    std::string account_base = "http://127.0.0.1:8180/7lorlor/";
     int game_port = 8100;
     int http_port = 8180;
 };

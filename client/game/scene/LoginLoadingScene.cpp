@@ -83,15 +83,18 @@ void LoginLoadingScene::show() {
     gameAssetsLoader();
 }
 
-std::optional<std::string> LoginLoadingScene::getFileMd5(const std::string& fileName) {
-    fs::path file;
+fs::path LoginLoadingScene::getFile(const std::string& fileName) {
     std::error_code ec;
     if (ConverURL::isSafeRelativePath(fileName) && fs::is_regular_file(ConverURL::storageFile(fileName), ec))
-        file = ConverURL::storageFile(fileName);
-    else if (!Config::swf_type.empty() && fileName == Config::swf_type)
-        file = ConverURL::applicationFolder / fileName;
-    else
-        file = ConverURL::conver(fileName);
+        return ConverURL::storageFile(fileName);
+    if (!Config::swf_type.empty() && fileName == Config::swf_type)
+        return ConverURL::applicationFolder / fileName;
+    return ConverURL::conver(fileName);
+}
+
+std::optional<std::string> LoginLoadingScene::getFileMd5(const std::string& fileName) {
+    const fs::path file = getFile(fileName);
+    std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
     void show() override;
 
     void checkUpdateFile();
+    // The local copy: the storage copy, else the main module in the application folder, else the
+    // packaged asset.
+    static std::filesystem::path getFile(const std::string& fileName);
     // Lower-case hex MD5 of the local copy, none when there is no local copy.
     static std::optional<std::string> getFileMd5(const std::string& fileName);
     void setServerRatio(double value, double k, const std::string& des);

@@ -104,8 +104,10 @@ TEST(PlatformExtension, PurchaseStatusNeedsExactlyThreeParts) {
     auto proxy = SdkExtension::getSdkProxy();
     std::vector<std::tuple<bool, std::string, std::string>> got;
     auto c = proxy->addEventListener(SdkExtensionEvent::PAY_RECEIVED, [&](engine::Event& e) {
-        auto& p = dynamic_cast<SdkExtensionEvent&>(e);
-        got.emplace_back(p.payFlag, p.data, p.sign);
+        // Listeners that keep the event keep a copy of it.
+        auto p = dynamic_cast<SdkExtensionEvent&>(e).clone();
+        EXPECT_EQ(p->type(), SdkExtensionEvent::PAY_RECEIVED);
+        got.emplace_back(p->payFlag, p->data, p->sign);
     });
     // Status events of the proxy's own context.
     const auto& context = *proxy->extension();

@@ -13,8 +13,9 @@ TEST(UpdateExtension, StatusesBecomeEvents) {
     auto proxy = FeskoAne::testProxy();
     std::vector<std::tuple<std::string, bool, int, unsigned>> got;
     auto record = [&](engine::Event& e) {
-        auto& u = dynamic_cast<UpdateExtensionEvent&>(e);
-        got.emplace_back(u.type(), u.updateFlag, u.prossId, u.cuontLength);
+        // Read through a copy, which carries the type and the three fields.
+        auto u = dynamic_cast<UpdateExtensionEvent&>(e).clone();
+        got.emplace_back(u->type(), u->updateFlag, u->prossId, u->cuontLength);
     };
     auto a = proxy->addEventListener(UpdateExtensionEvent::UPDATE_RECEIVED, record);
     auto b = proxy->addEventListener(UpdateExtensionEvent::UPDATE_CUONT_RECEIVED, record);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/display/Event.h"
@@ -14,6 +15,15 @@ public:
     bool payFlag = false;
     std::string data;
     std::string sign;
+
+    // A fresh event of the same type and bubbling, with the three fields.
+    std::shared_ptr<SdkExtensionEvent> clone() const {
+        auto e = std::make_shared<SdkExtensionEvent>(type(), bubbles());
+        e->payFlag = payFlag;
+        e->data = data;
+        e->sign = sign;
+        return e;
+    }
 };
 
 }  // namespace com::korvalis::PlatformSDK

@@ -1,7 +1,5 @@
 #include "client/game/net/message/RoleInfomationMessage.h"
 
-#include <chrono>
-
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/net/SettingsFile.h"
 #include "client/com/utils/RollTips.h"
@@ -20,7 +18,6 @@
 #include "client/game/net/data/c/CAllgoods.h"
 #include "client/game/net/data/c/CClientInfoStore.h"
 #include "client/game/net/data/c/CColiseumRegister.h"
-#include "client/game/net/data/c/CDiamondshop.h"
 #include "client/game/net/data/c/CPayDouble.h"
 #include "client/game/net/data/c/CRolePictrue.h"
 #include "client/game/net/data/c/CSign.h"
@@ -50,6 +47,7 @@
 #include "client/game/net/message/MailMessage.h"
 #include "client/game/net/message/TaskMessage.h"
 #include "client/game/utils/LocalShareManager.h"
+#include "client/sdk/PhoneDevice.h"
 #include "engine/codec/Md5.h"
 
 using game::common::Constants;
@@ -165,21 +163,6 @@ void RoleInfomationMessage::sendDiamondDouble() {
 std::string RoleInfomationMessage::receiptSignature(int sid, const std::string& key, const std::string& user,
                                                     std::int64_t rand) {
     return engine::Md5::hex(std::to_string(sid) + key + user + std::to_string(rand));
-}
-
-void RoleInfomationMessage::sendDiamondShop(const std::string& receipt) {
-    data::c::CDiamondshop m;
-    m.platform = game::common::Config::device;
-    m.receipt = receipt;
-    const auto rand = ConnectMessage::hooks.unixTime
-                          ? ConnectMessage::hooks.unixTime()
-                          : std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-    m.rand = static_cast<std::int32_t>(rand);
-    m.signature = receiptSignature(Constants::SID, com::net::SettingsFile::active.signing_key,
-                                   Constants::username, m.rand);
-    GameSocket::instance()->sendData(m);
 }
 
 void RoleInfomationMessage::addListenerHandler() {
@@ -366,7 +349,8 @@ void RoleInfomationMessage::onRetrieveAll(data::s::SRetrieveAllData&) {
     sendGetVipInfo();
     sendDiamondDouble();
     const engine::Value receipt = LocalShareManager::getInstance()->get(LocalShareManager::CHARGE);
-    if (receipt.isString() && !receipt.asString().empty()) sendDiamondShop(receipt.asString());
+    if (receipt.isString() && !receipt.asString().empty())
+        sdk::PhoneDevice::sendDiamondShop(receipt.asString());
     sendMessage(data::c::CSign{});
     TaskMessage::requestTask();
     if (hooks.gotoCity) hooks.gotoCity();

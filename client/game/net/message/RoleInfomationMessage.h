@@ -70,8 +70,6 @@ public:
     inline static const com::singleton::AccountState pendingArena_account{
         "RoleInfomationMessage.pendingArena", pendingArena};
     static void sendDiamondDouble();
-    // The signed store receipt (10011), without busy indicator.
-    static void sendDiamondShop(const std::string& receipt);
     // MD5 hex of sid, key, user name and rand joined without separators.
     static std::string receiptSignature(int sid, const std::string& key, const std::string& user,
                                         std::int64_t rand);

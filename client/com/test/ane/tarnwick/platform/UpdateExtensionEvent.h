@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/display/Event.h"
@@ -17,6 +18,15 @@ public:
     std::int32_t prossId = 0;
     std::uint32_t cuontLength = 0;
     bool updateFlag = false;
+
+    // A fresh event of the same type and bubbling, with the three fields.
+    std::shared_ptr<UpdateExtensionEvent> clone() const {
+        auto e = std::make_shared<UpdateExtensionEvent>(type(), bubbles());
+        e->prossId = prossId;
+        e->cuontLength = cuontLength;
+        e->updateFlag = updateFlag;
+        return e;
+    }
 };
 
 }  // namespace com::test::ane::tarnwick::platform
