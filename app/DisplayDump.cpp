@@ -12,6 +12,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/SizedImage.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 
 namespace app {
 namespace {
@@ -80,6 +81,12 @@ std::string DisplayDump::line(const engine::DisplayObject& o) {
     if (const std::string a = number(o.alpha()); a != "1") s += " alpha=" + a;
     if (const std::string t = textureOf(o); !t.empty()) s += " texture=" + t;
     if (const auto text = DisplayPath::shownText(o)) s += " text=\"" + escaped(*text) + "\"";
+    // Where the glyphs fall, in the field's own coordinates.
+    if (const auto* field = dynamic_cast<const engine::TextField*>(&o); field && !field->text().empty()) {
+        const auto ink = field->textBounds();
+        s += " ink=" + number(ink.x) + "," + number(ink.y) + "," + number(ink.width) + "," +
+             number(ink.height);
+    }
     if (const auto* tab = dynamic_cast<const com::components::ISelectable*>(&o); tab && tab->selected())
         s += " selected";
     if (!o.visible()) s += " hidden";

@@ -1,3 +1,4 @@
+#include "DumpNodes.h"
 #include "GameRunFixture.h"
 
 namespace {
@@ -61,6 +62,29 @@ TEST_F(GameRun, TheGuideLeadsANewAccountThroughTheFormationIntoTheFirstBattleAnd
         EXPECT_GT(fs::file_size(dir / "og" / shot), 1000u) << shot;
     // The stand-in server kept the growth of the last report: the next login starts no guide.
     EXPECT_NE(readFile(dir / "g/demo-world.json").find("\"progress\": 10"), std::string::npos);
+
+    // On the formation's line-up button the finger touches the button below its caption.
+    const auto nodes = nodesOf(readFile(dir / "og/guide-auto.txt"));
+    const std::size_t mask = childOf(nodes, "NewGuideMask"), finger = childOf(nodes, "effect_bigfinger"),
+                      button = childOf(nodes, "auto__Scale9Button");
+    ASSERT_NE(mask, std::string::npos);
+    ASSERT_NE(finger, std::string::npos);
+    ASSERT_NE(button, std::string::npos);
+    ASSERT_GT(nodes.size(), mask + 3);
+    const Node &left = nodes[mask + 2], &right = nodes[mask + 3];  // the dark quads beside the hole
+    const double hx = left.w, hy = left.y, hw = right.x - left.w, hh = left.h;
+    std::size_t caption = button + 1;
+    while (caption < nodes.size() && !nodes[caption].inked) ++caption;
+    ASSERT_LT(caption, nodes.size());
+    const Node& c = nodes[caption];
+    for (const char* piece : {"finger_tip", "finger_ring"}) {
+        const std::size_t at = childOf(nodes, piece, finger);
+        ASSERT_NE(at, std::string::npos) << piece;
+        const double px = nodes[finger].x + nodes[at].x, py = nodes[finger].y + nodes[at].y;
+        EXPECT_TRUE(overlaps(px, py, 0.5, 0.5, hx, hy, hw, hh)) << piece << " off the button";
+        EXPECT_FALSE(overlaps(px, py, 0.5, 0.5, hx + c.ix, hy + c.iy, c.iw, c.ih))
+            << piece << " on the caption";
+    }
 }
 
 TEST_F(GameRun, ABestClearWatchedFromTheFormationPlaysAndThenEntersTheStage) {

@@ -19,6 +19,14 @@ void dungeonWorld(const fs::path& world, int tollgate) {
     });
 }
 
+// The login's announcement scrolls across chapter 4's first point; the band takes no touches.
+TEST_F(GameRun, TheStagePointUnderTheNoticeBandStillOpensItsPanel) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    dungeonWorld(dir / "s/demo-world.json", 46);
+    const Outcome r = game(script("map-band.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+}
+
 // The tap that opened the stage panel ends no press of its own, so closing the panel at once is no swipe.
 TEST_F(GameRun, ClosingTheStagePanelAtOnceLeavesTheMapOnItsPage) {
     ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);

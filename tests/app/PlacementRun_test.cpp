@@ -1,6 +1,7 @@
 #include <regex>
 #include <string>
 
+#include "DumpNodes.h"
 #include "GameRunFixture.h"
 
 namespace gamerun {
@@ -86,6 +87,46 @@ TEST_F(GameRun, CentredDialogsStayOnTheScreenTheRankingsTitleBelowTheBarAndAvata
     }
     ASSERT_GT(cellCount, 6) << "the demo has more than a row of avatars";
     EXPECT_EQ(firstRow, 6);
+}
+
+TEST_F(GameRun, TheTownOpensWithItsNamesNewMarksAndChatButtonClearOfEachOther) {
+    ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
+    editPlayer(dir / "s/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 16;
+        allFunctionsSeen(p);
+        for (auto& f : p["duz"]) f[1] = 1;  // announced, not used yet: every met function keeps its mark
+    });
+    const Outcome r = game(script("town-marks.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    const auto nodes = nodesOf(readFile(dir / "o1/town-marks.txt"));
+
+    int marked = 0;
+    for (int i = 0; i < 10; ++i) {
+        const std::string label = "house_label_" + std::to_string(i);
+        const std::size_t at = childOf(nodes, label), mark = childOf(nodes, "hoseDisparkIcon", at);
+        ASSERT_NE(at, std::string::npos) << label;
+        if (mark == std::string::npos) continue;
+        ++marked;
+        for (std::size_t t = at + 1; t < nodes.size() && nodes[t].indent > nodes[at].indent; ++t) {
+            if (!nodes[t].inked) continue;
+            const Node& f = nodes[t];
+            const Node& m = nodes[mark];
+            EXPECT_FALSE(overlaps(m.x, m.y, m.w, m.h, f.x + f.ix, f.y + f.iy, f.iw, f.ih))
+                << "the new mark covers the name on " << label;
+        }
+    }
+    EXPECT_GE(marked, 5) << "functions met by stage 15 mark their buildings";
+
+    const std::size_t town = childOf(nodes, "HouseContainer"), chat = childOf(nodes, "ZRChatMiniComponent");
+    ASSERT_NE(town, std::string::npos);
+    ASSERT_NE(chat, std::string::npos);
+    const Node& c = nodes[chat];
+    for (std::size_t i = town + 1; i < nodes.size() && nodes[i].indent > nodes[town].indent; ++i) {
+        const Node& b = nodes[i];
+        if (b.indent != nodes[town].indent + 2 || !b.name.starts_with("effcet_")) continue;
+        EXPECT_FALSE(overlaps(c.x, c.y, c.w, c.h, nodes[town].x + b.x, b.y, b.w, b.h))
+            << "the chat button stands on " << b.name;
+    }
 }
 
 }  // namespace

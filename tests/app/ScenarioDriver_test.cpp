@@ -124,7 +124,8 @@ TEST_F(Driver, DumpWritesOneLinePerObjectInTheIssuedFormat) {
     EXPECT_EQ(l[2], "  panel Sprite x=10 y=20 w=180 h=100");
     EXPECT_EQ(l[3], "    btn_ok Button x=20 y=30 w=80 h=40 texture=btn_up");
     EXPECT_NE(
-        tree.find("    - TextField x=150 y=30.26 w=50 h=10 sx=0.5 sy=0.5 text=\"Say \\\"hi\\\"\\nthere\"\n"),
+        tree.find(
+            "    - TextField x=150 y=30.26 w=50 h=10 sx=0.5 sy=0.5 text=\"Say \\\"hi\\\"\\nthere\" ink="),
         std::string::npos)
         << tree;
     EXPECT_EQ(app::DisplayDump::number(-0.001), "0");

@@ -23,6 +23,7 @@ public:
     std::string photo;
 
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<NewDialogData>> hash;
+    static inline auto& list_dialog = hash;  // the name the guide uses for the same table
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
     // Queues "portrait/" + photo of every line on the given loader.

@@ -30,6 +30,7 @@
 #include "client/game/scene/ZRGiftTollgateComponent.h"
 #include "client/game/scene/world/FBMapDialog.h"
 #include "client/game/scene/world/MainMapDialog.h"
+#include "client/game/view/achievement/AchievementData.h"
 #include "client/game/view/blacksmith/BlacksmithDialog.h"
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
@@ -104,6 +105,7 @@ void CityFace::init() {
     setName("CityFace");
     setScale(static_cast<float>(Constants::scale));
     managers::ZRTollgateInfoManager::instance()->setCurrent_TollgateID(GameMgr::instance()->tollgateprize);
+    achievement::AchievementData::instance();  // hears the achievement replies from now on
     std::weak_ptr<engine::DisplayObject> self = shared_from_this();
     houses_ = std::make_shared<HouseContainer>([self](const std::string& name) {
         if (auto s = std::dynamic_pointer_cast<CityFace>(self.lock())) s->onHouse(name);
@@ -116,11 +118,11 @@ void CityFace::init() {
     icon->setName("icon");
     addChild(icon);
     registerField("icon", icon);
-    chat::component::ZRChatControllerComponent::open();
     sendMessage<net::data::c::CFirstPayPrize>();
     auto sound = com::sound::SoundManager::instance();
     sound->playSound("city_bgm", true, 0, com::sound::SoundManager::MUSIC_REPETITIONS);
     sound->tweenVolume("city_bgm", 0.75, 2);
+    chat::component::ZRChatControllerComponent::open();
     com::utils::ShowLoader::remove();
 }
 

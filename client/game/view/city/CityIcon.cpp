@@ -79,7 +79,7 @@ void CityIcon::init() {
     const float v = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
     placeActiveBar(false);
     cityMenubar->setX(v - cityMenubar->width());
-    btn_tcouh->setX(v - btn_tcouh->width() - 6);
+    btn_tcouh->setX(v - btn_tcouh->width());
     if (isInside) {
         cityMenubar->setY(-cityMenubar->height());
         btn_tcouh->background()->setTexture(viewBase::LayoutKit::texture("icon_dakaicaozuolan_tubiao"));

@@ -63,13 +63,20 @@ void EmBattleIndexView::updateSeat() {
     }
 }
 
-void EmBattleIndexView::drawFace(Marker& m, bool numbers) {
+void EmBattleIndexView::drawFace(EmBattleIndexGrid& m, bool numbers) {
     if (!m.heroData) return;
-    if (numbers) {
-        m.img_bg->setTexture(LayoutKit::texture(NUMBER_FACE));
-        m.text->setVisible(true);
-        return;
-    }
+    if (numbers)
+        showIndex(m);
+    else
+        showTag(m);
+}
+
+void EmBattleIndexView::showIndex(EmBattleIndexGrid& m) {
+    m.img_bg->setTexture(LayoutKit::texture(NUMBER_FACE));
+    m.text->setVisible(true);
+}
+
+void EmBattleIndexView::showTag(EmBattleIndexGrid& m) {
     if (m.heroData->job == 0) {
         engine::log::warn("职位错误");
         m.heroData->job = 1;

@@ -21,7 +21,7 @@ namespace game::view::embattle {
 class EmBattleIndexView : public com::view::View {
 public:
     using Hero = std::shared_ptr<::game::data::HeroData>;
-    struct Marker {
+    struct EmBattleIndexGrid {
         engine::Ptr<engine::Sprite> root;
         engine::Ptr<engine::Image> img_bg;
         engine::Ptr<engine::TextField> text;
@@ -29,7 +29,7 @@ public:
     };
 
     EmBattleIndexView();
-    std::array<Marker, 18> list;
+    std::array<EmBattleIndexGrid, 18> list;
     bool tag = false;  // the face the next switch shows: true numbers, false job icons
 
     // The units in numbering order from the player model and the current stage.
@@ -42,7 +42,10 @@ public:
 
 private:
     void updateView();
-    void drawFace(Marker& m, bool numbers);
+    void drawFace(EmBattleIndexGrid& m, bool numbers);
+    // The number face and the job face of one marker.
+    static void showIndex(EmBattleIndexGrid& m);
+    static void showTag(EmBattleIndexGrid& m);
     engine::Ptr<engine::DelayedCall> animaiton;
 };
 

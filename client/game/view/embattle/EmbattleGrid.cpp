@@ -161,8 +161,13 @@ void EmbattleGrid::createAvatarHandler() {
     unit->data->seat = curr_hero_->seat;
     unit->startAnimation();
     unit->reastPos();
-    // The cell stands near the field point: shift the unit back so that it stands on that point.
-    unit->setPosition(unit->x() - x(), unit->y() - y());
+    // The cell is displaced on the screen: shift the unit back so that it stands on its field point.
+    if (!myPoint) {
+        const auto at = localToGlobal({0, 0});
+        const auto scale = static_cast<float>(common::Constants::scale > 0 ? common::Constants::scale : 1);
+        myPoint = engine::Point{at.x / scale, at.y / scale};
+    }
+    unit->setPosition(unit->x() - myPoint->x, unit->y() - myPoint->y);
     unit->setTouchable(false);
     addChild(unit);
     heroAnimation = unit;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/com/view/View.h"
@@ -34,6 +35,8 @@ public:
     engine::Ptr<engine::Image> addIamge;
     engine::Ptr<game::hero::Hero> heroAnimation;
     bool isDraging = false;
+    // The cell's place on the screen in design units, taken at its first preview and kept.
+    std::optional<engine::Point> myPoint;
 
     int index() const { return index_; }
     int seat() const { return 11 + index_; }

@@ -14,8 +14,12 @@ using game::view::viewBase::WidgetLayout;
 
 void LostView::init() {
     ResultView::init();
-    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 18, 88, 684, 2));
-    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 18, 376, 684, 2));
+    ui_zhuangshixianquan02_jiemian271100 =
+        WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 18, 88, 684, 2);
+    ui_zhuangshixianquan02_jiemian271462 =
+        WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 18, 376, 684, 2);
+    addChild(ui_zhuangshixianquan02_jiemian271100);
+    addChild(ui_zhuangshixianquan02_jiemian271462);
     list_view = std::make_shared<engine::Sprite>();
     list_view->setPosition(18, 96);
     list_view->setName("list_view");

@@ -20,6 +20,9 @@ public:
     static std::vector<int> hintTypes(std::int32_t stageId);
 
     engine::Ptr<engine::Sprite> list_view;
+    // The divider lines above and below the hint rows.
+    engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian271100,
+        ui_zhuangshixianquan02_jiemian271462;
     engine::Ptr<engine::TextField> txt_tip;
     std::vector<engine::Ptr<LostRender>> rows;
 

@@ -51,9 +51,15 @@ void WinView::init() {
     auto band = WidgetLayout::scale9("ui_zhuangshixianquan04_jiemian", 60, 146, 600, 134);
     band->setAlpha(0.5f);
     addChild(band);
-    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 112, 682, 2));
-    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 282, 682, 2));
-    addChild(WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 384, 682, 2));
+    ui_zhuangshixianquan02_jiemian270100 =
+        WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 112, 682, 2);
+    ui_zhuangshixianquan02_jiemian270339 =
+        WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 282, 682, 2);
+    ui_zhuangshixianquan02_jiemian270463 =
+        WidgetLayout::scale9("ui_zhuangshixianquan02_jiemian", 19, 384, 682, 2);
+    for (const auto& line : {ui_zhuangshixianquan02_jiemian270100, ui_zhuangshixianquan02_jiemian270339,
+                             ui_zhuangshixianquan02_jiemian270463})
+        addChild(line);
     coin_icon = WidgetLayout::image("ui_jinbi01_tubiao", 300, 124);
     goods_icon = WidgetLayout::image("ui_rongyuzhi_01_tubiao", 300, 124);
     coin_icon->setVisible(false);

@@ -53,6 +53,9 @@ public:
     void executeGuideDuz(const std::string& key) override;
 
     engine::Ptr<engine::TextField> txt_gold;
+    // The divider lines under the stars, above the loot and above the buttons.
+    engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian270100,
+        ui_zhuangshixianquan02_jiemian270339, ui_zhuangshixianquan02_jiemian270463;
     engine::Ptr<engine::Image> coin_icon, goods_icon;
     engine::Ptr<engine::Sprite> list_hero;
     // The loot, one tile per item, scrolled sideways.

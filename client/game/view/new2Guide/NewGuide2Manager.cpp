@@ -117,7 +117,7 @@ void NewGuide2Manager::start() {
     }
     finished_ = true;
     isDialog = isLoading = isPlayAnimation = false;
-    stepClient_ = 0;
+    step_client = 0;
     const auto& rows = game::data::NewGuideData::steps;
     const auto found = std::find_if(rows.begin(), rows.end(),
                                     [](const auto& row) { return row && row->client_step == startStep_; });
@@ -126,7 +126,7 @@ void NewGuide2Manager::start() {
         return;
     }
     finished_ = false;
-    stepClient_ = static_cast<int>(found - rows.begin());
+    step_client = static_cast<int>(found - rows.begin());
     if (!instance) instance = std::make_shared<NewGuide2Manager>();
     instance->tags_.clear();
     current_.reset();
@@ -233,9 +233,9 @@ void NewGuide2Manager::next() {
         return;
     }
     const auto& rows = game::data::NewGuideData::steps;
-    const auto at = static_cast<std::size_t>(stepClient_);
+    const auto at = static_cast<std::size_t>(step_client);
     current_ = at < rows.size() ? rows[at] : nullptr;
-    ++stepClient_;
+    ++step_client;
     setTargetsTouchable(true);
     if (!current_) {
         finished_ = true;
@@ -305,7 +305,7 @@ void NewGuide2Manager::pointAt(const game::data::NewGuideExcuteData& row, com::v
     const int w = static_cast<int>(control->width()), h = static_cast<int>(control->height());
     if (std::dynamic_pointer_cast<engine::Button>(control) ||
         std::dynamic_pointer_cast<com::components::Scale9Button>(control)) {
-        const int row0 = stepClient_;
+        const int row0 = step_client;
         const bool sendStep = row.sendStep == 1;
         std::weak_ptr<NewGuide2Manager> weak = weak_from_this();
         tap_.disconnect();
@@ -318,12 +318,12 @@ void NewGuide2Manager::pointAt(const game::data::NewGuideExcuteData& row, com::v
             engine::Event::TRIGGERED, [weak, row0, sendStep, button](engine::Event& e) {
                 if (e.target() != button) return;
                 auto self = weak.lock();
-                if (!self || self->disposed_ || finished_ || stepClient_ != row0) return;
+                if (!self || self->disposed_ || finished_ || step_client != row0) return;
                 self->tap_.disconnect();
                 self->setTargetsTouchable(false);
                 if (sendStep) sendNextSeverStep();
                 self->endDialog();
-                if (stepClient_ == DELAYED_ROW && com::view::ViewRuntime::hasJuggler())
+                if (step_client == DELAYED_ROW && com::view::ViewRuntime::hasJuggler())
                     com::view::ViewRuntime::juggler().delayCall(
                         self,
                         [weak] {

@@ -45,6 +45,12 @@ public:
     inline static bool isLoading = false;
     inline static bool isDialog = false;
     inline static bool isPlayAnimation = false;
+    // The guide's tables as the data bundle loaded them: the rows in table order, the step tags by tag.
+    inline static std::vector<std::shared_ptr<game::data::NewGuideData>>& list_guide =
+        game::data::NewGuideData::steps;
+    inline static auto& list_excute = game::data::NewGuideExcuteData::hash;
+    // The list position of the next row to take (k + 1 while the row at k runs).
+    inline static int step_client = 0;
 
     // The step the login answer gives (1 for a new account, progress - 1 on login).
     static void updateServerStep(int step);
@@ -62,7 +68,7 @@ public:
     static void stop();
     static bool isRunning() { return instance != nullptr; }
 
-    static int rowCounter() { return stepClient_; }
+    static int rowCounter() { return step_client; }
     static const std::shared_ptr<game::data::NewGuideData>& currentRow() { return current_; }
     static bool isFinished() { return finished_; }
     // The class table: scenes by short name, and the dialog short names (opened by registered name).
@@ -98,7 +104,6 @@ private:
     engine::Ptr<engine::DisplayObjectContainer> layer() const;
 
     inline static int startStep_ = 1;
-    inline static int stepClient_ = 0;
     inline static bool finished_ = true;
     inline static std::shared_ptr<game::data::NewGuideData> current_;
 

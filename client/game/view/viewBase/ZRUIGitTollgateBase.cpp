@@ -14,7 +14,23 @@ ZRUIGitTollgateBase::ZRUIGitTollgateBase() : Dialog(true) {
     addChild(title);
     addChild(L::image("ui_zhuangshihuawen01_jiemian", 20, 20));
     addChild(L::image("ui_zhuangshihuawen02_jiemian", 390, 20));
-    for (float y : {80.f, 150.f, 230.f}) addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 30, y, 378, 6));
+    // Each separator line in two halves, one row of the panel apart.
+    struct Line {
+        engine::Ptr<engine::DisplayObject>* field;
+        const char* name;
+        float x, y;
+    };
+    for (const Line& l :
+         {Line{&ui_zhuangshixianquan02_jiemian4474, "ui_zhuangshixianquan02_jiemian4474", 30, 80},
+          Line{&ui_zhuangshixianquan02_jiemian4475, "ui_zhuangshixianquan02_jiemian4475", 219, 80},
+          Line{&ui_zhuangshixianquan02_jiemian44143, "ui_zhuangshixianquan02_jiemian44143", 30, 150},
+          Line{&ui_zhuangshixianquan02_jiemian44144, "ui_zhuangshixianquan02_jiemian44144", 219, 150},
+          Line{&ui_zhuangshixianquan02_jiemian44218, "ui_zhuangshixianquan02_jiemian44218", 30, 230},
+          Line{&ui_zhuangshixianquan02_jiemian44219, "ui_zhuangshixianquan02_jiemian44219", 219, 230}}) {
+        *l.field = L::scale9("ui_zhuangshixianquan02_jiemian", l.x, l.y, 189, 6);
+        (*l.field)->setName(l.name);
+        addChild(*l.field);
+    }
     txt_cu_progress = L::text(40, 100, 129, 31, 24, 0xFFFFFF, engine::HAlign::Right);
     txt_tolltage_num = L::text(180, 100, 150, 32, 24, 0xFFFFFF, engine::HAlign::Center);
     addChild(txt_cu_progress);

@@ -12,6 +12,9 @@ public:
     ZRUIGitTollgateBase();
 
     engine::Ptr<engine::DisplayObject> ui_tipstanchukuangdi01_jiemian00;
+    engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian4474, ui_zhuangshixianquan02_jiemian4475,
+        ui_zhuangshixianquan02_jiemian44143, ui_zhuangshixianquan02_jiemian44144,
+        ui_zhuangshixianquan02_jiemian44218, ui_zhuangshixianquan02_jiemian44219;
     engine::Ptr<engine::TextField> txt_cu_progress, txt_tolltage_num;
     engine::Ptr<engine::Image> icon_0, icon_1, icon_2;
     engine::Ptr<engine::TextField> txt_0, txt_1, txt_2;
