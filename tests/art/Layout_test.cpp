@@ -220,6 +220,20 @@ std::vector<std::string> layoutFaults(const engine::DisplayObject& view, const e
                                   app::DisplayPath::describe(*image) + " (" + image->texture()->name() + ")");
             }
         }
+    // A title picture is not hidden under a control drawn after it.
+    for (const Drawn& title : d.covers) {
+        const auto* image = dynamic_cast<const engine::Image*>(title.object);
+        if (!image || !image->texture() || image->texture()->name().find("taitou_wenzi") == std::string::npos)
+            continue;
+        for (const Drawn& c : d.covers)
+            if (c.order > title.order && isControl(*c.object)) {
+                const auto o = overlap(title.shown, c.shown);
+                if (o.width * o.height > 0.25f * title.shown.width * title.shown.height)
+                    out.push_back("the title " + app::DisplayPath::describe(*image) + " (" +
+                                  image->texture()->name() + ") is under " +
+                                  app::DisplayPath::describe(*c.object));
+            }
+    }
     if (dynamic_cast<const com::dialog::Dialog*>(&view) && !kNotUnderTheBar.contains(view.name()) &&
         bar.width > 0) {
         for (const Drawn& t : d.texts)
