@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +16,12 @@
 #include "client/com/components/Scale9Button.h"
 #include "client/com/components/TabButton.h"
 #include "client/com/dialog/Dialog.h"
+#include "client/game/data/Goods.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/managers/GameMgr.h"
+#include "client/game/view/comm/ObtainHeroAnimation.h"
+#include "client/game/view/gameover/WinGoodsIcoRender.h"
+#include "client/game/view/pack/PackDlg.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
@@ -116,6 +126,28 @@ struct Drawing {
     }
 };
 
+// The portraits whose demo art writes initials on their lower band: a count or a level laid on one of them
+// prints over those letters ("x 1CO").
+const std::set<std::string>& initialledPortraits() {
+    static const std::set<std::string> names = [] {
+        namespace fs = std::filesystem;
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "content/demo/art")) {
+            if (e.path().extension() != ".json") continue;
+            std::ifstream in(e.path());
+            const auto doc = nlohmann::json::parse(in);
+            if (!doc.is_object() || doc.value("family", "") != "portrait" || !doc.contains("textures"))
+                continue;
+            const bool byDefault = doc.contains("defaults") && doc["defaults"].contains("text");
+            for (const auto& t : doc["textures"])
+                if (t.contains("name") && (byDefault || t.contains("text")))
+                    out.insert(t["name"].get<std::string>());
+        }
+        return out;
+    }();
+    return names;
+}
+
 bool plated(const Drawing& d, const Drawn& text, const Drawn& control) {
     for (const Drawn& p : d.covers) {
         if (p.order <= control.order || p.order >= text.order || isAncestor(*control.object, *p.object))
@@ -175,7 +207,33 @@ std::vector<std::string> layoutFaults(const engine::DisplayObject& view, const e
             else if (c.order < t.order && isControl(*c.object) && o.width * o.height > 0.5f * area &&
                      !inside(t.bounds, c.bounds) && !plated(d, t, c))
                 out.push_back(quoted(*t.object) + " runs out of " + app::DisplayPath::describe(*c.object));
+            // A text laid on a portrait drawn before it hides the portrait's initials, which the painter
+            // centres on the lower band of the picture.
+            const auto* image = dynamic_cast<const engine::Image*>(c.object);
+            if (c.order < t.order && image && image->texture() &&
+                initialledPortraits().contains(image->texture()->name())) {
+                const auto p = image->getBounds(nullptr);
+                const auto letters = overlap(t.shown, {p.x + 0.2f * p.width, p.y + 0.74f * p.height,
+                                                       0.6f * p.width, 0.24f * p.height});
+                if (letters.width > 2 * kSlack && letters.height > 2 * kSlack)
+                    out.push_back(quoted(*t.object) + " is printed over the initials of " +
+                                  app::DisplayPath::describe(*image) + " (" + image->texture()->name() + ")");
+            }
         }
+    // A title picture is not hidden under a control drawn after it.
+    for (const Drawn& title : d.covers) {
+        const auto* image = dynamic_cast<const engine::Image*>(title.object);
+        if (!image || !image->texture() || image->texture()->name().find("taitou_wenzi") == std::string::npos)
+            continue;
+        for (const Drawn& c : d.covers)
+            if (c.order > title.order && isControl(*c.object)) {
+                const auto o = overlap(title.shown, c.shown);
+                if (o.width * o.height > 0.25f * title.shown.width * title.shown.height)
+                    out.push_back("the title " + app::DisplayPath::describe(*image) + " (" +
+                                  image->texture()->name() + ") is under " +
+                                  app::DisplayPath::describe(*c.object));
+            }
+    }
     if (dynamic_cast<const com::dialog::Dialog*>(&view) && !kNotUnderTheBar.contains(view.name()) &&
         bar.width > 0) {
         for (const Drawn& t : d.texts)
@@ -225,6 +283,45 @@ TEST_F(Art, EveryRegisteredViewKeepsItsTextsInsideTheirControlsAndInSight) {
             view->removeFromParent(true);
     }
     EXPECT_EQ(found, "") << "layout faults, by view";
+}
+
+// The states the registered views do not reach: a bag cell of one hero soul (its count on the hero's
+// portrait), the reveal of a forged hero (its level on the portrait) and a win dialog's loot cell of an
+// item with a long name.
+TEST_F(Art, CountsLevelsAndLootNamesKeepClearOfTheirPictures) {
+    auto gm = game::managers::GameMgr::instance();
+    gm->bagmat = std::max(gm->bagmat, 14);
+    auto soul = std::make_shared<game::data::WidgetData>(game::data::Goods::goods.getValue(30003).get());
+    soul->id = 99001;
+    soul->pile = 1;
+    game::data::WidgetData::hash.put(soul->id, soul);
+    std::string found;
+    auto check = [&](const std::string& state, const engine::DisplayObject& view) {
+        for (const auto& f : layoutFaults(view, {})) found += "\n  " + state + ": " + f;
+    };
+
+    const auto bag = DialogMgr::instance()->open<game::view::pack::PackDlg>(2);
+    advance(0.6);
+    check("the bag's materials", *bag);
+    DialogMgr::instance()->closeAllDialog();
+    advance(0.1);
+    game::data::WidgetData::hash.remove(soul->id);
+
+    const auto reveal = game::view::comm::ObtainHeroAnimation::add(30003);
+    ASSERT_TRUE(reveal);
+    advance(1.2);
+    check("the forged hero", *reveal);
+    DialogMgr::instance()->closeAllDialog();
+    advance(0.1);
+
+    auto loot = std::make_shared<game::view::gameover::WinGoodsIcoRender>();
+    loot->setData(game::data::Goods::goods.getValue(100122));
+    DialogMgr::instance()->layer()->addChild(loot);
+    advance(0.1);
+    check("the win dialog's loot", *loot);
+    loot->removeFromParent(true);
+
+    EXPECT_EQ(found, "") << "layout faults, by state";
 }
 
 }  // namespace

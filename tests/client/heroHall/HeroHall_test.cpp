@@ -4,6 +4,7 @@
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/dragDrop/DragDropManager.h"
+#include "client/com/singleton/AccountState.h"
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/ExpData.h"
@@ -256,6 +257,17 @@ TEST_F(HallUnit, HeroListOrdersByPowerPadsToTheSlotsAndEndsWithTheBuyCell) {
 
     prices.clear();  // no price for the next slot: no buy cell
     EXPECT_EQ(HeroListRender::content().size(), 3u);
+}
+
+// The scroll positions of both hero rows belong to the device: a logout keeps them.
+TEST_F(HallUnit, BothHeroRowsKeepTheirScrollPositionAcrossALogout) {
+    HeroListRender::POSTION = 250;
+    game::view::heroHall::NewHeroList::POSTION = 120;
+    com::singleton::AccountState::resetAll();
+    EXPECT_EQ(HeroListRender::POSTION, 250);
+    EXPECT_EQ(game::view::heroHall::NewHeroList::POSTION, 120);
+    HeroListRender::POSTION = 0;
+    game::view::heroHall::NewHeroList::POSTION = 0;
 }
 
 TEST_F(HallUnit, TheBuyCellAsksForTheNextSlotWithItsPriceAndNumber) {

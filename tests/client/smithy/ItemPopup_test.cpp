@@ -305,7 +305,7 @@ TEST_F(ItemPopup, ABossStageShowsTheBossMonstersPortrait) {
         stage->boss_level = c.bossLevel;
         auto row = com::view::Clickable::create<GoodsDropGuideRender>();
         row->setData(game::data::Goods::DropLocation{"2", stage});
-        EXPECT_EQ(row->ico->texture()->name(), c.picture);
+        EXPECT_EQ(row->ico_hero->texture()->name(), c.picture);
         EXPECT_EQ(row->but_bg->texture()->name(), c.frame);
         row->dispose();
     }

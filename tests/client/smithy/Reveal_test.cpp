@@ -192,7 +192,7 @@ TEST_F(Reveal, ManyDropPlacesScrollInBothDropLists) {
         com::view::EventType::CHANGE_BATTLE, [&](engine::Event& e) {
             if (const auto* id = std::any_cast<std::int32_t>(&e.data())) entered.push_back(*id);
         });
-    const auto b = view->dropRows()[0]->btn_go->getBounds(nullptr);
+    const auto b = view->dropRows()[0]->taggoto_Scale9Button->getBounds(nullptr);
     const float x = b.x + b.width / 2, y = b.y + b.height / 2;
     touch(engine::TouchPhase::Began, x, y);
     touch(engine::TouchPhase::Moved, x, y - 20);

@@ -305,7 +305,7 @@ TEST_F(Smithy, GemSlotsAndChoices) {
     auto ring = item(1, kRing);
     ring->socketsNum = 2;
     ring->sockets = {{2001, 12}};
-    const auto slots = InsetView::slotsOf(*ring);
+    const auto slots = InsetView::updateBall(*ring);
     EXPECT_EQ(slots[0].statue, InsetView::Mounted);
     EXPECT_EQ(slots[0].value, 12);
     EXPECT_EQ(slots[1].statue, InsetView::Empty);

@@ -76,7 +76,7 @@ InsetView::InsetView() {
     registerField("strenthenScale9Button", strenthenScale9Button);
 }
 
-std::array<InsetView::Slot, 5> InsetView::slotsOf(const data::WidgetData& item) {
+std::array<InsetView::Slot, 5> InsetView::updateBall(const data::WidgetData& item) {
     std::array<Slot, 5> s{};
     for (std::size_t i = 0; i < 5; ++i) {
         if (i < item.sockets.size()) {
@@ -165,7 +165,7 @@ void InsetView::showItem(const std::shared_ptr<data::WidgetData>& item) {
     list_equip->setSelectedIndex(indexOf(item));
     selecting_ = false;
     equip->setItem(item, false);
-    slots_ = slotsOf(*item);
+    slots_ = updateBall(*item);
     equipName->setText(item->name);
     heroName->setText("");
     hero->setText(Langue::getLangue("unequiped"));

@@ -49,7 +49,7 @@ public:
     const std::vector<std::shared_ptr<data::WidgetData>>& equipList() const { return equipList_; }
 
     // The five slots of an item: mounted gems first, in the server's order, then its empty sockets.
-    static std::array<Slot, 5> slotsOf(const data::WidgetData& item);
+    static std::array<Slot, 5> updateBall(const data::WidgetData& item);
     static int gemBonus(const data::Goods& gem);
     static int mountCost(const std::array<Slot, 5>& slots);
 

@@ -220,8 +220,8 @@ void StrengthenView::updateDataToDisplay() {
     nameLabel->setText(item.name);
     attack->setText(std::to_string(static_cast<std::uint32_t>(item.attack)));
     hp->setText(std::to_string(static_cast<std::uint32_t>(item.hp)));
-    successRatioLabel->setText(langPart("upStrengthenSuccessRate", 1) + " " +
-                               std::to_string(StrengthenRule::successRate(item, stoneTypes())) + " %");
+    successRatioLabel->setText(langPart("upStrengthenSuccessRate", 1) + " " + std::to_string(updateRate()) +
+                               " %");
     hero->setText("");
     heroName->setText("");
     if (item.equip > 0)
@@ -305,7 +305,7 @@ void StrengthenView::selectedStone(const std::shared_ptr<data::Goods>& stone) {
         addTips("strengthenMax");
         return;
     }
-    if (StrengthenRule::successRate(*equipData_, stoneTypes()) >= 100) {
+    if (updateRate() >= 100) {
         addTips(getLangue("Str_success_reached") + "100 %");
         return;
     }
@@ -345,6 +345,10 @@ void StrengthenView::okButtonHdr() {
     sendMessage(m);
 }
 
+int StrengthenView::updateRate() const {
+    return equipData_ ? StrengthenRule::successRate(*equipData_, stoneTypes()) : 0;
+}
+
 int StrengthenView::cdTime() const {
     if (!com::view::ViewRuntime::hasJuggler()) return 0;
     return StrengthenRule::secondsLeft(deadline_, com::view::ViewRuntime::juggler().elapsedTime());
@@ -364,12 +368,14 @@ void StrengthenView::updateTime() {
     const int left = cdTime();
     if (left <= 0) {
         heroTime->setText("");
+        cost_diamond = 0;
         spend2->setText("0");
         return;
     }
     heroTime->setText(langPart("blacksmith", 0) + "CD: " + StrengthenRule::coolDownText(left));
     const auto config = data::ConfigData::instance();
-    spend2->setText(std::to_string(StrengthenRule::diamondPrice(config ? config->diamond_per_min : 0, left)));
+    cost_diamond = StrengthenRule::diamondPrice(config ? config->diamond_per_min : 0, left);
+    spend2->setText(std::to_string(cost_diamond));
     if (!com::view::ViewRuntime::hasJuggler()) return;
     // The next tick lands on the next whole second before the deadline.
     const double now = com::view::ViewRuntime::juggler().elapsedTime();

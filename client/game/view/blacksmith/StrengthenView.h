@@ -48,6 +48,10 @@ public:
     const std::array<std::shared_ptr<data::Goods>, 3>& stoneList() const { return stoneList_; }
     const std::vector<std::shared_ptr<data::WidgetData>>& equipDataList() const { return equipDataList_; }
     int cdTime() const;
+    // The success rate of the chosen item with the stones in the slots (0 without an item).
+    int updateRate() const;
+    // The diamond price of the cool-down last shown.
+    int cost_diamond = 0;
     // The grid page of the item chosen last (12 cells a page).
     int gridPage() const { return gridPage_; }
 

@@ -2,7 +2,6 @@
 #include <memory>
 #include <set>
 
-#include "client/com/singleton/AccountState.h"
 #include "client/game/view/heroHall/render/HeroListRender.h"
 
 namespace engine {
@@ -20,8 +19,8 @@ public:
     static constexpr float ITEM_W = 101;
     static constexpr float ITEM_H = 100;
     static constexpr float WIDTH = 915, HEIGHT = 105;
+    // The row's scroll position, kept across openings and logins (it belongs to the device).
     inline static float POSTION = 0;
-    inline static const com::singleton::AccountState POSTION_account{"NewHeroList.POSTION", POSTION};
 
     explicit NewHeroList(bool isDragEnable);
 

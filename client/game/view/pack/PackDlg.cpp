@@ -45,16 +45,17 @@ std::int32_t* openCellsOf(std::int32_t bagTab) {
 
 PackDlg::PackDlg() : TabDialog(true) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 820, 540));
-    addChild(L::image("ui_beibao_taitou_wenzi", 330, 8));
+    // The title stands right of the tabs, clear of them and of the close button.
+    addChild(L::image("ui_beibao_taitou_wenzi", 510, 8));
     const char* labels[] = {"EQUIP", "WIDGET", "material"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),
                                                               L::texture("ui_TAB01_anniu"), "lable");
-        t->background()->setWidth(173);
+        t->background()->setWidth(150);
         t->background()->setHeight(56);
-        t->setTextBounds(engine::Rectangle{0, 0, 173, 56});
+        t->setTextBounds(engine::Rectangle{0, 0, 150, 56});
         t->setFontSize(28);
-        t->setPosition(60 + 180.f * static_cast<float>(i), 10);
+        t->setPosition(20 + 156.f * static_cast<float>(i), 10);
         t->setText(Langue::getLangue(labels[i]));
         tabs[i] = t;
         addChild(t);

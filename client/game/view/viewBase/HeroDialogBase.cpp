@@ -9,6 +9,9 @@ using L = WidgetLayout;
 HeroDialogBase::HeroDialogBase() : TabDialog(true) {
     ui_tanchukuangdi01_jiemian11914 = L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 856, 580);
     addChild(ui_tanchukuangdi01_jiemian11914);
+    // The title bar and its name plate, behind the row of tabs.
+    addChild(L::scale9("ui_taitoudi01_jiemian", 20, 4, 816, 60));
+    addChild(L::scale9("ui_mingzidi01", 308, 8, 240, 52));
     engine::Ptr<com::components::TabButton>* tabs[] = {&tab_1, &tab_2, &tab_3, &tab_4};
     for (int i = 0; i < 4; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),

@@ -87,7 +87,7 @@ void BagEquipDlg::init() {
     icon->setVisible(false);
     icon_hero->setVisible(false);
     quality_hero->setVisible(false);
-    selectedAnimation_ = heroHall::render::HeroIconRender::selectionMark();
+    _selectedAnimation = heroHall::render::HeroIconRender::selectionMark();
     engine::ListLayout layout;
     layout.type = engine::LayoutType::TiledRows;
     layout.paddingTop = 5;
@@ -95,7 +95,7 @@ void BagEquipDlg::init() {
     list_eq->setLayout(layout);
     list_eq->setItemSize(100, 100);
     list_eq->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
-    auto clip = selectedAnimation_;
+    auto clip = _selectedAnimation;
     list_eq->setItemRendererFactory([clip] { return std::make_shared<HeroEquipBagRender>(clip); });
     _equipBallBar = com::view::Clickable::create<EquipBallBarRendler>();
     _equipBallBar->setPosition(490, 186);
@@ -212,8 +212,8 @@ void BagEquipDlg::dispose() {
     _widgetData.reset();
     _heroData.reset();
     equipDataList.clear();
-    if (selectedAnimation_) selectedAnimation_->removeFromParent(true);
-    selectedAnimation_.reset();
+    if (_selectedAnimation) _selectedAnimation->removeFromParent(true);
+    _selectedAnimation.reset();
     TabDialog::dispose();
 }
 

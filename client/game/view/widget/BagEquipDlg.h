@@ -47,6 +47,9 @@ public:
 
     void init() override;
     void addListenerHandler() override;
+    // The selection clip "effect_012", one for all the cells.
+    engine::Ptr<engine::DisplayObject> _selectedAnimation;
+
     void show() override;
     // Shown again when a dialog over it (the better-equipment guide) closes: the cells are built anew.
     void setVisible(bool visible) override;
@@ -56,7 +59,6 @@ private:
     void onEquipListChange(engine::Event& e);
     void replaceHandler(engine::Event& e);
     void choose(const std::shared_ptr<game::data::WidgetData>& record);
-    engine::Ptr<engine::DisplayObject> selectedAnimation_;
 };
 
 }  // namespace game::view::widget

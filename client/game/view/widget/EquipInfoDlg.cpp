@@ -92,8 +92,8 @@ void EquipInfoDlg::addListenerHandler() {
     Dialog::addListenerHandler();
     addViewListener(view_goodsInfo->btnok_Scale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { onChangeForgeViewHandler(); }));
-    addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([](engine::Event& e) {
-                           if (const auto* id = std::any_cast<std::int32_t>(&e.data())) enterStage(*id);
+    addContextListener(com::view::EventType::CHANGE_BATTLE, Listener::of([this](engine::Event& e) {
+                           if (const auto* id = std::any_cast<std::int32_t>(&e.data())) onChangeBattle(*id);
                        }));
 }
 
@@ -114,6 +114,10 @@ void EquipInfoDlg::onChangeForgeViewHandler() {
         return;
     }
     net::message::EquipMessage::sendSellGoods(owned);
+}
+
+void EquipInfoDlg::onChangeBattle(std::int32_t stage) {
+    enterStage(stage);
 }
 
 void EquipInfoDlg::enterStage(std::int32_t stage) {

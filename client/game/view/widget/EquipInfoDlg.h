@@ -45,6 +45,8 @@ protected:
     void addListenerHandler() override;
 
 private:
+    // "12_1" with a stage id: the stage's battle, coming back to the dialogs open now.
+    void onChangeBattle(std::int32_t stage);
     void build();
     std::shared_ptr<game::data::Goods> goods_;
 };

@@ -20,22 +20,25 @@ using L = viewBase::WidgetLayout;
 using com::langue::Langue;
 
 GoodsDropGuideRender::GoodsDropGuideRender() : Clickable(true) {
-    row_bg = L::button9("ui_zhuangshixianquan02_jiemian", 0, 0, 350, 130, 20);
+    bg = L::button9("ui_zhuangshixianquan03_jiemian", 0, 0, 350, 130, 20);
+    backing = L::image("ui_touxiangdi02_01", 18, 23, 84, 84);
+    ico_hero = L::image("photo_101", 18, 23, 84, 84);
     but_bg = L::image("ui_touxiangdi02_02", 17, 23);
-    ico = L::image("photo_100", 18, 23, 84, 84);
     txt_des1 = L::text(122, 14, 120, 30, 20, 0xFFFFFF, engine::HAlign::Left);
     txt_drop = L::text(122, 48, 220, 30, 22, 0xFFFF00, engine::HAlign::Left);
     txt_droptype = L::text(242, 14, 100, 30, 20, 0x00FF00, engine::HAlign::Left);
     txt_isOpen = L::text(122, 86, 110, 30, 20, 0x00FF00, engine::HAlign::Left);
-    btn_go = L::button9("ui_lv03_01_anniu", 240, 80, 96, 40, 20);
-    btn_go->setText(Langue::getLangue("goto"));
+    taggoto_Scale9Button = L::button9("ui_lan03_01_anniu", 240, 80, 96, 40, 20);
+    taggoto_Scale9Button->setText(Langue::getLangue("now_goto_btn"));
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
-             row_bg, but_bg, ico, txt_des1, txt_drop, txt_droptype, txt_isOpen, btn_go})
+             bg, backing, ico_hero, but_bg, txt_des1, txt_drop, txt_droptype, txt_isOpen,
+             taggoto_Scale9Button})
         addChild(c);
-    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{but_bg, ico})
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{backing, ico_hero, but_bg})
         c->setTouchable(false);
-    registerField("row_bg", row_bg);
-    registerField("btn_go", btn_go);
+    registerField("bg", bg);
+    registerField("but_bg", but_bg);
+    registerField("taggoto_Scale9Button", taggoto_Scale9Button);
     registerField("txt_isOpen", txt_isOpen);
     registerField("txt_des1", txt_des1);
     registerField("txt_drop", txt_drop);
@@ -64,13 +67,13 @@ void GoodsDropGuideRender::setData(const game::data::Goods::DropLocation& row) {
         // A boss stage shows the boss monster's portrait, by the monster's look id.
         auto boss = p.boss_id > 0 ? game::data::MonsterData::monster.getValue(p.boss_id) : nullptr;
         auto look = boss ? game::data::RoleShow::hash.getValue(boss->show) : nullptr;
-        ico->setTexture(L::texture(look && !look->photo.empty() ? look->photo : p.points_ico));
+        ico_hero->setTexture(L::texture(look && !look->photo.empty() ? look->photo : p.points_ico));
         txt_droptype->setText(Langue::getLangue(p.id >= 1000 && p.id <= 2000 ? "fb" : "mainLine"));
         but_bg->setTexture(L::texture(p.boss_level == 2 ? "ui_touxiangdi02_03" : "ui_touxiangdi02_02"));
         txt_des1->setText(Langue::getLangue("drop_type1") + " :");
     } else {
         open_ = arenaOpen();
-        ico->setTexture(L::texture("photo_100"));
+        ico_hero->setTexture(L::texture("photo_100"));
         txt_drop->setText(Langue::getLangue("pvp"));
         txt_droptype->setText("");
         but_bg->setTexture(L::texture("ui_touxiangdi02_02"));
@@ -104,7 +107,7 @@ void GoodsDropGuideRender::trigger() {
 }
 
 void GoodsDropGuideRender::addListenerHandler() {
-    for (const auto& b : {row_bg, btn_go})
+    for (const auto& b : {bg, taggoto_Scale9Button})
         addViewListener(b, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { trigger(); }));
 }
 

@@ -17,8 +17,10 @@ class GoodsDropGuideRender : public com::view::Clickable {
 public:
     GoodsDropGuideRender();
 
-    engine::Ptr<com::components::Scale9Button> row_bg, btn_go;
-    engine::Ptr<engine::Image> but_bg, ico;
+    // The row's background takes the row's taps; the go button does the same.
+    engine::Ptr<com::components::Scale9Button> bg, taggoto_Scale9Button;
+    // The place's picture on its backing, under the frame.
+    engine::Ptr<engine::Image> backing, ico_hero, but_bg;
     engine::Ptr<engine::TextField> txt_isOpen, txt_des1, txt_drop, txt_droptype;
 
     void setData(const game::data::Goods::DropLocation& row);

@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/singleton/AccountState.h"
 #include "client/com/view/View.h"
 #include "engine/ui/List.h"
 
@@ -21,8 +20,8 @@ class HeroListRender : public com::view::View {
 public:
     using Hero = std::shared_ptr<game::data::HeroData>;
     static constexpr float CELL = 100;
+    // The row's scroll position, kept across openings and logins (it belongs to the device).
     inline static float POSTION = 0;
-    inline static const com::singleton::AccountState POSTION_account{"HeroListRender.POSTION", POSTION};
 
     explicit HeroListRender(bool isDragEnable = false);
 
