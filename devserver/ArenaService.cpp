@@ -16,6 +16,7 @@
 #include "client/game/net/data/s/SColiseumBuy.h"
 #include "client/game/net/data/s/SColiseumChance.h"
 #include "client/game/net/data/s/SColiseumPoses.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/net/data/s/SColiseumRankInfo.h"
 #include "client/game/net/data/s/SColiseumRegister.h"
 #include "client/game/net/data/s/SColiseumReport.h"
@@ -29,6 +30,7 @@
 #include "devserver/Records.h"
 #include "devserver/Rewards.h"
 #include "devserver/Rivals.h"
+#include "devserver/Rules.h"
 #include "devserver/Services.h"
 #include "devserver/World.h"
 
@@ -225,9 +227,10 @@ int ArenaService::rivalAt(Player& p, int place) {
     return l[static_cast<std::size_t>(place - 1)];
 }
 
-void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
+std::vector<OwnedItem> ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
+    std::vector<OwnedItem> items;
     const int robot = rivalAt(p, place);
-    if (robot == 0) return;
+    if (robot == 0) return items;
     p.arenaReports.push_back({robot, won ? 1 : 0, Rivals::power(ex.tables, robot)});
     if (p.arenaReports.size() > 20) p.arenaReports.erase(p.arenaReports.begin());
     const int own = placeOf(p, 0);
@@ -236,8 +239,17 @@ void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
                   p.arenaLadder[static_cast<std::size_t>(own - 1)]);
     p.arenaRank = placeOf(p, 0);
     if (won) {
-        p.honor += 20;
+        p.honor += WinHonor;
+        p.coin += WinGold;
         Records::pushHonor(ex, p);
+        Records::pushCoin(ex, p);
+        for (int type : WinItems)
+            for (auto& item : Rules::give(ex.tables, p, type, 1)) items.push_back(std::move(item));
+        s::SColiseumPrizeSend prize;
+        prize.diamond = 0;
+        prize.gold = WinGold;
+        prize.honor = WinHonor;
+        ex.send(prize);
         if (++p.arenaWins == 1) Announcements::firstArenaWin(ex, p);
     }
     // The reports changed, and with a won fight the ranking too.
@@ -248,6 +260,7 @@ void ArenaService::settle(Exchange& ex, Player& p, int place, bool won) {
         changed.type = 1;
         ex.send(changed);
     }
+    return items;
 }
 
 void ArenaService::install(Handlers& h) {

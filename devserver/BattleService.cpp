@@ -143,7 +143,22 @@ void battle(Exchange& ex, c::CBattle& req) {
     }
     if (req.type == 3) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
-        ArenaService::settle(ex, p, stageId, result.won);
+        for (const auto& item : ArenaService::settle(ex, p, stageId, result.won)) {
+            if (item.isEquip)
+                reply.equip.push_back(Records::equip(item));
+            else
+                reply.props.push_back(Records::goods(item));
+        }
+        if (result.won)
+            // Arena fights give no experience: each fighter's row as it stands.
+            for (const auto& h : p.heroes) {
+                if (h.seat < 11 || h.seat > 19) continue;
+                auto up = std::make_shared<vo::UpgradeVo>();
+                up->id = h.seat;
+                up->level = h.level;
+                up->exp = h.exp;
+                reply.upgrade.push_back(up);
+            }
     }
     if (result.won) Achievements::countToday(ex, p, Achievements::Battles);
     reply.success = result.won ? 1 : 0;

@@ -91,6 +91,24 @@ TEST_F(GameRun, AfterAnArenaDefeatTheArenaClosesOntoTheTownWithoutTheLoseDialog)
     EXPECT_TRUE(fs::is_regular_file(dir / "o1/arena-closed.png"));
 }
 
+// A won arena fight pays honour and items: the win dialog lists the fighters
+// and the items, one tile each.
+TEST_F(GameRun, AWonArenaFightShowsItsItemsInTheWinDialog) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const int point = unlockPoint(7);  // the arena
+    ASSERT_GT(point, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    editPlayer(world, [point](nlohmann::json& p) {
+        p["tollgateid"] = point + 1;
+        allFunctionsSeen(p);
+        for (auto& h : p["heroes"]) h["hp"] = h["attack"] = h["defend"] = 1000000;
+    });
+
+    const Outcome r = game(script("arena-win.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    EXPECT_GT(fs::file_size(dir / "o1/arena-win.png"), 1000u);
+}
+
 TEST_F(GameRun, TheDeviceTokenIsRegisteredBeforeAndAfterTheLogin) {
     const Outcome r = game(script("to-town.txt"), "p", "op");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -11,6 +11,7 @@
 #include "client/game/net/data/s/SChat.h"
 #include "client/game/net/data/s/SColiseumChance.h"
 #include "client/game/net/data/s/SColiseumPoses.h"
+#include "client/game/net/data/s/SColiseumPrizeSend.h"
 #include "client/game/net/data/s/SColiseumRankInfo.h"
 #include "client/game/net/data/s/SColiseumRegister.h"
 #include "client/game/net/data/s/SColiseumReport.h"
@@ -125,6 +126,58 @@ TEST_F(Arena, TheFirstWonFightIsAnnouncedToEveryPlayerOnce) {
     EXPECT_EQ(line->name, "Vanguard");
     EXPECT_EQ(line->content, "Vanguard has won a first arena fight!");
     EXPECT_FALSE(bystander->waitFor(s::SChat::CMD, 0.2)) << "the second win is not announced";
+}
+
+// A won fight pays honour, coins and the stand-in's prize items (an Iron Stone and a Small
+// Potion), announced by the prize push before the record, which carries the items and the fighters'
+// unchanged levels; a lost fight pays nothing.
+TEST_F(Arena, AWonFightPaysThePrizeAndALostOneNothing) {
+    Player* p = registered("prize@arena", "Prizefighter");
+    auto fight = [&](int place) {
+        auto accepted = challenge(place, 1, place);
+        EXPECT_TRUE(accepted && accepted->code == 0);
+        c::CBattle b;
+        b.type = 3;
+        b.currentCheckPoint = static_cast<std::int16_t>(place);
+        b.pos = 0;
+        c->send(b);
+    };
+    const int honor = p->honor, coin = p->coin;
+    for (auto& h : p->heroes) h.hp = h.attack = h.defend = 1;
+    fight(20);
+    auto lost = c->waitMessage<s::SBattle>();
+    ASSERT_TRUE(lost);
+    ASSERT_EQ(lost->success, 0);
+    EXPECT_TRUE(lost->props.empty() && lost->equip.empty());
+    EXPECT_FALSE(c->waitFor(s::SColiseumPrizeSend::CMD, 0.2));
+    EXPECT_EQ(p->honor, honor);
+    EXPECT_EQ(p->coin, coin);
+
+    for (auto& h : p->heroes) h.hp = h.attack = h.defend = 1000000;
+    fight(20);
+    auto prize = c->waitMessage<s::SColiseumPrizeSend>();
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->honor, ArenaService::WinHonor);
+    EXPECT_EQ(prize->gold, ArenaService::WinGold);
+    EXPECT_EQ(prize->diamond, 0);
+    auto won = c->waitMessage<s::SBattle>();
+    ASSERT_TRUE(won);
+    ASSERT_EQ(won->success, 1);
+    std::vector<int> types;
+    for (const auto& g : won->props) types.push_back(g->type);
+    EXPECT_EQ(types,
+              (std::vector<int>{std::begin(ArenaService::WinItems), std::end(ArenaService::WinItems)}));
+    ASSERT_FALSE(won->upgrade.empty());
+    for (const auto& up : won->upgrade) {
+        const OwnedHero* h = nullptr;
+        for (const auto& own : p->heroes)
+            if (own.seat == up->id) h = &own;
+        ASSERT_NE(h, nullptr) << up->id;
+        EXPECT_EQ(up->level, h->level);
+        EXPECT_EQ(up->exp, h->exp);
+    }
+    EXPECT_EQ(p->honor, honor + ArenaService::WinHonor);
+    EXPECT_EQ(p->coin, coin + ArenaService::WinGold);
 }
 
 TEST_F(Arena, ChallengesOfTheOwnPlaceOrAMovedRankingAreRefused) {

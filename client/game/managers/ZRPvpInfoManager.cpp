@@ -115,9 +115,12 @@ void ZRPvpInfoManager::handleNotification(com::mvc::INotification& note) {
 
 void ZRPvpInfoManager::onRankInfo(const std::shared_ptr<s::SColiseumRankInfo>& m) {
     rankList.assign(m->targets.begin(), m->targets.end());
-    // A reply without the player's own row still counts: the place comes from `rank`.
-    myselfInfo = getRankInfo(GameMgr::instance()->uid);
-    if (!myselfInfo) utils::ZRLogger::warn("[ZRPvpInfoManager] ranking reply without the player's own row");
+    // A reply without the player's own row ends here: the rows are kept, nothing else changes or fires.
+    try {
+        myselfInfo = getRankInfo(GameMgr::instance()->uid);
+    } catch (const engine::Error&) {
+        return;
+    }
     rank = m->rank;
     pvpLv = m->level;
     pvpCount = m->wars;
@@ -131,7 +134,11 @@ void ZRPvpInfoManager::onRankInfo(const std::shared_ptr<s::SColiseumRankInfo>& m
 ZRPvpInfoManager::RankRow ZRPvpInfoManager::getRankInfo(std::int32_t roleId) {
     auto it = std::find_if(rankList.begin(), rankList.end(),
                            [&](const RankRow& r) { return r && r->rid == roleId; });
-    if (it == rankList.end()) return nullptr;
+    if (it == rankList.end()) {
+        if (roleId == GameMgr::instance()->uid)
+            utils::ZRLogger::error("[ZRPvpInfoManager.getMyselfRankInfo]Cant Find Myself RankInfo!");
+        return nullptr;
+    }
     RankRow row = *it;
     rankList.erase(it);
     return row;

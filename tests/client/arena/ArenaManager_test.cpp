@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/com/mvc/Notification.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/game/base/NumberDisplay.h"
 #include "client/game/data/Convert.h"
 #include "client/game/data/Goods.h"
@@ -97,7 +98,9 @@ TEST_F(ArenaManager, RankingTakesTheOwnRowOutOnce) {
     EXPECT_EQ(GameMgr::instance()->rankLevel, 2);
 }
 
-TEST_F(ArenaManager, AReplyWithoutTheOwnRowStillCountsAndTheDialogShowsIt) {
+// The ranking always carries the player's row; one without it ends with the logged error: the rows are
+// kept and nothing else changes or fires.
+TEST_F(ArenaManager, AReplyWithoutTheOwnRowEndsWithTheRowsKeptAndNothingFired) {
     auto dialog = com::dialog::DialogMgr::instance()->open<game::view::arena::ArenaDialog>();
     ASSERT_TRUE(dialog);
     frames(2);
@@ -105,14 +108,26 @@ TEST_F(ArenaManager, AReplyWithoutTheOwnRowStillCountsAndTheDialogShowsIt) {
     auto onRanks = [&](const game::manager::ZRFunctionManager::Args&) { ++heard; };
     game::manager::ZRFunctionManager::registerFunction(
         game::manager::ZRGlobalDef::PVP_RANKS_LIST, game::manager::ZRFunctionManager::Callback::of(onRanks));
-    EXPECT_NO_THROW(deliver(ranking({row(19, 1), row(20, 2)})));
+    deliver(ranking({row(19, 1), row(21, 7)}));
+    ASSERT_EQ(heard, 1);
+    int events = 0;
+    auto counted =
+        com::view::ViewDispatcher::instance()->addEventListener("27", [&](engine::Event&) { ++events; });
+    auto other = ranking({row(18, 1), row(20, 2)});
+    other->wars = 1;
+    other->rank = 5;
+    other->level = 4;
+    EXPECT_NO_THROW(deliver(other));
     EXPECT_EQ(heard, 1);
-    EXPECT_FALSE(m->myselfInfo);
+    EXPECT_EQ(events, 0);
+    ASSERT_EQ(m->rankList.size(), 2u);
+    EXPECT_EQ(m->rankList[0]->pos, 18);
+    ASSERT_TRUE(m->myselfInfo);
+    EXPECT_EQ(m->myselfInfo->pos, 21);
     EXPECT_EQ(m->pvpCount, 4);
-    // The head shows the ranking's honour, which becomes the player's honour.
-    EXPECT_EQ(dialog->txtfigthNum->text(), "300");
-    EXPECT_EQ(GameMgr::instance()->honor, 300);
-    EXPECT_EQ(game::view::arena::ArenaDialog::_hornor, 300);
+    EXPECT_EQ(m->rank, 21);
+    EXPECT_EQ(GameMgr::instance()->rankLevel, 2);
+    counted.disconnect();
 }
 
 // The rules tab fills its numbered rules and rewards, and writes the ranking's honour as the head does.

@@ -82,21 +82,21 @@ TEST_F(LineUp, TapsLayOutByTheNextTemplate) {
          f = hero(6, 30);
     editor.load({a, b, c, d, e, f}, {});
     ASSERT_EQ(editor.heroList().size(), ArenaLineUp::PAGE);
-    EXPECT_EQ(editor.tapEntry(a), "");
+    EXPECT_EQ(editor.onSelectHeroToBattle(a), "");
     EXPECT_EQ(editor.cellOf(a), 1);
-    editor.tapEntry(b);
+    editor.onSelectHeroToBattle(b);
     // The seated heroes keep the order of the last layout and the new one comes last.
     EXPECT_EQ(editor.cellOf(a), 1);
     EXPECT_EQ(editor.cellOf(b), 2);
     // The third tap: the first two by hit points on cells 4 and 5, the new one on 6.
-    editor.tapEntry(c);
+    editor.onSelectHeroToBattle(c);
     EXPECT_EQ(editor.cellOf(b), 4);
     EXPECT_EQ(editor.cellOf(a), 5);
     EXPECT_EQ(editor.cellOf(c), 6);
-    EXPECT_EQ(editor.tapEntry(c), "hero_has_to_battle");
-    editor.tapEntry(d);
-    editor.tapEntry(e);
-    EXPECT_EQ(editor.tapEntry(f), "Battle_hero_has");
+    EXPECT_EQ(editor.onSelectHeroToBattle(c), "hero_has_to_battle");
+    editor.onSelectHeroToBattle(d);
+    editor.onSelectHeroToBattle(e);
+    EXPECT_EQ(editor.onSelectHeroToBattle(f), "Battle_hero_has");
     EXPECT_EQ(editor.onBattleList().size(), 5u);
     // The roster's battle seats are not the editor's.
     EXPECT_EQ(a->seat, 11);

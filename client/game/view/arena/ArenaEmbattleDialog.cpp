@@ -60,7 +60,7 @@ void ArenaEmbattleDialog::onRefrhesBattle(const std::vector<std::any>& args) {
     const auto kind = [](int type) { return type == 1 ? End::Entry : type == 2 ? End::Cell : End::None; };
     std::string refusal;
     if (n->type == EmbattleNotice::TAP_ENTRY) {
-        refusal = lineUp.tapEntry(n->curData.data);
+        refusal = lineUp.onSelectHeroToBattle(n->curData.data);
     } else if (n->type == EmbattleNotice::TAP_CELL) {
         lineUp.tapCell(n->curData.pos);
     } else if (n->type == EmbattleNotice::DRAG) {
@@ -73,11 +73,12 @@ void ArenaEmbattleDialog::onRefrhesBattle(const std::vector<std::any>& args) {
 
 void ArenaEmbattleDialog::addListenerHandler() {
     Dialog::addListenerHandler();
-    addViewListener(enter_Scale9Button, engine::Event::TRIGGERED, delegate(&ArenaEmbattleDialog::onEnter));
+    addViewListener(enter_Scale9Button, engine::Event::TRIGGERED,
+                    delegate(&ArenaEmbattleDialog::onEnterHandler));
     ZRFunctionManager::registerFunction(ZRGlobalDef::PVP_REFRHES_BATTLE,
                                         {this, &ArenaEmbattleDialog::onRefrhesBattle});
     ZRFunctionManager::registerFunction(ZRGlobalDef::PVP_UPDATE_BATTLE,
-                                        {this, &ArenaEmbattleDialog::onSaved});
+                                        {this, &ArenaEmbattleDialog::onColiseumPoses});
 }
 
 void ArenaEmbattleDialog::show() {
@@ -100,6 +101,11 @@ void ArenaEmbattleDialog::show() {
 }
 
 void ArenaEmbattleDialog::refresh() {
+    showHeros();
+    showBattleHeros();
+}
+
+void ArenaEmbattleDialog::showHeros() {
     const auto& heroes = lineUp.heroList();
     if (!heroItems_ || heroItems_->size() != heroes.size()) {
         std::vector<std::any> items;
@@ -111,11 +117,14 @@ void ArenaEmbattleDialog::refresh() {
         for (std::size_t i = 0; i < heroes.size(); ++i)
             heroItems_->setItemAt(EmbattleHeroItem::Entry{heroes[i], lineUp.cellOf(heroes[i]) > 0}, i);
     }
+}
+
+void ArenaEmbattleDialog::showBattleHeros() {
     for (int c = 1; c <= 9; ++c) emb[static_cast<std::size_t>(c - 1)]->setData(lineUp.heroAt(c));
     txtPower->setText(std::to_string(lineUp.power()));
 }
 
-void ArenaEmbattleDialog::onEnter(engine::Event&) {
+void ArenaEmbattleDialog::onEnterHandler(engine::Event&) {
     sent_ = lineUp.placements();
     if (sent_.empty()) {
         com::utils::RollTips::addLangue("Defensive_defensive_hero");
@@ -132,7 +141,7 @@ void ArenaEmbattleDialog::onEnter(engine::Event&) {
     sendMessage(req);
 }
 
-void ArenaEmbattleDialog::onSaved(const std::vector<std::any>& args) {
+void ArenaEmbattleDialog::onColiseumPoses(const std::vector<std::any>& args) {
     com::utils::ShowLoader::remove();
     auto m = args.empty() ? nullptr : net::message::Message::messageOf<net::data::s::SColiseumPoses>(args[0]);
     if (!m || m->code != 0) {
@@ -157,7 +166,8 @@ void ArenaEmbattleDialog::onSaved(const std::vector<std::any>& args) {
 void ArenaEmbattleDialog::dispose() {
     ZRFunctionManager::removeFunction(ZRGlobalDef::PVP_REFRHES_BATTLE,
                                       {this, &ArenaEmbattleDialog::onRefrhesBattle});
-    ZRFunctionManager::removeFunction(ZRGlobalDef::PVP_UPDATE_BATTLE, {this, &ArenaEmbattleDialog::onSaved});
+    ZRFunctionManager::removeFunction(ZRGlobalDef::PVP_UPDATE_BATTLE,
+                                      {this, &ArenaEmbattleDialog::onColiseumPoses});
     Dialog::dispose();
 }
 

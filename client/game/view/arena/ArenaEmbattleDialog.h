@@ -35,8 +35,11 @@ public:
 private:
     void onRefrhesBattle(const std::vector<std::any>& args);
     void refresh();
-    void onEnter(engine::Event& e);
-    void onSaved(const std::vector<std::any>& args);
+    // The list with its ticks, then the cells and the power.
+    void showHeros();
+    void showBattleHeros();
+    void onEnterHandler(engine::Event& e);
+    void onColiseumPoses(const std::vector<std::any>& args);
     bool loaded_ = false;
     engine::Ptr<engine::ListCollection> heroItems_;
     std::vector<std::pair<std::int32_t, std::int32_t>> sent_;

@@ -55,11 +55,11 @@ void ArenaLineUp::refresh() {
 
 std::string ArenaLineUp::canBattleHero(const Hero& hero) const {
     if (onBattle_.size() >= MAX_SEATED) return "Battle_hero_has";
-    if (cellOf(hero) > 0) return "hero_has_to_battle";
+    if (currHeroIsBattle(hero)) return "hero_has_to_battle";
     return {};
 }
 
-std::string ArenaLineUp::tapEntry(const Hero& hero) {
+std::string ArenaLineUp::onSelectHeroToBattle(const Hero& hero) {
     if (!hero || hero->id <= 0) return {};
     if (auto refusal = canBattleHero(hero); !refusal.empty()) return refusal;
     std::vector<Hero> order = onBattle_;

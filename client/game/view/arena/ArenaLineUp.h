@@ -38,7 +38,7 @@ public:
 
     // A tapped list entry: seats the hero and lays the whole line-up out by the next template.
     // Returns the refusal's language key, or empty.
-    std::string tapEntry(const Hero& hero);
+    std::string onSelectHeroToBattle(const Hero& hero);
     // A tapped cell: its hero leaves the line-up.
     void tapCell(std::int32_t cell);
     // A drag from one end to another (`toPos` the cell number for a cell). Returns a refusal key or empty.
@@ -50,6 +50,7 @@ public:
 
 private:
     std::string canBattleHero(const Hero& hero) const;
+    bool currHeroIsBattle(const Hero& hero) const { return cellOf(hero) > 0; }
     void refresh();
 
     std::vector<Hero> heroList_;

@@ -33,7 +33,7 @@ double WinHeroIcoRender::fraction(std::int32_t level, std::int32_t value) {
 }
 
 void WinHeroIcoRender::setData(const game::net::data::vo::UpgradeVo& record, std::int32_t levelBefore,
-                               std::int32_t stageExp) {
+                               std::optional<std::int32_t> stageExp) {
     auto heroes = game::managers::HeroDataMgr::instance();
     hero_.reset();
     if (auto entry = heroes->battleHeros.getValue(record.id))
@@ -51,8 +51,11 @@ void WinHeroIcoRender::setData(const game::net::data::vo::UpgradeVo& record, std
     if (icon->tag_battle) icon->tag_battle->setVisible(false);
     exp->setWidth(0);
     const double to = fraction(level, record.exp);
-    txt_exp->setText(game::data::ExpData::hash.getValue(level + 1) ? "Exp +" + std::to_string(stageExp)
-                                                                   : "Max");
+    if (!stageExp)
+        txt_exp->setText("0");
+    else
+        txt_exp->setText(game::data::ExpData::hash.getValue(level + 1) ? "Exp +" + std::to_string(*stageExp)
+                                                                       : "Max");
     if (!com::view::ViewRuntime::hasJuggler()) return;
     std::weak_ptr<WinHeroIcoRender> weak = std::static_pointer_cast<WinHeroIcoRender>(shared_from_this());
     const bool up = levelUp_;

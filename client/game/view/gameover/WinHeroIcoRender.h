@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "client/game/data/HeroData.h"
 #include "client/game/net/data/vo/UpgradeVo.h"
@@ -18,9 +19,9 @@ public:
 
     WinHeroIcoRender();
     // The hero's result; `levelBefore` is its level before the battle; `stageExp` the stage's experience
-    // (0 without a stage).
+    // (none without a stage: an arena fight gives none and the row says "0").
     void setData(const game::net::data::vo::UpgradeVo& record, std::int32_t levelBefore,
-                 std::int32_t stageExp);
+                 std::optional<std::int32_t> stageExp);
     void dispose() override;
 
     // The bar share of experience `exp` at `level`: above 1, below 0 or without a row it is 1.

@@ -186,7 +186,7 @@ void WinView::fillHeroes() {
             const auto before = levelsBefore.find(up->id);
             r->setData(*up,
                        before != levelsBefore.end() ? before->second : static_cast<std::int32_t>(up->level),
-                       row ? row->exp : 0);
+                       row ? std::optional<std::int32_t>(row->exp) : std::nullopt);
             x += WinHeroIcoRender::kWidth;
             heroRows.push_back(r);
         }

@@ -1,19 +1,12 @@
 #pragma once
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/ui/ListItemRenderer.h"
+#include "client/game/view/viewBase/SinglePhotoViewBase.h"
 
 namespace game::view::photo {
 
 // One avatar cell: the picture between the frame's back and front, pressing as one button.
-class NewGamePhotoRender : public engine::ListItemRenderer {
+class NewGamePhotoRender : public viewBase::SinglePhotoViewBase {
 public:
-    static constexpr float SIZE = 84;
-
     NewGamePhotoRender();
-
-    engine::Ptr<engine::Button> potoBg;
-    engine::Ptr<engine::Image> imagePh, mask;
 
 protected:
     void onDataChanged() override;

@@ -196,7 +196,7 @@ void DestinyView::updata() {
                        std::to_string(ConfigData::instance()->herosoul_cq_times));
 }
 
-void DestinyView::enableButtons(bool on) {
+void DestinyView::enbledTouchable(bool on) {
     enabled_ = on;
     for (const engine::Ptr<engine::DisplayObject>& b :
          {std::static_pointer_cast<engine::DisplayObject>(fushBtn),
@@ -207,7 +207,7 @@ void DestinyView::enableButtons(bool on) {
 }
 
 void DestinyView::onTap(engine::Event& event) {
-    enableButtons(false);
+    enbledTouchable(false);
     auto game = GameMgr::instance();
     auto state = TavernData::instance();
     const auto config = ConfigData::instance();
@@ -215,14 +215,14 @@ void DestinyView::onTap(engine::Event& event) {
         _type = 0;
         if (game->diamond < config->herosoul_refresh) {
             com::utils::RollTips::addLangue("diamendNotEnough");
-            enableButtons(true);
+            enbledTouchable(true);
             return;
         }
         TavernReveal::keepVisible(*this);
         std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
         auto back = [weak] {
             auto self = std::static_pointer_cast<DestinyView>(weak.lock());
-            if (self && !self->isDisposed()) self->enableButtons(true);
+            if (self && !self->isDisposed()) self->enbledTouchable(true);
         };
         auto dlg = game::dialog::ResignDlg::ask(
             game::dialog::ResignDlg::fillIn(Langue::getLangue("get_herosoul_tip"),
@@ -252,18 +252,24 @@ void DestinyView::onTap(engine::Event& event) {
     if (event.currentTarget() == buyBtn1_Scale9Button.get()) type = 2;
     if (event.currentTarget() == buyBtn2_Scale9Button.get()) type = 3;
     if (type == 0) {
-        enableButtons(true);
+        enbledTouchable(true);
         return;
     }
+    getHerosoulCmd(type);
+}
+
+void DestinyView::getHerosoulCmd(int type) {
+    auto game = GameMgr::instance();
+    auto state = TavernData::instance();
     if (state->hasSoul() == 0) {
         addTips("NO_HAS_HERO");
-        enableButtons(true);
+        enbledTouchable(true);
         return;
     }
     _type = static_cast<std::uint32_t>(type);
     if (const auto tip = drawRefusal(type, *state, game->coin, game->diamond); !tip.empty()) {
         addTips(tip);
-        enableButtons(true);
+        enbledTouchable(true);
         return;
     }
     net::data::c::CGetherosoul req;
@@ -290,14 +296,14 @@ void DestinyView::onState(engine::Event& event) {
         state->fushData2->startTime();
         state->fushData2->isSend = true;
         updata();
-        enableButtons(true);
+        enbledTouchable(true);
         showRefreshCountdown();
         DestinyCoinFlash::instance()->play(coinFushTime, m->coin_time);
     } else {
         if (code == 1) addTips("diamendNotEnough");
         if (code == 2) addTips("Configuration_ERR");
         // Unknown codes too: the buttons must not stay dead.
-        enableButtons(true);
+        enbledTouchable(true);
     }
     TavernReveal::replyHandled(net::data::s::SHerosoul::CMD);
 }
@@ -334,7 +340,7 @@ void DestinyView::onDraw(engine::Event& event) {
     } else {
         if (const auto tip = drawRefusalTip(code); !tip.empty()) addTips(tip);
         // Codes without a tip give the buttons back as well.
-        enableButtons(true);
+        enbledTouchable(true);
     }
     TavernReveal::replyHandled(net::data::s::SGetherosoul::CMD);
 }
@@ -346,26 +352,26 @@ void DestinyView::turn(int n) {
     lightOf(lit_)->setVisible(true);
     ++index;
     if (n <= 0) {
-        runEnded(lit_);
+        onCompeleTime(lit_);
         return;
     }
     pending_.push_back(delayCall([this, n] { turn(n - 1); }, n - 1 > 5 ? FAST_GAP : SLOW_GAP));
 }
 
-void DestinyView::runEnded(int lastSlot) {
+void DestinyView::onCompeleTime(int lastSlot) {
     pending_.clear();
     auto settle = [this] {
-        enableButtons(true);
+        enbledTouchable(true);
         updata();
     };
     if (_type == 3) {
         for (int i = 0; i < 8; ++i) {
             lightOf(i)->setVisible(true);
-            pulse(i);
+            tweenTo(i);
         }
         pending_.push_back(delayCall(settle, SETTLE));
     } else if (getIndex_ >= 0) {
-        pulse(lastSlot);
+        tweenTo(lastSlot);
         pending_.push_back(delayCall(settle, SETTLE));
     } else {
         lightOf(lastSlot)->setVisible(false);
@@ -374,7 +380,7 @@ void DestinyView::runEnded(int lastSlot) {
     }
 }
 
-void DestinyView::pulse(int slot) {
+void DestinyView::tweenTo(int slot) {
     auto light = lightOf(slot);
     const float w = light->width(), h = light->height();
     engine::TweenOptions o;

@@ -51,11 +51,13 @@ private:
     void onState(engine::Event& event);
     void onDraw(engine::Event& event);
     void onTap(engine::Event& event);
-    void enableButtons(bool on);
+    // A draw of type 1 (coins), 2 (diamonds) or 3 (all left), after the checks of its price.
+    void getHerosoulCmd(int type);
+    void enbledTouchable(bool on);
     void showRefreshCountdown();
     void turn(int n);
-    void runEnded(int lastSlot);
-    void pulse(int slot);
+    void onCompeleTime(int lastSlot);
+    void tweenTo(int slot);
 
     std::uint32_t _type = 0;
     int getIndex_ = -1;

@@ -5,24 +5,13 @@
 #include "client/game/data/HeroData.h"
 #include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/viewBase/LayoutKit.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/ui/List.h"
 
 namespace game::view::tavern {
 
-using L = viewBase::WidgetLayout;
-
 MercenaryIconRender::MercenaryIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation)
     : selectedAnimation_(std::move(selectedAnimation)) {
-    setSize(SIZE, SIZE);
-    but_bg = L::button("ui_daojukuangdi", 0, 0);
-    addChild(but_bg);
-    imageIcon = L::image("photo_30001", 4, 4, 90, 90);
-    qualitybg = L::image("ui_touxiangkuang_01", 0, 0, SIZE, SIZE);
-    lockImage = L::image("ui_world_nandusuo", 30, 30);
-    txt_1 = L::text(0, 2, SIZE, 24, 16, 0xFF0000, engine::HAlign::Center);
-    txt_2 = L::text(0, 2, SIZE, 24, 18, 0xFFFFFF, engine::HAlign::Center);
-    txt_3 = L::text(0, 60, SIZE, 24, 20, 0xFF0000, engine::HAlign::Center);
+    // The parts press with the base button.
     for (const engine::Ptr<engine::DisplayObject>& c :
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{imageIcon, qualitybg, lockImage, txt_1,
                                                                    txt_2, txt_3}) {

@@ -4,6 +4,7 @@
 #include "client/game/data/MercenaryData.h"
 #include "client/game/view/heroHall/render/StarBarRender.h"
 #include "client/game/view/tavern/TavernData.h"
+#include "client/game/view/viewBase/MercenaryIconBase.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -13,15 +14,9 @@ namespace game::view::tavern {
 
 // One mercenary cell: portrait in its quality frame, the lock and stage of a locked one, the status word
 // of a buyable or hired one, and the stars. The list's one selection clip goes to the selected cell.
-class MercenaryIconRender : public engine::ListItemRenderer {
+class MercenaryIconRender : public viewBase::MercenaryIconBase {
 public:
-    static constexpr float SIZE = 98;
-
     explicit MercenaryIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation);
-
-    engine::Ptr<engine::Button> but_bg;
-    engine::Ptr<engine::Image> imageIcon, qualitybg, lockImage;
-    engine::Ptr<engine::TextField> txt_1, txt_2, txt_3;
 
     const std::shared_ptr<game::data::MercenaryData>& row() const { return row_; }
     int starCount() const { return stars_; }

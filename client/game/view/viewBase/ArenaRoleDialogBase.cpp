@@ -48,14 +48,24 @@ ArenaRoleDialogBase::ArenaRoleDialogBase() {
         grid->addChild(b);
         registerField("embtn_" + std::to_string(c + 1), b);
         embtn[static_cast<std::size_t>(c)] = b;
+    }
+    // Each cell's frame over its button, then its row label along the frame's foot.
+    for (int c = 0; c < 9; ++c) {
+        const auto& b = embtn[static_cast<std::size_t>(c)];
         auto frame = LayoutKit::image("ui_touxiangkuang_01", b->x() - 1, b->y() - 1);
         frame->setTouchable(false);
         grid->addChild(frame);
+        registerField("emb_" + std::to_string(c + 1), frame);
+        emb[static_cast<std::size_t>(c)] = frame;
     }
-    for (int column = 0; column < 3; ++column) {
-        auto label = LayoutKit::image(labels[column], 18 + 130.f * column, 0);
+    for (int k = 1; k <= 9; ++k) {
+        // single_1..3 on the left-hand column (front), 4..6 the middle, 7..9 the right-hand (back).
+        const int column = (k - 1) / 3, row = (k - 1) % 3;
+        auto label = LayoutKit::image(labels[column], 18 + 130.f * column, 30 + 104.f * row + 74);
         label->setTouchable(false);
         grid->addChild(label);
+        registerField("single_" + std::to_string(k), label);
+        single[static_cast<std::size_t>(k - 1)] = label;
     }
 }
 

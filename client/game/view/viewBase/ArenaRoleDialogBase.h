@@ -4,6 +4,7 @@
 #include "client/com/dialog/Dialog.h"
 #include "client/game/view/arena/ArenaCreateNameRender.h"
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 
 namespace game::view::viewBase {
@@ -20,6 +21,7 @@ public:
         txtRank, txtPowerTitle, txtPower, txtNumTitle, txtNum;
     engine::Ptr<arena::ArenaCreateNameRender> hero;
     std::array<engine::Ptr<engine::Button>, 9> embtn;
+    std::array<engine::Ptr<engine::Image>, 9> emb, single;
 };
 
 }  // namespace game::view::viewBase

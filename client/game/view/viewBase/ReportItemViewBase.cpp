@@ -7,18 +7,19 @@ namespace game::view::viewBase {
 
 ReportItemViewBase::ReportItemViewBase() {
     addChild(LayoutKit::scale9("ui_danxiangkuangdi00", 0, 0, WIDTH, HEIGHT));
-    auto mark = [this](const char* bg, const char* word, const char* name) {
+    auto mark = [this](const char* bg, const char* word, const char* arrow, const char* name) {
         auto s = std::make_shared<engine::Sprite>();
         s->setName(name);
         s->addChild(LayoutKit::image(bg, 0, 0));
         s->addChild(LayoutKit::image(word, 10, 20));
+        s->addChild(LayoutKit::image(arrow, 70, 40));
         s->setPosition(8, 8);
         s->setTouchable(false);
         addChild(s);
         return s;
     };
-    slSprite = mark("ui_shenglidi", "ui_shenglizi_01", "slSprite");
-    sbSprite = mark("ui_shibaidi", "ui_shibaizi_01", "sbSprite");
+    slSprite = mark("ui_shenglidi", "ui_shenglizi_01", "ui_shenglidi_jiantou", "slSprite");
+    sbSprite = mark("ui_shibaidi", "ui_shibaizi_01", "ui_shibaidi_jiantou", "sbSprite");
     hero_icon = std::make_shared<arena::ArenaCreateNameRender>();
     hero_icon->setPosition(120, 2);
     hero_icon->setName("hero_icon");
