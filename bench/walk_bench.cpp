@@ -18,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "devserver/Services.h"
 #include "devserver/Stamina.h"
 #include "devserver/Tables.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 
 namespace {
@@ -99,6 +102,13 @@ struct Figures {
     int heroes = 0, strengthenLevels = 0, gems = 0, orbDraws = 0, arenaFights = 0;
     int visits = 0;
     std::string stoppedBy;
+};
+
+// What the walk did with each function in one chapter, through its screen.
+struct Used {
+    int recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
+    int rounds = 0;                 // rounds of the functions
+    std::set<std::string> screens;  // the dialogs opened
 };
 
 int envInt(const char* name, int fallback) {
@@ -219,6 +229,7 @@ private:
     // A house of the town opened by a tap, the town moved first when it is off the screen.
     bool openHouse(const std::string& house, const std::string& dialog) {
         toTown();
+        used().screens.insert(dialog);
         const std::string path = "**/CityFace/HouseContainer/" + house;
         const float moves[] = {0, 700, 700, 700, -700, -700, -700, -700, -700, -700};
         for (float dx : moves) {
@@ -315,15 +326,34 @@ private:
         throw Failure("walk: the battle did not end within 240 s");
     }
 
+    int mountedGems() {
+        int n = 0;
+        for (const auto& item : player().items) n += static_cast<int>(item.gems.size());
+        return n;
+    }
+
     // The functions a player uses between stages, each through its screen once it is open.
     void visitFunctions() {
         ++figures_.visits;
+        firstVisit_ = used().rounds++ == 0;
+        const auto heroes = player().heroes.size();
+        const int gems = mountedGems(), orbDraws = player().orbDraws;
         recruit();
         equip();
         smithy();
         orbs();
         arena();
         toTown();
+        used().recruits += static_cast<int>(player().heroes.size() - heroes);
+        used().gems += mountedGems() - gems;
+        used().orbs += player().orbDraws - orbDraws;
+    }
+    Used& used() { return used_[chapter_]; }
+    // Whether some open function has not been used in this chapter yet.
+    bool unused() {
+        const Used& u = used();
+        return (opened(3) && !u.recruits) || !u.equips || (opened(1) && !u.strengthens) ||
+               (opened(17) && !u.gems) || (opened(14) && !u.orbs) || (opened(7) && !u.arenaFights);
     }
 
     void recruit() {
@@ -336,7 +366,7 @@ private:
                     return true;
             return false;
         };
-        if (!free && (!anyToBuy() || player().coin < 2000 + kCoinReserve)) return;
+        if (!firstVisit_ && !free && (!anyToBuy() || player().coin < 2000 + kCoinReserve)) return;
         if (!openHouse("effcet_tavern_house", "TavernDialog")) throw Failure("walk: the tavern did not open");
         // The refresh only when the tavern itself says it is free: otherwise it costs diamonds.
         if (shown("**/ExtractView/text=A free refresh is ready") && tryTap("**/ExtractView/btn_Refresh")) {
@@ -360,13 +390,22 @@ private:
         d().wait(1);
     }
 
-    // The hero hall's automatic equipment for each hero of its list.
+    // The hero hall's automatic equipment for each hero of its list (the seven the list shows).
     void equip() {
         if (!openHouse("effcet_hero_house", "HeroDialog")) throw Failure("walk: the hero hall did not open");
-        for (int i = 0; i < static_cast<int>(player().heroes.size()) && i < 10; ++i) {
-            if (i > 0 && !tryTap("**/HeroDialog/**/hero_" + std::to_string(i))) break;
+        const std::string row = "**/HeroDialog/heroList/list_hero/*";
+        const int heroes = std::min(static_cast<int>(player().heroes.size()), 7);
+        for (int i = 0; i < heroes; ++i) {
+            auto* icons = dynamic_cast<engine::DisplayObjectContainer*>(
+                app::DisplayPath(row).find(session_->app().stage(), true));
+            if (!icons || i >= icons->numChildren()) break;
+            const auto b = icons->getChildAt(i)->getBounds(nullptr);
+            d().tapAt(b.x + b.width / 2, b.y + b.height / 2);
             d().wait(0.5);
-            if (tryTap("**/HeroDialog/EquimentView/zbBtn_Scale9Button")) d().wait(1);
+            if (tryTap("**/HeroDialog/EquimentView/zbBtn_Scale9Button")) {
+                d().wait(1);
+                used().equips += 1;
+            }
             clearPopups();
         }
         d().tap("**/HeroDialog/btn_close");
@@ -396,7 +435,7 @@ private:
             (player().countOf(10001) + player().countOf(10002) + player().countOf(10003)) > 0;
         const bool canMount =
             opened(17) && wornFreeSocket() && spareGem() && player().coin >= 1000 + kCoinReserve;
-        if (!canStrengthen && !canMount) return;
+        if (!firstVisit_ && !canStrengthen && !canMount) return;
         if (!openHouse("effcet_hecheng", "BlacksmithDialog")) throw Failure("walk: the smithy did not open");
         if (canStrengthen) {
             int left[3] = {player().countOf(10001), player().countOf(10002), player().countOf(10003)};
@@ -413,10 +452,15 @@ private:
                 --left[kind];
                 d().wait(1);
             }
-            if (tryTap("**/BlacksmithDialog/StrengthenView/strenthenScale9Button")) d().wait(3);
+            if (tryTap("**/BlacksmithDialog/StrengthenView/strenthenScale9Button")) {
+                d().wait(3);
+                used().strengthens += 1;
+            }
             clearPopups();
         }
-        if (canMount && tryTap("**/BlacksmithDialog/tab_2") && await("**/InsetView", 5)) {
+        if ((canMount || (firstVisit_ && opened(17))) && tryTap("**/BlacksmithDialog/tab_2") &&
+            await("**/InsetView", 5)) {
+            used().screens.insert("gems");
             // The worn pieces in the list one after another, a gem into each empty socket.
             for (int cell = 0; cell < 6 && spareGem() && player().coin >= 1000 + kCoinReserve; ++cell) {
                 if (!tryTap("**/InsetView/list_equip/**/cell" + std::to_string(cell) + "/btn")) break;
@@ -438,9 +482,10 @@ private:
 
     // One orb drawn at the first level while the coins allow it.
     void orbs() {
-        if (!opened(14) || player().coin < 1000 + 4 * kCoinReserve) return;
+        if (!opened(14) || (!firstVisit_ && player().coin < 1000 + 4 * kCoinReserve)) return;
         if (!openHouse("effcet_magicball_house", "MagicOrbDia")) throw Failure("walk: the orbs did not open");
-        if (tryTap("**/MagicOrbDia/**/sarah_1/btn_bg")) d().wait(1);
+        if (player().coin >= 1000 + 4 * kCoinReserve && tryTap("**/MagicOrbDia/**/sarah_1/btn_bg"))
+            d().wait(1);
         clearPopups();
         d().tap("**/MagicOrbDia/btn_close");
         d().wait(1);
@@ -449,7 +494,7 @@ private:
     // The arena: a name once, then a fight against the first rival offered while fights are left.
     void arena() {
         if (!opened(7)) return;
-        if (!player().arenaname.empty() && player().arenaChances <= 0) return;
+        if (!firstVisit_ && !player().arenaname.empty() && player().arenaChances <= 0) return;
         if (!openHouse("effcet_pvp_house", player().arenaname.empty() ? "ArenaCreateNameDlg" : "ArenaDialog"))
             throw Failure("walk: the arena did not open");
         if (shown("**/ArenaCreateNameDlg/okBtn_Scale9Button")) {
@@ -467,6 +512,7 @@ private:
                 d().wait(0.5);
             d().wait(1);
             if (!tryTap("**/LostView/return_Scale9Button")) tryTap("**/WinView/return_Scale9Button");
+            used().arenaFights += 1;
             need("**/ArenaDialog/RankView", 10);
         }
         clearPopups();
@@ -478,23 +524,27 @@ private:
         if (d().runText(kGuide, "guide") != 0) throw Failure("walk: the guide did not lead through stage 1");
         figures_.won = 1;
         figures_.stagesWon = 1;
-        int visitedChapter = 0;
         std::vector<int> openSeen;
         for (int stage = 2; stage <= lastStage; ++stage) {
             const int chapter = (stage - 1) / kStagesPerChapter + 1;
+            const bool newChapter = chapter != chapter_;
+            if (newChapter) report();
+            chapter_ = chapter;
             int tries = 0;
             while (cleared() < stage) {
                 if (++tries > kTriesPerStage)
                     throw Failure("walk: stage " + std::to_string(stage) + " not won in " +
                                   std::to_string(kTriesPerStage) + " fights");
-                // Round the functions in each new chapter, when one has opened, and after a loss.
+                // Round the functions in each new chapter, when one has opened, after a loss, and after
+                // a boss while an open function has not been used in the chapter.
                 std::vector<int> open;
                 for (int id : {1, 3, 7, 14, 17})
                     if (opened(id)) open.push_back(id);
-                if (visitedChapter != chapter || open != openSeen || tries > 1) {
+                const auto* row = tables().find("mainline", "id", stage - 1);
+                const bool afterBoss = row && Tables::num(*row, "boss_type") == 2;
+                if ((newChapter && tries == 1) || open != openSeen || tries > 1 || (afterBoss && unused())) {
                     if (shown("**/MainMapDialog")) toTown();
                     visitFunctions();
-                    visitedChapter = chapter;
                     openSeen = open;
                 }
                 if (!fight(stage) && tries > 1) {
@@ -506,6 +556,20 @@ private:
             }
             figures_.stagesWon = stage;
         }
+        report();
+    }
+
+    // One line for the chapter that ends: what each function was used for.
+    void report() {
+        if (!chapter_) return;
+        const Used& u = used();
+        std::string screens;
+        for (const auto& name : u.screens) screens += " " + name;
+        std::fprintf(stderr,
+                     "walk: chapter %d: %d recruits, %d equips, %d strengthens, %d gems, %d orbs, %d arena "
+                     "fights; %d stages won; screens:%s\n",
+                     chapter_, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights, cleared(),
+                     screens.c_str());
     }
 
     void summarise() {
@@ -522,7 +586,10 @@ private:
     std::unique_ptr<app::GameSession> session_;
     std::optional<app::ScenarioDriver> driver_;
     Figures figures_;
-    int moved_ = 0;  // server minutes the walk moved the clock on
+    std::map<int, Used> used_;  // by chapter
+    int chapter_ = 0;
+    bool firstVisit_ = false;  // the first round of the functions in this chapter
+    int moved_ = 0;            // server minutes the walk moved the clock on
 };
 
 void BM_ClientWalk(benchmark::State& state) {
