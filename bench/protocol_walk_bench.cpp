@@ -1,4 +1,4 @@
-// The long walk: a free player from a fresh account plays the main line of chapters 1 to 5 (stages 1 to
+// The quick walk: a free player from a fresh account plays the main line of chapters 1 to 5 (stages 1 to
 // 75) in order on the stand-in server, through the requests the client sends, and uses each function as it
 // opens: the mail gift, the chapter gifts and tasks, the tavern (its free refresh and coin recruits), the
 // line-up, equipment, strengthening, orbs and gems, the arena. It never edits the world and buys nothing
@@ -359,7 +359,7 @@ private:
     int moved_ = 0;
 };
 
-void BM_LongWalk(benchmark::State& state) {
+void BM_ProtocolWalk(benchmark::State& state) {
     Walk walk;
     for (auto _ : state) {
         Walker walker;
@@ -377,7 +377,7 @@ void BM_LongWalk(benchmark::State& state) {
     state.SetLabel(walk.stagesWon < kLastStage ? "stopped at stage " + std::to_string(walk.stagesWon + 1)
                                                : "chapter 5 passed");
 }
-BENCHMARK(BM_LongWalk)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProtocolWalk)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

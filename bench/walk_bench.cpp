@@ -100,7 +100,7 @@ expect-not **/NewGuideStory
 struct Figures {
     int stagesWon = 0, won = 0, lost = 0, minutesWaited = 0;
     int heroes = 0, strengthenLevels = 0, gems = 0, orbDraws = 0, arenaFights = 0;
-    int visits = 0;
+    int visits = 0, tasks = 0;
     std::string stoppedBy;
 };
 
@@ -161,7 +161,10 @@ private:
         try {
             d().tap(path);
             return true;
-        } catch (const Failure&) {
+        } catch (const Failure& e) {
+            // Shown but not taken: a house off the screen (said by nothing), or something over the control.
+            if (std::string(e.what()).find("covered") != std::string::npos)
+                std::fprintf(stderr, "walk: refused: %s\n", e.what());
             return false;
         }
     }
@@ -182,19 +185,21 @@ private:
                           std::to_string(static_cast<int>(seconds)) + " s");
     }
 
-    // What stands in a player's way and goes with a tap: a task offered, a reward shown, the day's
-    // sign-in, an unlock announcement, the guide's words.
+    // What stands in a player's way and goes with a tap: a task offered (its reward claimed when it is
+    // done), a reward shown, the day's sign-in, an unlock announcement, the guide's words.
     bool clearPopups() {
         bool any = false;
         for (int round = 0; round < 20; ++round) {
-            if (tryTap("**/TaskDialog/btn_close") || tryTap("**/LoginRewardDlg/btn_close") ||
-                tryTap("**/NewGuideStory")) {
+            if (shown("**/GetGoodsAwardEffectDia")) {
+                d().tapAt(20, 300);
                 any = true;
                 d().wait(1);
                 continue;
             }
-            if (shown("**/GetGoodsAwardEffectDia")) {
-                d().tapAt(20, 300);
+            if ((shown("**/TaskDialog/taskButton_Scale9Button/**/text=Claim") &&
+                 tryTap("**/TaskDialog/taskButton_Scale9Button")) ||
+                tryTap("**/TaskDialog/btn_close") || tryTap("**/LoginRewardDlg/btn_close") ||
+                tryTap("**/NewGuideStory")) {
                 any = true;
                 d().wait(1);
                 continue;
@@ -580,6 +585,7 @@ private:
             figures_.gems += static_cast<int>(item.gems.size());
         }
         figures_.orbDraws = p.orbDraws;
+        figures_.tasks = static_cast<int>(p.tasksDone.size());
         figures_.arenaFights = static_cast<int>(p.arenaReports.size());
     }
 
@@ -616,6 +622,7 @@ void BM_ClientWalk(benchmark::State& state) {
     state.counters["orbs_drawn"] = f.orbDraws;
     state.counters["arena_fights"] = f.arenaFights;
     state.counters["visits"] = f.visits;
+    state.counters["tasks_claimed"] = f.tasks;
     state.SetLabel(f.stagesWon < lastStage ? "stopped at stage " + std::to_string(f.stagesWon + 1)
                                            : "stage " + std::to_string(lastStage) + " passed");
 }
