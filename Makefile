@@ -46,7 +46,7 @@ bench: deps
 	  $$b --benchmark_out=build-release/bench-$${b##*/bench_}.json --benchmark_out_format=json || exit 1; done
 	@python3 scripts/bench-summary build-release/bench-*.json
 
-# The long walk alone: a free player through chapters 1 to 5 on the stand-in server.
+# The long walk alone: a free player through chapters 1 to 5 on the client, headless, with the guide on.
 walk: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target bench_walk

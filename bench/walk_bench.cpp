@@ -1,383 +1,632 @@
-// The long walk: a free player from a fresh account plays the main line of chapters 1 to 5 (stages 1 to
-// 75) in order on the stand-in server, through the requests the client sends, and uses each function as it
-// opens: the mail gift, the chapter gifts and tasks, the tavern (its free refresh and coin recruits), the
-// line-up, equipment, strengthening, orbs and gems, the arena. It never edits the world and buys nothing
-// with diamonds; when stamina is short it waits on the server's clock as a player waits. A lost fight is
-// followed by an hour away and a replay of the last boss won. Reports the stages won, the fights lost, the
-// server days the walk took and its wall time.
+// The long walk through the client: a free player from a fresh account plays the main line of chapters 1
+// to 5 (stages 1 to 75) in order on the game as the executable starts it (headless, the embedded stand-in
+// server, the new-player guide on), driven as a player drives it: taps through the hit test by the
+// scenario driver, from the login scene on. Every battle plays to its end on the driver's frame clock.
+// The walk uses each function as it opens and again in every chapter, through its screen: the tavern's
+// recruits, the hero hall's equipment, the smithy's strengthening and gems, the magic orbs and the arena.
+// It never edits the world and buys nothing with diamonds; when stamina is short it waits on the server's
+// clock as a player waits. A lost fight sends it round the functions again and then to a replay. Reports
+// the stages won, the fights lost, the server days the walk took and its wall time.
+//
+// WALK_LAST_STAGE (environment) ends the walk at an earlier stage; WALK_OUT keeps the storage folder,
+// and the screenshot and display tree of a step that failed, in that folder.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "RawClient.h"
-#include "client/game/net/data/c/CBattle.h"
-#include "client/game/net/data/c/CBuyhero.h"
-#include "client/game/net/data/c/CColiseumRegister.h"
-#include "client/game/net/data/c/CEmbattle.h"
-#include "client/game/net/data/c/CEmbed.h"
-#include "client/game/net/data/c/CGetMagicOrbs.h"
-#include "client/game/net/data/c/CGetMailItems.h"
-#include "client/game/net/data/c/CGetTask.h"
-#include "client/game/net/data/c/CGet_tollgatePrize.h"
-#include "client/game/net/data/c/CSearchhero.h"
-#include "client/game/net/data/c/CSetEquip.h"
-#include "client/game/net/data/c/CSetGrowth.h"
-#include "client/game/net/data/c/CStrengthen.h"
-#include "client/game/net/data/s/SBattle.h"
-#include "client/game/net/data/s/SBuyhero.h"
-#include "client/game/net/data/s/SColiseumRegister.h"
-#include "client/game/net/data/s/SEmbattle.h"
-#include "client/game/net/data/s/SEmbed.h"
-#include "client/game/net/data/s/SGetMagicOrbs.h"
-#include "client/game/net/data/s/SGetMailItems.h"
-#include "client/game/net/data/s/SGetTask.h"
-#include "client/game/net/data/s/SGet_tollgatePrize.h"
-#include "client/game/net/data/s/SSearchhero.h"
-#include "client/game/net/data/s/SSetEquip.h"
-#include "client/game/net/data/s/SStrengthen.h"
-#include "devserver/BattleService.h"
+#include "app/DisplayPath.h"
+#include "app/GameSession.h"
+#include "app/ScenarioDriver.h"
 #include "devserver/DevServer.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
 #include "devserver/Stamina.h"
+#include "devserver/Tables.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
 
 namespace {
 
-using devserver::Player;
+namespace fs = std::filesystem;
 using devserver::Tables;
-using devserver::test::RawClient;
-namespace c = game::net::data::c;
-namespace s = game::net::data::s;
-namespace vo = game::net::data::vo;
+using Failure = app::ScenarioDriver::Failure;
 
-constexpr int kLastStage = 75;
-constexpr int kCoinReserve = 500;  // kept for the next strengthening
-constexpr int kTriesPerStage = 12;
+constexpr int kStagesPerChapter = 15;
+constexpr int kTriesPerStage = 8;
+constexpr int kCoinReserve = 500;
 
-struct Walk {
-    int won = 0, lost = 0, stagesWon = 0, minutesWaited = 0;
+// The guide of a new account as it leads: the hero hall, the tavern's free refresh, stage 1 and its win,
+// the way back to the chapter map where it ends.
+constexpr const char* kGuide = R"(until **/CityFace 60
+until **/NewGuideStory 10
+wait 1
+tap **/NewGuideStory
+tap **/NewGuideStory
+wait 1
+tap **/NewGuideStory
+tap **/NewGuideStory
+wait 1
+tap **/CityFace/HouseContainer/effcet_hero_house
+until **/NewGuideStory 10
+wait 1
+tap **/NewGuideStory
+tap **/NewGuideStory
+wait 1
+tap **/NewGuideStory
+tap **/NewGuideStory
+until **/EmBattleDlg 30
+wait 2
+tap **/NewGuideStory
+tap **/NewGuideStory
+wait 1
+tap **/EmBattleDlg/**/auto__Scale9Button
+wait 1
+tap **/EmBattleDlg/**/battle__Scale9Button
+until **/BattleScene/**/NewBattleWords 20
+wait 2
+tap **/BattleScene/**/NewBattleWords
+wait 2
+tap **/BattleScene/**/NewBattleWords
+wait 3
+until **/BattleScene/NewBattleWords 120
+wait 2
+tap **/BattleScene/NewBattleWords
+until **/WinView 120
+wait 1
+tap **/NewGuideStory
+tap **/NewGuideStory
+wait 1
+tap **/NewGuideStory
+tap **/NewGuideStory
+wait 3
+tap **/WinView/return_Scale9Button
+until **/MainMapDialog 10
+wait 1
+expect-not **/NewGuideMask
+expect-not **/NewGuideStory
+)";
+
+struct Figures {
+    int stagesWon = 0, won = 0, lost = 0, minutesWaited = 0;
     int heroes = 0, strengthenLevels = 0, gems = 0, orbDraws = 0, arenaFights = 0;
+    int visits = 0, tasks = 0;
+    std::string stoppedBy;
 };
 
-class Walker {
-public:
-    Walker()
-        : server_(std::make_unique<devserver::DevServer>(loop_, devserver::DevSettings{})),
-          c_(std::make_unique<RawClient>(loop_, server_->gamePort())) {
-        server_->game().logSink = [](const std::string&) {};
-        c_->newPlayer("walker@example.com");
-        p_ = server_->world().find("walker@example.com");
-    }
-    ~Walker() { devserver::Services::moveClock(-moved_); }
+// What the walk did with each function in one chapter, through its screen.
+struct Used {
+    int recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
+    int rounds = 0;                 // rounds of the functions
+    std::set<std::string> screens;  // the dialogs opened
+};
 
-    Walk run() {
-        growth(2);  // the guide's steps of a new account, reported as the guide reports them
-        for (int stage = 1; stage <= kLastStage; ++stage) {
-            int tries = 0;
-            while (p_->tollgateid <= stage) {
-                if (++tries > kTriesPerStage) return summary();
-                prepare();
-                if (!fight(stage, 1)) {
-                    awayFor(60);
-                    replayLastBoss(stage);
-                }
-            }
-            if (stage == 1) growth(10);
-            walk_.stagesWon = stage;
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+class ClientWalker {
+public:
+    ClientWalker(const fs::path& storage, const fs::path& out) {
+        const fs::path assets = fs::path(BENCH_BINARY_DIR) / "assets";
+        fs::create_directories(out);
+        // A script name makes the run stepped: the frame clock drives the client's timers.
+        session_ = std::make_unique<app::GameSession>(app::CommandLine::parse(
+            {"--headless", "--demo", "--size", "480x320", "--script", "walk", "--assets", assets.string(),
+             "--storage", storage.string(), "--out", out.string()},
+            {BENCH_BINARY_DIR "/bin", std::nullopt, "/nonexistent"}));
+        driver_.emplace(session_->driver());
+    }
+    ~ClientWalker() {
+        devserver::Services::moveClock(-moved_ * 60);
+        driver_.reset();
+        session_.reset();
+    }
+
+    Figures run(int lastStage) {
+        try {
+            walk(lastStage);
+        } catch (const std::exception& e) {
+            figures_.stoppedBy = e.what();
+            d().writeFailureFiles();
         }
-        return summary();
+        summarise();
+        return figures_;
     }
 
 private:
-    // What the functions made of the account.
-    Walk summary() {
-        walk_.heroes = static_cast<int>(p_->heroes.size());
-        walk_.strengthenLevels = walk_.gems = 0;
-        for (const auto& item : p_->items) {
-            walk_.strengthenLevels += item.isEquip ? item.level : 0;
-            walk_.gems += static_cast<int>(item.gems.size());
-        }
-        walk_.orbDraws = p_->orbDraws;
-        walk_.arenaFights = static_cast<int>(p_->arenaReports.size());
-        return walk_;
+    app::ScenarioDriver& d() { return *driver_; }
+    devserver::DevServer& server() { return *session_->demoServer(); }
+    const Tables& tables() { return server().tables(); }
+    // The account the demo registered: the world's only player.
+    devserver::Player& player() { return server().world().players().begin()->second; }
+    int cleared() { return player().tollgateid - 1; }
+
+    bool shown(const std::string& path) {
+        return app::DisplayPath(path).find(session_->app().stage(), true) != nullptr;
     }
-    const Tables& tables() { return server_->tables(); }
-    int cleared() const { return p_->tollgateid - 1; }
+    bool tryTap(const std::string& path) {
+        if (!shown(path)) return false;
+        try {
+            d().tap(path);
+            return true;
+        } catch (const Failure& e) {
+            // Shown but not taken: a house off the screen (said by nothing), or something over the control.
+            if (std::string(e.what()).find("covered") != std::string::npos)
+                std::fprintf(stderr, "walk: refused: %s\n", e.what());
+            return false;
+        }
+    }
+    // Waits up to `seconds` for the path, handling what comes in between; false when it never came.
+    bool await(const std::string& path, double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            if (shown(path)) {
+                d().wait(0.5);
+                return true;
+            }
+            d().wait(0.25);
+        }
+        return false;
+    }
+    void need(const std::string& path, double seconds) {
+        if (!await(path, seconds))
+            throw Failure("walk: " + path + " did not come within " +
+                          std::to_string(static_cast<int>(seconds)) + " s");
+    }
+
+    // What stands in a player's way and goes with a tap: a task offered (its reward claimed when it is
+    // done), a reward shown, the day's sign-in, an unlock announcement, the guide's words.
+    bool clearPopups() {
+        bool any = false;
+        for (int round = 0; round < 20; ++round) {
+            if (shown("**/GetGoodsAwardEffectDia")) {
+                d().tapAt(20, 300);
+                any = true;
+                d().wait(1);
+                continue;
+            }
+            if ((shown("**/TaskDialog/taskButton_Scale9Button/**/text=Claim") &&
+                 tryTap("**/TaskDialog/taskButton_Scale9Button")) ||
+                tryTap("**/TaskDialog/btn_close") || tryTap("**/LoginRewardDlg/btn_close") ||
+                tryTap("**/NewGuideStory")) {
+                any = true;
+                d().wait(1);
+                continue;
+            }
+            if (shown("**/DisparkDialog")) {
+                any = true;
+                d().wait(1);
+                continue;
+            }
+            break;
+        }
+        return any;
+    }
+
+    // Back to the town, every dialog closed.
+    void toTown() {
+        for (int i = 0; i < 10; ++i) {
+            clearPopups();
+            bool closed = false;
+            for (const char* dlg :
+                 {"MainMapDialog", "FBMapDialog", "TavernDialog", "HeroDialog", "BlacksmithDialog",
+                  "MagicOrbDia", "ArenaDialog", "EquipInfoDlg", "ArenaCreateNameDlg"})
+                if (tryTap(std::string("**/") + dlg + "/btn_close")) {
+                    closed = true;
+                    d().wait(1);
+                }
+            if (!closed) break;
+        }
+        need("**/CityFace", 10);
+    }
+
+    // A house of the town opened by a tap, the town moved first when it is off the screen.
+    bool openHouse(const std::string& house, const std::string& dialog) {
+        toTown();
+        used().screens.insert(dialog);
+        const std::string path = "**/CityFace/HouseContainer/" + house;
+        const float moves[] = {0, 700, 700, 700, -700, -700, -700, -700, -700, -700};
+        for (float dx : moves) {
+            if (dx != 0) {
+                d().swipe(dx, 0);
+                d().wait(1);
+            }
+            clearPopups();
+            if (tryTap(path)) return await("**/" + dialog, 5);
+        }
+        return false;
+    }
+
     bool opened(int id) {
         const auto* row = tables().find("dispark", "id", id);
-        return row && Tables::num(*row, "point") <= cleared() &&
-               std::any_of(p_->heroes.begin(), p_->heroes.end(),
-                           [&](const auto& h) { return h.level >= Tables::num(*row, "level"); });
-    }
-    template <class Reply>
-    std::shared_ptr<Reply> ask(const com::net::DataBase& request) {
-        c_->send(request);
-        return c_->waitMessage<Reply>(5.0);
-    }
-    void growth(int step) {
-        c::CSetGrowth g;
-        g.growth = step;
-        c_->send(g);
-        c_->pump(0.01);
-    }
-    // The server's clock moves on; the stamina that came back is pushed.
-    void awayFor(int minutes) {
-        server_->game().act("minutes " + std::to_string(minutes));
-        moved_ += minutes * 60;
-        walk_.minutesWaited += minutes;
-        c_->pump(0.01);
-    }
-    // Waits for the stamina of a fight costing `cost`.
-    void staminaFor(int cost) {
-        if (p_->tired >= cost) return;
-        const int minutes = (cost - p_->tired) * devserver::Stamina::SecondsPerPoint / 60 + 1;
-        awayFor(minutes);
+        if (!row || Tables::num(*row, "point") > cleared()) return false;
+        const int level = Tables::num(*row, "level");
+        return std::any_of(player().heroes.begin(), player().heroes.end(),
+                           [&](const auto& h) { return h.level >= level; });
     }
 
-    bool fight(int stage, int type) {
+    // Waits on the server's clock for the stamina the stage costs.
+    void staminaFor(int stage) {
         const auto* row = tables().find("tollgate", "id", stage);
-        staminaFor(row ? Tables::num(*row, "tired") : 0);
-        c::CBattle b;
-        b.type = type;
-        b.currentCheckPoint = stage;
-        b.pos = 0;
-        auto reply = ask<s::SBattle>(b);
-        const bool win = reply && reply->success == 1;
-        (win ? walk_.won : walk_.lost) += 1;
-        return win;
+        const int cost = row ? Tables::num(*row, "tired") : 0;
+        if (player().tired >= cost) return;
+        const int minutes = (cost - player().tired) * devserver::Stamina::SecondsPerPoint / 60 + 1;
+        d().run("server minutes " + std::to_string(minutes));
+        moved_ += minutes;
+        figures_.minutesWaited += minutes;
+        // The stamina that came back is pushed within a second of server time.
+        d().wait(2);
     }
-    // After a loss: the last boss won, again, for experience and drops.
-    void replayLastBoss(int stage) {
-        for (int id = stage - 1; id >= 1; --id) {
-            const auto* row = tables().find("mainline", "id", id);
-            if (row && Tables::num(*row, "boss_type") == 2) {
-                prepare();
-                fight(id, 1);
-                return;
+
+    // The stage's point on the chapter map, its page brought up by the map's arrows.
+    void openStagePanel(int stage) {
+        if (!shown("**/MainMapDialog")) {
+            if (!openHouse("effcet_mainline_house", "MainMapDialog"))
+                throw Failure("walk: the chapter map did not open");
+        }
+        const int chapter = (stage - 1) / kStagesPerChapter + 1;
+        const std::string point = "**/MainMapDialog/mapClip/pageContainer/page_" +
+                                  std::to_string(chapter - 1) + "/Map_world_" + std::to_string(chapter) +
+                                  "Base/point_" + std::to_string(stage);
+        for (int turn = 0; turn < 12; ++turn) {
+            clearPopups();
+            if (tryTap(point + "/headBtn") || tryTap(point)) {
+                if (await("**/MainMapDialog/figthView/figthBtn_Scale9Button", 5)) return;
             }
+            // The first turns go forward, the later ones back.
+            if (!tryTap(turn < 6 ? "**/MainMapDialog/nextBtn" : "**/MainMapDialog/lastBtn")) d().wait(0.5);
+            d().wait(2);
         }
+        throw Failure("walk: no panel for stage " + std::to_string(stage));
     }
 
-    void prepare() {
-        takeGifts();
+    // One fight of a main-line stage to its result; true when it was won.
+    bool fight(int stage) {
+        staminaFor(stage);
+        openStagePanel(stage);
+        d().tap("**/MainMapDialog/figthView/figthBtn_Scale9Button");
+        need("**/EmBattleDlg/figthView/battle__Scale9Button", 20);
+        clearPopups();
+        d().tap("**/EmBattleDlg/figthView/auto__Scale9Button");
+        d().wait(1);
+        d().tap("**/EmBattleDlg/figthView/battle__Scale9Button");
+        const bool won = playBattle();
+        (won ? figures_.won : figures_.lost) += 1;
+        if (won) {
+            clearPopups();
+            d().tap("**/WinView/return_Scale9Button");
+        } else {
+            d().tap("**/LostView/return_Scale9Button");
+        }
+        d().wait(1);
+        clearPopups();
+        return won;
+    }
+
+    // The battle to its result dialog, the battle's words tapped on as they come.
+    bool playBattle() {
+        for (double t = 0; t < 240; t += 0.5) {
+            if (shown("**/WinView/return_Scale9Button")) {
+                d().wait(1);
+                return true;
+            }
+            if (shown("**/LostView/return_Scale9Button")) {
+                d().wait(1);
+                return false;
+            }
+            if (!tryTap("**/BattleScene/**/NewBattleWords")) tryTap("**/NewGuideStory");
+            d().wait(0.5);
+        }
+        throw Failure("walk: the battle did not end within 240 s");
+    }
+
+    int mountedGems() {
+        int n = 0;
+        for (const auto& item : player().items) n += static_cast<int>(item.gems.size());
+        return n;
+    }
+
+    // The functions a player uses between stages, each through its screen once it is open.
+    void visitFunctions() {
+        ++figures_.visits;
+        firstVisit_ = used().rounds++ == 0;
+        const auto heroes = player().heroes.size();
+        const int gems = mountedGems(), orbDraws = player().orbDraws;
         recruit();
-        lineUp();
         equip();
-        strengthen();
-        orbsAndGems();
+        smithy();
+        orbs();
         arena();
+        toTown();
+        used().recruits += static_cast<int>(player().heroes.size() - heroes);
+        used().gems += mountedGems() - gems;
+        used().orbs += player().orbDraws - orbDraws;
+    }
+    Used& used() { return used_[chapter_]; }
+    // Whether some open function has not been used in this chapter yet.
+    bool unused() {
+        const Used& u = used();
+        return (opened(3) && !u.recruits) || !u.equips || (opened(1) && !u.strengthens) ||
+               (opened(17) && !u.gems) || (opened(14) && !u.orbs) || (opened(7) && !u.arenaFights);
     }
 
-    void takeGifts() {
-        std::vector<int> mail;
-        for (const auto& m : p_->mail)
-            if (!m.items.empty()) mail.push_back(m.id);
-        for (int id : mail) {
-            c::CGetMailItems take;
-            take.id = id;
-            ask<s::SGetMailItems>(take);
-        }
-        for (int i = 0; i < 3; ++i) {
-            auto reply = ask<s::SGet_tollgatePrize>(c::CGet_tollgatePrize{});
-            if (!reply || reply->code != 0) break;
-        }
-        for (const auto& row : tables().rows("task")) {
-            const int id = Tables::num(row, "TaskId");
-            const auto conds = Tables::groups(Tables::text(row, "TaskCondition"));
-            const auto it = p_->taskProgress.find(id);
-            if (p_->tasksDone.count(id) || conds.empty() || conds[0].size() < 2 ||
-                (it == p_->taskProgress.end() ? 0 : it->second) < conds[0][1] ||
-                Tables::num(row, "TaskTollgate") > p_->tollgateid)
-                continue;
-            c::CGetTask get;
-            get.id = id;
-            ask<s::SGetTask>(get);
-        }
-    }
-
-    // The tavern: the free refresh when it is due, then offers of heroes not yet owned, for coins.
     void recruit() {
         if (!opened(3)) return;
-        c::CSearchhero look;
-        look.type = 0;
-        auto offers = ask<s::SSearchhero>(look);
-        if (offers && offers->cd == 0) {
-            look.type = 1;
-            offers = ask<s::SSearchhero>(look);
+        const bool free = player().tavernFreeAt <= devserver::Services::now();
+        const auto anyToBuy = [&] {
+            for (const auto& offer : player().tavern)
+                if (offer[0] != 0 && std::none_of(player().heroes.begin(), player().heroes.end(),
+                                                  [&](const auto& h) { return h.type == offer[0]; }))
+                    return true;
+            return false;
+        };
+        if (!firstVisit_ && !free && (!anyToBuy() || player().coin < 2000 + kCoinReserve)) return;
+        if (!openHouse("effcet_tavern_house", "TavernDialog")) throw Failure("walk: the tavern did not open");
+        // The refresh only when the tavern itself says it is free: otherwise it costs diamonds.
+        if (shown("**/ExtractView/text=A free refresh is ready") && tryTap("**/ExtractView/btn_Refresh")) {
+            d().wait(1);
+            if (tryTap("**/ResignDlg/close_Scale9Button")) d().wait(1);
         }
-        if (!offers) return;
-        for (const auto& offer : offers->heroes) {
-            const bool owned = std::any_of(p_->heroes.begin(), p_->heroes.end(),
-                                           [&](const auto& h) { return h.type == offer->type; });
-            if (owned || p_->coin < 2000 + kCoinReserve) continue;
-            c::CBuyhero buy;
-            buy.id = static_cast<int>(offer->id);
-            ask<s::SBuyhero>(buy);
+        for (int slot = 0; slot < 3; ++slot) {
+            const auto& offers = player().tavern;
+            if (slot >= static_cast<int>(offers.size()) || offers[slot][0] == 0) continue;
+            const int type = offers[slot][0];
+            if (std::any_of(player().heroes.begin(), player().heroes.end(),
+                            [&](const auto& h) { return h.type == type; }) ||
+                player().coin < 2000 + kCoinReserve)
+                continue;
+            if (tryTap("**/ExtractView/buyHero" + std::to_string(slot) + "_Scale9Button")) {
+                d().wait(2);
+                clearPopups();
+            }
         }
+        d().tap("**/TavernDialog/btn_close");
+        d().wait(1);
     }
 
-    // The strongest heroes the stage progress allows, the strongest in the middle cell.
-    void lineUp() {
-        std::vector<std::pair<int, int>> byPower;  // power, hero id
-        for (const auto& h : p_->heroes)
-            byPower.emplace_back(devserver::BattleService::unit(tables(), p_, h).power(), h.id);
-        std::sort(byPower.rbegin(), byPower.rend());
-        const std::size_t n =
-            std::min(byPower.size(), static_cast<std::size_t>(devserver::Rules::lineUpLimit(tables(), *p_)));
-        static constexpr int cells[] = {5, 2, 8, 4, 6, 1, 3, 7, 9};
-        c::CEmbattle e;
-        bool same = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            auto pos = std::make_shared<vo::HeroPosition>();
-            pos->id = byPower[i].second;
-            pos->position = 10 + cells[i];
-            same = same && p_->hero(pos->id)->seat == 10 + cells[i];
-            e.heroes.push_back(pos);
-        }
-        const auto seated =
-            std::count_if(p_->heroes.begin(), p_->heroes.end(), [](const auto& h) { return h.seat; });
-        if (!same || static_cast<std::size_t>(seated) != n) ask<s::SEmbattle>(e);
-    }
-
-    static int itemScore(const devserver::OwnedItem& i) {
-        return i.attack * 2 + i.hp / 5 + i.defend + i.hit + i.dodge + i.crit + i.anitCrit;
-    }
-    // Each fighting hero wears the best piece it may for each item seat.
+    // The hero hall's automatic equipment for each hero of its list (the seven the list shows).
     void equip() {
-        c::CSetEquip set;
-        std::set<int> taken;
-        for (auto& h : p_->heroes) {
-            if (!h.seat) continue;
-            for (int seat = 1; seat <= 5; ++seat) {
-                const devserver::OwnedItem* best = nullptr;
-                for (const auto& item : p_->items) {
-                    const auto* row = item.isEquip ? tables().find("equip", "type", item.type) : nullptr;
-                    if (!row || Tables::num(*row, "seat") != seat ||
-                        Tables::num(*row, "limitLevel") > h.level || (item.equip && item.equip != h.id) ||
-                        taken.count(item.id))
-                        continue;
-                    if (!best || itemScore(item) > itemScore(*best)) best = &item;
-                }
-                if (!best) continue;
-                taken.insert(best->id);
-                if (h.items[static_cast<std::size_t>(seat - 1)] == best->id) continue;
-                auto change = std::make_shared<vo::AotoEquipVO>();
-                change->heroID = h.id;
-                change->seat = seat;
-                change->equipID = best->id;
-                set.aotoEquipVO.push_back(change);
+        if (!openHouse("effcet_hero_house", "HeroDialog")) throw Failure("walk: the hero hall did not open");
+        const std::string row = "**/HeroDialog/heroList/list_hero/*";
+        const int heroes = std::min(static_cast<int>(player().heroes.size()), 7);
+        for (int i = 0; i < heroes; ++i) {
+            auto* icons = dynamic_cast<engine::DisplayObjectContainer*>(
+                app::DisplayPath(row).find(session_->app().stage(), true));
+            if (!icons || i >= icons->numChildren()) break;
+            const auto b = icons->getChildAt(i)->getBounds(nullptr);
+            d().tapAt(b.x + b.width / 2, b.y + b.height / 2);
+            d().wait(0.5);
+            if (tryTap("**/HeroDialog/EquimentView/zbBtn_Scale9Button")) {
+                d().wait(1);
+                used().equips += 1;
             }
+            clearPopups();
         }
-        if (!set.aotoEquipVO.empty()) ask<s::SSetEquip>(set);
+        d().tap("**/HeroDialog/btn_close");
+        d().wait(1);
     }
 
-    // Worn pieces, lowest level first, with one strengthening stone each while the coins and stones last.
-    void strengthen() {
+    const devserver::OwnedItem* wornFreeSocket() {
+        for (const auto& item : player().items)
+            if (item.isEquip && item.equip && item.socketsNum > static_cast<int>(item.gems.size()))
+                return &item;
+        return nullptr;
+    }
+    bool spareGem() {
+        return std::any_of(player().items.begin(), player().items.end(), [&](const auto& i) {
+            return !i.isEquip && devserver::Rules::gem(tables(), i.type);
+        });
+    }
+
+    // The smithy: a strengthening with the best stones owned, and a gem into a free socket.
+    void smithy() {
         if (!opened(1)) return;
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            const devserver::OwnedItem* low = nullptr;
-            for (const auto& item : p_->items)
-                if (item.isEquip && item.equip && (!low || item.level < low->level)) low = &item;
-            int stone = 0;
-            for (int type : {10003, 10002, 10001})
-                if (!stone && p_->countOf(type) > 0) stone = type;
-            if (!low || !stone || p_->coin < kCoinReserve * 2 ||
-                p_->strengthenReady > devserver::Services::now())
-                return;
-            c::CStrengthen up;
-            up.equid = low->id;
-            up.enId1 = stone;
-            up.enId2 = 0;
-            up.enId3 = 0;
-            up.pay = 0;
-            auto reply = ask<s::SStrengthen>(up);
-            if (!reply || reply->code != 0) return;
+        const bool worn = std::any_of(player().items.begin(), player().items.end(),
+                                      [](const auto& i) { return i.isEquip && i.equip; });
+        const bool canStrengthen =
+            worn && player().coin >= 2 * kCoinReserve &&
+            player().strengthenReady <= devserver::Services::now() &&
+            (player().countOf(10001) + player().countOf(10002) + player().countOf(10003)) > 0;
+        const bool canMount =
+            opened(17) && wornFreeSocket() && spareGem() && player().coin >= 1000 + kCoinReserve;
+        if (!firstVisit_ && !canStrengthen && !canMount) return;
+        if (!openHouse("effcet_hecheng", "BlacksmithDialog")) throw Failure("walk: the smithy did not open");
+        if (canStrengthen) {
+            int left[3] = {player().countOf(10001), player().countOf(10002), player().countOf(10003)};
+            for (int slot = 0; slot < 3; ++slot) {
+                int kind = 2;
+                while (kind >= 0 && left[kind] == 0) --kind;
+                if (kind < 0) break;
+                if (!tryTap("**/BlacksmithDialog/StrengthenView/stone" + std::to_string(slot) + "/btnBg"))
+                    break;
+                d().wait(1);
+                if (!tryTap("**/BlacksmithDialog/StrengthenView/stonePane/**/kind" + std::to_string(kind) +
+                            "/btn_bg"))
+                    break;
+                --left[kind];
+                d().wait(1);
+            }
+            if (tryTap("**/BlacksmithDialog/StrengthenView/strenthenScale9Button")) {
+                d().wait(3);
+                used().strengthens += 1;
+            }
+            clearPopups();
         }
-    }
-
-    // An orb drawn for coins now and then, and owned orbs mounted in free sockets of worn pieces.
-    void orbsAndGems() {
-        if (opened(14) && p_->coin > 1000 + 4 * kCoinReserve) {
-            c::CGetMagicOrbs draw;
-            draw.level = 1;
-            ask<s::SGetMagicOrbs>(draw);
-        }
-        if (!opened(17)) return;
-        std::vector<std::pair<int, int>> mounts;  // piece, orb
-        std::set<int> used;
-        for (const auto& item : p_->items) {
-            if (!item.isEquip || !item.equip) continue;
-            std::set<int> kinds(item.gems.begin(), item.gems.end());
-            int free = item.socketsNum - static_cast<int>(item.gems.size());
-            for (const auto& orb : p_->items) {
-                if (free <= 0) break;
-                if (orb.isEquip || used.count(orb.id) || !devserver::Rules::gem(tables(), orb.type) ||
-                    kinds.count(orb.type))
-                    continue;
-                mounts.emplace_back(item.id, orb.id);
-                used.insert(orb.id);
-                kinds.insert(orb.type);
-                --free;
+        if ((canMount || (firstVisit_ && opened(17))) && tryTap("**/BlacksmithDialog/tab_2") &&
+            await("**/InsetView", 5)) {
+            used().screens.insert("gems");
+            // The worn pieces in the list one after another, a gem into each empty socket.
+            for (int cell = 0; cell < 6 && spareGem() && player().coin >= 1000 + kCoinReserve; ++cell) {
+                if (!tryTap("**/InsetView/list_equip/**/cell" + std::to_string(cell) + "/btn")) break;
+                d().wait(1);
+                for (int socket = 0; socket < 5 && spareGem(); ++socket) {
+                    const std::string item = "**/InsetView/item" + std::to_string(socket);
+                    if (!shown(item + "/text=Empty") || !tryTap(item)) continue;
+                    d().wait(1);
+                    if (!tryTap("**/InsetView/**/list_ball/*/BallRender:*/bgBut")) break;
+                    d().wait(1);
+                    if (tryTap("**/InsetView/**/text=Mount")) d().wait(2);
+                    clearPopups();
+                }
             }
         }
-        for (auto [piece, orb] : mounts) {
-            if (p_->coin < 1000 + kCoinReserve) return;
-            c::CEmbed m;
-            m.equid = piece;
-            m.gemid = orb;
-            ask<s::SEmbed>(m);
-        }
+        d().tap("**/BlacksmithDialog/btn_close");
+        d().wait(1);
     }
 
-    // Registered once, then one fight against the place above while fights are left.
+    // One orb drawn at the first level while the coins allow it.
+    void orbs() {
+        if (!opened(14) || (!firstVisit_ && player().coin < 1000 + 4 * kCoinReserve)) return;
+        if (!openHouse("effcet_magicball_house", "MagicOrbDia")) throw Failure("walk: the orbs did not open");
+        if (player().coin >= 1000 + 4 * kCoinReserve && tryTap("**/MagicOrbDia/**/sarah_1/btn_bg"))
+            d().wait(1);
+        clearPopups();
+        d().tap("**/MagicOrbDia/btn_close");
+        d().wait(1);
+    }
+
+    // The arena: a name once, then a fight against the first rival offered while fights are left.
     void arena() {
         if (!opened(7)) return;
-        if (p_->arenaname.empty()) {
-            c::CColiseumRegister r;
-            r.name = "Walker";
-            r.picture = 1;
-            ask<s::SColiseumRegister>(r);
+        if (!firstVisit_ && !player().arenaname.empty() && player().arenaChances <= 0) return;
+        if (!openHouse("effcet_pvp_house", player().arenaname.empty() ? "ArenaCreateNameDlg" : "ArenaDialog"))
+            throw Failure("walk: the arena did not open");
+        if (shown("**/ArenaCreateNameDlg/okBtn_Scale9Button")) {
+            d().tap("**/ArenaCreateNameDlg/txt_inputBtn");
+            d().type("Wayfarer");
+            d().wait(1);
+            d().tap("**/ArenaCreateNameDlg/okBtn_Scale9Button");
+            need("**/ArenaDialog/RankView", 5);
         }
-        if (p_->arenaChances <= 0 || p_->arenaRank <= 1) return;
-        c::CBattle b;
-        b.type = 3;
-        b.currentCheckPoint = p_->arenaRank - 1;
-        b.pos = 0;
-        ask<s::SBattle>(b);
+        if (player().arenaChances > 0 && tryTap("**/RankView/list_hero/**/btn_Scale9Button")) {
+            need("**/BattleScene", 20);
+            for (double t = 0; t < 240 && !shown("**/LostView/return_Scale9Button") &&
+                               !shown("**/WinView/return_Scale9Button");
+                 t += 0.5)
+                d().wait(0.5);
+            d().wait(1);
+            if (!tryTap("**/LostView/return_Scale9Button")) tryTap("**/WinView/return_Scale9Button");
+            used().arenaFights += 1;
+            need("**/ArenaDialog/RankView", 10);
+        }
+        clearPopups();
+        d().tap("**/ArenaDialog/btn_close");
+        d().wait(1);
     }
 
-    engine::IoLoop loop_;
-    std::unique_ptr<devserver::DevServer> server_;
-    std::unique_ptr<RawClient> c_;
-    Player* p_ = nullptr;  // read only: the walk's choices follow the world as the client sees it
-    Walk walk_;
-    int moved_ = 0;
+    void walk(int lastStage) {
+        if (d().runText(kGuide, "guide") != 0) throw Failure("walk: the guide did not lead through stage 1");
+        figures_.won = 1;
+        figures_.stagesWon = 1;
+        std::vector<int> openSeen;
+        for (int stage = 2; stage <= lastStage; ++stage) {
+            const int chapter = (stage - 1) / kStagesPerChapter + 1;
+            const bool newChapter = chapter != chapter_;
+            if (newChapter) report();
+            chapter_ = chapter;
+            int tries = 0;
+            while (cleared() < stage) {
+                if (++tries > kTriesPerStage)
+                    throw Failure("walk: stage " + std::to_string(stage) + " not won in " +
+                                  std::to_string(kTriesPerStage) + " fights");
+                // Round the functions in each new chapter, when one has opened, after a loss, and after
+                // a boss while an open function has not been used in the chapter.
+                std::vector<int> open;
+                for (int id : {1, 3, 7, 14, 17})
+                    if (opened(id)) open.push_back(id);
+                const auto* row = tables().find("mainline", "id", stage - 1);
+                const bool afterBoss = row && Tables::num(*row, "boss_type") == 2;
+                if ((newChapter && tries == 1) || open != openSeen || tries > 1 || (afterBoss && unused())) {
+                    if (shown("**/MainMapDialog")) toTown();
+                    visitFunctions();
+                    openSeen = open;
+                }
+                if (!fight(stage) && tries > 1) {
+                    // Twice lost: an hour away before the next try.
+                    d().run("server minutes 60");
+                    moved_ += 60;
+                    figures_.minutesWaited += 60;
+                }
+            }
+            figures_.stagesWon = stage;
+        }
+        report();
+    }
+
+    // One line for the chapter that ends: what each function was used for.
+    void report() {
+        if (!chapter_) return;
+        const Used& u = used();
+        std::string screens;
+        for (const auto& name : u.screens) screens += " " + name;
+        std::fprintf(stderr,
+                     "walk: chapter %d: %d recruits, %d equips, %d strengthens, %d gems, %d orbs, %d arena "
+                     "fights; %d stages won; screens:%s\n",
+                     chapter_, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights, cleared(),
+                     screens.c_str());
+    }
+
+    void summarise() {
+        const auto& p = player();
+        figures_.heroes = static_cast<int>(p.heroes.size());
+        for (const auto& item : p.items) {
+            figures_.strengthenLevels += item.isEquip ? item.level : 0;
+            figures_.gems += static_cast<int>(item.gems.size());
+        }
+        figures_.orbDraws = p.orbDraws;
+        figures_.tasks = static_cast<int>(p.tasksDone.size());
+        figures_.arenaFights = static_cast<int>(p.arenaReports.size());
+    }
+
+    std::unique_ptr<app::GameSession> session_;
+    std::optional<app::ScenarioDriver> driver_;
+    Figures figures_;
+    std::map<int, Used> used_;  // by chapter
+    int chapter_ = 0;
+    bool firstVisit_ = false;  // the first round of the functions in this chapter
+    int moved_ = 0;            // server minutes the walk moved the clock on
 };
 
-void BM_LongWalk(benchmark::State& state) {
-    Walk walk;
+void BM_ClientWalk(benchmark::State& state) {
+    const int lastStage = envInt("WALK_LAST_STAGE", 75);
+    const char* keep = std::getenv("WALK_OUT");
+    const fs::path base = keep && *keep
+                              ? fs::path(keep)
+                              : fs::temp_directory_path() / ("walk_bench_" + std::to_string(::getpid()));
+    Figures f;
     for (auto _ : state) {
-        Walker walker;
-        walk = walker.run();
+        fs::remove_all(base);
+        ClientWalker walker(base / "storage", base / "out");
+        f = walker.run(lastStage);
     }
-    state.counters["stages_won"] = walk.stagesWon;
-    state.counters["fights_won"] = walk.won;
-    state.counters["fights_lost"] = walk.lost;
-    state.counters["server_days"] = walk.minutesWaited / 1440.0;
-    state.counters["heroes"] = walk.heroes;
-    state.counters["strengthened"] = walk.strengthenLevels;
-    state.counters["gems"] = walk.gems;
-    state.counters["orbs_drawn"] = walk.orbDraws;
-    state.counters["arena_fights"] = walk.arenaFights;
-    state.SetLabel(walk.stagesWon < kLastStage ? "stopped at stage " + std::to_string(walk.stagesWon + 1)
-                                               : "chapter 5 passed");
+    if (!f.stoppedBy.empty()) std::fprintf(stderr, "walk: stopped: %s\n", f.stoppedBy.c_str());
+    if (!keep || !*keep) fs::remove_all(base);
+    state.counters["stages_won"] = f.stagesWon;
+    state.counters["fights_won"] = f.won;
+    state.counters["fights_lost"] = f.lost;
+    state.counters["server_days"] = f.minutesWaited / 1440.0;
+    state.counters["heroes"] = f.heroes;
+    state.counters["strengthened"] = f.strengthenLevels;
+    state.counters["gems"] = f.gems;
+    state.counters["orbs_drawn"] = f.orbDraws;
+    state.counters["arena_fights"] = f.arenaFights;
+    state.counters["visits"] = f.visits;
+    state.counters["tasks_claimed"] = f.tasks;
+    state.SetLabel(f.stagesWon < lastStage ? "stopped at stage " + std::to_string(f.stagesWon + 1)
+                                           : "stage " + std::to_string(lastStage) + " passed");
 }
-BENCHMARK(BM_LongWalk)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ClientWalk)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
