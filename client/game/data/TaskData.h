@@ -36,13 +36,14 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::shared_ptr<TaskData>> hash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    std::vector<std::int32_t> taskVector;  // run-time progress values
 
     // One condition per TaskCondition pair.
     struct TaskPlan {
         std::int32_t type = 0;
         std::int32_t number = 0;
     };
+    // The server's progress, one entry per condition in condition order.
+    std::vector<TaskPlan> taskVector;
     std::vector<TaskPlan> TaskPlanVector() const;
     // One reward icon per TaskAward pair; `qualityFrame` names the frame texture of a quality (icon rules).
     std::vector<IconData> GetTaskRwad(const std::function<std::string(std::int32_t)>& qualityFrame,

@@ -32,7 +32,7 @@ bool TaskDataMgr::isSidePoint(std::int32_t id) {
 
 std::int32_t TaskDataMgr::taskProgress(const game::data::TaskData& task) {
     std::int32_t sum = 0;
-    for (std::int32_t n : task.taskVector) sum += n;
+    for (const auto& plan : task.taskVector) sum += plan.number;
     return sum;
 }
 

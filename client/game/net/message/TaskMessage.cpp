@@ -96,7 +96,7 @@ void TaskMessage::onInit(data::s::SInitTask& m) {
         auto task = row->cloneAs<game::data::TaskData>();
         task->taskVector.clear();
         for (const auto& plan : info->num)
-            if (plan) task->taskVector.push_back(plan->number);
+            if (plan) task->taskVector.push_back({plan->type, plan->number});
         task->state = info->state;
         mgr->hash.put(task->TaskId, task);
     }
@@ -107,7 +107,8 @@ void TaskMessage::onOpen(data::s::SOpenTask& m) {
     auto row = game::data::TaskData::hash.getValue(m.id);
     if (!row) return;
     auto task = row->cloneAs<game::data::TaskData>();
-    task->taskVector.assign(row->TaskPlanVector().size(), 0);
+    task->taskVector.clear();
+    for (const auto& plan : row->TaskPlanVector()) task->taskVector.push_back({plan.type, 0});
     task->isNew = true;
     TaskDataMgr::instance()->hash.put(task->TaskId, task);
     dispatch(UPDATA_TASK_LIST);
@@ -155,7 +156,7 @@ void TaskMessage::onUpdate(data::s::SUpdateTask& m) {
     auto task = TaskDataMgr::instance()->hash.getValue(m.id);
     if (!task) return;
     for (std::size_t i = 0; i < task->taskVector.size() && i < m.num.size(); ++i)
-        if (m.num[i]) task->taskVector[i] = m.num[i]->number;
+        if (m.num[i]) task->taskVector[i] = {m.num[i]->type, m.num[i]->number};
     dispatch(UPDATA_TASK_LIST);
 }
 
