@@ -22,6 +22,7 @@
 #include "client/game/net/data/s/SAttaintoday.h"
 #include "client/game/net/data/s/SAttaintoday_send.h"
 #include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/utils/ZRLogger.h"
 #include "client/game/view/achievement/TipAchievement.h"
 #include "client/game/view/gameover/WinView.h"
 #include "engine/core/Log.h"
@@ -244,8 +245,7 @@ void AchievementData::handle(int command, const std::shared_ptr<com::net::DataBa
                 auto row = game::data::Attain::hash.getValue(m->id);
                 if (row && row->condition == m->num) setBadge(true);
             } else {
-                engine::log::debug("[AchievementData] no entry for the daily count of " +
-                                   std::to_string(m->id.value));
+                utils::ZRLogger::warn("没有找到推送每日任务数量ID：", m->id.value);
             }
         }
     }
