@@ -98,8 +98,9 @@ void ZRMessageInfoManager::onChat(const net::data::s::SChat& m) {
     if (!content.empty() && content[0] == '#') return;
     const int type = m.type.value;
     if (type < MSG_WORLD || type > MSG_SOCIETY) {
-        utils::ZRLogger::warn("[ZRMessageInfoManager.onChat]Dropped a line of unknown channel ", type);
-        return;
+        // The channel's list is made, empty; the line itself is refused.
+        map[std::to_string(type)];
+        utils::ZRLogger::error("[ZRChatMaxComponent.onRefreshChatPanel]Can't Find The Msg Type!");
     }
     auto line = std::make_shared<ZRMessageInfo>();
     const std::string prefix = m.attr.value > 0

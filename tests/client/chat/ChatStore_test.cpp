@@ -82,11 +82,12 @@ TEST_F(ChatStore, ContentIsFilteredAndMarkupKeptAsTyped) {
     EXPECT_EQ(lines[0]->name, "<font color=\"#ff0000\">x</font>");
 }
 
-TEST_F(ChatStore, UnknownChannelsAreDroppedWithoutError) {
-    EXPECT_NO_THROW(push(line(0, 5, "amy", "zero")));
-    EXPECT_NO_THROW(push(line(9, 5, "amy", "nine")));
+// An unknown channel is an error of the message: the line is neither stored nor handed on.
+TEST_F(ChatStore, UnknownChannelsAreRefusedWithAnError) {
+    EXPECT_ANY_THROW(push(line(0, 5, "amy", "zero")));
+    EXPECT_ANY_THROW(push(line(9, 5, "amy", "nine")));
     EXPECT_TRUE(ZRMessageInfoManager::getMessages().empty());
-    EXPECT_TRUE(ZRMessageInfoManager::instance()->getValues().empty());
+    EXPECT_TRUE(ZRMessageInfoManager::getTypeMessages(9).empty());
     EXPECT_TRUE(refreshed->empty());
 }
 

@@ -90,5 +90,23 @@ TEST_F(Marquee, AnnouncementsColourThePlayerAndNeverTakeMarkup) {
     EXPECT_NO_THROW(ZRMessageSystemComponent::open(info("", "maintenance at noon", 0)));
 }
 
+// The server's own announcements (sender 0) sit in one more gold run around their coloured runs; a horn
+// line is the name and the content in the marquees' bold size-32 runs.
+TEST_F(Marquee, ServerAnnouncementsAreWrappedInGoldAndHornLinesUseTheMarqueeRuns) {
+    const std::string gold = "<font color='#FFCC00' face='方正综艺简体' size='32'><b>";
+    const auto fromServer = ZRMessageSystemComponent::compose(info("amy", "amy won", 0));
+    EXPECT_EQ(fromServer.rfind(gold, 0), 0u) << fromServer;
+    const auto fromPlayer = ZRMessageSystemComponent::compose(info("amy", "amy won", 7));
+    EXPECT_NE(fromPlayer.rfind(gold, 0), 0u) << fromPlayer;
+    EXPECT_EQ(fromServer, gold + fromPlayer + "</b></font>");
+    bool cyan = false;
+    for (const auto& r : engine::parseMarkup(fromServer, 0))
+        cyan = cyan || (r.text == "amy" && r.color == 0x33FCFC);
+    EXPECT_TRUE(cyan) << "the inner runs keep their colours";
+
+    EXPECT_EQ(ZRMessageHornComponent::fontRun("#ff9900", "a<b"),
+              "<font color='#ff9900' face='方正综艺简体' size='32'><b>a&lt;b</b></font>");
+}
+
 }  // namespace
 }  // namespace chattest

@@ -113,7 +113,8 @@ TEST_F(TaskDialogs, BadgesLeaveTheTaskNamesUncovered) {
     EXPECT_EQ(rows, 3);
 }
 
-TEST_F(TaskDialogs, AStageTargetShowsAPictureEvenWithoutABoss) {
+// A stage target keeps its frame at full size: only the picture shrinks, and the count reads large.
+TEST_F(TaskDialogs, AStageTargetShowsAPictureEvenWithoutABossShrunkInsideItsFrame) {
     own(1, 0);  // clear stage 1, which has no boss
     auto point = game::data::MainLineData::getPoint(1);
     ASSERT_TRUE(point);
@@ -123,6 +124,11 @@ TEST_F(TaskDialogs, AStageTargetShowsAPictureEvenWithoutABoss) {
     ASSERT_TRUE(target);
     ASSERT_TRUE(target->iconImage) << "an empty frame";
     EXPECT_TRUE(target->iconImage->texture());
+    EXPECT_FLOAT_EQ(target->scaleX(), 1);
+    EXPECT_FLOAT_EQ(target->iconImage->scaleX(), 0.7f);
+    ASSERT_TRUE(target->text_Num);
+    EXPECT_FLOAT_EQ(target->text_Num->format().size, 28);
+    EXPECT_EQ(target->text_Num->format().hAlign, engine::HAlign::Right);
 }
 
 TEST_F(TaskDialogs, AfterTheLastClaimNoButtonTargetOrRewardOfTheOldTaskStays) {

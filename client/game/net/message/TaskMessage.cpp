@@ -107,7 +107,8 @@ void TaskMessage::onOpen(data::s::SOpenTask& m) {
     auto row = game::data::TaskData::hash.getValue(m.id);
     if (!row) return;
     auto task = row->cloneAs<game::data::TaskData>();
-    for (const auto& condition : row->TaskPlanVector()) task->taskVector.push_back({condition.type, 0});
+    task->taskVector.clear();
+    for (const auto& plan : row->TaskPlanVector()) task->taskVector.push_back({plan.type, 0});
     task->isNew = true;
     TaskDataMgr::instance()->hash.put(task->TaskId, task);
     dispatch(UPDATA_TASK_LIST);

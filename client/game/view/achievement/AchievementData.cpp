@@ -24,6 +24,7 @@
 #include "client/game/net/data/s/SAttaintoday_send.h"
 #include "client/game/net/message/TaskDataMgr.h"
 #include "client/game/scene/BattleScene.h"
+#include "client/game/utils/ZRLogger.h"
 #include "client/game/view/achievement/TipAchievement.h"
 #include "client/game/view/gameover/WinView.h"
 #include "engine/core/Log.h"
@@ -247,8 +248,7 @@ void AchievementData::handle(int command, const std::shared_ptr<com::net::DataBa
                 auto row = game::data::Attain::hash.getValue(m->id);
                 if (row && row->condition == m->num) setBadge(true);
             } else {
-                engine::log::debug("[AchievementData] no entry for the daily count of " +
-                                   std::to_string(m->id.value));
+                utils::ZRLogger::warn("没有找到推送每日任务数量ID：", m->id.value);
             }
         }
     }

@@ -200,7 +200,20 @@ void TaskDialog::showTargets(const TaskData& task) {
             name = prefix(1) + (monster ? monster->name : std::string());
         }
         auto view = std::make_shared<game::base::BaseIcon>(icon);
-        view->setScale(task.TaskTarget == 2 ? 0.8f : 0.7f);
+        if (task.TaskTarget == 2) {
+            view->setScale(0.8f);
+        } else if (const auto& picture = view->iconImage) {
+            // The stage's picture shrinks inside its full-size frame, under the count.
+            const float w = picture->width(), h = picture->height();
+            picture->setScale(0.7f);
+            picture->setPosition(picture->x() + w * 0.15f, picture->y() + h * 0.15f);
+            if (auto* holder = picture->parent()) holder->setChildIndex(picture.get(), 0);
+        }
+        if (view->text_Name) view->text_Name->setText("");
+        if (const auto& count = view->text_Num) {
+            count->setFontSize(28);
+            count->setHAlign(engine::HAlign::Right);
+        }
         view->setPosition(captions[slot]->x() + 20, 236);
         view->setName("target_" + std::to_string(slot + 1));
         addChild(view);

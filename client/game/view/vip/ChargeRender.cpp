@@ -8,34 +8,12 @@
 #include "client/game/data/DiamondShopData.h"
 #include "client/game/utils/DeviceType.h"
 #include "client/game/view/viewBase/LayoutKit.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/sdk/AccountManager.h"
 #include "engine/core/Log.h"
-#include "engine/display/Scale9Image.h"
 
 namespace game::view::vip {
 
-using viewBase::WidgetLayout;
-
 ChargeRender::ChargeRender() {
-    setSize(WIDTH, HEIGHT);
-    view = WidgetLayout::button("ui_danxiangkuangdi", 0, 0, WIDTH, HEIGHT);
-    view->setName("view");
-    addChild(view);
-    auto parts = std::make_shared<engine::Sprite>();
-    parts->setTouchable(false);
-    parts->addChild(WidgetLayout::image("ui_daojukuangdi", 10, 6, 96, 96));
-    container = WidgetLayout::image("ui_daojukuangdi", 14, 10, 88, 88);
-    parts->addChild(container);
-    parts->addChild(WidgetLayout::image("ui_daojukuang01", 10, 6, 96, 96));
-    auto plate = WidgetLayout::scale9("ui_dicengying02_jiemian", 114, 14, 160, 44);
-    plate->setAlpha(0.5f);
-    parts->addChild(plate);
-    dValue = WidgetLayout::text(114, 16, 160, 40, 25, 0xFFFFFF, engine::HAlign::Center);
-    parts->addChild(dValue);
-    cost = WidgetLayout::text(114, 62, 160, 36, 22, 0xFFE680, engine::HAlign::Center);
-    parts->addChild(cost);
-    addChild(parts);
     view->addEventListener(engine::Event::TRIGGERED, [this](engine::Event&) {
         if (diamondData) buy(*diamondData);
     });
@@ -65,10 +43,10 @@ void ChargeRender::onDataChanged() {
     const auto* row = std::any_cast<std::shared_ptr<game::data::DiamondShopData>>(&data());
     if (!row || !*row) return;
     diamondData = *row;
-    dValue->setFontSize(common::Config::Device_Lan == "en" ? 25 : 34);
-    dValue->setText(diamondData->name);
-    cost->setText(priceText(*diamondData));
-    container->setTexture(viewBase::LayoutKit::texture(diamondData->picture));
+    view->dValue->setFontSize(common::Config::Device_Lan == "en" ? 25 : 34);
+    view->dValue->setText(diamondData->name);
+    view->cost->setText(priceText(*diamondData));
+    view->container->setTexture(viewBase::LayoutKit::texture(diamondData->picture));
 }
 
 }  // namespace game::view::vip

@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/ListItemRenderer.h"
+#include "client/game/view/viewBase/ChargeRenderBase.h"
 
 namespace game::data {
 class DiamondShopData;
@@ -12,19 +9,13 @@ class DiamondShopData;
 
 namespace game::view::vip {
 
-// One diamond product of the recharge page, 284 × 109: its picture, name and price; the whole tile is
-// one button whose tap starts the store purchase.
-class ChargeRender : public engine::ListItemRenderer {
+// One diamond product of the recharge page: its picture, name and price on the tile `view`, whose tap
+// (and only that) starts the store purchase.
+class ChargeRender : public viewBase::ChargeRenderBase {
 public:
-    static constexpr float WIDTH = 284;
-    static constexpr float HEIGHT = 109;
     ChargeRender();
 
     std::shared_ptr<game::data::DiamondShopData> diamondData;
-    engine::Ptr<engine::Button> view;
-    engine::Ptr<engine::Image> container;
-    engine::Ptr<engine::TextField> dValue;
-    engine::Ptr<engine::TextField> cost;
 
     // The price text of a product on this device.
     static std::string priceText(const game::data::DiamondShopData& d);

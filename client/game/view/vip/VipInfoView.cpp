@@ -4,29 +4,10 @@
 
 #include "client/game/data/VipData.h"
 #include "client/game/managers/GameMgr.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/vip/VipRender.h"
 #include "engine/ui/ListCollection.h"
 
 namespace game::view::vip {
-
-using viewBase::WidgetLayout;
-
-VipInfoView::VipInfoView() : View(false) {
-    btn_left = WidgetLayout::button("ui_xiangzuotishi01_anniu", 0, 130);
-    btn_right = WidgetLayout::button("ui_xiangzuotishi01_anniu", 0, 130);
-    btn_right->setScaleX(-1);
-    list_vip = std::make_shared<engine::List>();
-    list_vip->setPosition(68, 10);
-    list_vip->setSize(VipRender::WIDTH, VipRender::HEIGHT);
-    btn_right->setX(list_vip->x() + VipRender::WIDTH + 68);
-    addChild(list_vip);
-    addChild(btn_left);
-    addChild(btn_right);
-    registerField("btn_left", btn_left);
-    registerField("btn_right", btn_right);
-    registerField("list_vip", list_vip);
-}
 
 void VipInfoView::init() {
     engine::ListLayout layout;

@@ -1,21 +1,14 @@
 #pragma once
-#include "client/com/view/View.h"
-#include "engine/display/Button.h"
-#include "engine/ui/List.h"
+#include "client/game/view/viewBase/VipInfoViewBase.h"
 
 namespace game::view::vip {
 
 // The VIP benefits pager: one page per VIP level, opened at the player's level, with arrows to the
 // previous and the next page.
-class VipInfoView : public com::view::View {
+class VipInfoView : public viewBase::VipInfoViewBase {
 public:
-    VipInfoView();
     void init() override;
     void addListenerHandler() override;
-
-    engine::Ptr<engine::Button> btn_left;
-    engine::Ptr<engine::Button> btn_right;
-    engine::Ptr<engine::List> list_vip;
 
     int page() const;
 

@@ -113,6 +113,10 @@ void ZRChatMaxComponent::onChangeChatMessages(int index) {
         default:
             return;
     }
+    showChatMessages(lines);
+}
+
+void ZRChatMaxComponent::showChatMessages(const std::vector<ZRMessageInfoManager::Line>& lines) {
     chatMessages->restItemRender(nullptr);
     for (const auto& line : lines)
         if (line) onRefreshChatPanel(*line);
@@ -138,19 +142,33 @@ void ZRChatMaxComponent::onRefreshChatPanel(const managers::ZRMessageInfo& line)
     if (indexChannel != ZRMessageInfoManager::MSG_ALL && indexChannel != line.type) return;
     switch (line.type) {
         case ZRMessageInfoManager::MSG_WORLD:
-            showLine(Langue::getLangue("chat_world") + line.name + " : ", line.content,
-                     ZRGlobalFunction::CYAN, "#FFFFCC");
+            showWorldMessage(line);
             break;
         case ZRMessageInfoManager::MSG_HORN:
-            showLine(Langue::getLangue("chat_notice") + line.name + " : ", line.content,
-                     ZRGlobalFunction::CYAN, "#ff9900");
+            showHornMessage(line);
             break;
         case ZRMessageInfoManager::MSG_SYSTEMNOTICE:
             showSystemMessage(line);
             break;
-        default:
+        case ZRMessageInfoManager::MSG_SOCIETY:
             break;
+        default:
+            utils::ZRLogger::error("[ZRChatMaxComponent.onRefreshChatPanel]Can't Find The Msg Type!");
     }
+}
+
+void ZRChatMaxComponent::showWorldMessage(const managers::ZRMessageInfo& line) {
+    showLine(Langue::getLangue("chat_world") + line.name + " : ", line.content, ZRGlobalFunction::CYAN,
+             "#FFFFCC");
+}
+
+void ZRChatMaxComponent::showHornMessage(const managers::ZRMessageInfo& line) {
+    showLine(Langue::getLangue("chat_notice") + line.name + " : ", line.content, ZRGlobalFunction::CYAN,
+             "#ff9900");
+}
+
+void ZRChatMaxComponent::onRefreshChatMessage(const std::string& html) {
+    chatMessages->restItemRender(&html);
 }
 
 // Wraps lead + content and colours the lead where it stands, the rest in the channel's colour.
@@ -170,7 +188,7 @@ void ZRChatMaxComponent::showLine(const std::string& lead, const std::string& co
             html = ZRGlobalFunction::toHTMLStyle(restColor, text);
         }
         offset += text.size();
-        chatMessages->restItemRender(&html);
+        onRefreshChatMessage(html);
     }
 }
 
@@ -186,7 +204,7 @@ void ZRChatMaxComponent::showSystemMessage(const managers::ZRMessageInfo& line) 
         } else {
             html = ZRGlobalFunction::toHTMLStyle(ZRGlobalFunction::GOLD, piece);
         }
-        chatMessages->restItemRender(&html);
+        onRefreshChatMessage(html);
     }
 }
 
@@ -220,13 +238,17 @@ void ZRChatMaxComponent::onSendChatHandler() {
     }
     auto controller = ZRChatControllerComponent::instance();
     if (!controller) utils::ZRLogger::error("[ZRChatMaxComponent.onSendChatHandler]ChatController is Empty!");
-    if (controller->timerRunning()) {
-        com::utils::RollTips::add(std::to_string(controller->getInterval()) +
+    if (!controller->timerRunning()) send(ZRMessageInfoManager::MSG_WORLD);
+    setChatRestrictTime(*controller);
+}
+
+void ZRChatMaxComponent::setChatRestrictTime(ZRChatControllerComponent& controller) {
+    if (controller.timerRunning()) {
+        com::utils::RollTips::add(std::to_string(controller.getInterval()) +
                                   Langue::getLangue("sendMsgTime"));
         return;
     }
-    send(ZRMessageInfoManager::MSG_WORLD);
-    controller->resetTimer();
+    controller.resetTimer();
 }
 
 void ZRChatMaxComponent::dispose() {

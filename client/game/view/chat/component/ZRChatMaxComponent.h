@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/game/managers/ZRMessageInfo.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
 #include "client/game/view/viewBase/ZRUIMaxChatBase.h"
 
 namespace game::view::login {
@@ -10,6 +11,8 @@ class Input;
 }
 
 namespace game::view::chat::component {
+
+class ZRChatControllerComponent;
 
 // The full chat: world (with horn lines), horn and system tabs; rows come from the chat store, wrapped
 // to the row width and coloured by channel; world lines go out under the cool-down and the byte limit,
@@ -44,6 +47,14 @@ private:
     void onRefreshCallback(const std::vector<std::any>& args);
     void onHornCallback(const std::vector<std::any>& args);
     void showHornNum();
+    // Empties the rows and passes each record through the live path.
+    void showChatMessages(const std::vector<managers::ZRMessageInfoManager::Line>& lines);
+    void showWorldMessage(const managers::ZRMessageInfo& line);
+    void showHornMessage(const managers::ZRMessageInfo& line);
+    // One finished HTML line onto the list.
+    void onRefreshChatMessage(const std::string& html);
+    // After a world send: the tip with the seconds left while the cool-down runs, else its start.
+    void setChatRestrictTime(ZRChatControllerComponent& controller);
     void showLine(const std::string& lead, const std::string& content, const char* leadColor,
                   const char* restColor);
     void showSystemMessage(const managers::ZRMessageInfo& line);

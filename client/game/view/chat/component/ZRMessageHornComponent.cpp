@@ -7,6 +7,8 @@
 #include "client/game/scene/GameLoadingScene.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
+#include "engine/text/TextMarkup.h"
+
 namespace game::view::chat::component {
 
 using common::ZRGlobalFunction;
@@ -42,9 +44,12 @@ void ZRMessageHornComponent::close() {
 }
 
 void ZRMessageHornComponent::initMessage(const managers::ZRMessageInfo& msg) {
-    scroll(ZRGlobalFunction::toHTMLStyle(ZRGlobalFunction::CYAN, msg.name + "  ") +
-               ZRGlobalFunction::toHTMLStyle("#ff9900", msg.content),
-           {});
+    scroll(fontRun("#33FCFC", msg.name + "  ") + fontRun("#ff9900", msg.content), {});
+}
+
+std::string ZRMessageHornComponent::fontRun(const std::string& color, const std::string& text) {
+    return "<font color='" + color + "' face='方正综艺简体' size='32'><b>" + engine::escapeMarkup(text) +
+           "</b></font>";
 }
 
 }  // namespace game::view::chat::component

@@ -12,6 +12,8 @@ public:
     static void close();
     static engine::Ptr<ZRMessageHornComponent> notice() { return notice_; }
     void initMessage(const managers::ZRMessageInfo& msg);
+    // One bold run of the marquees' face at size 32; the text is escaped.
+    static std::string fontRun(const std::string& color, const std::string& text);
 
 private:
     inline static engine::Ptr<ZRMessageHornComponent> notice_;

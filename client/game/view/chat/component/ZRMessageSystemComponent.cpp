@@ -63,8 +63,10 @@ std::string ZRMessageSystemComponent::compose(const managers::ZRMessageInfo& msg
     const std::string text = ZRGlobalFunction::parseStrToItem(
         com::langue::Langue::getLangue("chat_system_placard") + " : " + msg.content, true);
     // An announcement about nobody is all gold.
-    if (msg.name.empty()) return ZRGlobalFunction::giveAddColor(text);
-    return ZRGlobalFunction::assemblySysMsgColor(text, msg.name);
+    const std::string runs = msg.name.empty() ? ZRGlobalFunction::giveAddColor(text)
+                                              : ZRGlobalFunction::assemblySysMsgColor(text, msg.name);
+    if (msg.id != 0) return runs;
+    return "<font color='#FFCC00' face='方正综艺简体' size='32'><b>" + runs + "</b></font>";
 }
 
 void ZRMessageSystemComponent::initMessage(const managers::ZRMessageInfo& msg) {

@@ -1,0 +1,42 @@
+#include <regex>
+
+#include "GameRunFixture.h"
+
+namespace gamerun {
+namespace {
+
+// The title of the benefits page that the VIP pager shows in its window, read from a display dump: the
+// page whose place in the list's content is the content's own scroll offset.
+std::string pageInView(const std::string& dump) {
+    std::istringstream in(dump);
+    const std::regex x(R"( x=(-?[0-9.]+))"), title(R"(txt_vip TextField .*text="([^"]*)\")");
+    std::string line;
+    bool inList = false;
+    double scroll = 0, page = 0;
+    std::smatch m;
+    while (std::getline(in, line)) {
+        if (line.find("list_vip List") != std::string::npos) {
+            inList = true;
+            std::getline(in, line);
+            if (std::regex_search(line, m, x)) scroll = std::stod(m[1]);
+        } else if (inList && line.find("VipRender") != std::string::npos && std::regex_search(line, m, x)) {
+            page = std::stod(m[1]);
+        } else if (inList && std::regex_search(line, m, title) && page + scroll == 0) {
+            return m[1];
+        }
+    }
+    return {};
+}
+
+// A new player reaches VIP 1 by a recharge made from the town, opens the VIP dialog afresh from the
+// town's badge and sees the benefits of level 1; the daily VIP gift and the settings close on a tap
+// outside them.
+TEST_F(GameRun, AFreshVipDialogPagesToThePlayersLevelAndTheGiftAndSettingsCloseOnATapOutside) {
+    const Outcome r = game(script("vip.txt"), "f", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    EXPECT_EQ(savedPlayer(dir / "f/demo-world.json").at("vip"), 1);
+    EXPECT_EQ(pageInView(readFile(dir / "o/vip-benefits.txt")), "Vip1 privileges");
+}
+
+}  // namespace
+}  // namespace gamerun
