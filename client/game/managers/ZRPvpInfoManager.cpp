@@ -1,8 +1,8 @@
 #include "client/game/managers/ZRPvpInfoManager.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "client/com/data/Cell.h"
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/mvc/INotification.h"
@@ -30,6 +30,7 @@
 #include "client/game/net/data/s/SColiseumSend.h"
 #include "client/game/net/data/s/SGetColiseumPoses.h"
 #include "client/game/net/message/Message.h"
+#include "client/game/utils/DuzManager.h"
 #include "client/game/utils/ZRLogger.h"
 
 namespace game::managers {
@@ -181,7 +182,7 @@ void ZRPvpInfoManager::onFight(const std::shared_ptr<s::SColiseumRivalFightInfo>
 }
 
 std::int32_t ZRPvpInfoManager::price(std::int32_t b) {
-    return 15 * b + 10 * static_cast<std::int32_t>(std::lround(std::pow(2.0, b))) + 20;
+    return com::data::number::toInt32(utils::DuzManager::coliseum_buys(b));
 }
 
 std::optional<std::int32_t> ZRPvpInfoManager::vipNeeded(std::int32_t b, std::int32_t vipLevel,

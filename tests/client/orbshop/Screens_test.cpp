@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "client/com/dialog/DialogMgr.h"
-#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
 #include "client/game/data/DisparkData.h"
@@ -19,6 +18,7 @@
 #include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SLuck_start.h"
 #include "client/game/net/data/s/SMagicOrbsState.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/luckyStar/LuckyDlg.h"
 #include "client/game/view/luckyStar/StarData.h"
 #include "client/game/view/magicShop/MagicOrbDia.h"
@@ -196,9 +196,14 @@ TEST_F(Screens, DrawRefusalsSayWhatTheyMean) {
     struct Case {
         int code;
         const char* tip;
-    } cases[] = {{1, "Not enough coins"}, {2, "Not enough diamonds"}, {3, "ToolPackFull"}, {9, "Error 9"}};
+    } cases[] = {{1, "Not enough coins"},
+                 {2, "Not enough diamonds"},
+                 {3, "ToolPackFull"},
+                 {9, "-"},  // no tip of its own
+                 {200, "activityCode127"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.code);
+        com::utils::RollTips::add("-");
         auto r = std::make_shared<s::SGetMagicOrbs>();
         r->code = k.code;
         reply(r);
@@ -221,7 +226,7 @@ TEST_F(Screens, DrawRefusalsSayWhatTheyMean) {
     EXPECT_TRUE(sentOf<c::CGetMagicOrbs>().empty());
 }
 
-TEST_F(Screens, ASwallowWritesTheOrbsLevelOnlyWhenItSucceeds) {
+TEST_F(Screens, ASwallowReplyWritesTheOrbsLevelWhateverItsCode) {
     owned(1, 2001, 1, 0);
     owned(2, 2002, 1, 30);  // first by type, from high to low: the target
     magicShop::MagicOrbDia::install();
@@ -237,8 +242,8 @@ TEST_F(Screens, ASwallowWritesTheOrbsLevelOnlyWhenItSucceeds) {
     refused->level = 9;
     refused->exp = 99;
     reply(refused);
-    EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->level, 1);
-    EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->exp, 30);
+    EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->level, 9);
+    EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->exp, 99);
     auto done = std::make_shared<s::SJewelry>();
     done->code = 0;
     done->level = 2;
@@ -308,7 +313,8 @@ TEST_F(Screens, FodderTotalsCapAndCostBeforeTheSwallowIsSent) {
 
 TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     magicShop::MagicOrbDia::install();
-    com::dialog::DialogMgr::registerDialog<game::view::comm::GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
+    com::dialog::DialogMgr::registerDialog<game::view::comm::GetGoodsAwardEffectDia>(
+        "GetGoodsAwardEffectDia");
     luckyStar::StarData::remove();
     auto record = luckyStar::StarData::instance();
     record->isSend = true;

@@ -225,7 +225,7 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
                 showMagicState();
                 break;
             default:
-                com::utils::RollTips::add(Langue::getLangue("codeError") + std::to_string(m->code));
+                if (m->code >= 127) addTips("activityCode127");
                 break;
         }
         com::utils::ShowLoader::remove();

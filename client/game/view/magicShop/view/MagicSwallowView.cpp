@@ -398,12 +398,11 @@ void MagicSwallowView::handleNotification(com::mvc::INotification& note) {
                 if (m->code >= 127) addTips("activityCode127");
                 break;
         }
-        // Only a successful swallow changes the orb.
-        if (m->code == 0)
-            if (auto item = owned()) {
-                item->level = m->level;
-                item->exp = m->exp;
-            }
+        // Whatever the code, the reply gives the target's level and experience after the attempt.
+        if (auto item = owned()) {
+            item->level = m->level;
+            item->exp = m->exp;
+        }
     }
     updata();
     com::utils::ShowLoader::remove();
