@@ -61,9 +61,8 @@ AchievementData::AchievementData() {
     buildChains();
 }
 
-AchievementData::~AchievementData() {
-    removeObserver();
-}
+// The hub holds its observers weakly and skips dead ones; a store that dies at exit leaves it alone.
+AchievementData::~AchievementData() = default;
 
 std::vector<std::string> AchievementData::listNotificationName() {
     std::vector<std::string> names;
