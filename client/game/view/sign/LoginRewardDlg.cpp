@@ -187,21 +187,26 @@ void LoginRewardDlg::redraw() {
     for (std::size_t i = 0; i < btn_day.size(); ++i) drawDay(*btn_day[i], _receiveStatusList[i]);
 }
 
+int LoginRewardDlg::selectedDay() const {
+    for (std::size_t i = 0; i < btn_day.size(); ++i)
+        if (btn_day[i] == _curButton) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 void LoginRewardDlg::selectDay(int index) {
     if (index < 0 || index >= static_cast<int>(btn_day.size())) return;
-    const bool first = selected_ < 0;
-    if (!first && selected_ != index) {
-        auto& old = *btn_day[static_cast<std::size_t>(selected_)];
-        old.setScale(old.scaleX() - 0.1f);
-        old.setPosition(old.x() + 8, old.y() + 16);
-    }
+    const bool first = !_curButton;
     auto& button = btn_day[static_cast<std::size_t>(index)];
-    if (first || selected_ != index) {
+    if (!first && _curButton != button) {
+        _curButton->setScale(_curButton->scaleX() - 0.1f);
+        _curButton->setPosition(_curButton->x() + 8, _curButton->y() + 16);
+    }
+    if (_curButton != button) {
         button->setScale(button->scaleX() + 0.1f);
         button->setPosition(button->x() - 8, button->y() - 16);
         addChild(button);
     }
-    selected_ = index;
+    _curButton = button;
     const int state = _receiveStatusList[static_cast<std::size_t>(index)];
     if (!first) {
         if (state == RECEIVED) {

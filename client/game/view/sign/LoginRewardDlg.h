@@ -32,7 +32,8 @@ public:
     static void drawDay(engine::Button& button, int state);
 
     int dayState(int day) const { return _receiveStatusList.at(static_cast<std::size_t>(day - 1)); }
-    int selectedDay() const { return selected_ + 1; }
+    // The selected day, 1 to 7; 0 before any selection.
+    int selectedDay() const;
     const std::vector<game::data::IconData>& dataVector() const { return dataVector_; }
 
 private:
@@ -45,7 +46,8 @@ private:
 
     std::array<int, 7> _receiveStatusList{};
     int _curSignType = 0;
-    int selected_ = -1;
+    // The selected day button; none before the first selection.
+    engine::Ptr<engine::Button> _curButton;
     int _selectedDay = 0;
     std::vector<game::data::IconData> dataVector_;
 };
