@@ -161,8 +161,18 @@ void LoginRewardDlg::addListenerHandler() {
     LoginRewardDlgBase::addListenerHandler();
     for (const auto& b : btn_day)
         addViewListener(b, engine::Event::TRIGGERED, delegate(&LoginRewardDlg::onDay));
-    addServerListener(SSign::CMD, delegate(&LoginRewardDlg::onSign));
-    addServerListener(SGet_sign::CMD, delegate(&LoginRewardDlg::onClaim));
+}
+
+std::vector<std::string> LoginRewardDlg::listNotificationName() {
+    return {std::to_string(SSign::CMD), std::to_string(SGet_sign::CMD)};
+}
+
+void LoginRewardDlg::handleNotification(com::mvc::INotification& notification) {
+    if (notification.getName() == std::to_string(SSign::CMD))
+        applySign(notification.getBody());
+    else
+        onClaim(notification.getBody());
+    com::utils::ShowLoader::remove();
 }
 
 void LoginRewardDlg::applySign(const std::any& message) {
@@ -234,13 +244,8 @@ void LoginRewardDlg::onDay(engine::Event& event) {
         if (event.currentTarget() == btn_day[i].get()) selectDay(static_cast<int>(i));
 }
 
-void LoginRewardDlg::onSign(engine::Event& event) {
-    if (const auto* m = event.dataAs<std::shared_ptr<com::net::DataBase>>()) applySign(*m);
-    com::utils::ShowLoader::remove();
-}
-
-void LoginRewardDlg::onClaim(engine::Event& event) {
-    const auto* m = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+void LoginRewardDlg::onClaim(const std::any& message) {
+    const auto* m = std::any_cast<std::shared_ptr<com::net::DataBase>>(&message);
     auto reply = m ? std::dynamic_pointer_cast<SGet_sign>(*m) : nullptr;
     if (reply) {
         const int code = reply->code;
@@ -268,7 +273,6 @@ void LoginRewardDlg::onClaim(engine::Event& event) {
         }
     }
     dispatch(com::view::EventType::UPDATE_SIGN);
-    com::utils::ShowLoader::remove();
 }
 
 engine::Ptr<engine::DisplayObject> LoginRewardDlg::getGuideDisplay(const std::string& key) {

@@ -25,6 +25,9 @@ public:
     void addListenerHandler() override;
     engine::Ptr<engine::DisplayObject> getGuideDisplay(const std::string& key) override;
     void executeGuideDuz(const std::string& key) override;
+    // "13052" draws the state, "13056" is the claim reply; either removes the busy indicator.
+    std::vector<std::string> listNotificationName() override;
+    void handleNotification(com::mvc::INotification& notification) override;
 
     // The reward entries of one day's row.
     static std::vector<game::data::IconData> rewardsOf(const game::data::SignData& row);
@@ -41,8 +44,7 @@ private:
     void redraw();
     void selectDay(int index);
     void onDay(engine::Event& event);
-    void onSign(engine::Event& event);
-    void onClaim(engine::Event& event);
+    void onClaim(const std::any& message);
 
     std::array<int, 7> _receiveStatusList{};
     int _curSignType = 0;
