@@ -7,6 +7,8 @@
 #include "client/game/net/data/s/SRankList.h"
 #include "client/game/view/chat/ChatViews.h"
 #include "client/game/view/rank/RankDlg.h"
+#include "client/game/view/rank/RankPVPRender.h"
+#include "client/game/view/rank/RankRichRender.h"
 
 namespace chattest {
 namespace {
@@ -83,6 +85,8 @@ TEST_F(Rank, TheOwnRowIsPinnedOrStandsBeyondTheList) {
     dlg->onReply(reply(2, {1, 2}));
     auto rich = dlg->ownRow(2);
     ASSERT_TRUE(rich);
+    EXPECT_TRUE(std::dynamic_pointer_cast<game::view::rank::RankPVPRender>(own));
+    EXPECT_TRUE(std::dynamic_pointer_cast<game::view::rank::RankRichRender>(rich));
     EXPECT_EQ(rich->row()->index.value, 51);
     EXPECT_EQ(rich->txt_rank->text(), "Unranked");
     EXPECT_EQ(rich->valueTxt->text(), "55");
@@ -96,7 +100,7 @@ TEST_F(Rank, TopThreeWearMedalsTheRestDigits) {
     dlg->list_pvp->validate();
     for (std::size_t i = 0; i < 4; ++i) {
         auto row = std::dynamic_pointer_cast<game::view::rank::RankRender>(dlg->list_pvp->rendererAt(i));
-        ASSERT_TRUE(row) << i;
+        ASSERT_TRUE(std::dynamic_pointer_cast<game::view::rank::RankPVPRender>(row)) << i;
         EXPECT_EQ(row->medal && row->medal->visible(), i < 3) << i;
         EXPECT_EQ(row->digits && row->digits->visible(), i == 3) << i;
     }

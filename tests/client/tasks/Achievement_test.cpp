@@ -1,4 +1,6 @@
 #include "TaskFixture.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/mvc/Notification.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/common/Res.h"
@@ -77,12 +79,15 @@ protected:
     void list(std::vector<std::shared_ptr<vo::AttainInfo>> entries) {
         auto m = std::make_shared<s::SAttain_init>();
         for (auto& e : entries) m->ids.push_back(e);
-        com::view::ViewDispatcher::dispatch(std::to_string(s::SAttain_init::CMD),
-                                            std::shared_ptr<com::net::DataBase>(m));
+        push(m);
     }
+    // As the connection delivers a message: to the hub's observers, then onto the bus.
     template <class M>
     static void push(std::shared_ptr<M> m) {
-        com::view::ViewDispatcher::dispatch(std::to_string(M::CMD), std::shared_ptr<com::net::DataBase>(m));
+        const std::shared_ptr<com::net::DataBase> message(m);
+        com::mvc::Notification note(std::to_string(M::CMD), message);
+        com::mvc::Facade::instance()->notifyObserver(note);
+        com::view::ViewDispatcher::dispatch(std::to_string(M::CMD), message);
     }
     std::shared_ptr<AchievementData> store;
     std::vector<bool> badges;
@@ -136,6 +141,23 @@ TEST_F(Achievements, AReachedPushMarksOnceAndAClaimReplyMovesTheEntryAlongItsCha
     EXPECT_EQ(store->rewards.size(), 1u);
     EXPECT_FALSE(badges.back());  // the moved entry does not count, nothing else is reached
     c.disconnect();
+}
+
+// The store observes the hub; once dropped (login, logout) it hears nothing more, even while held.
+TEST_F(Achievements, ADroppedStoreHearsNoLaterMessage) {
+    EXPECT_EQ(store->listNotificationName(),
+              (std::vector<std::string>{"24001", "24004", "24006", "24003", "24002"}));
+    list({entry(11, 0)});
+    EXPECT_TRUE(store->hasList);
+    auto old = store;
+    AchievementData::drop();
+    list({entry(11, 1), entry(12, 1)});
+    EXPECT_EQ(old->attainInfo.size(), 1u);
+    store = AchievementData::instance();
+    EXPECT_NE(store, old);
+    list({entry(11, 1), entry(12, 1)});
+    EXPECT_EQ(store->attainInfo.size(), 2u);
+    EXPECT_EQ(old->attainInfo.size(), 1u);
 }
 
 TEST_F(Achievements, DailyEntriesComeAndGoOnlyWithAList) {

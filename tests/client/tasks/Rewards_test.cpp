@@ -1,5 +1,7 @@
 #include "TaskFixture.h"
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/mvc/Facade.h"
+#include "client/com/mvc/Notification.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/RoleShow.h"
@@ -120,8 +122,13 @@ protected:
         auto r = std::make_shared<game::net::data::s::SGet_sign>();
         r->code = static_cast<std::uint8_t>(code);
         r->state = static_cast<std::uint8_t>(st);
-        com::view::ViewDispatcher::dispatch(std::to_string(game::net::data::s::SGet_sign::CMD),
-                                            std::shared_ptr<com::net::DataBase>(r));
+        deliver(std::to_string(game::net::data::s::SGet_sign::CMD), std::shared_ptr<com::net::DataBase>(r));
+    }
+    // As the connection delivers a message: to the hub's observers, then onto the bus.
+    static void deliver(const std::string& command, const std::shared_ptr<com::net::DataBase>& message) {
+        com::mvc::Notification note(command, message);
+        com::mvc::Facade::instance()->notifyObserver(note);
+        com::view::ViewDispatcher::dispatch(command, message);
     }
     int claimedDay() const {
         for (const auto& m : sent)
@@ -160,7 +167,7 @@ TEST_F(SignIn, OpenedFromTheTownItAsksForTheStateAndShowsOtherCodesAsTips) {
     auto dlg = open();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(std::dynamic_pointer_cast<game::net::data::c::CSign>(sent[0]), nullptr);
-    com::view::ViewDispatcher::dispatch(std::to_string(game::net::data::s::SSign::CMD), state(1, {1}));
+    deliver(std::to_string(game::net::data::s::SSign::CMD), state(1, {1}));
     tap(dlg->btn_day[0]);
     EXPECT_EQ(claimedDay(), 1);
     reply(5);

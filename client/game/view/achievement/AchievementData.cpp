@@ -5,6 +5,7 @@
 #include <set>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/mvc/Facade.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/singleton/Singleton.h"
 #include "client/com/utils/RollTips.h"
@@ -41,28 +42,48 @@ engine::Connection resetConnection;
 std::shared_ptr<AchievementData> AchievementData::instance() {
     if (!resetConnection.connected())
         resetConnection = managers::GameMgr::instance()->onReset.add([] { drop(); });
-    return com::singleton::Singleton::getInstance<AchievementData>();
+    auto store = com::singleton::Singleton::getInstance<AchievementData>();
+    if (!store->observing_) {
+        store->observing_ = true;
+        for (const auto& name : store->listNotificationName()) com::mvc::Facade::addObserver(name, store);
+    }
+    return store;
 }
 
 void AchievementData::drop() {
+    // Out of the hub first, so that a dropped store hears no later message.
+    if (com::singleton::Singleton::hasInstance<AchievementData>())
+        com::singleton::Singleton::getInstance<AchievementData>()->removeObserver();
     com::singleton::Singleton::remove<AchievementData>();
     gameover::WinView::achievementData
         .reset();  // a popup kept for the win dialog belongs to the account that left
 }
 
 AchievementData::AchievementData() {
-    auto bus = com::view::ViewDispatcher::instance();
-    for (int command : {s::SAttain_send::CMD, s::SAttain_get::CMD, s::SAttain_init::CMD, s::SAttaintoday::CMD,
-                        s::SAttaintoday_send::CMD})
-        connections_.push_back(
-            bus->addEventListener(std::to_string(command), [this, command](engine::Event& e) {
-                if (const auto* m = e.dataAs<std::shared_ptr<com::net::DataBase>>()) handle(command, *m);
-            }));
     buildChains();
 }
 
-AchievementData::~AchievementData() {
-    for (auto& c : connections_) c.disconnect();
+// The hub holds its observers weakly and skips dead ones; a store that dies at exit leaves it alone.
+AchievementData::~AchievementData() = default;
+
+std::vector<std::string> AchievementData::listNotificationName() {
+    std::vector<std::string> names;
+    for (int command : {s::SAttain_send::CMD, s::SAttain_get::CMD, s::SAttain_init::CMD, s::SAttaintoday::CMD,
+                        s::SAttaintoday_send::CMD})
+        names.push_back(std::to_string(command));
+    return names;
+}
+
+void AchievementData::removeObserver() {
+    if (!observing_) return;
+    observing_ = false;
+    for (const auto& name : listNotificationName()) com::mvc::Facade::removeObserver(name, this);
+}
+
+void AchievementData::handleNotification(com::mvc::INotification& notification) {
+    const auto* m = std::any_cast<std::shared_ptr<com::net::DataBase>>(&notification.getBody());
+    if (!m || !*m) return;
+    handle(std::stoi(notification.getName()), *m);
 }
 
 void AchievementData::buildChains() {

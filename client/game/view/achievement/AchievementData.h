@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/com/components/ChainData.h"
+#include "client/com/mvc/IObserver.h"
 #include "client/com/singleton/AccountState.h"
 #include "client/com/singleton/HashMap.h"
 #include "client/game/data/IconData.h"
@@ -20,7 +21,7 @@ namespace game::view::achievement {
 
 // The player's current achievements as the server reports them, their chains, the town's badge,
 // the popup of a reached achievement and the reveal of a claimed reward.
-class AchievementData {
+class AchievementData : public com::mvc::IObserver {
 public:
     using Entry = std::shared_ptr<game::net::data::vo::AttainInfo>;
 
@@ -50,6 +51,11 @@ public:
     std::int32_t remain(std::int32_t id) const;
     void receive();
 
+    // An observer of the notification hub under the five commands of the store.
+    std::vector<std::string> listNotificationName() override;
+    void handleNotification(com::mvc::INotification& notification) override;
+    void removeObserver() override;
+    std::string getName() const { return "game::view::achievement::AchievementData"; }
     // The five messages of the store, by command.
     void handle(int command, const std::shared_ptr<com::net::DataBase>& message);
 
@@ -60,7 +66,7 @@ private:
     void claimed(int code, std::int32_t id, int type);
 
     std::vector<std::shared_ptr<com::components::ChainData>> nodes_;
-    std::vector<engine::Connection> connections_;
+    bool observing_ = false;
 };
 
 }  // namespace game::view::achievement

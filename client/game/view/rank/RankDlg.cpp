@@ -27,7 +27,7 @@ void RankDlg::init() {
         list->setSelectable(false);
         list->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
         const int t = type;
-        list->setItemRendererFactory([t] { return std::make_shared<RankRender>(t); });
+        list->setItemRendererFactory([t] { return RankRender::create(t); });
         list->setDataProvider(std::make_shared<engine::ListCollection>());
     }
     list_rich->setVisible(false);
@@ -104,7 +104,7 @@ engine::Ptr<RankRender> RankDlg::ownRow(int type) const {
 void RankDlg::updateOwnRow(int type, const std::vector<RankRender::Row>& rows) {
     auto& own = ownRows_[type];
     if (!own) {
-        own = std::make_shared<RankRender>(type);
+        own = RankRender::create(type);
         own->setName("own_" + std::to_string(type));
         own->setPosition(LIST_X, LIST_Y + LIST_H + 22);
         com::utils::FilterUtils::colorMatrixFilter(*own->bgImage0, -25, 25, 96, -30, 1);

@@ -1,5 +1,8 @@
 #include "client/game/view/rank/RankRender.h"
 
+#include "client/game/view/rank/RankPVPRender.h"
+#include "client/game/view/rank/RankRichRender.h"
+
 #include "client/com/langue/Langue.h"
 #include "client/game/common/Res.h"
 #include "client/game/manager/AssetMgr.h"
@@ -43,6 +46,11 @@ RankRender::RankRender(int t) : type(t) {
     valueTxt->setName("valueTxt");
     txt_rank->setName("txt_rank");
     setSize(WIDTH, HEIGHT);
+}
+
+engine::Ptr<RankRender> RankRender::create(int type) {
+    if (type == 4) return std::make_shared<RankPVPRender>();
+    return std::make_shared<RankRichRender>();
 }
 
 RankRender::Row RankRender::row() const {

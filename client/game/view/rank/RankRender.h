@@ -19,6 +19,8 @@ public:
     using Row = std::shared_ptr<net::data::vo::RankInfo>;
 
     explicit RankRender(int type);
+    // The row class of a ranking type: `RankPVPRender` for honour (4), `RankRichRender` for wealth (2).
+    static engine::Ptr<RankRender> create(int type);
 
     const int type;
     engine::Ptr<engine::Scale9Image> bgImage0, bgImage1;

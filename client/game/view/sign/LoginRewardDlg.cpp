@@ -161,8 +161,18 @@ void LoginRewardDlg::addListenerHandler() {
     LoginRewardDlgBase::addListenerHandler();
     for (const auto& b : btn_day)
         addViewListener(b, engine::Event::TRIGGERED, delegate(&LoginRewardDlg::onDay));
-    addServerListener(SSign::CMD, delegate(&LoginRewardDlg::onSign));
-    addServerListener(SGet_sign::CMD, delegate(&LoginRewardDlg::onClaim));
+}
+
+std::vector<std::string> LoginRewardDlg::listNotificationName() {
+    return {std::to_string(SSign::CMD), std::to_string(SGet_sign::CMD)};
+}
+
+void LoginRewardDlg::handleNotification(com::mvc::INotification& notification) {
+    if (notification.getName() == std::to_string(SSign::CMD))
+        applySign(notification.getBody());
+    else
+        onClaim(notification.getBody());
+    com::utils::ShowLoader::remove();
 }
 
 void LoginRewardDlg::applySign(const std::any& message) {
@@ -187,21 +197,26 @@ void LoginRewardDlg::redraw() {
     for (std::size_t i = 0; i < btn_day.size(); ++i) drawDay(*btn_day[i], _receiveStatusList[i]);
 }
 
+int LoginRewardDlg::selectedDay() const {
+    for (std::size_t i = 0; i < btn_day.size(); ++i)
+        if (btn_day[i] == _curButton) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 void LoginRewardDlg::selectDay(int index) {
     if (index < 0 || index >= static_cast<int>(btn_day.size())) return;
-    const bool first = selected_ < 0;
-    if (!first && selected_ != index) {
-        auto& old = *btn_day[static_cast<std::size_t>(selected_)];
-        old.setScale(old.scaleX() - 0.1f);
-        old.setPosition(old.x() + 8, old.y() + 16);
-    }
+    const bool first = !_curButton;
     auto& button = btn_day[static_cast<std::size_t>(index)];
-    if (first || selected_ != index) {
+    if (!first && _curButton != button) {
+        _curButton->setScale(_curButton->scaleX() - 0.1f);
+        _curButton->setPosition(_curButton->x() + 8, _curButton->y() + 16);
+    }
+    if (_curButton != button) {
         button->setScale(button->scaleX() + 0.1f);
         button->setPosition(button->x() - 8, button->y() - 16);
         addChild(button);
     }
-    selected_ = index;
+    _curButton = button;
     const int state = _receiveStatusList[static_cast<std::size_t>(index)];
     if (!first) {
         if (state == RECEIVED) {
@@ -229,13 +244,8 @@ void LoginRewardDlg::onDay(engine::Event& event) {
         if (event.currentTarget() == btn_day[i].get()) selectDay(static_cast<int>(i));
 }
 
-void LoginRewardDlg::onSign(engine::Event& event) {
-    if (const auto* m = event.dataAs<std::shared_ptr<com::net::DataBase>>()) applySign(*m);
-    com::utils::ShowLoader::remove();
-}
-
-void LoginRewardDlg::onClaim(engine::Event& event) {
-    const auto* m = event.dataAs<std::shared_ptr<com::net::DataBase>>();
+void LoginRewardDlg::onClaim(const std::any& message) {
+    const auto* m = std::any_cast<std::shared_ptr<com::net::DataBase>>(&message);
     auto reply = m ? std::dynamic_pointer_cast<SGet_sign>(*m) : nullptr;
     if (reply) {
         const int code = reply->code;
@@ -263,7 +273,6 @@ void LoginRewardDlg::onClaim(engine::Event& event) {
         }
     }
     dispatch(com::view::EventType::UPDATE_SIGN);
-    com::utils::ShowLoader::remove();
 }
 
 engine::Ptr<engine::DisplayObject> LoginRewardDlg::getGuideDisplay(const std::string& key) {

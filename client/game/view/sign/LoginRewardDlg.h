@@ -25,6 +25,9 @@ public:
     void addListenerHandler() override;
     engine::Ptr<engine::DisplayObject> getGuideDisplay(const std::string& key) override;
     void executeGuideDuz(const std::string& key) override;
+    // "13052" draws the state, "13056" is the claim reply; either removes the busy indicator.
+    std::vector<std::string> listNotificationName() override;
+    void handleNotification(com::mvc::INotification& notification) override;
 
     // The reward entries of one day's row.
     static std::vector<game::data::IconData> rewardsOf(const game::data::SignData& row);
@@ -32,7 +35,8 @@ public:
     static void drawDay(engine::Button& button, int state);
 
     int dayState(int day) const { return _receiveStatusList.at(static_cast<std::size_t>(day - 1)); }
-    int selectedDay() const { return selected_ + 1; }
+    // The selected day, 1 to 7; 0 before any selection.
+    int selectedDay() const;
     const std::vector<game::data::IconData>& dataVector() const { return dataVector_; }
 
 private:
@@ -40,12 +44,12 @@ private:
     void redraw();
     void selectDay(int index);
     void onDay(engine::Event& event);
-    void onSign(engine::Event& event);
-    void onClaim(engine::Event& event);
+    void onClaim(const std::any& message);
 
     std::array<int, 7> _receiveStatusList{};
     int _curSignType = 0;
-    int selected_ = -1;
+    // The selected day button; none before the first selection.
+    engine::Ptr<engine::Button> _curButton;
     int _selectedDay = 0;
     std::vector<game::data::IconData> dataVector_;
 };

@@ -7,29 +7,10 @@
 #include "client/game/data/VipData.h"
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/viewBase/LayoutKit.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::vip {
 
-using viewBase::WidgetLayout;
-
 VipRewardRender::VipRewardRender() {
-    setSize(WIDTH, HEIGHT);
-    bg = WidgetLayout::button("ui_daojukuangdi", 0, 0, 98, 98);
-    bg->setName("bg");
-    addChild(bg);
-    ico_goods = WidgetLayout::image("ui_daojukuangdi", 4, 4, 90, 90);
-    ico_goods->setVisible(false);
-    quality = WidgetLayout::image("ui_daojukuang01", 0, 0, 98, 98);
-    txt_num = WidgetLayout::text(6, 66, 86, 28, 18, 0xFFFFFF, engine::HAlign::Left);
-    for (const auto& part :
-         std::initializer_list<engine::Ptr<engine::DisplayObject>>{ico_goods, quality, txt_num}) {
-        part->setTouchable(false);
-        addChild(part);
-    }
-    txt_name = WidgetLayout::text(-16, 100, 130, 30, 18, 0xFFFFCC, engine::HAlign::Center);
-    txt_name->setTouchable(false);
-    addChild(txt_name);
     bg->addEventListener(engine::Event::TRIGGERED, [this](engine::Event&) { onTap(); });
 }
 
