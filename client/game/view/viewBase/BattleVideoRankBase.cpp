@@ -31,6 +31,7 @@ BattleVideoRankBase::BattleVideoRankBase() : View(true) {
         ico_hero[k]->setWidth(72);
         ico_hero[k]->setHeight(72);
         addChild(ico_hero[k]);
+        registerField("ico_hero" + d, ico_hero[k]);
         addChild(LayoutKit::image("ui_touxiangdi01_02", 76, y + 8));
         txt_name[k] = LayoutKit::text(180, y + 14, 280, 31, 24, 0xffffff);
         addChild(txt_name[k]);
