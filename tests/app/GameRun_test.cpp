@@ -77,6 +77,7 @@ TEST_F(GameRun, TheGuideLeadsANewAccountThroughTheFormationIntoTheFirstBattleAnd
     while (caption < nodes.size() && !nodes[caption].inked) ++caption;
     ASSERT_LT(caption, nodes.size());
     const Node& c = nodes[caption];
+    // A clip piece's x, y is its pivot: the ring's centre, the fingertip.
     for (const char* piece : {"finger_tip", "finger_ring"}) {
         const std::size_t at = childOf(nodes, piece, finger);
         ASSERT_NE(at, std::string::npos) << piece;

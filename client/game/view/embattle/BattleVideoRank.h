@@ -3,38 +3,19 @@
 #include <optional>
 #include <vector>
 
-#include "client/com/view/View.h"
 #include "client/game/net/message/GameMessage.h"
-
-namespace engine {
-class Button;
-class Image;
-class Scale9Image;
-class TextField;
-}  // namespace engine
-namespace com::components {
-class Scale9Button;
-}
+#include "client/game/view/viewBase/BattleVideoRankBase.h"
 
 namespace game::view::embattle {
 
 // The best-clear videos of a main-line stage: a panel that slides in from the left edge of the
 // formation with up to three other players' clears and a watch button for each.
-class BattleVideoRank : public com::view::View {
+class BattleVideoRank : public viewBase::BattleVideoRankBase {
 public:
     using Slot = std::optional<net::message::GameMessage::VideoPlace>;
     static constexpr float OPEN_X = 0;
     static constexpr float CLOSED_X = -520;
     static constexpr double SLIDE = 0.3;
-
-    BattleVideoRank();
-
-    engine::Ptr<engine::Scale9Image> bgImage;
-    std::array<engine::Ptr<engine::Image>, 3> ico_hero;
-    std::array<engine::Ptr<engine::TextField>, 3> txt_name, txt_power;
-    std::array<engine::Ptr<com::components::Scale9Button>, 3> look_Scale9Button;
-    engine::Ptr<engine::Button> btn_menu, btn_menu1;
-    engine::Ptr<engine::TextField> text_Help;
 
     bool isOpen = false;
     bool isTweening = false;

@@ -1,30 +1,12 @@
 #pragma once
-#include "client/com/view/View.h"
-
-namespace engine {
-class Scale9Image;
-class Image;
-class TextField;
-}  // namespace engine
-namespace com::components {
-class Scale9Button;
-}
+#include "client/game/view/viewBase/EmbattleFigthViewBase.h"
 
 namespace game::view::embattle {
 
 // The formation's bottom panel: hero count and power, stamina cost and enemy power, and the two buttons
 // (automatic formation, into battle). Passive: the dialog writes the values and handles the buttons.
-class EmbattleFigthView : public com::view::View {
+class EmbattleFigthView : public viewBase::EmbattleFigthViewBase {
 public:
-    static constexpr float WIDTH = 984;
-    static constexpr float HEIGHT = 214;
-    EmbattleFigthView();
-
-    engine::Ptr<engine::Scale9Image> bg;
-    engine::Ptr<engine::TextField> txt_des1, txt_count, txt_des3, txt_des5, txt_power;
-    engine::Ptr<engine::TextField> txt_des2, txt_tired, txt_des4, txt_des6, txt_power1;
-    engine::Ptr<com::components::Scale9Button> auto__Scale9Button, battle__Scale9Button;
-
     void init() override;
 };
 

@@ -45,23 +45,7 @@ std::vector<std::weak_ptr<EmbattleGrid>>& EmbattleGrid::list_loader() {
     return list;
 }
 
-EmbattleGrid::EmbattleGrid(int index) : View(true), index_(index) {
-    empty_ico = std::make_shared<engine::Button>(LayoutKit::texture("ui_zhuangshixianquan04_jiemian"));
-    empty_ico->setWidth(WIDTH);
-    empty_ico->setHeight(HEIGHT);
-    btn_add = std::make_shared<engine::Button>(LayoutKit::texture("ui_array_base_map"));
-    btn_add->setPosition(16, 30);
-    btn_add->setWidth(89);
-    btn_add->setHeight(36);
-    addIamge = LayoutKit::image("ui_wenzi_tianjiayingxiong", 0, 0);
-    addIamge->setTouchable(false);
-    addIamge->setVisible(false);
-    addChild(empty_ico);
-    addChild(btn_add);
-    registerField("empty_ico", empty_ico);
-    registerField("btn_add", btn_add);
-    registerField("addIamge", addIamge);
-}
+EmbattleGrid::EmbattleGrid(int index) : index_(index) {}
 
 void EmbattleGrid::init() {
     setName(std::to_string(index_));

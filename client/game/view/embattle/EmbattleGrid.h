@@ -3,9 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/com/view/View.h"
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
+#include "client/game/view/viewBase/EmbattleGridBase.h"
 
 namespace game::data {
 class HeroData;
@@ -22,17 +20,11 @@ namespace game::view::embattle {
 // One of the nine places of the player's side in the formation: holds at most one hero, shown as a
 // preview unit at the seat's field point; a drag source ("hero_change") and a drop target ("hero" from
 // the hero list, "hero_change" from another cell). A help hero (id 0) stays fixed in it.
-class EmbattleGrid : public com::view::View {
+class EmbattleGrid : public viewBase::EmbattleGridBase {
 public:
     using Hero = std::shared_ptr<::game::data::HeroData>;
-    static constexpr float WIDTH = 120;
-    static constexpr float HEIGHT = 90;
-
     explicit EmbattleGrid(int index);
 
-    engine::Ptr<engine::Button> empty_ico;
-    engine::Ptr<engine::Button> btn_add;
-    engine::Ptr<engine::Image> addIamge;
     engine::Ptr<game::hero::Hero> heroAnimation;
     bool isDraging = false;
     // The cell's place on the screen in design units, taken at its first preview and kept.

@@ -4,19 +4,14 @@
 
 #include "client/game/data/HeroData.h"
 #include "client/game/net/data/vo/UpgradeVo.h"
-#include "client/game/view/heroHall/render/HeroIconRender.h"
-#include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/WinHeroIcoRenderBase.h"
 
 namespace game::view::gameover {
 
 // One hero of the win dialog: its icon, the experience bar and the experience gained; on a level-up the
 // bar fills, empties and refills to the new level's share, and the icon shows the new level.
-class WinHeroIcoRender : public engine::Sprite {
+class WinHeroIcoRender : public viewBase::WinHeroIcoRenderBase {
 public:
-    static constexpr float kWidth = 118, kBarWidth = 102;
-
     WinHeroIcoRender();
     // The hero's result; `levelBefore` is its level before the battle; `stageExp` the stage's experience
     // (none without a stage: an arena fight gives none and the row says "0").
@@ -29,10 +24,6 @@ public:
 
     bool levelUp() const { return levelUp_; }
     const std::shared_ptr<game::data::HeroData>& hero() const { return hero_; }
-
-    engine::Ptr<game::view::heroHall::render::HeroIconRender> icon;
-    engine::Ptr<engine::Image> exp;
-    engine::Ptr<engine::TextField> txt_exp;
 
 private:
     void barTo(double fraction, double seconds, double delay, std::function<void()> done);

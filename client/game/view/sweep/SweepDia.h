@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/dialog/Dialog.h"
+#include "client/game/view/viewBase/SweepDiaBase.h"
 #include "engine/anim/DelayedCall.h"
 #include "engine/ui/List.h"
 
-namespace com::components {
-class Scale9Button;
-}
 namespace engine {
 class ListCollection;
 }
@@ -22,16 +19,10 @@ namespace game::view::sweep {
 // The result of a sweep: the runs revealed one every half second in a list that follows the newest, each
 // with the stage's gold, its dropped items and its extra items. Sends nothing; the button or a tap beside
 // it closes it.
-class SweepDia : public com::dialog::Dialog {
+class SweepDia : public viewBase::SweepDiaBase {
 public:
-    static constexpr float WIDTH = 600;
-    static constexpr float HEIGHT = 618;
     static constexpr double REVEAL = 0.5;
-    SweepDia();
-
     int gold = 0;
-    engine::Ptr<engine::List> list_CarryOut;
-    engine::Ptr<com::components::Scale9Button> ok_Scale9Button;
 
     using Run = std::shared_ptr<net::data::vo::sweepResultVOS>;
     // The runs revealed so far, the data of the run list.

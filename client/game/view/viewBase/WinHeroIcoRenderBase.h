@@ -1,0 +1,21 @@
+#pragma once
+#include "client/game/view/heroHall/render/HeroIconRender.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+
+namespace game::view::viewBase {
+
+// One hero row of the win dialog: the hero's icon cell, the experience bar under it and the text under
+// the bar.
+class WinHeroIcoRenderBase : public engine::Sprite {
+public:
+    static constexpr float kWidth = 118, kBarWidth = 102;
+    WinHeroIcoRenderBase();
+
+    engine::Ptr<game::view::heroHall::render::HeroIconRender> icon;
+    engine::Ptr<engine::Image> exp;
+    engine::Ptr<engine::TextField> txt_exp;
+};
+
+}  // namespace game::view::viewBase
