@@ -70,6 +70,15 @@ void HeroCardShow::updataStar(int value) {
         stars[static_cast<std::size_t>(i)]->setTexture(L::texture(i < value ? STAR_LIT : STAR_EMPTY));
 }
 
+void HeroCardShow::setHero(engine::Ptr<spriter::HeroShow> figure) {
+    if (figure_ == figure) return;
+    if (figure_) figure_->removeFromParent(true);
+    figure_ = std::move(figure);
+    if (!figure_) return;
+    figure_->setPosition(static_cast<float>(setHeroX), static_cast<float>(setHeroY));
+    addChildAt(figure_, getChildIndex(heroName.get()) + 1);
+}
+
 void HeroCardShow::dispose() {
     hero_.reset();
     if (figure_) {

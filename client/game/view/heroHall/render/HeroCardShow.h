@@ -37,6 +37,8 @@ public:
     static int gradeOf(int quality);
     const std::shared_ptr<game::data::HeroData>& shown() const { return hero_; }
     const engine::Ptr<spriter::HeroShow>& hero() const { return figure_; }
+    // Replaces the figure, placed at (setHeroX, setHeroY).
+    void setHero(engine::Ptr<spriter::HeroShow> figure);
     void dispose() override;
 
 private:
