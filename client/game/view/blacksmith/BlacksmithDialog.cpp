@@ -21,7 +21,8 @@ BlacksmithDialog::BlacksmithDialog() : TabDialog(true) {
     bgImage->setAlpha(0.5f);
     addChild(bgImage);
     registerField("bgImage", bgImage);
-    addChild(L::image("ui_tiejiangpu_taitou_wenzi", 300, 8));
+    // The title stands right of the two tabs, clear of them and of the close button.
+    addChild(L::image("ui_tiejiangpu_taitou_wenzi", 440, 8));
     engine::Ptr<com::components::TabButton>* tabs[] = {&tab_1, &tab_2};
     for (int i = 0; i < 2; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),
