@@ -266,7 +266,7 @@ TEST_F(Art, EveryRegisteredViewKeepsItsTextsInsideTheirControlsAndInSight) {
     const engine::Rectangle bar{std::floor((app().stage().stageWidth() - barWidth) / 2), 5, barWidth,
                                 counter.height};
     barView->removeFromParent(true);
-    std::string found;
+    std::string found, hidden;
     for (const std::string& name : views.names()) {
         DialogMgr::instance()->closeAllDialog();
         advance(0.1);
@@ -278,11 +278,21 @@ TEST_F(Art, EveryRegisteredViewKeepsItsTextsInsideTheirControlsAndInSight) {
             continue;
         }
         advance(0.6);
+        // Without a server a view's first request brings the reconnect message over it, which hides it:
+        // the message goes, and the view shows again.
+        if (!view->hasVisibleArea() && dynamic_cast<const com::dialog::Dialog*>(view.get())) {
+            const auto open = DialogMgr::instance()->openList();
+            for (const auto& d : open)
+                if (d != view) DialogMgr::instance()->deleteDlg(d.get());
+            advance(0.2);
+        }
+        if (!view->hasVisibleArea()) hidden += " " + name;
         for (const auto& f : layoutFaults(*view, bar)) found += "\n  " + name + ": " + f;
         if (views.kind(name) == "component" && view->parent() == DialogMgr::instance()->layer().get())
             view->removeFromParent(true);
     }
     EXPECT_EQ(found, "") << "layout faults, by view";
+    EXPECT_EQ(hidden, "") << "views hidden once open, so not checked";
 }
 
 // The states the registered views do not reach: a bag cell of one hero soul (its count on the hero's

@@ -17,10 +17,12 @@ using L = viewBase::WidgetLayout;
 
 BlacksmithDialog::BlacksmithDialog() : TabDialog(true) {
     addChild(L::scale9("ui_tanchukuangdi01_jiemian", 0, 0, 780, 580));
-    auto back = L::scale9("ui_tanchukuangdi01_jiemian", 24, 76, 340, 470);
-    back->setAlpha(0.5f);
-    addChild(back);
-    addChild(L::image("ui_tiejiangpu_taitou_wenzi", 300, 8));
+    bgImage = L::scale9("ui_tanchukuangdi01_jiemian", 24, 76, 340, 470);
+    bgImage->setAlpha(0.5f);
+    addChild(bgImage);
+    registerField("bgImage", bgImage);
+    // The title stands right of the two tabs, clear of them and of the close button.
+    addChild(L::image("ui_tiejiangpu_taitou_wenzi", 440, 8));
     engine::Ptr<com::components::TabButton>* tabs[] = {&tab_1, &tab_2};
     for (int i = 0; i < 2; ++i) {
         auto t = std::make_shared<com::components::TabButton>(L::texture("ui_TAB02_anniu"),

@@ -23,6 +23,8 @@ public:
 
     engine::Ptr<com::components::TabButton> tab_1, tab_2;
     engine::Ptr<engine::Button> btn_close;
+    // The panel behind the left-hand grid.
+    engine::Ptr<engine::DisplayObject> bgImage;
 
     std::vector<engine::Ptr<engine::DisplayObject>> listTabButton() override;
     std::vector<TabReference> listTabReference() override;

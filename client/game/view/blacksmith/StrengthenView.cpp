@@ -77,6 +77,13 @@ StrengthenView::StrengthenView() {
         registerField(slot->name(), slot);
     }
     nameLabel = line(*this, 400, 200, 340, 0xFFFF00, engine::HAlign::Center);
+    // The backs of the attack and hp lines.
+    for (int i = 0; i < 2; ++i) {
+        auto back = L::scale9("ui_dicengying02_jiemian", 396, 230 + 30.f * static_cast<float>(i), 344, 28);
+        back->setAlpha(0.5f);
+        addChild(back);
+        registerField("bgImage" + std::to_string(i), back);
+    }
     addChild(L::image("ui_gongji01_tubiao", 400, 232));
     attack = line(*this, 436, 232, 120, 0xFFFFFF);
     addAttack = line(*this, 560, 232, 120, 0x00FF00);

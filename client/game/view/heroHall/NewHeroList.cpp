@@ -46,7 +46,7 @@ engine::Ptr<render::HeroIconRender> NewHeroList::makeCell(const engine::Ptr<engi
 
 void NewHeroList::validate() {
     if (!filled_) updateHeroList();
-    if (list_hero) list_hero->validate();
+    HeroListRender::validate();
 }
 
 void NewHeroList::updateHeroList(const Hero& hero) {
@@ -61,12 +61,6 @@ void NewHeroList::updateHeroList(const Hero& hero) {
 void NewHeroList::clearSelection() {
     _selectedIndex = -1;
     if (list_hero) list_hero->setSelectedIndex(-1);
-}
-
-engine::Ptr<render::HeroIconRender> NewHeroList::getChildItem(std::size_t i) {
-    if (!list_hero) return nullptr;
-    list_hero->validate();
-    return std::dynamic_pointer_cast<render::HeroIconRender>(list_hero->rendererAt(i));
 }
 
 NewHeroList::Hero NewHeroList::heroAt(std::size_t i) const {

@@ -30,11 +30,10 @@ public:
     void updateHeroList(const Hero& hero = nullptr);
     // Nothing chosen: no highlight, and the next tap on any hero chooses it.
     void clearSelection();
-    // The cell of item i when it is in view; null otherwise.
-    engine::Ptr<render::HeroIconRender> getChildItem(std::size_t i);
+    // The record of item i, or null.
     Hero heroAt(std::size_t i) const;
     void setItemDragEnable(std::size_t i, bool enable);
-    void validate();
+    void validate() override;
     void dispose() override;
 
 protected:

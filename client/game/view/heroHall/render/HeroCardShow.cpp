@@ -9,27 +9,11 @@ namespace game::view::heroHall::render {
 
 using L = viewBase::WidgetLayout;
 
-HeroCardShow::HeroCardShow() : View(true) {
-    heroCard = L::image("ui_renwukapai_01", 0, 0, 216, 279);
-    heroCard->setTouchable(true);
-    addChild(heroCard);
-    job = L::image("ui_texingtubiao_01", 6, 6);
-    addChild(job);
-    for (int i = 0; i < 5; ++i) {
-        stars[static_cast<std::size_t>(i)] =
-            L::image(STAR_EMPTY, 44 + 27.f * static_cast<float>(i), 10, 25, 26);
-        addChild(stars[static_cast<std::size_t>(i)]);
-        registerField("star_" + std::to_string(i), stars[static_cast<std::size_t>(i)]);
-    }
-    heroName = L::text(10, 238, 196, 31, 24, 0xFFFFFF, engine::HAlign::Center);
-    addChild(heroName);
+HeroCardShow::HeroCardShow() {
     figure_ = com::view::Clickable::create<spriter::HeroShow>();
     // A tap on the figure plays its next action; the touch goes on to the card.
     figure_->setPosition(static_cast<float>(setHeroX), static_cast<float>(setHeroY));
     addChild(figure_);
-    registerField("heroCard", heroCard);
-    registerField("heroName", heroName);
-    registerField("job", job);
 }
 
 int HeroCardShow::gradeOf(int quality) {
@@ -68,6 +52,15 @@ void HeroCardShow::updata(const std::shared_ptr<game::data::HeroData>& hero) {
 void HeroCardShow::updataStar(int value) {
     for (int i = 0; i < 5; ++i)
         stars[static_cast<std::size_t>(i)]->setTexture(L::texture(i < value ? STAR_LIT : STAR_EMPTY));
+}
+
+void HeroCardShow::setHero(engine::Ptr<spriter::HeroShow> figure) {
+    if (figure_ == figure) return;
+    if (figure_) figure_->removeFromParent(true);
+    figure_ = std::move(figure);
+    if (!figure_) return;
+    figure_->setPosition(static_cast<float>(setHeroX), static_cast<float>(setHeroY));
+    addChildAt(figure_, getChildIndex(heroName.get()) + 1);
 }
 
 void HeroCardShow::dispose() {

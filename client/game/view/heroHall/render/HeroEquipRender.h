@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/ListItemRenderer.h"
+#include "client/game/view/viewBase/HeroEquipRenderBase.h"
 
 namespace game::data {
 class WidgetData;
@@ -14,13 +11,9 @@ namespace game::view::heroHall::render {
 
 // One item slot of a hero: the worn item with its strengthening level, or the slot-type mark; a tap
 // sends "42" with the slot entry.
-class HeroEquipRender : public engine::ListItemRenderer {
+class HeroEquipRender : public viewBase::HeroEquipRenderBase {
 public:
     explicit HeroEquipRender(engine::Ptr<engine::DisplayObject> selectedAnimation = nullptr);
-
-    engine::Ptr<engine::Button> but_bg;
-    engine::Ptr<engine::Image> ico_equip, tag_equip, quality, tag_add;
-    engine::Ptr<engine::TextField> txt_level;
 
     const std::shared_ptr<game::data::WidgetData>& item() const { return item_; }
     void dispose() override;

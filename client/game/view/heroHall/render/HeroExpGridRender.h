@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/ListItemRenderer.h"
+#include "client/game/view/viewBase/HeroExpGridRenderBase.h"
 
 namespace game::data {
 class Goods;
@@ -13,13 +10,9 @@ class Goods;
 namespace game::view::heroHall::render {
 
 // One experience potion with its owned count; a tap sends "11_1" with the potion's item row.
-class HeroExpGridRender : public engine::ListItemRenderer {
+class HeroExpGridRender : public viewBase::HeroExpGridRenderBase {
 public:
     HeroExpGridRender();
-
-    engine::Ptr<engine::Button> btn_bg;
-    engine::Ptr<engine::Image> icon, quality;
-    engine::Ptr<engine::TextField> txt_add, txt_count;
 
     void dispose() override;
 

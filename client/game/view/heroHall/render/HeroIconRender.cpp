@@ -1,6 +1,5 @@
 #include "client/game/view/heroHall/render/HeroIconRender.h"
 
-#include "client/com/langue/Langue.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/managers/GameMgr.h"
@@ -16,16 +15,8 @@ using L = viewBase::WidgetLayout;
 
 HeroIconRender::HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation, bool, bool hideStars)
     : selectedAnimation_(std::move(selectedAnimation)), hideStars_(hideStars) {
-    tag_bg = L::button(EMPTY_FRAME, 2, 2, 96, 96);
-    tag_bg->setName("tag_bg");
-    addChild(tag_bg);
-    ico_head = L::image("photo_100", 1, 1, 94, 94);
-    quality = L::image("ui_touxiangkuang_01", -1, -1, 98, 98);
-    tag_battle = L::image("ui_kexuanzhuangtai2", 58, 62, 38, 34);
-    txt_desopen = L::text(-1, 2, 98, 32, 22, 0xFFFFFF, engine::HAlign::Center,
-                          com::langue::Langue::getLangue(BUY_CAPTION));
-    textLv = L::text(4, 2, 47, 35, 23, 0xFFFFFF, engine::HAlign::Left);
-    txt_open = L::text(-1, 62, 98, 32, 22, 0xFFFFFF, engine::HAlign::Center, "0/0");
+    // The whole cell presses as one button: the other controls go into its content.
+    tag_bg->setTouchable(true);
     for (const auto& part : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              ico_head, quality, tag_battle, txt_desopen, textLv, txt_open}) {
         part->setTouchable(false);

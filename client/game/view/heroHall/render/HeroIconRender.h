@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/ListItemRenderer.h"
+#include "client/game/view/viewBase/HeroIcoRenderBase.h"
 
 namespace game::data {
 class HeroData;
@@ -15,23 +12,11 @@ namespace game::view::heroHall::render {
 class StarBarRender;
 
 // One square hero cell: an owned hero (id > 0), an empty slot (id 0) or the buy-slot cell (id -1).
-class HeroIconRender : public engine::ListItemRenderer {
+class HeroIconRender : public viewBase::HeroIcoRenderBase {
 public:
-    static constexpr const char* EMPTY_FRAME = "ui_gongyong_100yingxiongkuang_kong";
-    // Language key of the caption above the buy-slot count.
-    static constexpr const char* BUY_CAPTION = "扩充";
-
     // `selectedAnimation` is the list's shared highlight (none for a standalone icon).
     explicit HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation = nullptr,
                             bool isDragEnable = false, bool hideStars = false);
-
-    engine::Ptr<engine::Button> tag_bg;
-    engine::Ptr<engine::Image> ico_head;
-    engine::Ptr<engine::Image> quality;
-    engine::Ptr<engine::Image> tag_battle;
-    engine::Ptr<engine::TextField> txt_desopen;
-    engine::Ptr<engine::TextField> textLv;
-    engine::Ptr<engine::TextField> txt_open;
 
     // A plain icon of the advance and star tabs: no highlight, no stars of its own, no touches.
     static engine::Ptr<HeroIconRender> standalone(float x, float y);

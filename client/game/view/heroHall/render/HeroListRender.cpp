@@ -96,6 +96,16 @@ void HeroListRender::stopAllSound() {
             com::sound::SoundManager::instance()->stopSound(h->sound);
 }
 
+void HeroListRender::validate() {
+    if (list_hero) list_hero->validate();
+}
+
+engine::Ptr<HeroIconRender> HeroListRender::getChildItem(std::size_t i) {
+    if (!list_hero) return nullptr;
+    list_hero->validate();
+    return std::dynamic_pointer_cast<HeroIconRender>(list_hero->rendererAt(i));
+}
+
 void HeroListRender::setSize(float width, float height) {
     list_hero->setWidth(width);
     list_hero->setHeight(height);

@@ -37,6 +37,10 @@ public:
     void setSelectedIndex(int index);
     void updateItem(const Hero& hero);
     void stopAllSound();
+    // Builds the list now when it has not been built yet.
+    virtual void validate();
+    // The i-th cell of the list's view port.
+    engine::Ptr<HeroIconRender> getChildItem(std::size_t i);
     void setSize(float width, float height);
     void buyHeroGrid();
 
