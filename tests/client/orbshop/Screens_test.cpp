@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "client/com/dialog/DialogMgr.h"
-#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
 #include "client/game/data/DisparkData.h"
@@ -19,6 +18,7 @@
 #include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SLuck_start.h"
 #include "client/game/net/data/s/SMagicOrbsState.h"
+#include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/luckyStar/LuckyDlg.h"
 #include "client/game/view/luckyStar/StarData.h"
 #include "client/game/view/magicShop/MagicOrbDia.h"
@@ -229,8 +229,8 @@ TEST_F(Screens, ASwallowWritesTheOrbsLevelOnlyWhenItSucceeds) {
     ASSERT_TRUE(dialog);
     auto tab = std::dynamic_pointer_cast<magicShop::view::MagicSwallowView>(dialog->currentPanel());
     ASSERT_TRUE(tab);
-    ASSERT_TRUE(magicShop::view::MagicSwallowView::magicData);
-    const int target = magicShop::view::MagicSwallowView::magicData->id;
+    ASSERT_TRUE(magicShop::data::MagicData::magicData);
+    const int target = magicShop::data::MagicData::magicData->id;
     EXPECT_EQ(tab->text_currentExp->text(), "30 ( + 0 )  / 100");
     auto refused = std::make_shared<s::SJewelry>();
     refused->code = 3;
@@ -247,8 +247,8 @@ TEST_F(Screens, ASwallowWritesTheOrbsLevelOnlyWhenItSucceeds) {
     EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->level, 2);
     EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->exp, 10);
     // The same orb stays the target with its new values.
-    ASSERT_TRUE(magicShop::view::MagicSwallowView::magicData);
-    EXPECT_EQ(magicShop::view::MagicSwallowView::magicData->id, target);
+    ASSERT_TRUE(magicShop::data::MagicData::magicData);
+    EXPECT_EQ(magicShop::data::MagicData::magicData->id, target);
     EXPECT_EQ(tab->text_currentExp->text(), "10 ( + 0 )  / 100");
 }
 
@@ -308,7 +308,8 @@ TEST_F(Screens, FodderTotalsCapAndCostBeforeTheSwallowIsSent) {
 
 TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     magicShop::MagicOrbDia::install();
-    com::dialog::DialogMgr::registerDialog<game::view::comm::GetGoodsAwardEffectDia>("GetGoodsAwardEffectDia");
+    com::dialog::DialogMgr::registerDialog<game::view::comm::GetGoodsAwardEffectDia>(
+        "GetGoodsAwardEffectDia");
     luckyStar::StarData::remove();
     auto record = luckyStar::StarData::instance();
     record->isSend = true;
