@@ -22,6 +22,7 @@
 #include "client/game/net/data/s/SMagicOrbsState.h"
 #include "client/game/net/data/s/SOversellItem.h"
 #include "client/game/net/message/Message.h"
+#include "client/game/view/magicShop/render/SarahRenderView.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/ViewWidget.h"
@@ -37,20 +38,12 @@ namespace c = net::data::c;
 
 void MagicObrGetView::init() {
     for (int level = 1; level <= LEVELS; ++level) {
-        auto cell = std::make_shared<engine::Sprite>();
+        auto cell = std::make_shared<render::SarahRenderView>();
         cell->setName("sarah_" + std::to_string(level));
         cell->setPosition(20 + 120 * static_cast<float>(level - 1), 0);
-        auto button = L::button("ui_baozhuchouqu_01_anniu", 0, 0);
-        button->setName("btn_bg");
-        auto icon = L::image("icon_120" + std::to_string(level), 16, 8, 64, 64);
         auto row = game::data::MagicorbsData::hash.getValue(level);
-        auto value = L::text(30, 74, 60, 24, 18, 0xFFFFFF, engine::HAlign::Left,
-                             row ? std::to_string(row->coinCount) : std::string());
-        auto chips = L::image(common::Res::getCommTextures(row ? row->coinType : 1), 6, 74);
-        button->contents()->addChild(icon);
-        button->contents()->addChild(value);
-        button->contents()->addChild(chips);
-        cell->addChild(button);
+        cell->setData(
+            {"icon_120" + std::to_string(level), row ? row->coinCount : 0, row ? row->coinType : 1});
         if (level > 1) {
             auto mask = L::image("ui_baozhuchouqu_00_anniu", 0, 0);
             mask->setName("mask");
