@@ -97,8 +97,19 @@ std::vector<std::string> MagicObrGetView::listNotificationName() {
             std::to_string(s::SGetMagicOrbs::CMD)};
 }
 
+std::vector<std::shared_ptr<net::data::vo::magicOrbsStateVO>> MagicObrGetView::initialStates() {
+    std::vector<std::shared_ptr<net::data::vo::magicOrbsStateVO>> states;
+    for (int level = 1; level <= LEVELS; ++level) {
+        auto s = std::make_shared<net::data::vo::magicOrbsStateVO>();
+        s->level = static_cast<std::uint8_t>(level);
+        s->state = 1;
+        states.push_back(s);
+    }
+    return states;
+}
+
 bool MagicObrGetView::isOpen(int level) const {
-    return level >= 1 && level <= LEVELS && magicState_[static_cast<std::size_t>(level - 1)] != 0;
+    return level >= 1 && level <= LEVELS && magicState[static_cast<std::size_t>(level - 1)]->state != 0;
 }
 
 void MagicObrGetView::showMagicState() {
@@ -172,10 +183,10 @@ void MagicObrGetView::onAutomatic(engine::Event&) {
 void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
     const auto& body = note.getBody();
     if (auto m = Message::messageOf<s::SMagicOrbsState>(body)) {
-        for (std::size_t i = 0; i < m->magicOrbs.size() && i < magicState_.size(); ++i)
-            if (m->magicOrbs[i]) magicState_[i] = m->magicOrbs[i]->state;
+        for (std::size_t i = 0; i < m->magicOrbs.size() && i < magicState.size(); ++i)
+            if (m->magicOrbs[i]) magicState[i]->state = m->magicOrbs[i]->state;
         // Level 1 is always open, whatever the list says.
-        magicState_[0] = 1;
+        magicState[0]->state = 1;
         statesKnown_ = true;
         showMagicState();
         com::utils::ShowLoader::remove();
@@ -184,7 +195,7 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
         switch (m->code) {
             case 0:
                 if (drawn > 1 && drawn <= LEVELS) {
-                    magicState_[static_cast<std::size_t>(drawn - 1)] = 0;
+                    magicState[static_cast<std::size_t>(drawn - 1)]->state = 0;
                     showMagicState();
                 }
                 if (m->type > 0) {
@@ -202,7 +213,7 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
                     }
                 }
                 if (m->level > 1 && m->level <= LEVELS) {
-                    magicState_[static_cast<std::size_t>(m->level - 1)] = 1;
+                    magicState[static_cast<std::size_t>(m->level - 1)]->state = 1;
                     showMagicState();
                 }
                 break;
