@@ -18,6 +18,7 @@
 #include "client/game/net/message/Message.h"
 #include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/magicShop/data/SwallowPreview.h"
+#include "client/game/view/magicShop/render/SwallowRender.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/core/Error.h"
@@ -46,6 +47,8 @@ void MagicSwallowView::addListenerHandler() {
     addViewListener(Select_Scale9Button, engine::Event::TRIGGERED, delegate(&MagicSwallowView::onBtnSelect));
     addViewListener(ok_Scale9Button, engine::Event::TRIGGERED, delegate(&MagicSwallowView::onSwallowFix));
     addViewListener(cancel_Scale9Button, engine::Event::TRIGGERED, delegate(&MagicSwallowView::onCancel));
+    addViewListener(list_Swall, render::SwallowRender::SELECTED_DEFAULT,
+                    delegate(&MagicSwallowView::onSelectedDefault));
 }
 
 void MagicSwallowView::show() {
@@ -95,12 +98,12 @@ void MagicSwallowView::updataRows() {
         if (data::MagicData::magicData && r->id == data::MagicData::magicData->id && r->id > 0) target = r;
     if (!target && magicArray_.front()->id > 0) target = magicArray_.front();
     while (cells_.size() < magicArray_.size()) {
-        auto cell = com::view::Clickable::create<render::MagicRender>();
+        auto cell = com::view::Clickable::create<render::SwallowRender>();
         const std::size_t i = cells_.size();
         cell->setName("swallow_" + std::to_string(i));
         cell->setPosition(static_cast<float>(i % 3) * render::MagicRender::SIZE,
                           static_cast<float>(i / 3) * render::MagicRender::SIZE);
-        cell->onTap = [this](render::MagicRender& c) { onCell(c); };
+        cell->scrolling = [this] { return list_Swall->isScrolling(); };
         list_Swall->addChild(cell);
         cells_.push_back(cell);
     }
@@ -125,9 +128,14 @@ void MagicSwallowView::updata() {
     guarded([this] { updataRows(); });
 }
 
-void MagicSwallowView::onCell(render::MagicRender& cell) {
-    if (list_Swall->isScrolling()) return;
-    guarded([this, &cell] { onCellRows(cell); });
+void MagicSwallowView::onSelectedDefault(engine::Event& event) {
+    const auto* choice = event.dataAs<render::SwallowRender::Choice>();
+    if (!choice || !choice->data) return;
+    render::SwallowRender& cell = *choice->data;
+    if (choice->type == 1)
+        guarded([this, &cell] { chooseTarget(cell.data()); });
+    else if (choice->type == 2)
+        guarded([this, &cell] { toggleFodder(cell); });
 }
 
 void MagicSwallowView::onBtnSelect(engine::Event&) {
@@ -137,16 +145,6 @@ void MagicSwallowView::onBtnSelect(engine::Event&) {
 std::shared_ptr<game::data::WidgetData> MagicSwallowView::owned() const {
     return data::MagicData::magicData ? game::data::WidgetData::hash.getValue(data::MagicData::magicData->id)
                                       : nullptr;
-}
-
-void MagicSwallowView::onCellRows(render::MagicRender& cell) {
-    if (!data::MagicData::magicData || !data::MagicData::magicData->state) {
-        chooseTarget(cell.data());
-        return;
-    }
-    if (cell.data() == data::MagicData::magicData) return;
-    cell.setSelected(!cell.data()->selected);
-    toggleFodder(cell);
 }
 
 void MagicSwallowView::chooseTarget(const std::shared_ptr<data::GetMagicOrbs>& record) {

@@ -39,13 +39,12 @@ public:
 private:
     void guarded(const std::function<void()>& step);
     void updataRows();
-    void onCellRows(render::MagicRender& cell);
     void onBtnSelectRows();
     void onSwallow(bool cancel);
     void onBtnSelect(engine::Event& event);
     void onSwallowFix(engine::Event& event);
     void onCancel(engine::Event& event);
-    void onCell(render::MagicRender& cell);
+    void onSelectedDefault(engine::Event& event);
     void addFodder(render::MagicRender& cell);
     void targetPreview();
     void fodderPreview();
