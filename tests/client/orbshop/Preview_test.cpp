@@ -52,7 +52,7 @@ TEST_F(OrbLevels, TheWalkStaysRisesAndCapsOverTheRowsFromTheOrbsLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gained);
-        const auto w = SwallowPreview::walk(2, 3, c.gained);
+        const auto w = SwallowPreview::getJewelLevData(2, 3, c.gained);
         ASSERT_TRUE(w.next);
         EXPECT_EQ(w.next->level, c.nextLevel);
         EXPECT_EQ(w.front, c.front);
@@ -90,7 +90,7 @@ TEST_F(OrbLevels, ThePreviewShowsBarsTextLevelAndStatGain) {
 
 TEST_F(OrbLevels, AMissingLevelRowFailsNamingTheRow) {
     try {
-        SwallowPreview::walk(5, 3, 0);
+        SwallowPreview::getJewelLevData(5, 3, 0);
         FAIL() << "no error";
     } catch (const engine::Error& e) {
         EXPECT_NE(std::string(e.what()).find("level 5 quality 3"), std::string::npos) << e.what();
@@ -98,7 +98,7 @@ TEST_F(OrbLevels, AMissingLevelRowFailsNamingTheRow) {
     // A gap between the orb's level and the rows above it is a missing row too.
     JewelLevData::JewelLevHash.remove("33");
     row(5, 3, 400, 90, 90);
-    EXPECT_THROW(SwallowPreview::walk(2, 3, 0), engine::Error);
+    EXPECT_THROW(SwallowPreview::getJewelLevData(2, 3, 0), engine::Error);
     EXPECT_THROW(SwallowPreview::isTop(7, 2), engine::Error);
 }
 

@@ -13,13 +13,20 @@
 #include "client/game/managers/GameMgr.h"
 #include "client/game/net/data/c/CGetMagicOrbs.h"
 #include "client/game/net/data/c/CJewelry.h"
+#include "client/game/net/data/c/CLuck_rank.h"
+#include "client/game/net/data/c/CLuck_rebate.h"
 #include "client/game/net/data/c/CLuck_start.h"
 #include "client/game/net/data/s/SGetMagicOrbs.h"
 #include "client/game/net/data/s/SJewelry.h"
+#include "client/game/net/data/s/SLuck_rank.h"
+#include "client/game/net/data/s/SLuck_rebate.h"
 #include "client/game/net/data/s/SLuck_start.h"
 #include "client/game/net/data/s/SMagicOrbsState.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
+#include "client/game/view/luckyStar/LastItemRender.h"
 #include "client/game/view/luckyStar/LuckyDlg.h"
+#include "client/game/view/luckyStar/LuckyRankDlg.h"
+#include "client/game/view/luckyStar/RichItemRender.h"
 #include "client/game/view/luckyStar/StarData.h"
 #include "client/game/view/magicShop/MagicOrbDia.h"
 #include "client/game/view/magicShop/render/RockTween.h"
@@ -46,6 +53,7 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="magicLevel" value="Lv."/>
   <item id="Orb_please_select" value="Choose an orb"/>
   <item id="noGoEngulf" value="Cannot grow"/>
+  <item id="buyDiamond_Rebates" value="Diamond Pool"/>
 </langue>)";
 
 // The dialog layers, sends captured instead of written, and orb tables: five draw levels (4 and 5 for
@@ -234,8 +242,8 @@ TEST_F(Screens, ASwallowReplyWritesTheOrbsLevelWhateverItsCode) {
     ASSERT_TRUE(dialog);
     auto tab = std::dynamic_pointer_cast<magicShop::view::MagicSwallowView>(dialog->currentPanel());
     ASSERT_TRUE(tab);
-    ASSERT_TRUE(magicShop::view::MagicSwallowView::magicData);
-    const int target = magicShop::view::MagicSwallowView::magicData->id;
+    ASSERT_TRUE(magicShop::data::MagicData::magicData);
+    const int target = magicShop::data::MagicData::magicData->id;
     EXPECT_EQ(tab->text_currentExp->text(), "30 ( + 0 )  / 100");
     auto refused = std::make_shared<s::SJewelry>();
     refused->code = 3;
@@ -252,8 +260,8 @@ TEST_F(Screens, ASwallowReplyWritesTheOrbsLevelWhateverItsCode) {
     EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->level, 2);
     EXPECT_EQ(game::data::WidgetData::hash.getValue(target)->exp, 10);
     // The same orb stays the target with its new values.
-    ASSERT_TRUE(magicShop::view::MagicSwallowView::magicData);
-    EXPECT_EQ(magicShop::view::MagicSwallowView::magicData->id, target);
+    ASSERT_TRUE(magicShop::data::MagicData::magicData);
+    EXPECT_EQ(magicShop::data::MagicData::magicData->id, target);
     EXPECT_EQ(tab->text_currentExp->text(), "10 ( + 0 )  / 100");
 }
 
@@ -359,6 +367,53 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     GameMgr::instance()->initAllData();
     EXPECT_FALSE(luckyStar::StarData::instance()->isSend);
     luckyStar::StarData::remove();
+}
+
+// The rankings ask for both lists 0.2 s after opening and show each reply in the server's order, in rows
+// that only exist while in view; the editor's placeholder rows stay hidden.
+TEST_F(Screens, TheRankingsShowBothRepliesInOrderInTheirRows) {
+    auto dlg = com::dialog::DialogMgr::instance()->open<luckyStar::LuckyRankDlg>();
+    ASSERT_TRUE(dlg);
+    frames(1);
+    EXPECT_TRUE(sentOf<c::CLuck_rank>().empty());
+    advance(0.25);
+    ASSERT_EQ(sentOf<c::CLuck_rank>().size(), 1u);
+    EXPECT_EQ(sentOf<c::CLuck_rank>()[0]->type, 1);
+    EXPECT_EQ(sentOf<c::CLuck_rebate>().size(), 1u);
+    EXPECT_FALSE(dlg->view_1->visible());
+    EXPECT_FALSE(dlg->view_2->visible());
+    auto rich = std::make_shared<s::SLuck_rank>();
+    for (int i = 0; i < 9; ++i) {
+        auto r = std::make_shared<game::net::data::vo::LuckRank>();
+        r->name = "P" + std::to_string(i);
+        r->values = 10 * i;
+        r->sum = 100 * i;
+        rich->recent.push_back(r);
+    }
+    reply(rich);
+    auto last = std::make_shared<s::SLuck_rebate>();
+    for (auto [id, num] : {std::pair{3, 500}, std::pair{99999, 7}}) {
+        auto r = std::make_shared<game::net::data::vo::RebateRank>();
+        r->name = "W";
+        r->reward_id = id;
+        r->reward_num = num;
+        last->recent.push_back(r);
+    }
+    reply(last);
+    frames(2);
+    auto row = std::dynamic_pointer_cast<luckyStar::RichItemRender>(dlg->RichList->rendererAt(1));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameTxt->text(), "P1");
+    EXPECT_EQ(row->valuesTxt->text(), "10");
+    EXPECT_EQ(row->starTxt->text(), "100");
+    EXPECT_FALSE(dlg->RichList->rendererAt(8)) << "nine rows do not fit the box";
+    EXPECT_LT(dlg->RichList->rendererCount(), 9u);
+    auto pool = std::dynamic_pointer_cast<luckyStar::LastItemRender>(dlg->LastList->rendererAt(0));
+    auto unknown = std::dynamic_pointer_cast<luckyStar::LastItemRender>(dlg->LastList->rendererAt(1));
+    ASSERT_TRUE(pool && unknown);
+    EXPECT_EQ(pool->awardTxt->text(), "Diamond Pool x 500");
+    EXPECT_EQ(unknown->awardTxt->text(), " x 7");
+    com::dialog::DialogMgr::instance()->closeAllDialog();
 }
 
 TEST_F(Screens, TheShopRefusesAnOfferItsDiamondsDoNotCoverAndKeepsNoSelection) {

@@ -8,6 +8,7 @@
 #include "client/game/net/data/s/SLuck_rebate.h"
 #include "client/game/net/message/Message.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::luckyStar {
 
@@ -38,21 +39,14 @@ std::string LuckyRankDlg::awardText(std::int32_t rewardId, std::int32_t rewardNu
 }
 
 void LuckyRankDlg::init() {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, WIDTH, HEIGHT));
-    auto title = L::image("ui_caifubang_xiaotaitou_wenzi", 0, 10);
-    title->setX((WIDTH - title->width()) / 2);
-    addChild(title);
-    addChild(L::scale9("ui_dicengying02_jiemian", 24, 100, 512, 185));
-    addChild(L::scale9("ui_dicengying02_jiemian", 24, 325, 512, 186));
-    userNameTxt =
-        L::text(28, 64, 168, 30, 22, 0xFFFF66, engine::HAlign::Center, Langue::getLangue("Game_Players"));
-    starTxt = L::text(196, 64, 168, 30, 22, 0xFFFF66, engine::HAlign::Center, Langue::getLangue("buyLucky"));
-    valueTxt =
-        L::text(364, 64, 168, 30, 22, 0xFFFF66, engine::HAlign::Center, Langue::getLangue("The_Total_Value"));
-    nTxt = L::text(28, 292, 168, 30, 22, 0xFFFF66, engine::HAlign::Center, Langue::getLangue("Game_Players"));
-    rewardTxt =
-        L::text(196, 292, 336, 30, 22, 0xFFFF66, engine::HAlign::Center, Langue::getLangue("Game_Prizes"));
-    for (const auto& t : {userNameTxt, starTxt, valueTxt, nTxt, rewardTxt}) addChild(t);
+    userNameTxt->setText(Langue::getLangue("Game_Players"));
+    starTxt->setText(Langue::getLangue("buyLucky"));
+    valueTxt->setText(Langue::getLangue("The_Total_Value"));
+    nTxt->setText(Langue::getLangue("Game_Players"));
+    rewardTxt->setText(Langue::getLangue("Game_Prizes"));
+    nameListTxt->setText(Langue::getLangue(""));
+    view_1->setVisible(false);
+    view_2->setVisible(false);
     clickBackroundClose();
 }
 
@@ -63,15 +57,29 @@ void LuckyRankDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer
     delayCall([this] { addLists(); }, 0.2);
 }
 
+engine::Ptr<engine::List> LuckyRankDlg::makeList(const char* name, float x, float y, float height,
+                                                 float rowHeight, engine::List::RendererFactory factory) {
+    auto list = std::make_shared<engine::List>();
+    list->setName(name);
+    list->setPosition(x, y);
+    list->setSize(504, height);
+    engine::ListLayout layout;
+    layout.type = engine::LayoutType::Vertical;
+    layout.verticalGap = 1;
+    layout.paddingTop = 1;
+    list->setLayout(layout);
+    list->setSelectable(false);
+    list->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list->setItemSize(504, rowHeight);
+    list->setItemRendererFactory(std::move(factory));
+    return list;
+}
+
 void LuckyRankDlg::addLists() {
-    RichList = std::make_shared<engine::ScrollContainer>();
-    RichList->setName("RichList");
-    RichList->setPosition(28, 104);
-    RichList->setSize(504, 179);
-    LastList = std::make_shared<engine::ScrollContainer>();
-    LastList->setName("LastList");
-    LastList->setPosition(28, 329);
-    LastList->setSize(504, 180);
+    RichList = makeList("RichList", 28, 104, 179, RichItemRender::HEIGHT,
+                        [] { return std::make_shared<RichItemRender>(); });
+    LastList = makeList("LastList", 28, 329, 180, LastItemRender::HEIGHT,
+                        [] { return std::make_shared<LastItemRender>(); });
     addChild(RichList);
     addChild(LastList);
     auto rank = std::make_shared<net::data::c::CLuck_rank>();
@@ -84,42 +92,19 @@ std::vector<std::string> LuckyRankDlg::listNotificationName() {
     return {std::to_string(s::SLuck_rank::CMD), std::to_string(s::SLuck_rebate::CMD)};
 }
 
-void LuckyRankDlg::rows(engine::ScrollContainer& list, const std::vector<std::array<std::string, 3>>& cells,
-                        float height, int columns) {
-    list.removeChildren(0, -1, true);
-    float y = 1;
-    for (const auto& cell : cells) {
-        auto row = std::make_shared<engine::Sprite>();
-        auto plate = L::scale9("ui_dicengying02_jiemian", 0, 0, 504, 30);
-        plate->setAlpha(0.5f);
-        row->addChild(plate);
-        if (columns == 3) {
-            for (int c = 0; c < 3; ++c)
-                row->addChild(L::text(168 * static_cast<float>(c), 2, 168, 28, 20, 0xFFFFFF,
-                                      engine::HAlign::Center, cell[static_cast<std::size_t>(c)]));
-        } else {
-            row->addChild(L::text(0, 2, 168, 28, 20, 0xFFFFFF, engine::HAlign::Center, cell[0]));
-            row->addChild(L::text(168, 2, 336, 28, 20, 0xFFFFFF, engine::HAlign::Center, cell[1]));
-        }
-        row->setY(y);
-        y += height + 1;
-        list.addChild(row);
-    }
-}
-
 void LuckyRankDlg::handleNotification(com::mvc::INotification& note) {
     const auto& body = note.getBody();
-    if (auto m = net::message::Message::messageOf<s::SLuck_rank>(body)) {
-        std::vector<std::array<std::string, 3>> cells;
-        for (const auto& r : m->recent)
-            if (r) cells.push_back({r->name, std::to_string(r->values), std::to_string(r->sum)});
-        if (RichList) rows(*RichList, cells, 33, 3);
-    } else if (auto m = net::message::Message::messageOf<s::SLuck_rebate>(body)) {
-        std::vector<std::array<std::string, 3>> cells;
-        for (const auto& r : m->recent)
-            if (r) cells.push_back({r->name, awardText(r->reward_id, r->reward_num), ""});
-        if (LastList) rows(*LastList, cells, 30, 2);
-    }
+    auto show = [](const engine::Ptr<engine::List>& list, auto& recent) {
+        if (!list) return;
+        std::vector<std::any> rows;
+        for (const auto& r : recent)
+            if (r) rows.emplace_back(r);
+        list->setDataProvider(std::make_shared<engine::ListCollection>(std::move(rows)));
+    };
+    if (auto m = net::message::Message::messageOf<s::SLuck_rank>(body))
+        show(RichList, m->recent);
+    else if (auto m = net::message::Message::messageOf<s::SLuck_rebate>(body))
+        show(LastList, m->recent);
 }
 
 }  // namespace game::view::luckyStar

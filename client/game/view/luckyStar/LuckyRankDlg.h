@@ -1,23 +1,18 @@
 #pragma once
 #include <string>
 
-#include "client/com/dialog/Dialog.h"
-#include "client/game/net/data/vo/LuckRank.h"
-#include "client/game/net/data/vo/RebateRank.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/ScrollContainer.h"
+#include "client/game/view/viewBase/LuckyRankBase.h"
+
+#include "engine/ui/List.h"
 
 namespace game::view::luckyStar {
 
 // The wheel's rankings: the rich list above, the recent winners below, both asked for again at every
 // opening, 0.2 s after it; a tap on the background closes it.
-class LuckyRankDlg : public com::dialog::Dialog {
+class LuckyRankDlg : public viewBase::LuckyRankBase {
 public:
-    static constexpr float WIDTH = 560, HEIGHT = 520;
-    LuckyRankDlg() : Dialog(false) {}
-
-    engine::Ptr<engine::TextField> userNameTxt, starTxt, valueTxt, nTxt, rewardTxt;
-    engine::Ptr<engine::ScrollContainer> RichList, LastList;
+    // One column of rows over each box, virtualised: only the rows in view exist.
+    engine::Ptr<engine::List> RichList, LastList;
 
     // "<prize word> x <amount>" of a recent winner.
     static std::string awardText(std::int32_t rewardId, std::int32_t rewardNum);
@@ -31,8 +26,8 @@ public:
     void addLists();
 
 private:
-    void rows(engine::ScrollContainer& list, const std::vector<std::array<std::string, 3>>& cells,
-              float height, int columns);
+    static engine::Ptr<engine::List> makeList(const char* name, float x, float y, float height,
+                                              float rowHeight, engine::List::RendererFactory factory);
 };
 
 }  // namespace game::view::luckyStar

@@ -10,13 +10,10 @@
 #include "client/game/view/city/TownScreens.h"
 #include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/shop/ShopItemRender.h"
-#include "client/game/view/viewBase/OrbShopLayout.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/ui/ListCollection.h"
 
 namespace game::view::shop {
 
-using L = viewBase::WidgetLayout;
 using com::langue::Langue;
 
 std::int32_t ShopDlg::price(const game::data::ShopData& row) {
@@ -44,13 +41,6 @@ std::vector<engine::Ptr<engine::DisplayObject>> ShopDlg::listTabButton() {
 }
 
 void ShopDlg::init() {
-    viewBase::OrbShopLayout::frame(*this, WIDTH, HEIGHT, "ui_shangdian_taitou_wenzi");
-    tab_1 = viewBase::OrbShopLayout::tab("tab_1", 30, 80);
-    tab_2 = viewBase::OrbShopLayout::tab("tab_2", 190, 80);
-    tab_3 = viewBase::OrbShopLayout::tab("tab_3", 350, 80);
-    list_shop = std::make_shared<engine::List>();
-    list_shop->setPosition(27, 130);
-    list_shop->setSize(746, 421);
     engine::ListLayout layout;
     layout.type = engine::LayoutType::TiledRows;
     layout.useSquareTiles = false;
@@ -61,25 +51,12 @@ void ShopDlg::init() {
     list_shop->setHorizontalScrollPolicy(engine::ScrollPolicy::On);
     list_shop->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
     list_shop->setItemRendererFactory([] { return std::make_shared<ShopItemRender>(); });
-    changeScale9Button = L::button9("ui_hong03_01_anniu", WIDTH - 220, 76, 186, 60, 26);
     changeScale9Button->setText(Langue::getLangue("shop_Recharge"));
-    btn_close = L::button("ui_guanbi01_anniu", WIDTH - 64, 4);
     _closeButton = btn_close;
-    for (const auto& [name, object] :
-         std::initializer_list<std::pair<const char*, engine::Ptr<engine::DisplayObject>>>{
-             {"tab_1", tab_1},
-             {"tab_2", tab_2},
-             {"tab_3", tab_3},
-             {"list_shop", list_shop},
-             {"changeScale9Button", changeScale9Button},
-             {"btn_close", btn_close}}) {
-        addChild(object);
-        registerField(name, object);
-    }
 }
 
 void ShopDlg::addListenerHandler() {
-    TabDialog::addListenerHandler();
+    ShopDialogBase::addListenerHandler();
     addViewListener(changeScale9Button, engine::Event::TRIGGERED, delegate(&ShopDlg::onRecharge));
     addContextListener("SELECTTAB", delegate(&ShopDlg::onSelectTab));
     addViewListener(list_shop, engine::Event::CHANGE, delegate(&ShopDlg::onChange));
@@ -87,13 +64,13 @@ void ShopDlg::addListenerHandler() {
 
 void ShopDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,
                    const Callback& okFunction, const Callback& cancelFunction) {
-    TabDialog::open(layer, parameter, okFunction, cancelFunction);
+    ShopDialogBase::open(layer, parameter, okFunction, cancelFunction);
     setToCenter();
 }
 
 void ShopDlg::close() {
     dispark::DisparkControl::instance()->removeDisparkHandler(11);
-    TabDialog::close();
+    ShopDialogBase::close();
 }
 
 void ShopDlg::onSelectTab(engine::Event& event) {

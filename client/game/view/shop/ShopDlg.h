@@ -2,27 +2,15 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/components/TabButton.h"
-#include "client/com/dialog/TabDialog.h"
 #include "client/game/data/ShopData.h"
-#include "engine/display/Button.h"
-#include "engine/ui/List.h"
+#include "client/game/view/viewBase/ShopDialogBase.h"
 
 namespace game::view::shop {
 
 // The diamond shop: three tabs over the offers of buy type 1, a tap on an offer buys it when the
 // diamonds suffice, and the recharge button opens the VIP dialog on its products.
-class ShopDlg : public com::dialog::TabDialog {
+class ShopDlg : public viewBase::ShopDialogBase {
 public:
-    static constexpr float WIDTH = 800, HEIGHT = 560;
-    ShopDlg() : TabDialog(false) {}
-
-    engine::Ptr<com::components::TabButton> tab_1, tab_2, tab_3;
-    engine::Ptr<engine::List> list_shop;
-    engine::Ptr<com::components::Scale9Button> changeScale9Button;
-    engine::Ptr<engine::Button> btn_close;
-
     // ceiling(count x cost).
     static std::int32_t price(const game::data::ShopData& row);
     static bool canBuy(std::int32_t diamonds, const game::data::ShopData& row) {

@@ -13,13 +13,15 @@ void DestinyCoinFlash::play(const engine::Ptr<engine::TextField>& text, int time
     stop();
     _lastTime = data::Data::clockNow();
     _cd = time;
-    count_.start(text, time + GRACE, _lastTime, [this] {
+    _txt = text;
+    _coinFlashCD.start(text, time + GRACE, _lastTime, [this] {
         if (auto end = onTimeout) end();
     });
 }
 
 void DestinyCoinFlash::resume(const engine::Ptr<engine::TextField>& text) {
-    count_.start(text, _cd, _lastTime, [this] {
+    _txt = text;
+    _coinFlashCD.start(text, _cd, _lastTime, [this] {
         if (auto end = onTimeout) end();
     });
 }
@@ -30,7 +32,7 @@ bool DestinyCoinFlash::isTimeout() const {
 }
 
 void DestinyCoinFlash::stop() {
-    count_.stop();
+    _coinFlashCD.stop();
 }
 
 }  // namespace game::view::tavern

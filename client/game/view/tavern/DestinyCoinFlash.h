@@ -21,16 +21,19 @@ public:
     void resume(const engine::Ptr<engine::TextField>& text);
     bool isTimeout() const;
     void stop();
-    bool running() const { return count_.running(); }
+    bool running() const { return _coinFlashCD.running(); }
 
     // What the end of a count does (the wheel's state request); set by the wheel.
     std::function<void()> onTimeout;
 
     int _cd = 0;
     double _lastTime = 0;
+    // The field the count writes into (not owned).
+    std::weak_ptr<engine::TextField> _txt;
 
 private:
-    component::CountdownText count_;
+    // The running once-a-second count; at most one runs.
+    component::CountdownText _coinFlashCD;
 };
 
 }  // namespace game::view::tavern

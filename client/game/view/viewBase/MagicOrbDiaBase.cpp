@@ -6,7 +6,7 @@
 namespace game::view::viewBase {
 
 MagicOrbDiaBase::MagicOrbDiaBase() : TabDialog(false) {
-    OrbShopLayout::frame(*this, WIDTH, HEIGHT, "ui_baozhu_taitou_wenzi");
+    Title = OrbShopLayout::frame(*this, WIDTH, HEIGHT, "ui_baozhu_taitou_wenzi");
     tab_1 = OrbShopLayout::tab("tab_1", 30, 80);
     tab_2 = OrbShopLayout::tab("tab_2", 190, 80);
     btn_close = WidgetLayout::button("ui_guanbi01_anniu", WIDTH - 64, 4);

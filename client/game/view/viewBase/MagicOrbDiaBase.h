@@ -13,6 +13,7 @@ public:
     MagicOrbDiaBase();
     engine::Ptr<com::components::TabButton> tab_1, tab_2;
     engine::Ptr<engine::Button> btn_close;
+    engine::Ptr<engine::Image> Title;
 };
 
 }  // namespace game::view::viewBase

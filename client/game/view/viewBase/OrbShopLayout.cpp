@@ -6,12 +6,14 @@ namespace game::view::viewBase {
 
 using L = WidgetLayout;
 
-void OrbShopLayout::frame(engine::Sprite& into, float w, float h, const std::string& title) {
+engine::Ptr<engine::Image> OrbShopLayout::frame(engine::Sprite& into, float w, float h,
+                                                const std::string& title) {
     into.addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, w, h));
     into.addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 24, 70, w - 48, 6));
     auto picture = L::image(title, 0, 10);
     picture->setX((w - picture->width()) / 2);
     into.addChild(picture);
+    return picture;
 }
 
 engine::Ptr<com::components::TabButton> OrbShopLayout::tab(const std::string& name, float x, float y) {

@@ -24,7 +24,8 @@ bool SwallowPreview::isTop(std::int32_t level, std::int32_t quality) {
     return JewelLevData::get(level, quality)->exp == 0;
 }
 
-SwallowPreview::Walk SwallowPreview::walk(std::int32_t level, std::int32_t quality, std::int32_t gained) {
+SwallowPreview::Walk SwallowPreview::getJewelLevData(std::int32_t level, std::int32_t quality,
+                                                     std::int32_t gained) {
     std::vector<std::shared_ptr<JewelLevData>> rows;
     for (const auto& [key, row] : JewelLevData::JewelLevHash)
         if (row && row->quality == quality && row->exp != 0 && row->level >= level) rows.push_back(row);
@@ -46,7 +47,7 @@ SwallowPreview::Walk SwallowPreview::walk(std::int32_t level, std::int32_t quali
 }
 
 bool SwallowPreview::capped(std::int32_t level, std::int32_t quality, std::int32_t gained) {
-    return gained >= walk(level, quality, gained).total;
+    return gained >= getJewelLevData(level, quality, gained).total;
 }
 
 std::string SwallowPreview::expText(std::int32_t exp, std::int32_t gained, std::int32_t end) {
@@ -67,7 +68,7 @@ SwallowPreview::Shown SwallowPreview::target(std::int32_t exp, std::int32_t leve
 
 SwallowPreview::Shown SwallowPreview::fodder(std::int32_t exp, std::int32_t level, std::int32_t quality,
                                              std::int32_t control2, std::int32_t gained) {
-    const Walk w = walk(level, quality, gained);
+    const Walk w = getJewelLevData(level, quality, gained);
     Shown s;
     if (!w.next) return target(exp, level, quality, control2);
     const std::int32_t g = gained - w.front;

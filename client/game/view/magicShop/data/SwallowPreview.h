@@ -26,7 +26,7 @@ public:
     };
 
     // The rows of quality `quality` with exp != 0 from `level` up, summed until `gained` falls short.
-    static Walk walk(std::int32_t level, std::int32_t quality, std::int32_t gained);
+    static Walk getJewelLevData(std::int32_t level, std::int32_t quality, std::int32_t gained);
     // Whether `gained` covers every level the orb can still climb.
     static bool capped(std::int32_t level, std::int32_t quality, std::int32_t gained);
     // The preview of a target alone (nothing chosen to swallow yet).

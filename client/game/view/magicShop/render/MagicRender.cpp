@@ -9,20 +9,14 @@ namespace game::view::magicShop::render {
 using L = viewBase::WidgetLayout;
 
 MagicRender::MagicRender() {
-    but_bg = L::button("ui_daojukuangdi", SIZE / 2, SIZE / 2, SIZE, SIZE);
-    but_bg->setPivotX(SIZE / 2);
-    but_bg->setPivotY(SIZE / 2);
-    _picture = L::image("ui_daojukuangdi", 4, 4, 90, 90);
-    _quality = L::image("ui_daojukuang01", 0, 0, SIZE, SIZE);
-    _selectedImage = L::image("ui_kexuanzhuangtai2", 60, 60);
-    txt_Lv = L::text(8, 68, 80, 26, 18, 0xFFFFFF, engine::HAlign::Right);
+    // The four move into the button, so they shake and press with it.
     for (const auto& c : {std::static_pointer_cast<engine::DisplayObject>(_picture),
                           std::static_pointer_cast<engine::DisplayObject>(_quality),
                           std::static_pointer_cast<engine::DisplayObject>(_selectedImage),
-                          std::static_pointer_cast<engine::DisplayObject>(txt_Lv)})
+                          std::static_pointer_cast<engine::DisplayObject>(txt_Lv)}) {
+        c->removeFromParent();
         but_bg->contents()->addChild(c);
-    addChild(but_bg);
-    registerField("but_bg", but_bg);
+    }
     _picture->setVisible(false);
     _selectedImage->setVisible(false);
     but_bg->addEventListener(engine::Event::TRIGGERED, delegate(&MagicRender::onButton));

@@ -5,6 +5,7 @@
 #include "client/com/view/Clickable.h"
 #include "client/game/view/magicShop/data/GetMagicOrbs.h"
 #include "client/game/view/magicShop/render/RockTween.h"
+#include "client/game/view/viewBase/MagicRenderBase.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -13,14 +14,9 @@ namespace game::view::magicShop::render {
 
 // An orb cell of 98 x 98: the cell button with the item picture, quality frame, check mark and level
 // text in its content, so that they press and shake with it.
-class MagicRender : public com::view::Clickable {
+class MagicRender : public viewBase::MagicRenderBase {
 public:
-    static constexpr float SIZE = 98;
     MagicRender();
-
-    engine::Ptr<engine::Button> but_bg;
-    engine::Ptr<engine::Image> _picture, _quality, _selectedImage;
-    engine::Ptr<engine::TextField> txt_Lv;
 
     void setData(std::shared_ptr<data::GetMagicOrbs> value);
     const std::shared_ptr<data::GetMagicOrbs>& data() const { return data_; }

@@ -22,6 +22,7 @@
 #include "client/game/net/data/s/SMagicOrbsState.h"
 #include "client/game/net/data/s/SOversellItem.h"
 #include "client/game/net/message/Message.h"
+#include "client/game/view/magicShop/render/SarahRenderView.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/game/view/widget/ViewWidget.h"
@@ -37,20 +38,12 @@ namespace c = net::data::c;
 
 void MagicObrGetView::init() {
     for (int level = 1; level <= LEVELS; ++level) {
-        auto cell = std::make_shared<engine::Sprite>();
+        auto cell = std::make_shared<render::SarahRenderView>();
         cell->setName("sarah_" + std::to_string(level));
         cell->setPosition(20 + 120 * static_cast<float>(level - 1), 0);
-        auto button = L::button("ui_baozhuchouqu_01_anniu", 0, 0);
-        button->setName("btn_bg");
-        auto icon = L::image("icon_120" + std::to_string(level), 16, 8, 64, 64);
         auto row = game::data::MagicorbsData::hash.getValue(level);
-        auto value = L::text(30, 74, 60, 24, 18, 0xFFFFFF, engine::HAlign::Left,
-                             row ? std::to_string(row->coinCount) : std::string());
-        auto chips = L::image(common::Res::getCommTextures(row ? row->coinType : 1), 6, 74);
-        button->contents()->addChild(icon);
-        button->contents()->addChild(value);
-        button->contents()->addChild(chips);
-        cell->addChild(button);
+        cell->setData(
+            {"icon_120" + std::to_string(level), row ? row->coinCount : 0, row ? row->coinType : 1});
         if (level > 1) {
             auto mask = L::image("ui_baozhuchouqu_00_anniu", 0, 0);
             mask->setName("mask");
@@ -104,8 +97,19 @@ std::vector<std::string> MagicObrGetView::listNotificationName() {
             std::to_string(s::SGetMagicOrbs::CMD)};
 }
 
+std::vector<std::shared_ptr<net::data::vo::magicOrbsStateVO>> MagicObrGetView::initialStates() {
+    std::vector<std::shared_ptr<net::data::vo::magicOrbsStateVO>> states;
+    for (int level = 1; level <= LEVELS; ++level) {
+        auto s = std::make_shared<net::data::vo::magicOrbsStateVO>();
+        s->level = static_cast<std::uint8_t>(level);
+        s->state = 1;
+        states.push_back(s);
+    }
+    return states;
+}
+
 bool MagicObrGetView::isOpen(int level) const {
-    return level >= 1 && level <= LEVELS && magicState_[static_cast<std::size_t>(level - 1)] != 0;
+    return level >= 1 && level <= LEVELS && magicState[static_cast<std::size_t>(level - 1)]->state != 0;
 }
 
 void MagicObrGetView::showMagicState() {
@@ -179,10 +183,10 @@ void MagicObrGetView::onAutomatic(engine::Event&) {
 void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
     const auto& body = note.getBody();
     if (auto m = Message::messageOf<s::SMagicOrbsState>(body)) {
-        for (std::size_t i = 0; i < m->magicOrbs.size() && i < magicState_.size(); ++i)
-            if (m->magicOrbs[i]) magicState_[i] = m->magicOrbs[i]->state;
+        for (std::size_t i = 0; i < m->magicOrbs.size() && i < magicState.size(); ++i)
+            if (m->magicOrbs[i]) magicState[i]->state = m->magicOrbs[i]->state;
         // Level 1 is always open, whatever the list says.
-        magicState_[0] = 1;
+        magicState[0]->state = 1;
         statesKnown_ = true;
         showMagicState();
         com::utils::ShowLoader::remove();
@@ -191,7 +195,7 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
         switch (m->code) {
             case 0:
                 if (drawn > 1 && drawn <= LEVELS) {
-                    magicState_[static_cast<std::size_t>(drawn - 1)] = 0;
+                    magicState[static_cast<std::size_t>(drawn - 1)]->state = 0;
                     showMagicState();
                 }
                 if (m->type > 0) {
@@ -209,7 +213,7 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
                     }
                 }
                 if (m->level > 1 && m->level <= LEVELS) {
-                    magicState_[static_cast<std::size_t>(m->level - 1)] = 1;
+                    magicState[static_cast<std::size_t>(m->level - 1)]->state = 1;
                     showMagicState();
                 }
                 break;

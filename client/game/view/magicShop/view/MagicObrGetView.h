@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/game/net/data/vo/magicOrbsStateVO.h"
 #include "client/game/view/magicShop/data/GetMagicOrbs.h"
 #include "client/game/view/magicShop/render/MagicRender.h"
 #include "client/game/view/viewBase/MagicObrGetViewBase.h"
@@ -43,10 +44,16 @@ private:
     void flyList(const std::vector<std::int32_t>& ids);
 
     std::vector<std::shared_ptr<data::GetMagicOrbs>> magicVector_, dataProvider_;
-    std::vector<int> magicState_ = std::vector<int>(LEVELS, 1);
     std::vector<engine::Ptr<engine::DisplayObjectContainer>> levels_;
     std::vector<engine::Ptr<render::MagicRender>> cells_;
     std::vector<std::int32_t> _selectList;
+
+public:
+    // The draw levels' states, entry i for level i + 1; all open until the first state list arrives.
+    std::vector<std::shared_ptr<net::data::vo::magicOrbsStateVO>> magicState = initialStates();
+
+private:
+    static std::vector<std::shared_ptr<net::data::vo::magicOrbsStateVO>> initialStates();
     int sarah_ = LEVELS;
     int pending_ = 0;  // the level of the draw waiting for its reply
     bool statesKnown_ = false;

@@ -18,6 +18,7 @@
 #include "client/game/net/message/Message.h"
 #include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/magicShop/data/SwallowPreview.h"
+#include "client/game/view/magicShop/render/SwallowRender.h"
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/core/Error.h"
@@ -46,6 +47,8 @@ void MagicSwallowView::addListenerHandler() {
     addViewListener(Select_Scale9Button, engine::Event::TRIGGERED, delegate(&MagicSwallowView::onBtnSelect));
     addViewListener(ok_Scale9Button, engine::Event::TRIGGERED, delegate(&MagicSwallowView::onSwallowFix));
     addViewListener(cancel_Scale9Button, engine::Event::TRIGGERED, delegate(&MagicSwallowView::onCancel));
+    addViewListener(list_Swall, render::SwallowRender::SELECTED_DEFAULT,
+                    delegate(&MagicSwallowView::onSelectedDefault));
 }
 
 void MagicSwallowView::show() {
@@ -56,7 +59,7 @@ void MagicSwallowView::dispose() {
     for (const auto& cell : cells_) cell->stopRock();
     if (selectIco_) selectIco_->removeFromParent(true);
     selectIco_.reset();
-    magicData.reset();
+    data::MagicData::magicData.reset();
     viewBase::MagicSwallowViewBase::dispose();
 }
 
@@ -92,15 +95,15 @@ void MagicSwallowView::updataRows() {
     // A target that is still owned stays the target; otherwise the first orb takes its place.
     std::shared_ptr<data::GetMagicOrbs> target;
     for (const auto& r : magicArray_)
-        if (magicData && r->id == magicData->id && r->id > 0) target = r;
+        if (data::MagicData::magicData && r->id == data::MagicData::magicData->id && r->id > 0) target = r;
     if (!target && magicArray_.front()->id > 0) target = magicArray_.front();
     while (cells_.size() < magicArray_.size()) {
-        auto cell = com::view::Clickable::create<render::MagicRender>();
+        auto cell = com::view::Clickable::create<render::SwallowRender>();
         const std::size_t i = cells_.size();
         cell->setName("swallow_" + std::to_string(i));
         cell->setPosition(static_cast<float>(i % 3) * render::MagicRender::SIZE,
                           static_cast<float>(i / 3) * render::MagicRender::SIZE);
-        cell->onTap = [this](render::MagicRender& c) { onCell(c); };
+        cell->scrolling = [this] { return list_Swall->isScrolling(); };
         list_Swall->addChild(cell);
         cells_.push_back(cell);
     }
@@ -108,7 +111,7 @@ void MagicSwallowView::updataRows() {
         cells_[i]->setVisible(i < magicArray_.size());
         if (i < magicArray_.size()) cells_[i]->setData(magicArray_[i]);
     }
-    magicData.reset();
+    data::MagicData::magicData.reset();
     if (target) chooseTarget(target);
 }
 
@@ -125,9 +128,14 @@ void MagicSwallowView::updata() {
     guarded([this] { updataRows(); });
 }
 
-void MagicSwallowView::onCell(render::MagicRender& cell) {
-    if (list_Swall->isScrolling()) return;
-    guarded([this, &cell] { onCellRows(cell); });
+void MagicSwallowView::onSelectedDefault(engine::Event& event) {
+    const auto* choice = event.dataAs<render::SwallowRender::Choice>();
+    if (!choice || !choice->data) return;
+    render::SwallowRender& cell = *choice->data;
+    if (choice->type == 1)
+        guarded([this, &cell] { chooseTarget(cell.data()); });
+    else if (choice->type == 2)
+        guarded([this, &cell] { toggleFodder(cell); });
 }
 
 void MagicSwallowView::onBtnSelect(engine::Event&) {
@@ -135,22 +143,14 @@ void MagicSwallowView::onBtnSelect(engine::Event&) {
 }
 
 std::shared_ptr<game::data::WidgetData> MagicSwallowView::owned() const {
-    return magicData ? game::data::WidgetData::hash.getValue(magicData->id) : nullptr;
-}
-
-void MagicSwallowView::onCellRows(render::MagicRender& cell) {
-    if (!magicData || !magicData->state) {
-        chooseTarget(cell.data());
-        return;
-    }
-    if (cell.data() == magicData) return;
-    cell.setSelected(!cell.data()->selected);
-    toggleFodder(cell);
+    return data::MagicData::magicData ? game::data::WidgetData::hash.getValue(data::MagicData::magicData->id)
+                                      : nullptr;
 }
 
 void MagicSwallowView::chooseTarget(const std::shared_ptr<data::GetMagicOrbs>& record) {
-    if (!record || record->id == 0 || (magicData && magicData->state)) return;
-    magicData = record;
+    if (!record || record->id == 0 || (data::MagicData::magicData && data::MagicData::magicData->state))
+        return;
+    data::MagicData::magicData = record;
     if (selectIco_) selectIco_->removeFromParent(true);
     for (std::size_t i = 0; i < magicArray_.size() && i < cells_.size(); ++i)
         if (magicArray_[i] == record) {
@@ -189,14 +189,14 @@ void MagicSwallowView::targetPreview() {
     if (!item) return;
     _totalExp = 0;
     _isTop = false;
-    const auto shown =
-        SwallowPreview::target(magicData->exp, item->level, magicData->quality, item->control2);
+    const auto shown = SwallowPreview::target(data::MagicData::magicData->exp, item->level,
+                                              data::MagicData::magicData->quality, item->control2);
     setBars(shown.expShare, 0);
     const std::string lv = " " + Langue::getLangue("magicLevel");
     text_Lv1->setText(item->name + lv + std::to_string(item->level));
     text_currentProperty->setText(std::to_string(item->propertyValue()));
     text_currentExp->setText(shown.expText);
-    auto row = game::data::Goods::goods.getValue(magicData->type);
+    auto row = game::data::Goods::goods.getValue(data::MagicData::magicData->type);
     text_Lv2->setText((row ? row->name : item->name) + lv + std::to_string(shown.nextLevel));
     _nextProperty = shown.nextProperty;
     text_nextProperty->setText(std::to_string(item->propertyValue()) + " + " + std::to_string(_nextProperty));
@@ -209,7 +209,7 @@ void MagicSwallowView::topTextValue() {
     auto item = owned();
     const std::string name = item ? item->name : std::string();
     const std::string lv = " " + Langue::getLangue("magicLevel");
-    const int level = item ? item->level : magicData ? magicData->level : 0;
+    const int level = item ? item->level : data::MagicData::magicData ? data::MagicData::magicData->level : 0;
     text_Lv1->setText(name + lv + std::to_string(level));
     text_Lv2->setText(name + lv + Langue::getLangue("Orb_Top_Level"));
     const std::string value = "+ " + std::to_string(item ? item->propertyValue() : 0);
@@ -223,11 +223,11 @@ void MagicSwallowView::topTextValue() {
 void MagicSwallowView::fodderPreview() {
     auto item = owned();
     if (!item) return;
-    const auto shown =
-        SwallowPreview::fodder(magicData->exp, item->level, magicData->quality, item->control2, _totalExp);
+    const auto shown = SwallowPreview::fodder(data::MagicData::magicData->exp, item->level,
+                                              data::MagicData::magicData->quality, item->control2, _totalExp);
     setBars(shown.expShare, shown.previewShare);
     text_currentExp->setText(shown.expText);
-    auto row = game::data::Goods::goods.getValue(magicData->type);
+    auto row = game::data::Goods::goods.getValue(data::MagicData::magicData->type);
     text_Lv2->setText((row ? row->name : item->name) + " " + Langue::getLangue("magicLevel") +
                       std::to_string(shown.nextLevel));
     _nextProperty = shown.nextProperty;
@@ -252,7 +252,7 @@ void MagicSwallowView::setCancel(bool choosing) {
 }
 
 void MagicSwallowView::onBtnSelectRows() {
-    if (!magicData) {
+    if (!data::MagicData::magicData) {
         addTips("Orb_please_select");
         return;
     }
@@ -261,13 +261,13 @@ void MagicSwallowView::onBtnSelectRows() {
         addTips("Are_you_Sarah");
         return;
     }
-    if (SwallowPreview::isTop(item->level, magicData->quality)) {
+    if (SwallowPreview::isTop(item->level, data::MagicData::magicData->quality)) {
         topTextValue();
         addTips("Orb_Level_top");
         return;
     }
-    if (magicData->state) return;
-    magicData->state = true;
+    if (data::MagicData::magicData->state) return;
+    data::MagicData::magicData->state = true;
     setCancel(true);
     for (const auto& r : magicArray_)
         if (r->id > 0) r->rock = true;
@@ -281,7 +281,7 @@ void MagicSwallowView::toggleFodder(render::MagicRender& cell) {
         addTips("Experience_highest_level");
         return;
     }
-    if (record->selected && record->quality > magicData->quality) {
+    if (record->selected && record->quality > data::MagicData::magicData->quality) {
         OrbReveal::keepVisible(*this);
         std::weak_ptr<engine::DisplayObject> self = shared_from_this();
         std::weak_ptr<render::MagicRender> weakCell =
@@ -313,7 +313,8 @@ void MagicSwallowView::addFodder(render::MagicRender& cell) {
         if (_totalExp <= 0) _totalExp = 0;
         _isTop = false;
     }
-    if (record->selected && SwallowPreview::capped(item->level, magicData->quality, _totalExp)) {
+    if (record->selected &&
+        SwallowPreview::capped(item->level, data::MagicData::magicData->quality, _totalExp)) {
         _isTop = true;
         addTips("Orb_Exp_top");
     }
@@ -321,7 +322,7 @@ void MagicSwallowView::addFodder(render::MagicRender& cell) {
 }
 
 void MagicSwallowView::onSwallowFix(engine::Event&) {
-    if (!magicData || !magicData->state) return;
+    if (!data::MagicData::magicData || !data::MagicData::magicData->state) return;
     std::vector<std::int32_t> ids;
     for (const auto& r : magicArray_) {
         if (r->type == 0) break;
@@ -336,7 +337,7 @@ void MagicSwallowView::onSwallowFix(engine::Event&) {
         return;
     }
     auto m = std::make_shared<net::data::c::CJewelry>();
-    m->id = magicData->id;
+    m->id = data::MagicData::magicData->id;
     m->ids.assign(ids.begin(), ids.end());
     sendMessage(m);
     com::utils::ShowLoader::add();
@@ -354,15 +355,15 @@ void MagicSwallowView::onSwallow(bool cancel) {
     text_currentExp->setText("");
     text_money->setText("");
     costColour();
-    if (magicData) {
-        magicData->state = false;
+    if (data::MagicData::magicData) {
+        data::MagicData::magicData->state = false;
         Select_Scale9Button->setText(Langue::getLangue("selectMagic"));
     }
     for (const auto& r : magicArray_) r->rock = r->selected = false;
     redraw();
-    if (cancel && magicData) {
-        auto target = magicData;
-        magicData.reset();
+    if (cancel && data::MagicData::magicData) {
+        auto target = data::MagicData::magicData;
+        data::MagicData::magicData.reset();
         chooseTarget(target);
     }
 }
@@ -377,9 +378,9 @@ void MagicSwallowView::handleNotification(com::mvc::INotification& note) {
     if (auto m = net::message::Message::messageOf<s::SJewelry>(body)) {
         switch (m->code) {
             case 0:
-                if (magicData) {
+                if (data::MagicData::magicData) {
                     OrbReveal::keepVisible(*this);
-                    OrbReveal::open(*magicData, m->level);
+                    OrbReveal::open(*data::MagicData::magicData, m->level);
                 }
                 break;
             case 1:

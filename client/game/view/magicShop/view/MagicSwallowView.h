@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/singleton/AccountState.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/view/magicShop/data/GetMagicOrbs.h"
+#include "client/game/view/magicShop/data/MagicData.h"
 #include "client/game/view/magicShop/render/MagicRender.h"
 #include "client/game/view/viewBase/MagicSwallowViewBase.h"
 
@@ -16,10 +16,6 @@ namespace game::view::magicShop::view {
 class MagicSwallowView : public viewBase::MagicSwallowViewBase {
 public:
     static constexpr int MIN_CELLS = 12;
-    // The chosen target, shared with the cells; cleared when the tab is disposed.
-    inline static std::shared_ptr<data::GetMagicOrbs> magicData;
-    inline static const com::singleton::AccountState magicData_account{"MagicSwallowView.magicData",
-                                                                       magicData};
 
     void init() override;
     void addListenerHandler() override;
@@ -43,13 +39,12 @@ public:
 private:
     void guarded(const std::function<void()>& step);
     void updataRows();
-    void onCellRows(render::MagicRender& cell);
     void onBtnSelectRows();
     void onSwallow(bool cancel);
     void onBtnSelect(engine::Event& event);
     void onSwallowFix(engine::Event& event);
     void onCancel(engine::Event& event);
-    void onCell(render::MagicRender& cell);
+    void onSelectedDefault(engine::Event& event);
     void addFodder(render::MagicRender& cell);
     void targetPreview();
     void fodderPreview();
