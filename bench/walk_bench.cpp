@@ -8,6 +8,7 @@
 // clock as a player waits. A lost fight sends it round the functions again and then to a replay. Reports
 // the stages won, the fights lost, the server days the walk took and its wall time.
 //
+// One line a chapter on stderr says what each function was used for and which screens opened.
 // WALK_LAST_STAGE (environment) ends the walk at an earlier stage; WALK_OUT keeps the storage folder,
 // and the screenshot and display tree of a step that failed, in that folder.
 #include <benchmark/benchmark.h>
@@ -361,15 +362,19 @@ private:
                (opened(17) && !u.gems) || (opened(14) && !u.orbs) || (opened(7) && !u.arenaFights);
     }
 
+    bool owns(int heroType) {
+        return std::any_of(player().heroes.begin(), player().heroes.end(),
+                           [&](const auto& h) { return h.type == heroType; });
+    }
+
+    // The tavern: its free refresh when it says one is ready, then offers of heroes not yet owned, for
+    // coins.
     void recruit() {
         if (!opened(3)) return;
         const bool free = player().tavernFreeAt <= devserver::Services::now();
         const auto anyToBuy = [&] {
-            for (const auto& offer : player().tavern)
-                if (offer[0] != 0 && std::none_of(player().heroes.begin(), player().heroes.end(),
-                                                  [&](const auto& h) { return h.type == offer[0]; }))
-                    return true;
-            return false;
+            return std::any_of(player().tavern.begin(), player().tavern.end(),
+                               [&](const auto& offer) { return offer[0] != 0 && !owns(offer[0]); });
         };
         if (!firstVisit_ && !free && (!anyToBuy() || player().coin < 2000 + kCoinReserve)) return;
         if (!openHouse("effcet_tavern_house", "TavernDialog")) throw Failure("walk: the tavern did not open");
@@ -382,10 +387,7 @@ private:
             const auto& offers = player().tavern;
             if (slot >= static_cast<int>(offers.size()) || offers[slot][0] == 0) continue;
             const int type = offers[slot][0];
-            if (std::any_of(player().heroes.begin(), player().heroes.end(),
-                            [&](const auto& h) { return h.type == type; }) ||
-                player().coin < 2000 + kCoinReserve)
-                continue;
+            if (owns(type) || player().coin < 2000 + kCoinReserve) continue;
             if (tryTap("**/ExtractView/buyHero" + std::to_string(slot) + "_Scale9Button")) {
                 d().wait(2);
                 clearPopups();
