@@ -107,7 +107,7 @@ struct Figures {
 
 // What the walk did with each function in one chapter, through its screen.
 struct Used {
-    int recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
+    int mails = 0, recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
     int rounds = 0;                 // rounds of the functions
     std::set<std::string> screens;  // the dialogs opened
 };
@@ -344,6 +344,7 @@ private:
         firstVisit_ = used().rounds++ == 0;
         const auto heroes = player().heroes.size();
         const int gems = mountedGems(), orbDraws = player().orbDraws;
+        mail();
         recruit();
         equip();
         smithy();
@@ -360,6 +361,31 @@ private:
         const Used& u = used();
         return (opened(3) && !u.recruits) || !u.equips || (opened(1) && !u.strengthens) ||
                (opened(17) && !u.gems) || (opened(14) && !u.orbs) || (opened(7) && !u.arenaFights);
+    }
+
+    bool mailWithItems() {
+        return std::any_of(player().mail.begin(), player().mail.end(),
+                           [](const auto& m) { return !m.items.empty(); });
+    }
+
+    // The mail from the town's menu: the attachments taken, one letter after another.
+    void mail() {
+        if (!mailWithItems()) return;
+        toTown();
+        d().tap("**/btn_tcouh");
+        d().wait(1.5);
+        d().tap("**/btn_mail");
+        need("**/EmailDlg", 5);
+        used().screens.insert("EmailDlg");
+        for (int i = 0; i < 10 && mailWithItems() && tryTap("**/EmailDlg/get__Scale9Button"); ++i) {
+            d().wait(1);
+            used().mails += 1;
+            clearPopups();
+        }
+        d().tap("**/EmailDlg/btn_close");
+        d().wait(1);
+        d().tap("**/btn_tcouh");
+        d().wait(1.5);
     }
 
     bool owns(int heroType) {
@@ -573,10 +599,11 @@ private:
         std::string screens;
         for (const auto& name : u.screens) screens += " " + name;
         std::fprintf(stderr,
-                     "walk: chapter %d: %d recruits, %d equips, %d strengthens, %d gems, %d orbs, %d arena "
+                     "walk: chapter %d: %d letters taken, %d recruits, %d equips, %d strengthens, %d gems, "
+                     "%d orbs, %d arena "
                      "fights; %d stages won; screens:%s\n",
-                     chapter_, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights, cleared(),
-                     screens.c_str());
+                     chapter_, u.mails, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights,
+                     cleared(), screens.c_str());
     }
 
     void summarise() {
