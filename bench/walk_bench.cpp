@@ -600,8 +600,7 @@ private:
         for (const auto& name : u.screens) screens += " " + name;
         std::fprintf(stderr,
                      "walk: chapter %d: %d letters taken, %d recruits, %d equips, %d strengthens, %d gems, "
-                     "%d orbs, %d arena "
-                     "fights; %d stages won; screens:%s\n",
+                     "%d orbs, %d arena fights; %d stages won; screens:%s\n",
                      chapter_, u.mails, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights,
                      cleared(), screens.c_str());
     }
