@@ -32,7 +32,7 @@ public:
     static int gemValue(const nlohmann::json& gem, int level);
     // Gives every mounted gem a level and a value (worlds saved before gems kept them had neither).
     static void settleGems(const Tables& t, Player& p);
-    static int maxTired(const Tables& t) { return t.config("tired_max", 120); }
+    static int maxTired(const Tables& t) { return t.config("tired_max", 100); }
     // Line-up limit for the player's progress (hero_total: first stage id -> count).
     static int lineUpLimit(const Tables& t, const Player& p);
     // Experience needed to leave `level`, 0 at the top.

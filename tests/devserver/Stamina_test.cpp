@@ -19,7 +19,7 @@ TEST(StaminaRule, PointsComeBackEveryFiveMinutesUpToTheCapOnly) {
     DevSettings settings;
     Tables tables(settings.tables);
     const int cap = Rules::maxTired(tables);
-    ASSERT_EQ(cap, 120);
+    ASSERT_EQ(cap, 100);
     struct Case {
         int tired, countedMinutesAgo, laterMinutes, expected, nextIn;
     } cases[] = {
@@ -27,10 +27,10 @@ TEST(StaminaRule, PointsComeBackEveryFiveMinutesUpToTheCapOnly) {
         {10, 0, 5, 11, 300},       // one point, the next a whole period on
         {10, 3, 2, 11, 300},       // the period began before the last check
         {10, 0, 23, 14, 120},      // the rest of a period is kept
-        {118, 0, 60, 120, 0},      // stops at the cap
-        {120, 30, 60, 120, 0},     // full: nothing counts
+        {98, 0, 60, 100, 0},       // stops at the cap
+        {100, 30, 60, 100, 0},     // full: nothing counts
         {250, 0, 600, 250, 0},     // bought above the cap: kept, never cut
-        {0, 0, 600 * 10, 120, 0},  // days later: the cap, not more
+        {0, 0, 600 * 10, 100, 0},  // days later: the cap, not more
     };
     const int start = 1'000'000'000;
     for (const auto& c : cases) {
@@ -50,15 +50,15 @@ TEST(StaminaRule, AFullBarStartsItsPeriodWhenAPointIsSpent) {
     DevSettings settings;
     Tables tables(settings.tables);
     Player p;
-    p.tired = 120;
+    p.tired = 100;
     const int start = 1'000'000'000;
     Stamina::settle(tables, p, start);
     Stamina::settle(tables, p, start + 3600);  // an hour full
     p.tired -= 6;                              // a fight
     Stamina::settle(tables, p, start + 3600 + 299);
-    EXPECT_EQ(p.tired, 114) << "the hour at the cap saved nothing up";
+    EXPECT_EQ(p.tired, 94) << "the hour at the cap saved nothing up";
     Stamina::settle(tables, p, start + 3600 + 300);
-    EXPECT_EQ(p.tired, 115);
+    EXPECT_EQ(p.tired, 95);
 }
 
 // The embedded stand-in with GM commands; each test puts the clock back.
