@@ -8,6 +8,7 @@
 // clock as a player waits. A lost fight sends it round the functions again and then to a replay. Reports
 // the stages won, the fights lost, the server days the walk took and its wall time.
 //
+// One line a chapter on stderr says what each function was used for and which screens opened.
 // WALK_LAST_STAGE (environment) ends the walk at an earlier stage; WALK_OUT keeps the storage folder,
 // and the screenshot and display tree of a step that failed, in that folder.
 #include <benchmark/benchmark.h>
@@ -106,7 +107,7 @@ struct Figures {
 
 // What the walk did with each function in one chapter, through its screen.
 struct Used {
-    int recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
+    int mails = 0, recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
     int rounds = 0;                 // rounds of the functions
     std::set<std::string> screens;  // the dialogs opened
 };
@@ -343,6 +344,7 @@ private:
         firstVisit_ = used().rounds++ == 0;
         const auto heroes = player().heroes.size();
         const int gems = mountedGems(), orbDraws = player().orbDraws;
+        mail();
         recruit();
         equip();
         smithy();
@@ -361,15 +363,44 @@ private:
                (opened(17) && !u.gems) || (opened(14) && !u.orbs) || (opened(7) && !u.arenaFights);
     }
 
+    bool mailWithItems() {
+        return std::any_of(player().mail.begin(), player().mail.end(),
+                           [](const auto& m) { return !m.items.empty(); });
+    }
+
+    // The mail from the town's menu: the attachments taken, one letter after another.
+    void mail() {
+        if (!mailWithItems()) return;
+        toTown();
+        d().tap("**/btn_tcouh");
+        d().wait(1.5);
+        d().tap("**/btn_mail");
+        need("**/EmailDlg", 5);
+        used().screens.insert("EmailDlg");
+        for (int i = 0; i < 10 && mailWithItems() && tryTap("**/EmailDlg/get__Scale9Button"); ++i) {
+            d().wait(1);
+            used().mails += 1;
+            clearPopups();
+        }
+        d().tap("**/EmailDlg/btn_close");
+        d().wait(1);
+        d().tap("**/btn_tcouh");
+        d().wait(1.5);
+    }
+
+    bool owns(int heroType) {
+        return std::any_of(player().heroes.begin(), player().heroes.end(),
+                           [&](const auto& h) { return h.type == heroType; });
+    }
+
+    // The tavern: its free refresh when it says one is ready, then offers of heroes not yet owned, for
+    // coins.
     void recruit() {
         if (!opened(3)) return;
         const bool free = player().tavernFreeAt <= devserver::Services::now();
         const auto anyToBuy = [&] {
-            for (const auto& offer : player().tavern)
-                if (offer[0] != 0 && std::none_of(player().heroes.begin(), player().heroes.end(),
-                                                  [&](const auto& h) { return h.type == offer[0]; }))
-                    return true;
-            return false;
+            return std::any_of(player().tavern.begin(), player().tavern.end(),
+                               [&](const auto& offer) { return offer[0] != 0 && !owns(offer[0]); });
         };
         if (!firstVisit_ && !free && (!anyToBuy() || player().coin < 2000 + kCoinReserve)) return;
         if (!openHouse("effcet_tavern_house", "TavernDialog")) throw Failure("walk: the tavern did not open");
@@ -382,10 +413,7 @@ private:
             const auto& offers = player().tavern;
             if (slot >= static_cast<int>(offers.size()) || offers[slot][0] == 0) continue;
             const int type = offers[slot][0];
-            if (std::any_of(player().heroes.begin(), player().heroes.end(),
-                            [&](const auto& h) { return h.type == type; }) ||
-                player().coin < 2000 + kCoinReserve)
-                continue;
+            if (owns(type) || player().coin < 2000 + kCoinReserve) continue;
             if (tryTap("**/ExtractView/buyHero" + std::to_string(slot) + "_Scale9Button")) {
                 d().wait(2);
                 clearPopups();
@@ -571,10 +599,10 @@ private:
         std::string screens;
         for (const auto& name : u.screens) screens += " " + name;
         std::fprintf(stderr,
-                     "walk: chapter %d: %d recruits, %d equips, %d strengthens, %d gems, %d orbs, %d arena "
-                     "fights; %d stages won; screens:%s\n",
-                     chapter_, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights, cleared(),
-                     screens.c_str());
+                     "walk: chapter %d: %d letters taken, %d recruits, %d equips, %d strengthens, %d gems, "
+                     "%d orbs, %d arena fights; %d stages won; screens:%s\n",
+                     chapter_, u.mails, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights,
+                     cleared(), screens.c_str());
     }
 
     void summarise() {
