@@ -88,6 +88,10 @@ protected:
                 const auto named = assets->getTexture(image->name());
                 if (named && named != image->texture()) continue;
                 const auto& t = *image->texture();
+                // Portraits and avatars are drawn at each frame's size (67, 72, 100...); one picture serves all.
+                if (t.name().starts_with("photo_") || t.name().starts_with("mphoto_") ||
+                    t.name().starts_with("ui_pvp_renwutouxiang"))
+                    continue;
                 const float w = std::abs(image->width()), h = std::abs(image->height());
                 auto off = [](float shown, float natural) {
                     return std::abs(shown - natural) > std::max(1.0f, natural * 0.15f);
