@@ -1,11 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "client/com/dialog/Dialog.h"
-#include "engine/display/Button.h"
+#include "client/game/view/viewBase/SkillDesDialogBase.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/geom/Point.h"
-#include "engine/text/TextField.h"
 
 namespace game::data {
 class SkillData;
@@ -14,10 +12,8 @@ class SkillData;
 namespace game::view::comm {
 
 // One skill while a finger holds its button: icon, name, kind and description.
-class SkillDesDialog : public com::dialog::Dialog {
-public:
-    static constexpr float WIDTH = 440, HEIGHT = 346;
-    // The skill row and the touch point on the panel layer.
+class SkillDesDialog : public viewBase::SkillDesDialogBase {
+public:  // The skill row and the touch point on the panel layer.
     struct Param {
         std::shared_ptr<game::data::SkillData> data;
         engine::Point point;
@@ -30,9 +26,6 @@ public:
     // other phase does nothing. A skill without a row opens nothing.
     static void hold(engine::TouchEvent& e, const engine::DisplayObject& button,
                      const std::shared_ptr<game::data::SkillData>& skill, com::dialog::Dialog* opener);
-
-    engine::Ptr<engine::Button> icon;
-    engine::Ptr<engine::TextField> skilName, skillTypeTitle, skillType, skillDesTitle, skillDes;
 
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},

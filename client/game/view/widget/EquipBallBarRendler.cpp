@@ -8,21 +8,8 @@ namespace game::view::widget {
 
 using L = viewBase::WidgetLayout;
 
-EquipBallBarRendler::EquipBallBarRendler(float scale) : View(true) {
+EquipBallBarRendler::EquipBallBarRendler(float scale) {
     setName("EquipBallBarRendler");
-    for (std::size_t i = 0; i < 5; ++i) {
-        const float x = 52.f * static_cast<float>(i);
-        bg[i] = L::image("ui_xiangqiancaodi02_01", x, 0, 52, 52);
-        ad[i] = L::image("ui_zengjia02_anniu", x + 13, 11);
-        no[i] = L::image("ui_bukaifang", x + 5, 5, 42, 42);
-        for (const auto& img : {bg[i], ad[i], no[i]}) {
-            img->setTouchable(false);
-            addChild(img);
-        }
-        registerField("bg_" + std::to_string(i), bg[i]);
-        registerField("ad_" + std::to_string(i), ad[i]);
-        registerField("no_" + std::to_string(i), no[i]);
-    }
     setScaleX(scale);
     setScaleY(scale);
 }

@@ -3,25 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/Clickable.h"
 #include "client/game/data/Goods.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/GoodsDropGuideRenderBase.h"
 
 namespace game::view::widget {
 
 // One place an item drops (350 x 130): a main-line, dungeon or nightmare stage, or the arena ("0" and
 // "-1"), open or closed for the player. A tap leads there or says why not.
-class GoodsDropGuideRender : public com::view::Clickable {
+class GoodsDropGuideRender : public viewBase::GoodsDropGuideRenderBase {
 public:
     GoodsDropGuideRender();
-
-    // The row's background takes the row's taps; the go button does the same.
-    engine::Ptr<com::components::Scale9Button> bg, taggoto_Scale9Button;
-    // The place's picture on its backing, under the frame.
-    engine::Ptr<engine::Image> backing, ico_hero, but_bg;
-    engine::Ptr<engine::TextField> txt_isOpen, txt_des1, txt_drop, txt_droptype;
 
     void setData(const game::data::Goods::DropLocation& row);
     bool isOpen() const { return open_; }
