@@ -88,7 +88,8 @@ protected:
                 const auto named = assets->getTexture(image->name());
                 if (named && named != image->texture()) continue;
                 const auto& t = *image->texture();
-                // Portraits and avatars are drawn at each frame's size (67, 72, 100...); one picture serves all.
+                // Portraits and avatars are drawn at each frame's size (67, 72, 100...): one picture, many
+                // sizes.
                 if (t.name().starts_with("photo_") || t.name().starts_with("mphoto_") ||
                     t.name().starts_with("ui_pvp_renwutouxiang"))
                     continue;
