@@ -19,7 +19,7 @@ public:
     int selectIndex = 0;
     float list_pos = 0;
     engine::Ptr<engine::ScrollText> scrollBar;
-    std::array<EmailReward, 3> list_reward;
+    std::array<engine::Ptr<EmailReward>, 3> list_reward;
 
     void init() override;
     void addListenerHandler() override;
