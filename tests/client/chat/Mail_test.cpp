@@ -97,7 +97,8 @@ TEST_F(Mail, TheRowsSlotPressesWithItsPlateAndEveryDrawingResetsTheSoulMarkAndCo
     soul->picture = "soul_30012";
     soul->quality = 3;
     game::data::Goods::goods.put(30012, soul);
-    EmailRenderItem row;
+    auto item = std::make_shared<EmailRenderItem>();
+    EmailRenderItem& row = *item;
     ASSERT_EQ(row.rewardBox->view, row.box);
     const auto plate = row.rewardBox->bgBtn;
     ASSERT_TRUE(plate);
@@ -109,6 +110,7 @@ TEST_F(Mail, TheRowsSlotPressesWithItsPlateAndEveryDrawingResetsTheSoulMarkAndCo
     EXPECT_FALSE(row.rewardBox->_hun->visible());
     MailData m = mail(3, "amy", {{30012, 4, 0}});
     row.setData(&m);
+    EXPECT_EQ(m.parent.lock(), item);
     EXPECT_TRUE(row.rewardBox->_hun->visible());
     EXPECT_EQ(row.rewardBox->text_num->text(), "x 4");
     MailData plain = mail(4, "amy", {});

@@ -65,6 +65,14 @@ void EmailDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, co
     MailMessage::sendMailList();
 }
 
+void EmailDlg::dispose() {
+    if (isDisposed()) return;
+    EmailDlgBase::dispose();
+    for (auto& m : MailMessage::emails) m.parent.reset();
+    for (auto& slot : list_reward) slot = nullptr;
+    list_mail = nullptr;
+}
+
 void EmailDlg::onList(engine::Event&) {
     refresh();
 }

@@ -26,6 +26,8 @@ public:
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
 
+    void dispose() override;
+
     void refresh();
     void showMail(const net::message::MailData* mail);
     void onAction();

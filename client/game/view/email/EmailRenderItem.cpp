@@ -37,6 +37,7 @@ net::message::MailData* EmailRenderItem::mail() const {
 void EmailRenderItem::onDataChanged() {
     auto* m = mail();
     if (!m) return;
+    m->parent = std::dynamic_pointer_cast<EmailRenderItem>(shared_from_this());
     const std::string name = senderName(m->from);
     txt_name->setText(name);
     txt_des1->setText(Langue::getLangue("Sender"));

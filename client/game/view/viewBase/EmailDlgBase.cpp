@@ -45,6 +45,8 @@ EmailDlgBase::EmailDlgBase() : TabDialog(false) {
 
 void EmailDlgBase::dispose() {
     if (btn_close) btn_close->dispose();
+    for (const auto& g : {goods0, goods1, goods2})
+        if (g) g->dispose();
     if (list_mail) list_mail->dispose();
     TabDialog::dispose();
 }
