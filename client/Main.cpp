@@ -94,6 +94,7 @@ void Main::wireServices() {
     com::dialog::DialogMgr::registerDialog<game::utils::GmView>("GmView");
     if (app_.device().dpi() > 0) com::mobileLib::Gesture::screenDpi = app_.device().dpi();
     com::view::ViewRuntime::attach(&app_.juggler(), &app_.stage());
+    com::view::ViewRuntime::timers = &app_.timers();
     if (!focus_) {
         // Keys come through the stage's key events; text through the app's text-input events.
         focus_ = std::make_unique<engine::FocusManager>(app_.stage(), app_.renderer().window());

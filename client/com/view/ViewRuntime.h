@@ -7,6 +7,7 @@
 
 namespace engine {
 class Juggler;
+class RealTimerSource;
 class Stage;
 class DisplayObject;
 class FontRegistry;
@@ -39,6 +40,8 @@ public:
     static engine::Ptr<engine::FontRegistry> fonts();
     static void setFonts(engine::Ptr<engine::FontRegistry> fonts);
 
+    // The app's wall-clock timers (outside the frame clock), or none.
+    inline static engine::RealTimerSource* timers = nullptr;
     // sendData of the game connection.
     inline static std::function<void(const std::shared_ptr<com::net::IData>&)> sendData;
     // gotoNext and sendNextSeverStep of the running new-player guide.

@@ -31,18 +31,29 @@ std::string ZRGlobalFunction::parseStrToItem(const std::string& str, bool isSyst
 
 float ZRGlobalFunction::measureText(const std::string& text) {
     if (measure) return measure(text);
-    static engine::Ptr<engine::FontRegistry> own;
-    auto fonts = com::view::ViewRuntime::fonts();
-    if (!fonts) {
-        if (!own) own = std::make_shared<engine::FontRegistry>();
-        fonts = own;
+    if (!cacheTF) {
+        auto fonts = com::view::ViewRuntime::fonts();
+        if (!fonts) fonts = std::make_shared<engine::FontRegistry>();
+        engine::TextFormat format;
+        format.font = "Verdana";
+        format.size = FONT_SIZE;
+        format.color = 0xFFFFFF;
+        format.bold = true;  // rows are bold
+        format.hAlign = engine::HAlign::Left;
+        format.kerning = true;
+        cacheTF = engine::TextField::create(fonts, 4096, FONT_SIZE * 2, "", format);
+        cacheTF->setMarkupEnabled(false);
+        cacheTF->setVisible(false);
+        cacheTF->setTouchable(false);
     }
-    auto font = fonts->font("Verdana", true);  // rows are bold
+    const auto& font = cacheTF->font();
+    const float size = cacheTF->format().size;
+    const bool kerning = cacheTF->format().kerning;
     float width = 0;
     char32_t previous = 0;
     for (char32_t cp : engine::TextLayout::decodeUtf8(text)) {
-        if (previous) width += font->kerning(previous, cp, FONT_SIZE);
-        width += font->advance(cp, FONT_SIZE);
+        if (previous && kerning) width += font->kerning(previous, cp, size);
+        width += font->advance(cp, size);
         previous = cp;
     }
     return width;

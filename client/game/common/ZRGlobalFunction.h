@@ -7,6 +7,7 @@
 #include "client/game/common/ChatText.h"
 #include "client/game/data/HeroData.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/text/TextField.h"
 
 namespace engine {
 class DisplayObject;
@@ -75,6 +76,9 @@ public:
 
     // Measured width of a text at the chat font; the text engine's advances unless replaced (tests).
     static inline std::function<float(const std::string&)> measure;
+    // The hidden single-line measuring field ("Verdana", bold, size 24, white, left, kerning on), made
+    // on the first measurement and kept for the process.
+    static inline engine::Ptr<engine::TextField> cacheTF;
     static float measureText(const std::string& text);
     // The current lucky-star prize table (the lucky-star screens set it); 0 when unset.
     static inline std::function<int()>& currentLuckIssue = ChatText::currentLuckIssue;

@@ -11,6 +11,7 @@
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRChatMiniComponent.h"
 #include "client/game/view/component/ZRFastBuyComponent.h"
+#include "engine/anim/RealTimerSource.h"
 
 namespace chattest {
 namespace {
@@ -19,12 +20,14 @@ using game::managers::GameMgr;
 using game::view::chat::component::ZRChatControllerComponent;
 using game::view::chat::component::ZRChatMaxComponent;
 
-// The full chat over a controller with a chat time of 3, the requests it sends caught.
+// The full chat over a controller with a chat time of 3, the requests it sends caught, the app's
+// wall-clock timers on a clock of the test's own.
 class ChatDialog : public ChatStage {
 protected:
     ChatDialog() : ChatStage(Layers::Fresh) {}
     void SetUp() override {
         ChatStage::SetUp();
+        com::view::ViewRuntime::timers = &timers;
         game::view::chat::ChatViews::install();
         game::managers::ZRMessageInfoManager::clock = [this] { return now; };
         com::view::ViewRuntime::sendData = [this](const std::shared_ptr<com::net::IData>& m) {
@@ -43,7 +46,15 @@ protected:
         com::dialog::DialogMgr::instance()->closeAllDialog();
         ZRChatControllerComponent::close();
         game::common::ZRSession::layerChat()->removeFromParent();
+        com::view::ViewRuntime::timers = nullptr;
         ChatStage::TearDown();
+    }
+    // Moves wall-clock time only: the frame clock stands still.
+    void wait(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 20 + 0.5); ++i) {
+            wallClock += std::chrono::milliseconds(50);
+            timers.poll();
+        }
     }
     void send(const std::string& text) {
         if (auto tip = com::utils::RollTips::tips()) tip->removeFromParent();
@@ -56,6 +67,8 @@ protected:
             out.push_back(shown(dialog->chatMessages->rowAt(i)));
         return out;
     }
+    std::chrono::steady_clock::time_point wallClock = std::chrono::steady_clock::now();
+    engine::RealTimerSource timers{engine::Clock([this] { return wallClock; })};
     engine::Ptr<ZRChatMaxComponent> dialog;
     std::vector<std::string> sent;
 };
@@ -67,10 +80,14 @@ TEST_F(ChatDialog, WorldLinesWaitForTheCoolDown) {
     send("again");
     EXPECT_EQ(tipText(), "3 s before the next line");
     EXPECT_EQ(dialog->txt_input->text(), "again");
-    advance(1.05);
+    // The cool-down goes on while the dialog is closed and the frame clock stands still.
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+    wait(1.05);
+    dialog = com::dialog::DialogMgr::instance()->open<ZRChatMaxComponent>();
+    ASSERT_TRUE(dialog);
     send("again");
     EXPECT_EQ(tipText(), "2 s before the next line");
-    advance(2.3);
+    wait(2.3);
     send("again");
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent.back(), "1:again");

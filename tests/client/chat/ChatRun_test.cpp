@@ -71,7 +71,7 @@ TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     for (const auto& [id, hero] : game::managers::HeroDataMgr::instance()->hash)
         if (hero) hero->level = 5;
     ASSERT_TRUE(runUntil([] { return ZRChatMiniComponent::current() != nullptr; }));
-    tap(*ZRChatMiniComponent::current()->button);
+    tap(*ZRChatMiniComponent::current()->button());
     ASSERT_TRUE(runUntil([&] { return dialog<ZRChatMaxComponent>() != nullptr; }));
 
     // The other player's line, markup and all, shows as typed.

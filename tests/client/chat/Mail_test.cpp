@@ -92,6 +92,36 @@ TEST_F(Mail, SlotsShowWhatEachAttachmentIs) {
     EXPECT_EQ(missing.missing, "No item 40000");
 }
 
+TEST_F(Mail, TheRowsSlotPressesWithItsPlateAndEveryDrawingResetsTheSoulMarkAndCount) {
+    auto soul = std::make_shared<game::data::Goods>();
+    soul->picture = "soul_30012";
+    soul->quality = 3;
+    game::data::Goods::goods.put(30012, soul);
+    auto item = std::make_shared<EmailRenderItem>();
+    EmailRenderItem& row = *item;
+    ASSERT_EQ(row.rewardBox->view, row.box);
+    const auto plate = row.rewardBox->bgBtn;
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(row.box->getChildByName("bg"), plate);
+    for (const char* part : {"icon", "quality", "hun", "txt_num"}) {
+        EXPECT_FALSE(row.box->getChildByName(part)) << part;
+        EXPECT_TRUE(plate->contents()->getChildByName(part)) << part;
+    }
+    EXPECT_FALSE(row.rewardBox->_hun->visible());
+    MailData m = mail(3, "amy", {{30012, 4, 0}});
+    row.setData(&m);
+    EXPECT_EQ(m.parent.lock(), item);
+    EXPECT_TRUE(row.rewardBox->_hun->visible());
+    EXPECT_EQ(row.rewardBox->text_num->text(), "x 4");
+    MailData plain = mail(4, "amy", {});
+    row.setData(&plain);
+    EXPECT_FALSE(row.rewardBox->_hun->visible());
+    EXPECT_EQ(row.rewardBox->text_num->text(), "");
+    EXPECT_TRUE(row.box->visible());
+    row.rewardBox->setData({});
+    EXPECT_FALSE(row.box->visible());
+}
+
 TEST_F(Mail, OpeningSelectsAndReadsTheFirstMailAndTheButtonFollowsIt) {
     MailMessage::emails = {mail(7, "@", {{1, 100, 0}, {2, 5, 0}, {3, 1, 0}, {1, 9, 0}}),
                            mail(8, "amy", {}, true)};
@@ -105,11 +135,11 @@ TEST_F(Mail, OpeningSelectsAndReadsTheFirstMailAndTheButtonFollowsIt) {
     EXPECT_EQ(MailMessage::getReceiveList(), std::vector<std::int32_t>{7});
     EXPECT_EQ(dlg->txt_sender->text(), "System");
     EXPECT_EQ(dlg->get__Scale9Button->text(), "Take");
-    for (const auto& slot : dlg->list_reward) EXPECT_TRUE(slot.view->visible());
+    for (const auto& slot : dlg->list_reward) EXPECT_TRUE(slot->view->visible());
     dlg->list_mail->setSelectedIndex(1);
     EXPECT_EQ(dlg->emailId, 8);
     EXPECT_EQ(dlg->get__Scale9Button->text(), "Delete");
-    for (const auto& slot : dlg->list_reward) EXPECT_FALSE(slot.view->visible());
+    for (const auto& slot : dlg->list_reward) EXPECT_FALSE(slot->view->visible());
     // An empty mailbox: no rows, no pane, no button.
     MailMessage::emails.clear();
     dlg->refresh();

@@ -99,7 +99,8 @@ TEST_F(Rank, TopThreeWearMedalsTheRestDigits) {
     dlg->onReply(reply(4, {1, 2, 3, 4}));
     dlg->list_pvp->validate();
     for (std::size_t i = 0; i < 4; ++i) {
-        auto row = std::dynamic_pointer_cast<game::view::rank::RankRender>(dlg->list_pvp->rendererAt(i));
+        auto row =
+            std::dynamic_pointer_cast<game::view::viewBase::RankRenderBase>(dlg->list_pvp->rendererAt(i));
         ASSERT_TRUE(std::dynamic_pointer_cast<game::view::rank::RankPVPRender>(row)) << i;
         EXPECT_EQ(row->medal && row->medal->visible(), i < 3) << i;
         EXPECT_EQ(row->digits && row->digits->visible(), i == 3) << i;

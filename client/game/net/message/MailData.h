@@ -1,7 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace game::view::email {
+class EmailRenderItem;
+}
 
 namespace game::net::message {
 
@@ -12,12 +17,14 @@ struct MailData {
         std::int32_t num = 0;
         std::int32_t custom = 0;
     };
+    std::weak_ptr<view::email::EmailRenderItem> parent;  // the row last bound to it; nothing reads it
     std::int32_t id = 0;
     std::string from;
     std::string content;
     std::int32_t time = 0;     // seconds of life left at arrival
     std::int64_t getTime = 0;  // the app's millisecond clock at arrival
     bool isRead = false;
+    bool isGet = false;  // never set or read
     std::vector<Item> items;
 
     // Seconds of life left at `nowMillis`.

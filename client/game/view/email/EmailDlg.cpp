@@ -45,7 +45,7 @@ void EmailDlg::init() {
     list_mail->setItemRendererFactory([] { return std::make_shared<EmailRenderItem>(); });
     list_mail->setDataProvider(std::make_shared<engine::ListCollection>());
     const engine::Ptr<engine::Sprite> slots[] = {goods0, goods1, goods2};
-    for (std::size_t i = 0; i < 3; ++i) slots[i]->addChild(list_reward[i].view);
+    for (std::size_t i = 0; i < 3; ++i) list_reward[i] = std::make_shared<EmailReward>(slots[i]);
 }
 
 void EmailDlg::addListenerHandler() {
@@ -63,6 +63,14 @@ void EmailDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, co
     setToCenter();
     showMail(nullptr);
     MailMessage::sendMailList();
+}
+
+void EmailDlg::dispose() {
+    if (isDisposed()) return;
+    EmailDlgBase::dispose();
+    for (auto& m : MailMessage::emails) m.parent.reset();
+    for (auto& slot : list_reward) slot = nullptr;
+    list_mail = nullptr;
 }
 
 void EmailDlg::onList(engine::Event&) {
@@ -108,10 +116,7 @@ void EmailDlg::showMail(const MailData* mail) {
     txt_name->setText(name);
     txt_sender->setText(name);
     for (std::size_t i = 0; i < list_reward.size(); ++i) {
-        if (mail && mail->items.size() > i)
-            list_reward[i].setItem(mail->items[i].type, mail->items[i].num, mail->items[i].custom);
-        else
-            list_reward[i].setEmpty();
+        list_reward[i]->setData(mail && mail->items.size() > i ? std::any(mail->items[i]) : std::any());
     }
     takes_ = mail && !mail->items.empty();
     get__Scale9Button->setText(Langue::getLangue(takes_ ? "getGoods" : "delete"));

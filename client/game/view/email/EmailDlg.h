@@ -19,12 +19,14 @@ public:
     int selectIndex = 0;
     float list_pos = 0;
     engine::Ptr<engine::ScrollText> scrollBar;
-    std::array<EmailReward, 3> list_reward;
+    std::array<engine::Ptr<EmailReward>, 3> list_reward;
 
     void init() override;
     void addListenerHandler() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
+
+    void dispose() override;
 
     void refresh();
     void showMail(const net::message::MailData* mail);

@@ -2,40 +2,16 @@
 
 #include "client/com/langue/Langue.h"
 #include "client/game/net/message/MailMessage.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::email {
 
 using com::langue::Langue;
-using L = viewBase::WidgetLayout;
 
-EmailRenderItem::EmailRenderItem() {
-    tag_normal = L::scale9("ui_danxiangkuangdi", 0, 0, WIDTH, HEIGHT);
-    tag_selected = L::scale9("ui_xuanzhongfaguang01_jiemian", 0, 0, WIDTH, HEIGHT);
+EmailRenderItem::EmailRenderItem() : rewardBox(std::make_shared<EmailReward>(box)) {
     tag_selected->setVisible(false);
-    bgImage = L::scale9("ui_dicengying02_jiemian", 120, 50, 226, 34);
     bgImage->setAlpha(0.5f);
-    addChild(tag_normal);
-    addChild(tag_selected);
-    addChild(bgImage);
-    rewardBox.view->setPosition(10, 10);
-    rewardBox.view->setName("box");
-    addChild(rewardBox.view);
-    newMail = L::image("ui_button_mail_new", 0, 0);
-    read = L::image("ui_button_mail_read", WIDTH - 44, 6);
-    addChild(newMail);
-    addChild(read);
-    txt_name = L::text(120, 10, 226, 34, 24, 0xFFFFFF, engine::HAlign::Center);
-    txt_des1 = L::text(120, 50, 80, 34, 20, 0xCCCCCC, engine::HAlign::Left);
-    txt_sender = L::text(190, 50, 156, 34, 20, 0xFFFFFF, engine::HAlign::Center);
-    txt_time = L::text(120, 84, 226, 30, 20, 0x66FF33, engine::HAlign::Center);
-    for (const auto& t : {txt_name, txt_des1, txt_sender, txt_time}) {
+    for (const auto& t : {txt_name, txt_des1, txt_sender, txt_time})
         t->setMarkupEnabled(false);  // senders are player text
-        addChild(t);
-    }
-    txt_name->setName("txt_name");
-    txt_time->setName("txt_time");
-    setSize(WIDTH, HEIGHT);
 }
 
 std::string EmailRenderItem::timeLeftText(std::int32_t s) {
@@ -61,15 +37,13 @@ net::message::MailData* EmailRenderItem::mail() const {
 void EmailRenderItem::onDataChanged() {
     auto* m = mail();
     if (!m) return;
+    m->parent = std::dynamic_pointer_cast<EmailRenderItem>(shared_from_this());
     const std::string name = senderName(m->from);
     txt_name->setText(name);
     txt_des1->setText(Langue::getLangue("Sender"));
     txt_sender->setText(name);
     txt_time->setText(timeLeftText(static_cast<std::int32_t>(m->lastTime(net::message::MailMessage::now()))));
-    if (m->items.empty())
-        rewardBox.setMailPicture();
-    else
-        rewardBox.setItem(m->items[0].type, m->items[0].num, m->items[0].custom);
+    rewardBox->setData(m->items.empty() ? std::any(std::string("1")) : std::any(m->items[0]));
     drawMarks();
     onSelectedChanged();
 }

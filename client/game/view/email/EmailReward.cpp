@@ -6,32 +6,24 @@
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/RoleShow.h"
+#include "client/game/net/message/MailData.h"
 #include "client/game/view/viewBase/LayoutKit.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::email {
 
-using L = viewBase::WidgetLayout;
-
 constexpr const char* MAIL_PICTURE = "ui_button_mail";
 
-EmailReward::EmailReward() {
-    view = std::make_shared<engine::Sprite>();
-    bgBtn = L::button("ui_daojukuangdi", 0, 0);
-    bgBtn->setName("bg");
-    view->addChild(bgBtn);
-    icon = L::image(MAIL_PICTURE, 7, 7, 84, 84);
-    icon->setName("icon");
-    _quality = L::image("ui_daojukuang01", 0, 0);
-    _quality->setName("quality");
-    _hun = L::image("ui_yingxionghun_tubiao_02", 58, 0);
-    _hun->setName("hun");
-    _hun->setVisible(false);
-    text_num = L::text(6, 66, 90, 28, 20, 0xFFFFFF, engine::HAlign::Left);
-    text_num->setName("txt_num");
+EmailReward::EmailReward(engine::Ptr<engine::Sprite> container, bool isAutoInit)
+    : View(isAutoInit), view(std::move(container)) {
+    bgBtn = std::dynamic_pointer_cast<engine::Button>(view->getChildByName("bg"));
+    icon = std::dynamic_pointer_cast<engine::Image>(view->getChildByName("icon"));
+    _quality = std::dynamic_pointer_cast<engine::Image>(view->getChildByName("quality"));
+    _hun = std::dynamic_pointer_cast<engine::Image>(view->getChildByName("hun"));
+    text_num = std::dynamic_pointer_cast<engine::TextField>(view->getChildByName("txt_num"));
     for (const engine::Ptr<engine::DisplayObject>& c :
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, _quality, _hun, text_num})
         bgBtn->contents()->addChild(c);
+    _hun->setVisible(false);
 }
 
 EmailReward::Look EmailReward::lookOf(int type, int num, int custom) {
@@ -76,6 +68,7 @@ EmailReward::Look EmailReward::lookOf(int type, int num, int custom) {
 void EmailReward::draw(const Look& look) {
     view->setVisible(true);
     _quality->setVisible(true);
+    setVisible(true);
     icon->setVisible(true);
     icon->setTexture(viewBase::LayoutKit::texture(look.picture));
     _quality->setTexture(viewBase::LayoutKit::texture(look.frame));
@@ -84,20 +77,24 @@ void EmailReward::draw(const Look& look) {
     if (!look.missing.empty()) com::utils::RollTips::add(look.missing);
 }
 
-void EmailReward::setItem(int type, int num, int custom) {
-    draw(lookOf(type, num, custom));
-}
-
-void EmailReward::setMailPicture() {
-    Look look = lookOf(0, 0, 0);
+void EmailReward::setData(const std::any& x) {
+    if (const auto* item = std::any_cast<net::message::MailData::Item>(&x)) {
+        draw(lookOf(item->type, item->num, item->custom));
+        return;
+    }
+    if (!x.has_value()) {
+        view->setVisible(false);
+        _quality->setVisible(false);
+        setVisible(false);
+        icon->setVisible(false);
+        _quality->setTexture(viewBase::LayoutKit::texture(common::Res::getQualityToolTextures(0)));
+        text_num->setText("");
+        _hun->setVisible(false);
+        return;
+    }
+    Look look = lookOf(0, 0, 0);  // "1": the mail picture without a count
     look.count.clear();
     draw(look);
-}
-
-void EmailReward::setEmpty() {
-    view->setVisible(false);
-    _hun->setVisible(false);
-    text_num->setText("");
 }
 
 }  // namespace game::view::email

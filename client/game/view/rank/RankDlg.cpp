@@ -96,7 +96,7 @@ void RankDlg::fill(const net::data::s::SRankList& reply) {
     updateOwnRow(type, rows);
 }
 
-engine::Ptr<RankRender> RankDlg::ownRow(int type) const {
+engine::Ptr<viewBase::RankRenderBase> RankDlg::ownRow(int type) const {
     auto it = ownRows_.find(type);
     return it == ownRows_.end() ? nullptr : it->second;
 }

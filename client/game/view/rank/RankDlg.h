@@ -29,7 +29,7 @@ public:
     void onTab(int index);
     void onReply(const net::data::s::SRankList& reply);
     void getRankInfos(int type);
-    engine::Ptr<RankRender> ownRow(int type) const;
+    engine::Ptr<viewBase::RankRenderBase> ownRow(int type) const;
 
 private:
     void onSelectTab(engine::Event& event);
@@ -38,7 +38,7 @@ private:
     void updateOwnRow(int type, const std::vector<RankRender::Row>& rows);
 
     std::map<int, std::shared_ptr<net::data::s::SRankList>> replies_;
-    std::map<int, engine::Ptr<RankRender>> ownRows_;
+    std::map<int, engine::Ptr<viewBase::RankRenderBase>> ownRows_;
 };
 
 }  // namespace game::view::rank

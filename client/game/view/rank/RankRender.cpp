@@ -14,58 +14,21 @@ namespace game::view::rank {
 
 using L = viewBase::WidgetLayout;
 
-RankRender::RankRender(int t) : type(t) {
-    bgImage0 = L::scale9("ui_danxiangkuangdi", 0, 0, WIDTH, HEIGHT);
-    bgImage1 = L::scale9("ui_dicengying02_jiemian", 220, 22, 480, 52);
-    bgImage1->setAlpha(0.5f);
-    addChild(bgImage0);
-    addChild(bgImage1);
-    // The portrait at its pictures' own size, the group scaled to the row.
-    auto portrait = std::make_shared<engine::Sprite>();
-    portrait->setName("portrait");
-    portrait->setPosition(104, 4);
-    portrait->setScale(88.0f / 120.0f);
-    btn_bg = L::button("ui_touxiangdi01_01", 0, 0);
-    btn_bg->setTouchable(false);
-    portrait->addChild(btn_bg);
-    icon = L::image(common::Res::getRolePhotos(0), 10, 10);
-    portrait->addChild(icon);
-    mask = L::image("ui_touxiangdi01_02", 0, 0);
-    mask->setTouchable(false);
-    portrait->addChild(mask);
-    addChild(portrait);
-    txt_rank = L::text(0, 30, 100, 36, 22, 0xFFFFCC, engine::HAlign::Center);
-    userName = L::text(220, 28, 260, 40, 26, 0xFFFFFF, engine::HAlign::Center);
-    userName->setMarkupEnabled(false);  // names are player text
-    valueIcon = L::image(t == 4 ? "ui_rongyuzhi_01_tubiao" : "ui_zuanshi01_tubiao", 500, 34);
-    valueTxt = L::text(536, 28, 160, 40, 26, 0xFFFF00, engine::HAlign::Left);
-    for (const engine::Ptr<engine::DisplayObject>& c :
-         std::initializer_list<engine::Ptr<engine::DisplayObject>>{txt_rank, userName, valueIcon, valueTxt})
-        addChild(c);
-    userName->setName("userName");
-    valueTxt->setName("valueTxt");
-    txt_rank->setName("txt_rank");
-    setSize(WIDTH, HEIGHT);
-}
-
-engine::Ptr<RankRender> RankRender::create(int type) {
+engine::Ptr<viewBase::RankRenderBase> RankRender::create(int type) {
     if (type == 4) return std::make_shared<RankPVPRender>();
     return std::make_shared<RankRichRender>();
 }
 
-RankRender::Row RankRender::row() const {
-    const auto* r = std::any_cast<Row>(&data());
-    return r ? *r : nullptr;
-}
-
-void RankRender::onDataChanged() {
-    auto r = row();
+void RankRender::draw(viewBase::RankRenderBase& self) {
+    auto r = self.row();
+    auto& medal = self.medal;
+    auto& digits = self.digits;
     if (!r) return;
     if (medal) medal->setVisible(false);
     if (digits) digits->setVisible(false);
-    icon->setTexture(viewBase::LayoutKit::texture(common::Res::getRolePhotos(r->picture.value)));
+    self.icon->setTexture(viewBase::LayoutKit::texture(common::Res::getRolePhotos(r->picture.value)));
     const int index = r->index.value;
-    txt_rank->setText("");
+    self.txt_rank->setText("");
     if (index > 3) {
         if (!digits) {
             if (auto assets = manager::AssetMgr::instance()) {
@@ -73,7 +36,7 @@ void RankRender::onDataChanged() {
                     base::NumberDisplay::create(*assets, "ui_paihangshuzi_", 26, base::NumberDisplay::CENTER);
                 digits->setName("digits");
                 digits->setPosition(50, 30);
-                addChild(digits);
+                self.addChild(digits);
             }
         }
         if (digits) {
@@ -85,25 +48,20 @@ void RankRender::onDataChanged() {
         if (!medal) {
             medal = L::image(name, 10, 8);
             medal->setName("icon_icon");
-            addChild(medal);
+            self.addChild(medal);
         }
         medal->setTexture(viewBase::LayoutKit::texture(name));
         medal->setVisible(true);
     }
-    userName->setText(r->name);
+    self.userName->setText(r->name);
     if (index > 50) {
         if (digits) digits->setVisible(false);
-        txt_rank->setText(com::langue::Langue::getLangue("NO_List_RANK"));
+        self.txt_rank->setText(com::langue::Langue::getLangue("NO_List_RANK"));
         auto gm = managers::GameMgr::instance();
-        valueTxt->setText(std::to_string(type == 4 ? gm->honor : gm->diamond));
+        self.valueTxt->setText(std::to_string(self.type == 4 ? gm->honor : gm->diamond));
     } else {
-        valueTxt->setText(std::to_string(r->attr.value));
+        self.valueTxt->setText(std::to_string(r->attr.value));
     }
-}
-
-void RankRender::dispose() {
-    if (digits) digits->dispose();
-    ListItemRenderer::dispose();
 }
 
 }  // namespace game::view::rank

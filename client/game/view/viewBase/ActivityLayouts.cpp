@@ -33,7 +33,20 @@ ActivityDlgBase::ActivityDlgBase() : Dialog(true) {
         registerField("name_" + n, name[i]);
         registerField("values_" + n, values[i]);
     }
-    Recharge = L::button9("ui_yuanhonganniu01_anniu", (WIDTH - 200) / 2 + 130, 440, 200, 70, 26, 0xFFFFFF);
+    // The banner in two lines under the hero card: "recharge any amount to claim", "worth 8888 deluxe gift".
+    const char* const banner[2][3] = {{"ui_chongzhi_wenzi", "ui_renyijine_wenzi", "ui_jikelingqu_wenzi"},
+                                      {"ui_jiazhi_wenzi", "ui_8888_wenzi", "ui_haohuadalibao_wenzi"}};
+    for (int line = 0; line < 2; ++line) {
+        float x = 36;
+        for (const char* picture : banner[line]) {
+            auto image = L::image(picture, x, 412 + static_cast<float>(line) * 52);
+            x += image->width() + 4;
+            addChild(image);
+        }
+    }
+    const float rechargeX = (WIDTH - 200) / 2 + 130;
+    addChild(L::image("ui_changjingtouxiangdi01_01", rechargeX - 20, 430));
+    Recharge = L::button9("ui_yuanhonganniu01_anniu", rechargeX, 440, 200, 70, 26, 0xFFFFFF);
     addChild(Recharge);
     btn_close = L::button("ui_guanbi01_anniu", WIDTH - 70, 6);
     addChild(btn_close);

@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/EmailDlgBase.h"
 
+#include "client/game/view/viewBase/EmailRenderItemBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -23,15 +24,10 @@ EmailDlgBase::EmailDlgBase() : TabDialog(false) {
     for (const auto& t : {txt_des1, txt_name, txt_des2, txt_sender, txt_des}) addChild(t);
     grid = L::scale9("ui_dicengying02_jiemian", 430, 370, 440, 118);
     addChild(grid);
-    goods0 = std::make_shared<engine::Sprite>();
-    goods1 = std::make_shared<engine::Sprite>();
-    goods2 = std::make_shared<engine::Sprite>();
-    float x = 460;
-    for (const auto& g : {goods0, goods1, goods2}) {
-        g->setPosition(x, 380);
-        x += 132;
-        addChild(g);
-    }
+    goods0 = EmailRenderItemBase::slotBox(460, 380);
+    goods1 = EmailRenderItemBase::slotBox(592, 380);
+    goods2 = EmailRenderItemBase::slotBox(724, 380);
+    for (const auto& g : {goods0, goods1, goods2}) addChild(g);
     get__Scale9Button = L::button9("ui_lv03_01_anniu", 557, 496, 186, 70, 28);
     addChild(get__Scale9Button);
     btn_close = L::button("ui_guanbi01_anniu", 850, -16);
@@ -49,6 +45,8 @@ EmailDlgBase::EmailDlgBase() : TabDialog(false) {
 
 void EmailDlgBase::dispose() {
     if (btn_close) btn_close->dispose();
+    for (const auto& g : {goods0, goods1, goods2})
+        if (g) g->dispose();
     if (list_mail) list_mail->dispose();
     TabDialog::dispose();
 }

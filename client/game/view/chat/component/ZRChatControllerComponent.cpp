@@ -9,7 +9,7 @@
 #include "client/game/view/chat/component/ZRChatMaxComponent.h"
 #include "client/game/view/chat/component/ZRChatMiniComponent.h"
 #include "client/game/view/dispark/DisparkControl.h"
-#include "engine/anim/Juggler.h"
+#include "engine/anim/RealTimerSource.h"
 
 namespace game::view::chat::component {
 
@@ -61,44 +61,37 @@ void ZRChatControllerComponent::dispose() {
                                       {this, &ZRChatControllerComponent::onMinSwitchMaxPanel});
     if (auto mini = ZRChatMiniComponent::current(); mini && mini->parent() == this)
         ZRChatMiniComponent::colse();
-    Sprite::dispose();
+    ZRSprite::dispose();
 }
 
 void ZRChatControllerComponent::resetTimer() {
     stopTimer();
     ticks_ = 0;
     // A chat time of 0 means no cool-down, never an endless one.
-    if (repeat_ <= 0 || !com::view::ViewRuntime::hasJuggler()) return;
+    auto* timers = com::view::ViewRuntime::timers;
+    if (repeat_ <= 0 || !timers) return;
     running_ = true;
     std::weak_ptr<engine::DisplayObject> self = shared_from_this();
-    next_ = com::view::ViewRuntime::juggler().delayCall(
+    timer_ = timers->setInterval(
+        shared_from_this(),
         [self] {
             if (auto s = std::dynamic_pointer_cast<ZRChatControllerComponent>(self.lock())) s->tick();
         },
-        1.0);
+        1000);
 }
 
 void ZRChatControllerComponent::tick() {
     ++ticks_;
     interval_ = repeat_ - ticks_;
-    next_ = nullptr;
     if (ticks_ >= repeat_) {
         interval_ = managers::GameMgr::instance()->chatTime;
-        running_ = false;
-        return;
+        stopTimer();
     }
-    std::weak_ptr<engine::DisplayObject> self = shared_from_this();
-    next_ = com::view::ViewRuntime::juggler().delayCall(
-        [self] {
-            if (auto s = std::dynamic_pointer_cast<ZRChatControllerComponent>(self.lock())) s->tick();
-        },
-        1.0);
 }
 
 void ZRChatControllerComponent::stopTimer() {
     running_ = false;
-    if (next_) next_->cancel();
-    next_ = nullptr;
+    timer_.disconnect();
 }
 
 void ZRChatControllerComponent::onMinSwitchMaxPanel(const std::vector<std::any>&) {

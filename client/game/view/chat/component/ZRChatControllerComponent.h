@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/DelayedCall.h"
-#include "engine/display/Sprite.h"
+#include "client/com/components/ZRSprite.h"
+#include "engine/signal/Connection.h"
 
 namespace game::view::chat::component {
 
 // The one chat object on the chat layer while the town shows: the chat button, the switch between it
-// and the full chat dialog, and the world-chat cool-down (one tick a second, as many as the chat time
-// held when the controller was made; none when that is 0 or less).
-class ZRChatControllerComponent : public engine::Sprite {
+// and the full chat dialog, and the world-chat cool-down on the app's wall-clock timers (one tick a
+// second, as many as the chat time held when the controller was made; none when that is 0 or less).
+class ZRChatControllerComponent : public com::components::ZRSprite {
 public:
     ZRChatControllerComponent();
     ~ZRChatControllerComponent() override;
@@ -40,7 +40,7 @@ private:
     int ticks_ = 0;
     int interval_ = 0;
     bool running_ = false;
-    engine::Ptr<engine::DelayedCall> next_;
+    engine::Connection timer_;
 };
 
 }  // namespace game::view::chat::component

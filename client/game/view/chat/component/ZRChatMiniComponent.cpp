@@ -5,20 +5,25 @@
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/manager/ZRGlobalDef.h"
 #include "client/game/view/dispark/DisparkControl.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::chat::component {
 
 constexpr std::uint32_t CHAT_UNLOCK = 6;
 
-ZRChatMiniComponent::ZRChatMiniComponent() : Clickable(true) {}
+ZRChatMiniComponent::ZRChatMiniComponent() {
+    trigger_ =
+        button_->addEventListener(engine::Event::TRIGGERED, this, &ZRChatMiniComponent::onSwitchoverMaxChat);
+    dispark::DisparkControl::dicDisplay["btn_chat"] =
+        std::static_pointer_cast<engine::DisplayObjectContainer>(button_);
+    common::ZRGlobalFunction::autoAdaptiveSize(*this);
+}
 
 void ZRChatMiniComponent::open(const engine::Ptr<engine::DisplayObjectContainer>& parent) {
     if (instance_.lock() || !parent) return;
-    auto button = com::view::Clickable::create<ZRChatMiniComponent>();
+    auto button = std::make_shared<ZRChatMiniComponent>();
     instance_ = button;
     button->setName("ZRChatMiniComponent");
-    const float h = button->button ? button->button->height() * button->scaleY() : 0;
+    const float h = button->button_->height() * button->scaleY();
     button->setPosition(0, static_cast<float>(common::Constants::virtualHeight) - 40 - h);
     parent->addChild(button);
 }
@@ -31,24 +36,10 @@ void ZRChatMiniComponent::colse() {
     button->dispose();
 }
 
-void ZRChatMiniComponent::init() {
-    button = viewBase::WidgetLayout::button("icon_liaotian_tubiao", 0, 0);
-    button->setName("btn_maxButton");
-    addChild(button);
-    registerField("btn_maxButton", button);
-    btn_maxButton = button;
-    dispark::DisparkControl::dicDisplay["btn_chat"] =
-        std::static_pointer_cast<engine::DisplayObjectContainer>(button);
-    common::ZRGlobalFunction::autoAdaptiveSize(*this);
-}
-
-void ZRChatMiniComponent::addListenerHandler() {
-    addViewListener(button, engine::Event::TRIGGERED, delegate(&ZRChatMiniComponent::onSwitchoverMaxChat));
-}
-
 void ZRChatMiniComponent::dispose() {
-    if (button) button->dispose();
-    Clickable::dispose();
+    trigger_.disconnect();
+    if (button_) button_->dispose();
+    ZRUIMiniChat::dispose();
 }
 
 void ZRChatMiniComponent::onSwitchoverMaxChat(engine::Event&) {
