@@ -245,8 +245,9 @@ void BattleDriver::result() {
         if (auto scene = scene_.lock(); scene && scene->ui()) scene->ui()->removeBattlePanel();
         auto dialogs = com::dialog::DialogMgr::instance();
         dialogs->openByName(won ? "WinView" : "LostView", point, [](const std::any&) { resultCallback(); });
-        if (won) game::view::new2Guide::NewGuide2Manager::setLoading(false);
         game::view::dispark::DisparkControl::instance()->checkBattleOpen();
+        // A new-player guide goes on once the unlock check has queued its popups.
+        if (won) game::view::new2Guide::NewGuide2Manager::setLoading(false);
     }
     // A connection lost during the fight was not reported: now is the time.
     if (!game::net::GameSocket::instance()->connected()) {

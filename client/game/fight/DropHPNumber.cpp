@@ -9,8 +9,8 @@
 
 namespace game::fight {
 
-DropHPNumber::DropHPNumber(const std::string& power, std::uint32_t color, bool large)
-    : power_(power), color_(color), large_(large) {}
+DropHPNumber::DropHPNumber(const std::string& power, Record command, std::uint32_t color)
+    : power_(power), command_(std::move(command)), color_(color) {}
 
 void DropHPNumber::init() {
     auto assets = game::manager::AssetMgr::instance();
@@ -23,18 +23,18 @@ void DropHPNumber::init() {
     number->setNumber(power_);
     auto holder = std::make_shared<engine::Sprite>();
     holder->addChild(number);
-    const float s = large_ ? 1.5f : 1.f;
+    const float s = command_ && (command_->state & 1) ? 1.5f : 1.f;
     number->setScale(s);
     number->setPosition(-number->width() / 2, -number->height() / 2);
     rise(holder, true);
 }
 
-void DropHPNumber::show(const std::string& power, int seat, float x, float y, bool large) {
+void DropHPNumber::show(const std::string& power, const Record& command, int seat, float x, float y) {
     const std::uint32_t color = !power.empty() && power[0] == '-' ? RED : GREEN;
     char hex[8];
     std::snprintf(hex, sizeof hex, "%06X", color);
     BattleTrace::event("label", seat, {{"text", power}, {"colour", hex}});
-    auto label = std::make_shared<DropHPNumber>(power, color, large);
+    auto label = std::make_shared<DropHPNumber>(power, command, color);
     if (auto scene = game::scene::BattleScene::current()) {
         scene->addEffect(label, x, y);
         label->init();

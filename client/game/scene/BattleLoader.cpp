@@ -61,50 +61,45 @@ std::shared_ptr<BattleLoader> BattleLoader::load(std::int32_t id, int pos) {
     return loader;
 }
 
-void BattleLoader::runStages(std::function<void()> queueUnits, std::function<void()> done) {
+void BattleLoader::loadMap(const std::string& scene, const std::string& bgm, std::function<void()> callback) {
     auto assets = game::manager::BattleAssets::instance();
+    if (!scene.empty()) queueIfPresent(*assets, "scene/", scene);
+    if (!bgm.empty()) queueIfPresent(*assets, "battleBgm/", bgm + ".mp3");
+    loadPart("map", 0, std::move(callback));
+}
+
+void BattleLoader::loadPart(const char* name, double base, std::function<void()> done) {
     auto self = shared_from_this();
-    // One queue per stage, loaded one after the other, so that the progress tells the stage.
-    struct Stage {
-        const char* name;
-        std::function<void()> queue;
-    };
-    auto stages = std::make_shared<std::vector<Stage>>();
+    stage_ = name;
+    game::manager::BattleAssets::instance()->loadQueue(
+        [self, base, done = std::move(done), fired = false](double ratio) mutable {
+            self->progress_ = base + ratio / 2;
+            if (onProgress) onProgress(self->stage_, self->progress_);
+            if (ratio < 1 || std::exchange(fired, true)) return;
+            done();
+        });
+}
+
+void BattleLoader::runStages(std::function<void()> queueUnits, std::function<void()> done) {
     std::string map = "map_013", music = "battle_bgm";
     if (pos_ != 3)
         if (auto mainLine = game::data::MainLineData::getPoint(id_)) {
             map = mainLine->scene;
             music = mainLine->bgm;
         }
-    stages->push_back({"map", [map, assets] {
-                           if (!map.empty()) queueIfPresent(*assets, "scene/", map);
-                       }});
-    stages->push_back({"music", [music, assets] {
-                           if (!music.empty()) queueIfPresent(*assets, "battleBgm/", music + ".mp3");
-                       }});
-    stages->push_back({"units", std::move(queueUnits)});
-    stages->push_back({"effects", [assets] { AnimationCreator::queue(*assets, "skill/skill_103"); }});
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [self, stages, assets, next, done](std::size_t i) {
-        if (i >= stages->size()) {
+    auto self = shared_from_this();
+    // Two loads one after the other, so that the progress tells the stage: the map with its music, then
+    // the units and their effects.
+    loadMap(map, music, [self, queueUnits = std::move(queueUnits), done = std::move(done)] {
+        queueUnits();
+        AnimationCreator::queue(*game::manager::BattleAssets::instance(), "skill/skill_103");
+        self->loadPart("units", 0.5, [self, done] {
             self->stage_ = "done";
             self->progress_ = 1;
             if (onProgress) onProgress(self->stage_, 1);
             done();
-            *next = nullptr;  // drops the cycle
-            return;
-        }
-        self->stage_ = (*stages)[i].name;
-        (*stages)[i].queue();
-        const double base = static_cast<double>(i) / stages->size();
-        assets->loadQueue([self, stages, next, i, base, fired = false](double ratio) mutable {
-            self->progress_ = base + ratio / static_cast<double>(stages->size());
-            if (onProgress) onProgress(self->stage_, self->progress_);
-            if (ratio < 1 || std::exchange(fired, true)) return;
-            if (*next) (*next)(i + 1);
         });
-    };
-    (*next)(0);
+    });
 }
 
 void BattleLoader::start() {

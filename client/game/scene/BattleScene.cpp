@@ -36,6 +36,7 @@
 #include "client/game/view/battle/VSEntify.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/gameover/WinView.h"
+#include "client/sdk/DataEyeManger.h"
 #include "client/spriter/AnimationCreator.h"
 #include "engine/anim/Juggler.h"
 #include "engine/core/Log.h"
@@ -203,8 +204,10 @@ void BattleScene::start(const Data& d) {
     }
     makeBackground(sceneName);
     if (d.tollgate && !d.offline)
-        if (auto row = game::data::MainLineData::getPoint(d.tollgate->id); row && row->boss_level > 0)
-            showBossMarks(*row);
+        if (auto row = game::data::MainLineData::getPoint(d.tollgate->id)) {
+            sdk::DataEyeManger::instance()->beginTollgate(row->pointName);
+            if (row->boss_level > 0) showBossMarks(*row);
+        }
     isTweening = false;
     isReturnMsg = false;
     if (d.offline) return;
@@ -413,6 +416,14 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
         // A stage with a nightmare twin: its stars are asked for again.
         if (record->success == 1 && !data_.offline && data_.tollgate->nightmareData())
             game::net::message::GameMessage::getFbNightmareInfo();
+        const auto point = game::data::MainLineData::getPoint(data_.tollgate->id);
+        if (point && !data_.offline) {
+            auto eye = sdk::DataEyeManger::instance();
+            if (record->success == 1 && !gm->isPass)
+                eye->completeTollgate(point->pointName);
+            else if (record->success != 1)
+                eye->failTollgate(point->pointName, std::to_string(heroes->getPower()));
+        }
     }
     gm->battle_type = data_.pos;
     pending_.assign(record->battleCommands.begin(), record->battleCommands.end());

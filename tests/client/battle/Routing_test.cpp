@@ -15,6 +15,7 @@
 #include "client/game/data/WidgetData.h"
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/fight/BattleDriver.h"
+#include "client/game/fight/DropHPNumber.h"
 #include "client/game/hero/Hero.h"
 #include "client/game/hero/command/AttackCommand.h"
 #include "client/game/hero/command/CommandMgr.h"
@@ -695,4 +696,20 @@ TEST_F(Routing, TheRequestedArenaEntryShowsTheRefusalsTipAndStopsWaiting) {
     }
 }
 
+// A critical hit's number is built half as large again; other records' numbers are not.
+TEST_F(Routing, ACriticalHitsNumberIsBuiltLargerThanAPlainOne) {
+    auto number = [](int state) {
+        auto record = std::make_shared<game::net::data::vo::BattleTarget>();
+        record->state = static_cast<std::uint8_t>(state);
+        auto label =
+            std::make_shared<game::fight::DropHPNumber>("-120", record, game::fight::DropHPNumber::RED);
+        label->init();
+        auto holder = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(label->getChildAt(0));
+        return holder ? holder->getChildAt(0)->scaleX() : 0.f;
+    };
+    const float plain = number(0), critical = number(1), healed = number(8);
+    EXPECT_FLOAT_EQ(plain, 1);
+    EXPECT_FLOAT_EQ(critical, 1.5f);
+    EXPECT_FLOAT_EQ(healed, 1);
+}
 }  // namespace

@@ -61,8 +61,8 @@ bool TargetHit::apply(const engine::Ptr<Hero>& sponsor, const Command::Action& a
     } else if (state & 8) {
         const int change = record->hp - T->data->currenthp;
         game::fight::DropHPNumber::show(
-            change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), T->data->seat, T->x(),
-            labelY);
+            change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), record, T->data->seat,
+            T->x(), labelY);
         T->data->currenthp = record->hp;
         T->onHPChange.dispatch(*T);
         traceHit(*T, state);
@@ -76,8 +76,8 @@ bool TargetHit::apply(const engine::Ptr<Hero>& sponsor, const Command::Action& a
             game::fight::BaojiAnimation::show(T->data->seat, T->x(), labelY);
         }
         if (damage > 0) {
-            game::fight::DropHPNumber::show("-" + std::to_string(damage), T->data->seat, T->x(),
-                                            T->y() - T->hitHeight / 2, (state & 1) != 0);
+            game::fight::DropHPNumber::show("-" + std::to_string(damage), record, T->data->seat, T->x(),
+                                            T->y() - T->hitHeight / 2);
             if (T->data->currenthp < 0) T->data->currenthp = 0;
         }
         T->onHPChange.dispatch(*T);

@@ -35,8 +35,8 @@ void TreatCommand::execute() {
             }
             const int change = record->hp - T->data->currenthp;
             game::fight::DropHPNumber::show(
-                change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), T->data->seat,
-                T->x(), T->y() - T->height() / 2);
+                change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), record,
+                T->data->seat, T->x(), T->y() - T->height() / 2);
             T->data->currenthp = record->hp;
             T->onHPChange.dispatch(*T);
             TargetHit::traceHit(*T, record->state);

@@ -60,7 +60,9 @@ void BattleUI::init() {
     tag_pass->addEventListener(engine::Event::TRIGGERED, [this](engine::Event&) {
         if (!game::managers::GameMgr::instance()->isGameover && onPass) onPass();
     });
-    panel = std::make_shared<engine::Sprite>();
+    panel = com::view::Clickable::create<game::view::viewBase::BattleViewBases>();
+    panel->setPosition((W - (kSlots - 1) * game::view::viewBase::BattleViewBases::kSlotGap - kBarWidth) / 2,
+                       H - 10 - game::view::viewBase::BattleViewBases::kHeight);
     panel->setVisible(false);
     addChild(panel);
 }
@@ -179,14 +181,10 @@ void BattleUI::setRageFull(Slot& slot, bool on) {
 }
 
 void BattleUI::showBattleView() {
-    panel->removeChildren(0, -1, true);
     bars_.clear();
     panel->setVisible(true);
     auto registry = game::manager::BattleHeroMgr::instance();
     auto heroes = game::managers::HeroDataMgr::instance();
-    const float H = static_cast<float>(Constants::virtualHeight > 0 ? Constants::virtualHeight : 640);
-    const float W = static_cast<float>(Constants::virtualWidth > 0 ? Constants::virtualWidth : 960);
-    const float left = (W - (kSlots - 1) * 114.f - 110) / 2;
     // The player's units in ascending seat order take the slots, the same order for the whole battle.
     std::vector<engine::Ptr<game::hero::Hero>> own;
     for (int seat = 11; seat <= 19; ++seat)
@@ -194,28 +192,18 @@ void BattleUI::showBattleView() {
             own.push_back(unit);
     std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
     for (int i = 0; i < kSlots; ++i) {
-        auto& slot = slots[i];
+        const auto k = static_cast<std::size_t>(i);
+        auto& slot = slots[k];
+        if (slot.stars) slot.stars->removeFromParent(true);
+        if (slot.rageFull) slot.rageFull->removeFromParent(true);
         slot = Slot{};
-        const float x = left + i * 114.f, y = H - 10 - 134;
-        panel->addChild(WidgetLayout::image("ui_zhandouzhongtouxiangdi", x, y, 110, 110));
-        panel->addChild(WidgetLayout::image("ui_daojukuangdi", x + 6, y + 6, 98, 98));
-        slot.heroIcon = WidgetLayout::image("ui_gongyong_100yingxiongkuang_kong", x + 5, y + 5, 100, 100);
-        slot.heroQuality = WidgetLayout::image("ui_touxiangkuang_01", x + 5, y + 5, 100, 100);
-        panel->addChild(slot.heroIcon);
-        panel->addChild(slot.heroQuality);
-        panel->addChild(WidgetLayout::image("ui_zhandouzhongnuqitiaodi", x, y + 110, kBarWidth, kBarHeight));
-        slot.angerBar = std::make_shared<engine::Sprite>();
-        slot.angerBar->setName("angerBar_" + std::to_string(i));
-        auto fill = WidgetLayout::image("ui_zhandouzhongnuqitiaoding", 0, 0, kBarWidth, kBarHeight);
-        fill->setName("angerBar");
-        slot.angerBar->addChild(fill);
-        slot.angerBar->setPosition(x, y + 110);
-        slot.angerBar->setClipRect(engine::Rectangle{0, 0, 0, kBarHeight});
-        slot.angerBar->setTouchable(false);
-        panel->addChild(slot.angerBar);
-        slot.textPoints = WidgetLayout::text(x + 15, y + 15, 80, 80, 18, 0xFFFFFF, engine::HAlign::Center);
-        panel->addChild(slot.textPoints);
+        const float x = i * game::view::viewBase::BattleViewBases::kSlotGap, y = 0;
+        slot.heroIcon = panel->heroIcon[k];
+        slot.heroQuality = panel->heroQuality[k];
+        slot.angerBar = panel->angerBar[k];
+        slot.textPoints = panel->textPoints[k];
         auto stars = std::make_shared<game::view::heroHall::render::StarBarRender>();
+        stars->setName("star_" + std::to_string(i));
         slot.stars = stars;
         panel->addChild(stars);
         auto fx = spriter::AnimationCreator::instance()->create("effect_yingxiongdazhao",

@@ -6,6 +6,7 @@
 
 #include "client/com/view/View.h"
 #include "client/game/data/HeroData.h"
+#include "client/game/view/viewBase/BattleViewBases.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -42,14 +43,15 @@ public:
 
     engine::Ptr<engine::TextField> bossPercent;
     engine::Ptr<engine::Button> tag_speed1, tag_speed2, tag_pass;
-    engine::Ptr<engine::Sprite> panel;
+    // The hero panel, hidden until showBattleView.
+    engine::Ptr<game::view::viewBase::BattleViewBases> panel;
     // The looping "effect_video" clip while a best-clear video plays.
     engine::Ptr<engine::DisplayObject> replayMarker;
     // Rage bar fill (0..1) of each of the player's seats.
     std::map<int, double> rage;
 
     // The five hero slots of the panel, left to right.
-    static constexpr int kSlots = 5;
+    static constexpr int kSlots = game::view::viewBase::BattleViewBases::kSlots;
     struct Slot {
         engine::Ptr<engine::Image> heroIcon, heroQuality;
         engine::Ptr<engine::TextField> textPoints;
@@ -62,7 +64,8 @@ public:
     std::array<Slot, kSlots> slots;
     // The slot of a seat of the player's side, -1 for none.
     int slotOf(int seat) const;
-    static constexpr float kBarWidth = 110, kBarHeight = 24;
+    static constexpr float kBarWidth = game::view::viewBase::BattleViewBases::kBarWidth;
+    static constexpr float kBarHeight = game::view::viewBase::BattleViewBases::kBarHeight;
     // The shown width of a slot's rage bar.
     float barWidth(int slot) const;
 

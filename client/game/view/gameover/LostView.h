@@ -2,14 +2,14 @@
 #include <vector>
 
 #include "client/game/view/gameover/LostRender.h"
-#include "client/game/view/gameover/ResultView.h"
+#include "client/game/view/viewBase/LostViewBase.h"
 #include "client/spriter/SpriterClip.h"
 
 namespace game::view::gameover {
 
 // The lose dialog: up to two hints on growing stronger (each with its go-to button), the fight-again and
 // return buttons.
-class LostView : public ResultView {
+class LostView : public viewBase::LostViewBase {
 public:
     void init() override;
     void show() override;
@@ -19,11 +19,6 @@ public:
     // up with type 6; none without a main-line row (an arena fight).
     static std::vector<int> hintTypes(std::int32_t stageId);
 
-    engine::Ptr<engine::Sprite> list_view;
-    // The divider lines above and below the hint rows.
-    engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian271100,
-        ui_zhuangshixianquan02_jiemian271462;
-    engine::Ptr<engine::TextField> txt_tip;
     std::vector<engine::Ptr<LostRender>> rows;
 
 protected:

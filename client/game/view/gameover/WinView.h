@@ -7,9 +7,9 @@
 #include "client/com/singleton/AccountState.h"
 #include "client/game/data/Goods.h"
 #include "client/game/net/data/vo/AttainInfo.h"
-#include "client/game/view/gameover/ResultView.h"
 #include "client/game/view/gameover/WinGoodsIcoRender.h"
 #include "client/game/view/gameover/WinHeroIcoRender.h"
+#include "client/game/view/viewBase/WinViewBase.h"
 #include "client/spriter/SpriterClip.h"
 #include "engine/display/Image.h"
 #include "engine/ui/List.h"
@@ -18,7 +18,7 @@ namespace game::view::gameover {
 
 // The win dialog: the stars one after another, the stage's gold (or the honour gained in the arena), the
 // heroes' experience and the loot, then the fight-again and return buttons.
-class WinView : public ResultView {
+class WinView : public viewBase::WinViewBase {
 public:
     // The loot of the last won battle, one entry per item.
     inline static std::vector<std::shared_ptr<game::data::Goods>> rewardData;
@@ -52,14 +52,6 @@ public:
     engine::Ptr<engine::DisplayObject> getGuideDisplay(const std::string& key) override;
     void executeGuideDuz(const std::string& key) override;
 
-    engine::Ptr<engine::TextField> txt_gold;
-    // The divider lines under the stars, above the loot and above the buttons.
-    engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian270100,
-        ui_zhuangshixianquan02_jiemian270339, ui_zhuangshixianquan02_jiemian270463;
-    engine::Ptr<engine::Image> coin_icon, goods_icon;
-    engine::Ptr<engine::Sprite> list_hero;
-    // The loot, one tile per item, scrolled sideways.
-    engine::Ptr<engine::List> list_goods;
     std::vector<engine::Ptr<WinHeroIcoRender>> heroRows;
     // The stars played so far (their places).
     std::vector<int> starsShown;
