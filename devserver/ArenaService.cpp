@@ -39,10 +39,12 @@ namespace devserver {
 using namespace game::net::data;
 
 namespace {
-wire::list<engine::Ptr<vo::ColiseumRivalMessage>> rivalLineUp(const Tables& t, int id) {
-    wire::list<engine::Ptr<vo::ColiseumRivalMessage>> out;
+// `Unit` is ColiseumRivalMessage or the old arena's RivalMessage (one layout).
+template <class Unit>
+wire::list<engine::Ptr<Unit>> rivalLineUp(const Tables& t, int id) {
+    wire::list<engine::Ptr<Unit>> out;
     for (const auto& h : Rivals::lineUp(t, id)) {
-        auto m = std::make_shared<vo::ColiseumRivalMessage>();
+        auto m = std::make_shared<Unit>();
         m->type = h.type;
         m->level = h.level;
         // The hit points the battle starts the unit with.
@@ -163,7 +165,7 @@ void fightInfo(Exchange& ex, c::CColiseumRivalFightInfo& req) {
         reply.code = 1;
     else {
         reply.code = 0;
-        reply.messege = rivalLineUp(ex.tables, robot);
+        reply.messege = rivalLineUp<vo::ColiseumRivalMessage>(ex.tables, robot);
     }
     ex.send(reply);
 }
@@ -315,7 +317,7 @@ void ArenaService::install(Handlers& h) {
     h.on<c::CGetColiseumPoses>([](Exchange& ex, c::CGetColiseumPoses&) {
         s::SGetColiseumPoses reply;
         for (const auto& [id, cell] : Services::player(ex).arenaDefence) {
-            auto pos = std::make_shared<vo::coliseumPosesVO>();
+            auto pos = std::make_shared<vo::getColiseumPosesVO>();
             pos->id = id;
             pos->pos = static_cast<std::uint8_t>(cell);
             reply.poses.push_back(pos);
@@ -327,7 +329,7 @@ void ArenaService::install(Handlers& h) {
         s::SArena_RivalFightInfo reply;
         bool known = req.id >= 1 && req.id <= Rivals::Count;
         reply.code = known ? 0 : 127;
-        if (known) reply.messege = rivalLineUp(ex.tables, req.id);
+        if (known) reply.messege = rivalLineUp<vo::RivalMessage>(ex.tables, req.id);
         ex.send(reply);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/com/net/wire/Relayout.h"
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/data/c/CFbNightmare.h"
 #include "client/game/net/data/c/CFbNightmareInfo.h"
@@ -145,9 +146,9 @@ void battle(Exchange& ex, c::CBattle& req) {
         p.arenaChances = std::max(0, p.arenaChances - 1);
         for (const auto& item : ArenaService::settle(ex, p, stageId, result.won)) {
             if (item.isEquip)
-                reply.equip.push_back(Records::equip(item));
+                reply.equip.push_back(com::net::wire::relayout<vo::EquipVOS>(*Records::equip(item)));
             else
-                reply.props.push_back(Records::goods(item));
+                reply.props.push_back(com::net::wire::relayout<vo::GoodsVOS>(*Records::goods(item)));
         }
         if (result.won)
             // Arena fights give no experience: each fighter's row as it stands.
@@ -183,9 +184,9 @@ void battle(Exchange& ex, c::CBattle& req) {
         for (int type : produce(ex.tables, *stage)) {
             for (const auto& item : Rules::give(ex.tables, p, type, 1)) {
                 if (item.isEquip)
-                    reply.equip.push_back(Records::equip(item));
+                    reply.equip.push_back(com::net::wire::relayout<vo::EquipVOS>(*Records::equip(item)));
                 else
-                    reply.props.push_back(Records::goods(item));
+                    reply.props.push_back(com::net::wire::relayout<vo::GoodsVOS>(*Records::goods(item)));
             }
         }
         TaskProgress::count(ex, p, TaskProgress::ClearStage, stageId);
@@ -301,8 +302,8 @@ void video(Exchange& ex, c::CVideoInfo& req) {
                                                BattleSimulator::stageEnemies(ex.tables, *stage), clear.seed);
             auto data = std::make_shared<vo::videoDataInfo>();
             data->iswin = result.won ? 1 : 0;
-            data->videoHeroes = result.start;
-            data->videoCommands = result.commands;
+            data->videoHeroes = com::net::wire::relayoutList<vo::videoHeroesVo>(result.start);
+            data->videoCommands = com::net::wire::relayoutList<vo::videoVo>(result.commands);
             reply.videoData.push_back(data);
         }
     } else if (stage) {
@@ -315,8 +316,8 @@ void video(Exchange& ex, c::CVideoInfo& req) {
                                            static_cast<std::uint32_t>(req.tollgateid * 31 + id));
         auto data = std::make_shared<vo::videoDataInfo>();
         data->iswin = result.won ? 1 : 0;
-        data->videoHeroes = result.start;
-        data->videoCommands = result.commands;
+        data->videoHeroes = com::net::wire::relayoutList<vo::videoHeroesVo>(result.start);
+        data->videoCommands = com::net::wire::relayoutList<vo::videoVo>(result.commands);
         reply.videoData.push_back(data);
     }
     ex.send(reply);

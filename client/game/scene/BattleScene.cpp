@@ -3,6 +3,7 @@
 #include <map>
 
 #include "client/com/dialog/DialogMgr.h"
+#include "client/com/net/wire/Relayout.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/sound/SoundManager.h"
 #include "client/com/utils/ShowLoader.h"
@@ -132,7 +133,9 @@ void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo
         list.push_back(h);
     }
     const auto& first = video->videoData.front();
-    pending_.assign(first->videoCommands.begin(), first->videoCommands.end());
+    // The recording's actions play as battle actions (the same layout).
+    const auto actions = com::net::wire::relayoutList<game::net::data::vo::BattleVo>(first->videoCommands);
+    pending_.assign(actions.begin(), actions.end());
     isReturnMsg = true;
     isTweening = false;
     makeOwnUnits(list);

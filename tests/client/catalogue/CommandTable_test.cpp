@@ -194,16 +194,15 @@ std::map<int, std::string> namesOf(const com::net::CommandTable& t) {
     return out;
 }
 
-// A value object's name as the catalogue gives it and the class that decodes it: its own, or the
-// class whose layout it shares.
+// A value object's name as the catalogue gives it and the class that decodes it, which is its own
+// also where it shares another's layout.
 struct ValueName {
     const char* name;
     std::string_view decodedAs;
-    const char* expected;
 };
 template <class T>
-ValueName value(const char* name, const char* expected = nullptr) {
-    return {name, com::net::typeName<T>(), expected ? expected : name};
+ValueName value(const char* name) {
+    return {name, com::net::typeName<T>()};
 }
 
 }  // namespace
@@ -287,7 +286,7 @@ TEST(CommandTable, EveryValueObjectNameHasItsLayout) {
         value<vo::LuckRank>("LuckRank"),
         value<vo::RebateRank>("RebateRank"),
         value<vo::SignState>("SignState"),
-        value<vo::OffsetState>("OffsetState", "SignState"),
+        value<vo::OffsetState>("OffsetState"),
         value<vo::Pictorial>("Pictorial"),
         value<vo::heroSoulList>("heroSoulList"),
         value<vo::HeroVO>("HeroVO"),
@@ -299,17 +298,17 @@ TEST(CommandTable, EveryValueObjectNameHasItsLayout) {
         value<vo::BattleVo>("BattleVo"),
         value<vo::BattleTarget>("BattleTarget"),
         value<vo::UpgradeVo>("UpgradeVo"),
-        value<vo::EquipVOS>("EquipVOS", "EquipVO"),
-        value<vo::GoodsVOS>("GoodsVOS", "GoodsVO"),
-        value<vo::MagicBallVOS>("MagicBallVOS", "MagicBallVO"),
+        value<vo::EquipVOS>("EquipVOS"),
+        value<vo::GoodsVOS>("GoodsVOS"),
+        value<vo::MagicBallVOS>("MagicBallVOS"),
         value<vo::NightmareInfo>("NightmareInfo"),
         value<vo::sweepResultVOS>("sweepResultVOS"),
         // module 34
         value<vo::videoHeroes>("videoHeroes"),
-        value<vo::videoHeroesVo>("videoHeroesVo", "battleHeroesVo"),
-        value<vo::videoVo>("videoVo", "BattleVo"),
-        value<vo::videoBattleTarget>("videoBattleTarget", "BattleTarget"),
-        value<vo::videoUpgradeVo>("videoUpgradeVo", "UpgradeVo"),
+        value<vo::videoHeroesVo>("videoHeroesVo"),
+        value<vo::videoVo>("videoVo"),
+        value<vo::videoBattleTarget>("videoBattleTarget"),
+        value<vo::videoUpgradeVo>("videoUpgradeVo"),
         value<vo::videoRankList>("videoRankList"),
         value<vo::videoDataInfo>("videoDataInfo"),
         // modules 33 and 29
@@ -318,17 +317,17 @@ TEST(CommandTable, EveryValueObjectNameHasItsLayout) {
         value<vo::ColiseumRivalHeroVO>("ColiseumRivalHeroVO"),
         value<vo::ColiseumRivalMessage>("ColiseumRivalMessage"),
         value<vo::coliseumPosesVO>("coliseumPosesVO"),
-        value<vo::getColiseumPosesVO>("getColiseumPosesVO", "coliseumPosesVO"),
+        value<vo::getColiseumPosesVO>("getColiseumPosesVO"),
         value<vo::RankInfo>("RankInfo"),
-        value<vo::rankHeroInfo>("rankHeroInfo", "HeroVO"),
+        value<vo::rankHeroInfo>("rankHeroInfo"),
         // module 23
         value<vo::ReportList>("ReportList"),
         value<vo::RivalInfo>("RivalInfo"),
-        value<vo::RefreshTarget>("RefreshTarget", "RivalInfo"),
+        value<vo::RefreshTarget>("RefreshTarget"),
         value<vo::RankList>("RankList"),
         value<vo::ActiveTarget>("ActiveTarget"),
-        value<vo::RivalMessage>("RivalMessage", "ColiseumRivalMessage"),
-        value<vo::RivalHeroVO>("RivalHeroVO", "HeroVO"),
+        value<vo::RivalMessage>("RivalMessage"),
+        value<vo::RivalHeroVO>("RivalHeroVO"),
         // modules 24 and 25
         value<vo::AttainInfo>("AttainInfo"),
         value<vo::FestIds>("FestIds"),
@@ -339,13 +338,13 @@ TEST(CommandTable, EveryValueObjectNameHasItsLayout) {
         value<vo::mailItems>("mailItems"),
         value<vo::TaskInfo>("TaskInfo"),
         value<vo::TaskPlan>("TaskPlan"),
-        value<vo::TaskVal>("TaskVal", "TaskPlan"),
+        value<vo::TaskVal>("TaskVal"),
     };
     EXPECT_EQ(names.size(), 60u);  // 58 of modules 13 to 36, two of modules 10 and 11
     std::set<std::string> seen;
     for (const ValueName& v : names) {
         EXPECT_TRUE(seen.insert(v.name).second) << v.name;
-        EXPECT_EQ(v.decodedAs, v.expected) << v.name;
+        EXPECT_EQ(v.decodedAs, v.name);
     }
 
     // Every value-object class of the case tables is one of those names.

@@ -7,11 +7,14 @@
 
 #include "Catalogue2Cases.h"
 #include "client/com/net/FieldAccess.h"
+#include "client/com/net/wire/Relayout.h"
+#include "client/game/net/data/s/SOffset_sign.h"
 
 using com::net::FieldAccess;
 namespace c = catalogue2::c;
 namespace s = catalogue2::s;
 namespace vo = catalogue2::vo;
+namespace wire = com::net::wire;
 
 namespace {
 
@@ -72,25 +75,74 @@ TEST(Layouts, EveryClassOfModules10To36HasItsTableLayout) {
     }
 }
 
-TEST(Layouts, AliasedValueObjectsAreOneClass) {
-    static_assert(std::is_same_v<vo::videoVo, vo::BattleVo>);
-    static_assert(std::is_same_v<vo::videoBattleTarget, vo::BattleTarget>);
-    static_assert(std::is_same_v<vo::videoUpgradeVo, vo::UpgradeVo>);
-    static_assert(std::is_same_v<vo::videoHeroesVo, vo::battleHeroesVo>);
-    static_assert(std::is_same_v<vo::EquipVOS, vo::EquipVO>);
-    static_assert(std::is_same_v<vo::GoodsVOS, vo::GoodsVO>);
-    static_assert(std::is_same_v<vo::MagicBallVOS, vo::MagicBallVO>);
-    static_assert(std::is_same_v<vo::RefreshTarget, vo::RivalInfo>);
-    static_assert(std::is_same_v<vo::RivalMessage, vo::ColiseumRivalMessage>);
-    static_assert(std::is_same_v<vo::RivalHeroVO, vo::HeroVO>);
-    static_assert(std::is_same_v<vo::rankHeroInfo, vo::HeroVO>);
-    static_assert(std::is_same_v<vo::getColiseumPosesVO, vo::coliseumPosesVO>);
-    static_assert(std::is_same_v<vo::TaskVal, vo::TaskPlan>);
-    static_assert(std::is_same_v<vo::OffsetState, vo::SignState>);
-    // The element lists of messages sharing a layout hold one element class.
-    static_assert(std::is_same_v<decltype(s::SArena_RivalHero::heroes), decltype(s::SGet_all_hero::heroes)>);
-    static_assert(std::is_same_v<decltype(s::SRankHero::heroes), decltype(s::SGet_all_hero::heroes)>);
-    SUCCEED();
+// Two value objects of one layout: classes of their own, each reading the other's bytes.
+template <class A, class B>
+void expectOwnClassOfOneLayout() {
+    static_assert(!std::is_same_v<A, B>);
+    EXPECT_NE(A().className(), B().className());
+    expectSameLayout<A, B>();
+}
+
+// The name of the class of the first element of list `field` of `T` read from the filled bytes of `T`.
+template <class T>
+std::string firstElementClass(std::string_view field) {
+    T filled;
+    Counting fill;
+    filled.visitFields(fill);
+    engine::ByteArray bytes = filled.serialize();
+    T read;
+    read.deSerialize(bytes);
+    std::string name;
+    com::net::wire::forEachField(read, [&](std::string_view n, auto& m) {
+        if constexpr (requires { m.front()->className(); })
+            if (n == field && !m.empty()) name = std::string(m.front()->className());
+    });
+    return name;
+}
+
+TEST(Layouts, ValueObjectsSharingALayoutAreClassesOfTheirOwn) {
+    expectOwnClassOfOneLayout<vo::videoVo, vo::BattleVo>();
+    expectOwnClassOfOneLayout<vo::videoBattleTarget, vo::BattleTarget>();
+    expectOwnClassOfOneLayout<vo::videoUpgradeVo, vo::UpgradeVo>();
+    expectOwnClassOfOneLayout<vo::videoHeroesVo, vo::battleHeroesVo>();
+    expectOwnClassOfOneLayout<vo::EquipVOS, vo::EquipVO>();
+    expectOwnClassOfOneLayout<vo::GoodsVOS, vo::GoodsVO>();
+    expectOwnClassOfOneLayout<vo::MagicBallVOS, vo::MagicBallVO>();
+    expectOwnClassOfOneLayout<vo::RefreshTarget, vo::RivalInfo>();
+    expectOwnClassOfOneLayout<vo::RivalMessage, vo::ColiseumRivalMessage>();
+    expectOwnClassOfOneLayout<vo::RivalHeroVO, vo::HeroVO>();
+    expectOwnClassOfOneLayout<vo::rankHeroInfo, vo::HeroVO>();
+    expectOwnClassOfOneLayout<vo::getColiseumPosesVO, vo::coliseumPosesVO>();
+    expectOwnClassOfOneLayout<vo::TaskVal, vo::TaskPlan>();
+    expectOwnClassOfOneLayout<vo::OffsetState, vo::SignState>();
+}
+
+TEST(Layouts, ListsHoldTheElementClassOfTheirOwnName) {
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {firstElementClass<vo::EquipVOS>("sockets"), "MagicBallVOS"},
+        {firstElementClass<vo::EquipVO>("sockets"), "MagicBallVO"},
+        {firstElementClass<vo::videoVo>("targets"), "videoBattleTarget"},
+        {firstElementClass<vo::BattleVo>("targets"), "BattleTarget"},
+        {firstElementClass<s::SBattle>("equip"), "EquipVOS"},
+        {firstElementClass<s::SBattle>("props"), "GoodsVOS"},
+        {firstElementClass<vo::videoDataInfo>("videoCommands"), "videoVo"},
+        {firstElementClass<vo::videoDataInfo>("videoHeroes"), "videoHeroesVo"},
+        {firstElementClass<vo::videoDataInfo>("videoUpgrade"), "videoUpgradeVo"},
+        {firstElementClass<s::SArena_RivalHero>("heroes"), "RivalHeroVO"},
+        {firstElementClass<s::SRankHero>("heroes"), "rankHeroInfo"},
+        {firstElementClass<s::SGet_all_hero>("heroes"), "HeroVO"},
+        {firstElementClass<s::SGetColiseumPoses>("poses"), "getColiseumPosesVO"},
+        {firstElementClass<c::CColiseumPoses>("poses"), "coliseumPosesVO"},
+        {firstElementClass<s::SArena_refresh>("targets"), "RefreshTarget"},
+        {firstElementClass<s::SArena_RivalFightInfo>("messege"), "RivalMessage"},
+        {firstElementClass<s::SUpdateTask>("num"), "TaskVal"},
+        {firstElementClass<s::SOffset_sign>("days"), "OffsetState"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
 TEST(Layouts, MessagesSharingALayoutDecodeEachOthersBytes) {
@@ -120,4 +172,24 @@ TEST(Layouts, LayoutsLessSomeFieldsKeepTheOrderOfTheRest) {
     EXPECT_EQ(FieldAccess::copyByName(hero, recorded), 20);
     EXPECT_EQ(recorded.seat4, hero.seat4);
     EXPECT_EQ(recorded.serialize().length(), 71u);
+}
+
+TEST(Layouts, RelayoutCopiesEveryFieldIntoTheOtherClassesOfTheLayout) {
+    wire::list<engine::Ptr<vo::videoVo>> recording;
+    auto action = std::make_shared<vo::videoVo>();
+    Counting fill;
+    action->visitFields(fill);
+    recording.push_back(action);
+    recording.push_back(nullptr);
+
+    const auto played = com::net::wire::relayoutList<vo::BattleVo>(recording);
+    ASSERT_EQ(played.size(), 2u);
+    ASSERT_TRUE(played[0]);
+    EXPECT_EQ(played[1], nullptr);
+    EXPECT_EQ(played[0]->serialize().data(), action->serialize().data());
+    ASSERT_EQ(played[0]->targets.size(), 1u);
+    EXPECT_EQ(played[0]->targets[0]->hp, action->targets[0]->hp);
+    EXPECT_EQ(played[0]->targets[0]->buffid, action->targets[0]->buffid);
+    EXPECT_EQ(played[0]->targets[0]->className(), "BattleTarget");
+    EXPECT_EQ(played[0]->skill, action->skill);
 }

@@ -130,6 +130,7 @@ TEST_F(Achievements, AReachedPushMarksOnceAndAClaimReplyMovesTheEntryAlongItsCha
     int updates = 0;
     auto c = store->onUpate.add([&] { ++updates; });
     store->getId = 11;
+    Attain::hash.getValue(11)->finish_num = 3;
     auto claim = std::make_shared<s::SAttain_get>();
     claim->code = 0;
     claim->id = 12;
@@ -139,6 +140,7 @@ TEST_F(Achievements, AReachedPushMarksOnceAndAClaimReplyMovesTheEntryAlongItsCha
     ASSERT_NE(store->getAttainInfoById(12), nullptr);
     EXPECT_EQ(store->getAttainInfoById(12)->num, -1);
     EXPECT_EQ(store->rewards.size(), 1u);
+    EXPECT_EQ(Attain::hash.getValue(11)->finish_num, -1);  // the claimed row is done
     EXPECT_FALSE(badges.back());  // the moved entry does not count, nothing else is reached
     c.disconnect();
 }

@@ -176,6 +176,7 @@ void AchievementData::claimed(int code, std::int32_t id, int type) {
         auto row = game::data::Attain::hash.getValue(getId);
         if (entry && row) {
             entry->num = -1;
+            row->finish_num = -1;
             game::data::IconData icon;
             if (row->goodsType == 5) {
                 auto hero = game::data::HeroData::hero.getValue(row->values);

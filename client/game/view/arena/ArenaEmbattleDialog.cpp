@@ -153,7 +153,7 @@ void ArenaEmbattleDialog::onColiseumPoses(const std::vector<std::any>& args) {
     if (!pvp->onbattle) pvp->onbattle = std::make_shared<net::data::s::SGetColiseumPoses>();
     pvp->onbattle->poses.clear();
     for (const auto& [id, pos] : sent_) {
-        auto vo = std::make_shared<net::data::vo::coliseumPosesVO>();
+        auto vo = std::make_shared<net::data::vo::getColiseumPosesVO>();
         vo->id = id;
         vo->pos = static_cast<std::uint8_t>(pos);
         pvp->onbattle->poses.push_back(vo);

@@ -1,12 +1,12 @@
 #pragma once
 #include "client/game/net/data/Protocol.h"
-#include "client/game/net/data/vo/coliseumPosesVO.h"
 
 namespace game::net::data::s {
 
-// The defence line-up layout of CColiseumPoses and SGetColiseumPoses.
+// The defence line-up layout of CColiseumPoses and SGetColiseumPoses; `Pos` is the element class.
+template <class Pos>
 struct ColiseumPosesFields {
-    wire::list<Ptr<vo::coliseumPosesVO>> poses;
+    wire::list<Ptr<Pos>> poses;
     static constexpr auto fields = wire::fields(&ColiseumPosesFields::poses, "poses");
 };
 

@@ -1,17 +1,10 @@
 #pragma once
 #include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/BattleTargetFields.h"
 
 namespace game::net::data::vo {
 
 // The outcome of one action for one unit.
-struct BattleTarget final : com::net::ValueObject<BattleTarget> {
-    wire::u8 id;                   // seat of the unit
-    wire::i32 hp;                  // hit points after the action
-    wire::u8 state;                // bits: 1 critical, 2 dodged, 4 falls and revives, 8 healed
-    wire::list<wire::i32> buffid;  // complete buff set after the action
-    static constexpr auto fields =
-        wire::fields(&BattleTarget::id, "id", &BattleTarget::hp, "hp", &BattleTarget::state, "state",
-                     &BattleTarget::buffid, "buffid");
-};
+struct BattleTarget final : com::net::ValueObject<BattleTarget>, BattleTargetFields {};
 
 }  // namespace game::net::data::vo

@@ -1,13 +1,10 @@
 #pragma once
 #include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/MagicBallFields.h"
 
 namespace game::net::data::vo {
 
 // One mounted gem.
-struct MagicBallVO final : com::net::ValueObject<MagicBallVO> {
-    wire::i32 id;     // the gem's item type
-    wire::i32 value;  // bonus to the stat its item row names
-    static constexpr auto fields = wire::fields(&MagicBallVO::id, "id", &MagicBallVO::value, "value");
-};
+struct MagicBallVO final : com::net::ValueObject<MagicBallVO>, MagicBallFields {};
 
 }  // namespace game::net::data::vo

@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/MagicBallVO.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/MagicBallFields.h"
 
 namespace game::net::data::vo {
 
-// A gem of a won item: the layout of MagicBallVO.
-using MagicBallVOS = MagicBallVO;
+// A gem of equipment won in a battle: the layout of MagicBallVO.
+struct MagicBallVOS final : com::net::ValueObject<MagicBallVOS>, MagicBallFields {};
 
 }  // namespace game::net::data::vo

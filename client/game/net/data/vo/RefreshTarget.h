@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/RivalInfo.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/RivalInfoFields.h"
 
 namespace game::net::data::vo {
 
-// A refreshed rival card: the layout of RivalInfo.
-using RefreshTarget = RivalInfo;
+// One rival card of a refresh: the layout of RivalInfo.
+struct RefreshTarget final : com::net::ValueObject<RefreshTarget>, RivalInfoFields {};
 
 }  // namespace game::net::data::vo

@@ -1,13 +1,10 @@
 #pragma once
 #include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/SignStateFields.h"
 
 namespace game::net::data::vo {
 
 // One day of the sign-in.
-struct SignState final : com::net::ValueObject<SignState> {
-    wire::u8 day;
-    wire::u8 state;  // 0 not yet, 1 claimable, 2 received
-    static constexpr auto fields = wire::fields(&SignState::day, "day", &SignState::state, "state");
-};
+struct SignState final : com::net::ValueObject<SignState>, SignStateFields {};
 
 }  // namespace game::net::data::vo

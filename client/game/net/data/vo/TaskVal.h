@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/TaskPlan.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/TaskPlanFields.h"
 
 namespace game::net::data::vo {
 
-// Progress in a task update: the layout of TaskPlan.
-using TaskVal = TaskPlan;
+// One progress update of a task condition: the layout of TaskPlan.
+struct TaskVal final : com::net::ValueObject<TaskVal>, TaskPlanFields {};
 
 }  // namespace game::net::data::vo

@@ -1,15 +1,10 @@
 #pragma once
 #include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/BattleHeroFields.h"
 
 namespace game::net::data::vo {
 
 // Start values of one battle unit.
-struct battleHeroesVo final : com::net::ValueObject<battleHeroesVo> {
-    wire::u8 pos;  // seat of the unit
-    wire::i32 hp;  // hit points at the start
-    wire::i32 power;
-    static constexpr auto fields =
-        wire::fields(&battleHeroesVo::pos, "pos", &battleHeroesVo::hp, "hp", &battleHeroesVo::power, "power");
-};
+struct battleHeroesVo final : com::net::ValueObject<battleHeroesVo>, BattleHeroFields {};
 
 }  // namespace game::net::data::vo

@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/HeroVO.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/HeroFields.h"
 
 namespace game::net::data::vo {
 
 // A hero of a ranked player: the layout of HeroVO.
-using rankHeroInfo = HeroVO;
+struct rankHeroInfo final : com::net::ValueObject<rankHeroInfo>, HeroFields {};
 
 }  // namespace game::net::data::vo

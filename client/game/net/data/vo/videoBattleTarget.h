@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/BattleTarget.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/BattleTargetFields.h"
 
 namespace game::net::data::vo {
 
-// An action's outcome in a recording: the layout of BattleTarget.
-using videoBattleTarget = BattleTarget;
+// The outcome of one recorded action for one unit: the layout of BattleTarget.
+struct videoBattleTarget final : com::net::ValueObject<videoBattleTarget>, BattleTargetFields {};
 
 }  // namespace game::net::data::vo

@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/battleHeroesVo.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/BattleHeroFields.h"
 
 namespace game::net::data::vo {
 
-// Start values in a recording: the layout of battleHeroesVo.
-using videoHeroesVo = battleHeroesVo;
+// Start values of one unit of a recording: the layout of battleHeroesVo.
+struct videoHeroesVo final : com::net::ValueObject<videoHeroesVo>, BattleHeroFields {};
 
 }  // namespace game::net::data::vo

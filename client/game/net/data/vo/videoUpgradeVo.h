@@ -1,9 +1,10 @@
 #pragma once
-#include "client/game/net/data/vo/UpgradeVo.h"
+#include "client/game/net/data/Protocol.h"
+#include "client/game/net/data/vo/UpgradeFields.h"
 
 namespace game::net::data::vo {
 
-// Experience result in a recording: the layout of UpgradeVo.
-using videoUpgradeVo = UpgradeVo;
+// Experience result of a recording: the layout of UpgradeVo.
+struct videoUpgradeVo final : com::net::ValueObject<videoUpgradeVo>, UpgradeFields {};
 
 }  // namespace game::net::data::vo
