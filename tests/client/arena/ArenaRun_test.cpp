@@ -9,10 +9,12 @@
 #include "client/game/net/data/vo/ColiseumRankInfo.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
 #include "client/game/scene/BattleScene.h"
+#include "client/game/view/arena/ArenaCreateNameDlg.h"
 #include "client/game/view/arena/ArenaDialog.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/support/EditionRun.h"
+#include "engine/ui/TextInput.h"
 
 namespace {
 
@@ -83,6 +85,30 @@ TEST_F(ArenaRun, AnAcceptedFightPlaysInTheBattleSceneAndReturnsToTheArena) {
     ASSERT_TRUE(runUntil([&] {
         return scene<game::view::city::CityFace>() && dialogs->getDlg<game::view::arena::ArenaDialog>();
     }));
+}
+
+// Once the prompt has gone, each return of the focus to the name field selects the whole name; before
+// that the field is left as it is.
+TEST_F(ArenaRun, TheNameIsSelectedWholeWhenTheFieldRegainsTheFocus) {
+    start();
+    ASSERT_TRUE(registerToTown("arenaname@example.com", "secret77"));
+    auto dialogs = com::dialog::DialogMgr::instance();
+    dialogs->open<game::view::arena::ArenaCreateNameDlg>(false);
+    auto dlg = dialogs->getDlg<game::view::arena::ArenaCreateNameDlg>();
+    ASSERT_TRUE(dlg);
+    auto input = dlg->txt_input;
+    input->setText("Ironclad");
+    input->clearFocus();
+    input->setFocus();
+    EXPECT_EQ(input->selectedText(), "");
+
+    dlg->btnRandom_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
+    ASSERT_FALSE(dlg->txt_inputBtn->visible());
+    ASSERT_FALSE(input->text().empty());
+    input->clearFocus();
+    input->setFocus();
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_EQ(input->selectedText(), input->text());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
+#include "client/com/view/ViewRuntime.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/JewelLevData.h"
@@ -35,6 +36,7 @@
 #include "client/game/view/shop/ShopDlg.h"
 #include "client/game/view/shop/ShopItemRender.h"
 #include "client/support/ClientStage.h"
+#include "engine/display/Sprite.h"
 
 namespace {
 
@@ -317,6 +319,35 @@ TEST_F(Screens, FodderTotalsCapAndCostBeforeTheSwallowIsSent) {
     ASSERT_EQ(sentOf<c::CJewelry>().size(), 1u);
     EXPECT_EQ(sentOf<c::CJewelry>()[0]->id, 1);
     EXPECT_EQ(sentOf<c::CJewelry>()[0]->ids.size(), 2u);
+}
+
+// The wheel hides the town's money bar while it is open and gives it back however it goes: by its close
+// button or removed with every other dialog (as a reconnection does).
+TEST_F(Screens, TheMoneyBarComesBackWhenTheWheelGoes) {
+    luckyStar::StarData::remove();
+    luckyStar::StarData::instance()->isSend = true;
+    auto layer = std::make_shared<engine::Sprite>();
+    auto bar = std::make_shared<engine::Sprite>();
+    bar->setName("moneyBar");
+    layer->addChild(bar);
+    com::view::ViewRuntime::stage()->addChild(layer);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "close button" : "removed");
+        auto wheel = dialogs->open<luckyStar::LuckyDlg>();
+        ASSERT_TRUE(wheel);
+        EXPECT_FALSE(bar->visible());
+        if (byButton) {
+            engine::Event tap("triggered");
+            wheel->closeBtn->dispatchEvent(tap);
+        } else {
+            dialogs->deleteDlg(wheel.get());
+        }
+        frames(30);
+        EXPECT_FALSE(dialogs->getDlg<luckyStar::LuckyDlg>());
+        EXPECT_TRUE(bar->visible());
+    }
+    layer->removeFromParent(true);
 }
 
 TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {

@@ -32,7 +32,9 @@ void ArenaCreateNameDlg::init() {
     layout.useSquareTiles = false;
     layout.horizontalAlign = engine::HorizontalAlign::Left;
     layout.verticalAlign = engine::VerticalAlign::Top;
+    layout.paging = engine::Paging::Horizontal;
     list_hero->setLayout(layout);
+    list_hero->setPaging(engine::Paging::Horizontal);
     list_hero->setItemSize(ArenaCreateNameRender::SIZE, ArenaCreateNameRender::SIZE);
     list_hero->setItemRendererFactory([] { return std::make_shared<ArenaCreateNameRender>(); });
     list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
@@ -49,6 +51,7 @@ void ArenaCreateNameDlg::init() {
 void ArenaCreateNameDlg::addListenerHandler() {
     Dialog::addListenerHandler();
     addViewListener(list_hero, "change", delegate(&ArenaCreateNameDlg::onSelect));
+    addViewListener(txt_input, engine::TextInput::FOCUS_IN, delegate(&ArenaCreateNameDlg::onFocusIn));
     addViewListener(txt_inputBtn, engine::TouchEvent::TOUCH, delegate(&ArenaCreateNameDlg::onPrompt));
     addViewListener(btnRandom_Scale9Button, engine::Event::TRIGGERED,
                     delegate(&ArenaCreateNameDlg::onRandom));
@@ -82,6 +85,10 @@ void ArenaCreateNameDlg::focusStep() {
     if (txt_inputBtn->visible()) return;
     txt_input->selectAll();
     txt_input->setFocus();
+}
+
+void ArenaCreateNameDlg::onFocusIn(engine::Event&) {
+    focusStep();
 }
 
 void ArenaCreateNameDlg::startTyping() {

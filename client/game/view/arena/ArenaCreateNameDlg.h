@@ -18,6 +18,7 @@ public:
 private:
     void onSelect(engine::Event& e);
     void onPrompt(engine::Event& e);
+    void onFocusIn(engine::Event& e);
     void onRandom(engine::Event& e);
     void onOk(engine::Event& e);
     void startTyping();

@@ -91,6 +91,8 @@ void LuckyDlg::close() {
 
 void LuckyDlg::dispose() {
     money_.disconnect();
+    // Also when the dialog is removed with the others, without its close.
+    if (!isDisposed()) setMoneyBar(true);
     if (com::view::ViewRuntime::hasJuggler()) com::view::ViewRuntime::juggler().removeDelayedCalls(this);
     Dialog::dispose();
 }
