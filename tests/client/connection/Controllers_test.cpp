@@ -249,7 +249,10 @@ TEST_F(Controllers, TaskProgressKeepsTheKindAndCountOfEachCondition) {
 
     s::SUpdateTask progress;
     progress.id = 9101;
-    progress.num = {plan(3, 9)};
+    auto val = std::make_shared<vo::TaskVal>();
+    val->type = 3;
+    val->number = 9;
+    progress.num = {val};
     reply(progress);
     EXPECT_EQ(task->taskVector[0].type, 3);
     EXPECT_EQ(task->taskVector[0].number, 9);
