@@ -2,10 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/View.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/List.h"
+#include "client/game/view/viewBase/BallPaneBase.h"
 
 namespace game::data {
 class WidgetData;
@@ -16,18 +13,12 @@ namespace game::view::blacksmith {
 // The gem picker of the mount tab, shown in the place of the item list: the owned gem stacks in a
 // virtual grid of 3 x 3 cells, strongest first. It dispatches "change" with the gem chosen (a
 // WidgetData) when the selection moves to another gem, and "close" from its button.
-class BallPane : public com::view::View {
+class BallPane : public viewBase::BallPaneBase {
 public:
-    static constexpr float CELL = 100;
-    static constexpr int COLUMNS = 3, MIN_CELLS = 9;
+    static constexpr int MIN_CELLS = 9;
     static constexpr const char* CLOSE = "close";
 
     BallPane();
-
-    engine::Ptr<engine::TextField> title;
-    engine::Ptr<engine::List> list_ball;
-    engine::Ptr<com::components::Scale9Button> cancelScale9Button;
-    engine::Ptr<engine::DisplayObject> selectedAnimation;
 
     // Owned gems (bag tab 2, sort 4) by quality, level, type and experience, each descending, padded with
     // empty filler items to a full grid.

@@ -1,9 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/components/TabButton.h"
-#include "client/com/dialog/TabDialog.h"
-#include "engine/display/Button.h"
+#include "client/game/view/viewBase/BlacksmithDialogBase.h"
 
 namespace game::data {
 class WidgetData;
@@ -15,16 +13,11 @@ class StrengthenView;
 
 // The smithy: the strengthen tab (unlock id 1) and the gem tab (unlock id 17). Opened with nothing, 0,
 // or {"tab", "data"}: the tab to show and an owned item to choose in it.
-class BlacksmithDialog : public com::dialog::TabDialog {
+class BlacksmithDialog : public viewBase::BlacksmithDialogBase {
 public:
     static constexpr int TAB_UNLOCK[2] = {1, 17};
 
     BlacksmithDialog();
-
-    engine::Ptr<com::components::TabButton> tab_1, tab_2;
-    engine::Ptr<engine::Button> btn_close;
-    // The panel behind the left-hand grid.
-    engine::Ptr<engine::DisplayObject> bgImage;
 
     std::vector<engine::Ptr<engine::DisplayObject>> listTabButton() override;
     std::vector<TabReference> listTabReference() override;

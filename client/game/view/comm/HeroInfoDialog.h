@@ -2,10 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/dialog/Dialog.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/HeroInfoDialogBase.h"
 
 namespace game::data {
 class HeroData;
@@ -18,15 +15,9 @@ namespace game::view::comm {
 
 // The hero details: description, job, usual weapon and the ten stats, and the dismissal of the hero
 // after a confirmation that names the refund.
-class HeroInfoDialog : public com::dialog::Dialog {
+class HeroInfoDialog : public viewBase::HeroInfoDialogBase {
 public:
     HeroInfoDialog();
-
-    engine::Ptr<engine::Image> joy;
-    engine::Ptr<engine::TextField> skillDes, text_expert, text_HabitWeapon, text_expertValue,
-        text_HabitWeaponValue;
-    engine::Ptr<com::components::Scale9Button> heroBreak_Scale9Button;
-    engine::Ptr<heroHall::render::HeroStatRows> stats;
 
     // The diamonds a dismissal gives back for the hero.
     static std::uint32_t refundOf(const game::data::HeroData& hero);

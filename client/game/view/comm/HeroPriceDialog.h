@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/dialog/Dialog.h"
+#include "client/game/view/viewBase/HeroPriceDialogBase.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 
@@ -16,14 +16,9 @@ namespace game::view::comm {
 
 // The advance result: the hero's new stats and, over the advance tab, the portraits before and after
 // with the gains of the following step. A tap anywhere closes it.
-class HeroPriceDialog : public com::dialog::Dialog {
+class HeroPriceDialog : public viewBase::HeroPriceDialogBase {
 public:
     HeroPriceDialog();
-
-    engine::Ptr<engine::Sprite> view_evo;
-    engine::Ptr<engine::TextField> text_Title;
-    engine::Ptr<engine::Image> icon, icon1, quality, quality1;
-    engine::Ptr<heroHall::render::HeroStatRows> stats;
 
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},

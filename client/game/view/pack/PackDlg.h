@@ -3,11 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/components/TabButton.h"
-#include "client/com/dialog/TabDialog.h"
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
+#include "client/game/view/viewBase/PackDlgBase.h"
 #include "engine/display/TouchEvent.h"
 
 namespace game::data {
@@ -27,19 +23,12 @@ class PackTips;
 // The bag: equipment, props and materials on pages of 21 cells (owned, empty open and locked cells),
 // opening the next locked row for its price, selling the marked items of a page at once, and the item
 // popup of a tapped item. Opened with the tab index to show first.
-class PackDlg : public com::dialog::TabDialog {
+class PackDlg : public viewBase::PackDlgBase {
 public:
     static constexpr std::int32_t BAG_TAB[3] = {5, 2, 1};
 
     PackDlg();
 
-    std::array<engine::Ptr<com::components::TabButton>, 3> tabs;
-    engine::Ptr<engine::Button> btn_close, btn_prev, btn_next;
-    std::array<engine::Ptr<engine::Image>, 5> pages;
-    engine::Ptr<com::components::Scale9Button> sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button;
-    // The carousel of the two pages, clipped to the grid area.
-    engine::Ptr<com::components::PageList> pageList;
-    static constexpr float GRID_X = 40, GRID_Y = 80, GRID_W = 746, GRID_H = 354;
     // Above this many open equipment cells the bag answers no guide key.
     static constexpr int GUIDE_MAX_CELLS = 14;
 

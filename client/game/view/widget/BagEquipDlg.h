@@ -2,12 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/dialog/TabDialog.h"
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/List.h"
+#include "client/game/view/viewBase/BagEquipDlgBase.h"
 
 namespace game::data {
 class HeroData;
@@ -21,18 +16,12 @@ class EquipStatPanel;
 
 // Choosing an item for an empty slot: the owned items that fit (highest limit level first), a get-more
 // cell and empty cells; the chosen item's details beside the hero's stats; the main button puts it on.
-class BagEquipDlg : public com::dialog::TabDialog {
+class BagEquipDlg : public viewBase::BagEquipDlgBase {
 public:
     static constexpr std::size_t MIN_CELLS = 12;
 
     BagEquipDlg();
 
-    engine::Ptr<engine::Button> btn_close;
-    engine::Ptr<engine::List> list_eq;
-    engine::Ptr<com::components::Scale9Button> replace_Scale9Button;
-    engine::Ptr<engine::Image> icon, quality, icon_hero, quality_hero;
-    engine::Ptr<engine::TextField> text_Item, useleve, title, useTitle, heroName;
-    engine::Ptr<EquipStatPanel> stats;
     engine::Ptr<EquipBallBarRendler> _equipBallBar;
 
     std::shared_ptr<game::data::WidgetData> _herowidgetData, _widgetData;

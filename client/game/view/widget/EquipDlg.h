@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/dialog/Dialog.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/EquipDlgBase.h"
 
 namespace game::data {
 class HeroData;
@@ -17,15 +14,10 @@ class EquipBallBarRendler;
 class EquipStatPanel;
 
 // The worn item of one slot: picture, stats and gem sockets, with take off, strengthen, mount and get.
-class EquipDlg : public com::dialog::Dialog {
+class EquipDlg : public viewBase::EquipDlgBase {
 public:
     EquipDlg();
 
-    engine::Ptr<com::components::Scale9Button> replace_Scale9Button, strengthen_Scale9Button,
-        embed_Scale9Button, fall_Scale9Button;
-    engine::Ptr<engine::Image> icon, quality;
-    engine::Ptr<engine::TextField> nameTxt;
-    engine::Ptr<EquipStatPanel> stats;
     engine::Ptr<EquipBallBarRendler> ballBar;
 
     void init() override;

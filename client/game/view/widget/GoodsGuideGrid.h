@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/view/Clickable.h"
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/GoodsGuideGridBase.h"
 
 namespace game::data {
 class Goods;
@@ -14,15 +11,11 @@ namespace game::view::widget {
 
 // A recipe cell (98 x 132): the item's icon in its quality frame, the soul mark of hero souls, a text below
 // (owned/needed count of a material, or the product's name) and one across the top.
-class GoodsGuideGrid : public com::view::Clickable {
+class GoodsGuideGrid : public viewBase::GoodsGuideGridBase {
 public:
     static constexpr float kSquare = 98;  // the cell's face
 
     GoodsGuideGrid();
-
-    engine::Ptr<engine::Button> but_bg;
-    engine::Ptr<engine::Image> ico_equip, ico_quality, hun;
-    engine::Ptr<engine::TextField> txt_name, txt_level;
 
     // A material copy: its owned count (`pile`) over the need, green when enough, red otherwise. Null: no
     // change.

@@ -19,57 +19,7 @@ bool isGem(const game::data::Goods& g) {
 }
 }  // namespace
 
-GoodsGuideInfoView::GoodsGuideInfoView() : Clickable(true) {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 408, 570));
-    grid = com::view::Clickable::create<GoodsGuideListRender>();
-    grid->setPosition(24, 20);
-    grid->bg->setVisible(false);
-    grid->isDrak = false;
-    addChild(grid);
-    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 24, 150, 360, 4));
-    txt_get = L::text(24, 160, 360, 30, 20, 0xFFFFFF, engine::HAlign::Center);
-    addChild(txt_get);
-    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 24, 196, 360, 4));
-    auto box = L::scale9("ui_dicengying02_jiemian", 24, 206, 360, 250);
-    box->setAlpha(0.5);
-    addChild(box);
-    view_equip = std::make_shared<engine::Sprite>();
-    view_equip->setPosition(34, 216);
-    const auto names = Langue::getLans("ENCHANTING_TYPE");
-    for (std::size_t i = 0; i < 10; ++i) {
-        const std::string stat(game::data::Val::MAGICBALL[i]);
-        const float x = 172 * static_cast<float>(i % 2), y = 46 * static_cast<float>(i / 2);
-        if (i < 2) {
-            view_equip->addChild(
-                L::image(i == 0 ? "ui_gongji01_tubiao" : "ui_shengming01_tubiao", x, y + 1, 28, 28));
-        } else {
-            statName[i] =
-                L::text(x, y, 96, 30, 20, 0xFFFFFF, engine::HAlign::Left, i < names.size() ? names[i] : "");
-            view_equip->addChild(statName[i]);
-            registerField(stat, statName[i]);
-        }
-        statValue[i] = L::text(x + (i < 2 ? 38 : 98), y, 70, 30, 20, 0x00FF00, engine::HAlign::Left);
-        view_equip->addChild(statValue[i]);
-        registerField("txt_" + stat, statValue[i]);
-    }
-    addChild(view_equip);
-    txt_des = L::text(34, 216, 340, 230, 20, 0xFFFFFF, engine::HAlign::Left);
-    txt_des->setMultiline(true);
-    addChild(txt_des);
-    addChild(L::scale9("ui_zhuangshixianquan02_jiemian", 24, 466, 360, 4));
-    btnok_Scale9Button = L::button9("ui_lv03_01_anniu", 134, 490, 140, 56, 22);
-    btnSwallow_Scale9Button = L::button9("ui_lv03_01_anniu", 224, 490, 140, 56, 22);
-    const auto swallow = Langue::getLans("magicEquipSynthesis");
-    btnSwallow_Scale9Button->setText(swallow.size() > 2 ? swallow[2] : "");
-    addChild(btnok_Scale9Button);
-    addChild(btnSwallow_Scale9Button);
-    registerField("grid", grid);
-    registerField("txt_get", txt_get);
-    registerField("txt_des", txt_des);
-    registerField("view_equip", view_equip);
-    registerField("btnok_Scale9Button", btnok_Scale9Button);
-    registerField("btnSwallow_Scale9Button", btnSwallow_Scale9Button);
-}
+GoodsGuideInfoView::GoodsGuideInfoView() = default;
 
 void GoodsGuideInfoView::setData(const std::shared_ptr<game::data::Goods>& item) {
     if (!item) return;

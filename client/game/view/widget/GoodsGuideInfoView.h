@@ -4,11 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/Clickable.h"
-#include "client/game/view/widget/GoodsGuideListRender.h"
-#include "engine/display/Sprite.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/GoodsGuideInfoViewBase.h"
 
 namespace game::data {
 class Goods;
@@ -19,15 +15,9 @@ namespace game::view::widget {
 
 // The item panel of the item popup (408 x 570): the item cell, the source line, the ten stats of equipment
 // or the description of anything else, and the OK (sell) and swallow buttons.
-class GoodsGuideInfoView : public com::view::Clickable {
+class GoodsGuideInfoView : public viewBase::GoodsGuideInfoViewBase {
 public:
     GoodsGuideInfoView();
-
-    engine::Ptr<GoodsGuideListRender> grid;
-    engine::Ptr<engine::TextField> txt_get, txt_des;
-    engine::Ptr<engine::Sprite> view_equip;
-    std::array<engine::Ptr<engine::TextField>, 10> statName, statValue;  // by the order of MAGICBALL
-    engine::Ptr<com::components::Scale9Button> btnok_Scale9Button, btnSwallow_Scale9Button;
 
     // The hero whose title seat the panel serves (the title-seat guide only); null: the label is "SELL".
     std::shared_ptr<game::data::HeroData> curr_data;

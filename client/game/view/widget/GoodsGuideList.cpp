@@ -3,23 +3,11 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Constants.h"
 #include "client/game/data/Goods.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/anim/Juggler.h"
 
 namespace game::view::widget {
 
-using L = viewBase::WidgetLayout;
-
-GoodsGuideList::GoodsGuideList() : View(true) {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, kWidth, kHeight));
-    list_equip = std::make_shared<engine::ScrollContainer>();
-    list_equip->setPosition(17, 20);
-    list_equip->setSize(kInset + kRowWidth + kInset, 4 * (kRowHeight + kRowGap));
-    list_equip->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
-    list_equip->setVerticalScrollPolicy(engine::ScrollPolicy::Auto);
-    addChild(list_equip);
-    registerField("list_equip", list_equip);
-}
+GoodsGuideList::GoodsGuideList() = default;
 
 void GoodsGuideList::setToCenter(int dx, int dy) {
     using game::common::Constants;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/view/View.h"
+#include "client/game/view/viewBase/GoodsGuideListBase.h"
 #include "client/game/view/widget/GoodsGuideListRender.h"
 #include "engine/anim/TweenOptions.h"
 #include "engine/ui/ScrollContainer.h"
@@ -17,10 +17,8 @@ namespace game::view::widget {
 
 // The list panel of the guide dialogs (408 x 570): item cells of 360 x 127 in one column, scrolling
 // vertically. The rows arrive at the end of the open tween, and row `index` is selected then.
-class GoodsGuideList : public com::view::View {
+class GoodsGuideList : public viewBase::GoodsGuideListBase {
 public:
-    static constexpr float kWidth = 408, kHeight = 570;
-    static constexpr float kRowWidth = 360, kRowHeight = 127, kRowGap = 5, kInset = 7;
     // The guides slide the list and a panel of its size to stand centred side by side, kGap apart.
     static constexpr float kGap = 4;
     static constexpr double kSlideSeconds = 0.3;
@@ -29,7 +27,6 @@ public:
 
     std::vector<std::shared_ptr<game::data::Goods>> list;  // set before the open tween
     std::size_t index = 0;
-    engine::Ptr<engine::ScrollContainer> list_equip;
 
     // Grows the panel to its size around its centre in 0.3 s, then shows `list` and selects row `index`.
     void easingIn() override;

@@ -1,12 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/Clickable.h"
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/display/Scale9Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/GoodsGuideListRenderBase.h"
 
 namespace game::data {
 class Goods;
@@ -16,15 +11,10 @@ namespace game::view::widget {
 
 // The item cell of the item popup and of the guide lists (360 x 127): icon, quality frame, soul mark,
 // name, sort, level limit and the diamond offer of items the shop sells that way.
-class GoodsGuideListRender : public com::view::Clickable {
+class GoodsGuideListRender : public viewBase::GoodsGuideListRenderBase {
 public:
     GoodsGuideListRender();
 
-    engine::Ptr<engine::Scale9Image> bg, tag_selected;
-    engine::Ptr<engine::Button> but_bg;
-    engine::Ptr<engine::Image> ico_equip, ico_quality, hun, diaIcon;
-    engine::Ptr<engine::TextField> txt_name, txt_sort, txt_level, txt_strengthen;
-    engine::Ptr<com::components::Scale9Button> btnbuy_Scale9Button;
     bool isDrak = true;  // false: never greyed
 
     // A null item leaves the cell as it is. While the title-seat guide serves a hero, the level limit is

@@ -12,12 +12,7 @@ using L = viewBase::WidgetLayout;
 
 BallRender::BallRender(engine::Ptr<engine::DisplayObject> selectedAnimation)
     : selectedAnimation_(std::move(selectedAnimation)) {
-    bgBut = L::button("ui_daojukuangdi", 0, 0, SIZE, SIZE);
-    bgBut->setName("bgBut");
-    addChild(bgBut);
-    icon = L::image("ui_daojukuangdi", 4, 4, 90, 90);
-    quality = L::image(common::Res::getQualityToolTextures(0), 0, 0, SIZE, SIZE);
-    lv = L::text(8, 62, 82, 30, 20, 0xFFFFFF, engine::HAlign::Left);
+    // The cell presses as one button: the other controls go into its content.
     for (const auto& part : std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, quality, lv}) {
         part->setTouchable(false);
         bgBut->contents()->addChild(part);

@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/ListItemRenderer.h"
+#include "client/game/view/viewBase/BallRenderBase.h"
 
 namespace game::data {
 class WidgetData;
@@ -14,15 +11,9 @@ namespace game::view::blacksmith::render {
 
 // One cell of the gem picker: a gem stack's picture, quality frame and level, or an empty filler cell.
 // The picker's one selection clip goes to the selected gem's cell.
-class BallRender : public engine::ListItemRenderer {
+class BallRender : public viewBase::BallRenderBase {
 public:
-    static constexpr float SIZE = 98;
-
     explicit BallRender(engine::Ptr<engine::DisplayObject> selectedAnimation);
-
-    engine::Ptr<engine::Button> bgBut;
-    engine::Ptr<engine::Image> icon, quality;
-    engine::Ptr<engine::TextField> lv;
 
     const std::shared_ptr<data::WidgetData>& gem() const { return gem_; }
     void dispose() override;

@@ -9,19 +9,7 @@ namespace game::view::blacksmith::render {
 using L = viewBase::WidgetLayout;
 
 EquipContainer::EquipContainer() {
-    btnBg = L::button("ui_daojukuangdi", 0, 0, SIZE, SIZE);
-    btnBg->setName("btnBg");
-    addChild(btnBg);
-    icon = L::image("ui_daojukuangdi", (SIZE - 89) / 2, (SIZE - 89) / 2, 89, 89);
-    icon->setName("icon");
-    icon->setVisible(false);
-    quality = L::image(common::Res::getQualityToolTextures(0), 0, 0, SIZE, SIZE);
-    quality->setName("quality");
-    ad = L::image("ui_zengjia02_anniu", 0, 0);
-    ad->setPosition((SIZE - ad->width()) / 2, (SIZE - ad->height()) / 2);
-    ad->setName("ad");
-    txt = L::text(4, 62, 88, 30, 20, 0x00FF00, engine::HAlign::Right);
-    txt->setName("txt");
+    // The cell presses as one button: the other controls go into its content.
     for (const auto& part :
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, quality, ad, txt}) {
         part->setTouchable(false);

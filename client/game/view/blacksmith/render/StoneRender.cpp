@@ -12,14 +12,7 @@ using L = viewBase::WidgetLayout;
 
 StoneRender::StoneRender(engine::Ptr<engine::DisplayObject> selectedAnimation)
     : selectedAnimation_(std::move(selectedAnimation)) {
-    btn_bg = L::button("ui_daojukuangdi", 0, 0, 98, 98);
-    btn_bg->setName("btn_bg");
-    addChild(btn_bg);
-    icon = L::image("ui_daojukuangdi", 4, 4, 90, 90);
-    icon->setName("icon");
-    quality = L::image(common::Res::getQualityToolTextures(0), 0, 0, 98, 98);
-    count = L::text(8, 62, 84, 30, 20, 0x00FF00, engine::HAlign::Left);
-    count->setName("count");
+    // The cell presses as one button: the other controls go into its content.
     for (const auto& part : std::initializer_list<engine::Ptr<engine::DisplayObject>>{icon, quality, count}) {
         part->setTouchable(false);
         btn_bg->contents()->addChild(part);

@@ -2,11 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/View.h"
-#include "engine/display/Button.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/AdvanceViewBase.h"
 
 namespace game::data {
 class HeroData;
@@ -22,7 +18,7 @@ namespace view {
 
 // The quality-advance tab: the hero now and at the next quality, the material and price of the advance
 // and what each stat gains.
-class AdvanceView : public com::view::View {
+class AdvanceView : public viewBase::AdvanceViewBase {
 public:
     // What advancing from a quality takes (the purge row): the first material, its count, currency, price.
     struct Cost {
@@ -35,13 +31,6 @@ public:
     static std::string gradeText(int grade) { return grade > 0 ? "+ " + std::to_string(grade) : ""; }
 
     AdvanceView();
-
-    engine::Ptr<com::components::Scale9Button> advanceBtn_Scale9Button;
-    engine::Ptr<engine::Button> bg_but;
-    engine::Ptr<engine::Image> icon, quality, gold, lock;
-    engine::Ptr<engine::TextField> advanceNumTitle, advanceNum, advanceGlodTitle, advanceGlod, maxTis2;
-    engine::Ptr<engine::TextField> hero_name0, hero_name1, hero_jie0, hero_jie1;
-    engine::Ptr<render::HeroStatRows> stats;
 
     const engine::Ptr<render::HeroIconRender>& currHeroRender() const { return curr_; }
     const engine::Ptr<render::HeroIconRender>& nextHeroRender() const { return next_; }

@@ -2,12 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/View.h"
-#include "engine/display/Button.h"
+#include "client/game/view/viewBase/EquimentViewBase.h"
 #include "engine/display/Image.h"
-#include "engine/text/TextField.h"
-#include "engine/ui/List.h"
 
 namespace game::data {
 class HeroData;
@@ -39,21 +35,10 @@ private:
 
 // The hall's equipment tab: the hero card, power, level, experience, skills, four item slots and the
 // title slot, with automatic equipping and the details popup.
-class EquimentView : public com::view::View {
+class EquimentView : public viewBase::EquimentViewBase {
 public:
-    static constexpr float BAR_W = 160, BAR_H = 21;
-
     EquimentView();
 
-    engine::Ptr<engine::List> list_equip, list_exp;
-    engine::Ptr<engine::TextField> figthNum, expTxt;
-    engine::Ptr<engine::Sprite> expBar;
-    engine::Ptr<com::components::Scale9Button> zbBtn_Scale9Button, ziliao_Scale9Button;
-    std::array<engine::Ptr<engine::Button>, 3> skill;
-    std::array<engine::Ptr<engine::TextField>, 3> textSkill;
-    engine::Ptr<engine::Sprite> view_icon;
-    engine::Ptr<engine::Button> btn_equip;
-    engine::Ptr<engine::Image> cion_equip, tag_add;
     engine::Ptr<render::HeroCardShow> _heroAvatar;
     engine::Ptr<HeroLevelRander> levelRander;
 
@@ -84,7 +69,6 @@ private:
     void onDetails(engine::Event& e);
     void onTitleSlot(engine::Event& e);
     engine::Ptr<engine::DisplayObject> selectedAnimation_;
-    engine::Ptr<engine::Image> fill_;
 };
 
 }  // namespace view

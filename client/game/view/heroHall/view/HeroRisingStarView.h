@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/View.h"
-#include "engine/display/Image.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/HeroRisingStarViewBase.h"
 
 namespace game::data {
 class HeroData;
@@ -22,10 +19,8 @@ namespace view {
 
 // The star-rise tab: the hero now and with one more star, its souls against the souls needed, the price
 // and what each stat gains.
-class HeroRisingStarView : public com::view::View {
+class HeroRisingStarView : public viewBase::HeroRisingStarViewBase {
 public:
-    static constexpr float BAR_W = 273, BAR_H = 38;
-
     // The cost row of the next star (of star 5 at the top).
     static std::shared_ptr<game::data::StarData> nextCost(const game::data::HeroData& hero);
     // The width of the soul bar for `owned` of `need` souls.
@@ -33,10 +28,6 @@ public:
 
     HeroRisingStarView();
 
-    engine::Ptr<com::components::Scale9Button> sxBtn_Scale9Button, addbtn_Scale9Button;
-    engine::Ptr<engine::TextField> text_coin, text_coinValue, txt_percent;
-    engine::Ptr<engine::Sprite> bar;
-    engine::Ptr<render::HeroStatRows> stats;
     engine::Ptr<render::StarBarRender> starNow, starNext;
 
     void updata(const std::shared_ptr<game::data::HeroData>& hero);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "client/com/components/Scale9Button.h"
+#include "client/com/view/Clickable.h"
+#include "client/game/view/widget/GoodsGuideGrid.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/ui/ScrollContainer.h"
+
+namespace game::view::viewBase {
+
+// The recipe panel's layout (408 x 570): the product cell, four material cells, the drop box `view_drop`
+// (arrow `tag`, two separators, the rows `list_drop`) clipped to its size, and the forge button.
+class GoodsGuideForgeViewBase : public com::view::Clickable {
+public:
+    static constexpr float kMaterialsY = 200, kMaterialsTopY = 40;
+    static constexpr float kDropY = 176;
+    // The drop box's clip.
+    static constexpr float kDropClipWidth = 370, kDropClipHeight = 350;
+
+    GoodsGuideForgeViewBase();
+
+    engine::Ptr<widget::GoodsGuideGrid> grid;                       // the product
+    std::array<engine::Ptr<widget::GoodsGuideGrid>, 4> list_equip;  // the materials
+    engine::Ptr<engine::Sprite> view_drop;
+    engine::Ptr<engine::Image> tag;
+    // The drop rows of the chosen material, scrolling vertically.
+    engine::Ptr<engine::ScrollContainer> list_drop;
+    engine::Ptr<com::components::Scale9Button> btnok_Scale9Button;
+};
+
+}  // namespace game::view::viewBase
