@@ -367,6 +367,38 @@ TEST_F(HallUnit, FormationListDragsOnlyFreeOwnedHeroesUpwardsOutOfTheRow) {
     com::dialog::DialogMgr::instance()->closeAllDialog();
 }
 
+TEST_F(HallUnit, AFormationCellStartsDragsOnlyWhileItsDragIsEnabled) {
+    using game::view::heroHall::NewHeroList;
+    owned(1, 30001, 1);
+    game::managers::HeroDataMgr::list_heroGrid.clear();
+    auto list = com::view::Clickable::create<NewHeroList>(true);
+    list->setPosition(20, 400);
+    panelLayer->addChild(list);
+    list->validate();
+    auto* dd = com::dragDrop::DragDropManager::instance();
+    ASSERT_TRUE(dd);
+    auto cell = list->getChildItem(0);
+    ASSERT_TRUE(cell && cell->hero() && cell->hero()->id == 1);
+    EXPECT_TRUE(cell->isDragEnable());
+    const auto dragUp = [&] {
+        const auto at = cell->localToGlobal({50, 50});
+        touch(engine::TouchPhase::Began, at.x, at.y);
+        touch(engine::TouchPhase::Moved, at.x, at.y - 120);
+        const bool dragging = dd->isDragging();
+        touch(engine::TouchPhase::Ended, at.x, at.y - 120);
+        return dragging;
+    };
+    for (const bool enable : {false, true, false}) {
+        SCOPED_TRACE(enable);
+        cell->setDragEnable(enable);
+        EXPECT_EQ(cell->isDragEnable(), enable);
+        EXPECT_EQ(dragUp(), enable);
+        EXPECT_FALSE(dd->isDragging());
+    }
+    list->removeFromParent(true);
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+}
+
 class HallDialog : public Hall {
 protected:
     engine::Ptr<HeroDialog> openHall(const std::any& tab = {}) {

@@ -33,14 +33,8 @@ void NewHeroList::show() {
 
 engine::Ptr<render::HeroIconRender> NewHeroList::makeCell(const engine::Ptr<engine::DisplayObject>& clip) {
     auto cell = std::make_shared<render::HeroIconRender>(clip, dragEnable_);
-    if (!dragEnable_) return cell;
-    std::weak_ptr<render::HeroIconRender> weak = cell;
-    cell->addEventListener(engine::TouchEvent::TOUCH, [this, weak](engine::Event& e) {
-        auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
-        if (auto c = weak.lock(); c && touch) onCellTouch(*c, *touch);
-    });
-    cell->addEventListener(engine::DragDropEvent::DRAG_COMPLETE,
-                           [this](engine::Event&) { onDragComplete(); });
+    cell->onDragTouch = [this](render::HeroIconRender& c, engine::TouchEvent& e) { onCellTouch(c, e); };
+    cell->onDragComplete = [this] { onDragComplete(); };
     return cell;
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "client/com/components/CustomButton.h"
-#include "engine/display/Image.h"
-#include "engine/geom/Point.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/EmbedBallItemBase.h"
 
 namespace game::data {
 class Goods;
@@ -14,7 +11,7 @@ namespace game::view::blacksmith::render {
 
 // One gem socket of the mount tab: closed (the lock), empty (the plus), a mounted gem (its name and
 // bonus in green) or a gem chosen here and not yet sent (in white). A tap dispatches "triggered".
-class EmbedBallItem : public com::components::CustomButton {
+class EmbedBallItem : public viewBase::EmbedBallItemBase {
 public:
     enum Statue { NoSocket = 0, Empty = 1, Mounted = 2, Chosen = 3 };
     struct Slot {
@@ -25,15 +22,11 @@ public:
 
     EmbedBallItem();
 
-    engine::Ptr<engine::Image> bg, ad, no;
-    engine::Ptr<engine::TextField> txt;
-
     const Slot& data() const { return data_; }
     void setData(const Slot& slot);
 
 private:
     Slot data_;
-    engine::Point plus_;  // the plus picture's own size
 };
 
 }  // namespace game::view::blacksmith::render

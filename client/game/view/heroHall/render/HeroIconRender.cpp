@@ -7,13 +7,15 @@
 #include "client/game/view/comm/SelectionClip.h"
 #include "client/game/view/heroHall/render/StarBarRender.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "engine/ui/DragDropEvent.h"
 #include "engine/ui/List.h"
 
 namespace game::view::heroHall::render {
 
 using L = viewBase::WidgetLayout;
 
-HeroIconRender::HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation, bool, bool hideStars)
+HeroIconRender::HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimation, bool isDragEnable,
+                               bool hideStars)
     : selectedAnimation_(std::move(selectedAnimation)), hideStars_(hideStars) {
     // The whole cell presses as one button: the other controls go into its content.
     tag_bg->setTouchable(true);
@@ -23,7 +25,24 @@ HeroIconRender::HeroIconRender(engine::Ptr<engine::DisplayObject> selectedAnimat
         tag_bg->contents()->addChild(part);
     }
     setSize(100, 100);
+    setDragEnable(isDragEnable);
     draw();
+}
+
+void HeroIconRender::setDragEnable(bool enable) {
+    if (enable == isDragEnable()) return;
+    if (!enable) {
+        dragTouch_.disconnect();
+        dragComplete_.disconnect();
+        return;
+    }
+    dragTouch_ = addEventListener(engine::TouchEvent::TOUCH, [this](engine::Event& e) {
+        auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
+        if (touch && onDragTouch) onDragTouch(*this, *touch);
+    });
+    dragComplete_ = addEventListener(engine::DragDropEvent::DRAG_COMPLETE, [this](engine::Event&) {
+        if (onDragComplete) onDragComplete();
+    });
 }
 
 engine::Ptr<HeroIconRender> HeroIconRender::standalone(float x, float y) {
@@ -100,6 +119,7 @@ void HeroIconRender::dispose() {
     selectedAnimation_.reset();
     if (starBar_) starBar_->dispose();
     starBar_.reset();
+    setDragEnable(false);
     engine::ListItemRenderer::dispose();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "client/game/view/viewBase/HeroIcoRenderBase.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/signal/Connection.h"
 
 namespace game::data {
 class HeroData;
@@ -23,6 +26,13 @@ public:
     // The highlight that a list moves onto its selected cell (centred on its position).
     static engine::Ptr<engine::DisplayObject> selectionMark();
 
+    // What a drag source cell does with a touch on it and when a drag from it ends (set by its list).
+    std::function<void(HeroIconRender&, engine::TouchEvent&)> onDragTouch;
+    std::function<void()> onDragComplete;
+    // Adds or removes the touch and drag-complete listeners that call the two handlers above.
+    void setDragEnable(bool enable);
+    bool isDragEnable() const { return dragTouch_.connected(); }
+
     void setHero(const std::shared_ptr<game::data::HeroData>& hero);
     const std::shared_ptr<game::data::HeroData>& hero() const { return hero_; }
     const engine::Ptr<StarBarRender>& starBar() const { return starBar_; }
@@ -38,6 +48,7 @@ private:
     bool hideStars_;
     std::shared_ptr<game::data::HeroData> hero_;
     engine::Ptr<StarBarRender> starBar_;
+    engine::Connection dragTouch_, dragComplete_;
 };
 
 }  // namespace game::view::heroHall::render
