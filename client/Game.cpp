@@ -20,7 +20,11 @@
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/managers/ZRPvpInfoManager.h"
+#include "client/game/managers/ZRRankListInfoManager.h"
 #include "client/game/managers/ZRSingleManager.h"
+#include "client/game/managers/ZRTollgateInfoManager.h"
 #include "client/game/net/data/AddCmd.h"
 #include "client/game/net/data/s/SAllgoods.h"
 #include "client/game/net/data/s/SDelGoods.h"
@@ -77,6 +81,11 @@ void Game::start() {
     if (started_) return;
     started_ = true;
     current_ = this;
+    // The holder is made with all four of its managers.
+    game::managers::ZRPvpInfoManager::install();
+    game::managers::ZRMessageInfoManager::install();
+    game::managers::ZRRankListInfoManager::install();
+    game::managers::ZRTollgateInfoManager::install();
     game::managers::ZRSingleManager::initialize();
     // A notice code kept for the win dialog goes with the account (logout, a new login).
     resetCode_ = GameMgr::instance()->onReset.add([] { game::view::gameover::WinView::code = 0; });

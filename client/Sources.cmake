@@ -10,7 +10,8 @@ endfunction()
 function(game_gamedata_sources out root)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/client/com/data/*.cpp ${root}/client/game/data/*.cpp)
   foreach(f com/singleton/Singleton game/managers/GameMgr game/managers/HeroDataMgr game/managers/ZRDataInfoManager
-            game/managers/ZRSingleManager game/utils/DuzManager game/utils/ZRFormulaUtil)
+            game/managers/ZRSingleManager game/manager/ZRFunctionManager game/utils/ZRLogger game/utils/DuzManager
+            game/utils/ZRFormulaUtil)
     if(EXISTS ${root}/client/${f}.cpp)
       list(APPEND srcs ${root}/client/${f}.cpp)
     endif()

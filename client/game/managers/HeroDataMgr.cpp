@@ -14,6 +14,8 @@
 #include "client/game/data/SkillData.h"
 #include "client/game/data/TollgateData.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/manager/ZRGlobalDef.h"
 #include "client/game/managers/GameMgr.h"
 #include "engine/core/Error.h"
 
@@ -69,7 +71,44 @@ void HeroDataMgr::build(const HeroData& record, bool fromAllHeroes) {
 void HeroDataMgr::init(const std::vector<Hero>& heroes) {
     for (const auto& h : heroes)
         if (h) build(*h, true);
-    if (registerCallbacks) registerCallbacks();
+    registerCallbacks();
+}
+
+HeroDataMgr::~HeroDataMgr() {
+    using manager::ZRFunctionManager;
+    using manager::ZRGlobalDef;
+    ZRFunctionManager::removeFunction(ZRGlobalDef::UPDATA_LEVEL_HEROS, {this, &HeroDataMgr::onLevelHeros});
+    ZRFunctionManager::removeFunction(ZRGlobalDef::UPDATA_QUALITY_HERO, {this, &HeroDataMgr::onQualityHero});
+    ZRFunctionManager::removeFunction(ZRGlobalDef::UPDATA_STAR_HERO, {this, &HeroDataMgr::onStarHero});
+}
+
+void HeroDataMgr::registerCallbacks() {
+    using manager::ZRFunctionManager;
+    using manager::ZRGlobalDef;
+    // A callback already listed under its key is not listed again.
+    ZRFunctionManager::registerFunction(ZRGlobalDef::UPDATA_LEVEL_HEROS, {this, &HeroDataMgr::onLevelHeros});
+    ZRFunctionManager::registerFunction(ZRGlobalDef::UPDATA_QUALITY_HERO,
+                                        {this, &HeroDataMgr::onQualityHero});
+    ZRFunctionManager::registerFunction(ZRGlobalDef::UPDATA_STAR_HERO, {this, &HeroDataMgr::onStarHero});
+}
+
+namespace {
+template <class T>
+const T* argument(const std::vector<std::any>& args) {
+    return args.empty() ? nullptr : std::any_cast<T>(&args.front());
+}
+}  // namespace
+
+void HeroDataMgr::onLevelHeros(const std::vector<std::any>& args) {
+    if (const auto* change = argument<LevelChange>(args)) updataLevelHero(change->id, change->level);
+}
+
+void HeroDataMgr::onQualityHero(const std::vector<std::any>& args) {
+    if (const auto* hero = argument<Hero>(args); hero && *hero) updataQualityHero(**hero);
+}
+
+void HeroDataMgr::onStarHero(const std::vector<std::any>& args) {
+    if (const auto* hero = argument<Hero>(args); hero && *hero) updataStarHero(**hero);
 }
 
 void HeroDataMgr::create(const HeroData& record) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,10 +30,10 @@ public:
     static inline com::singleton::HashMap<std::int32_t, std::int32_t> list_heroGrid;
     static void initGridCostList(const engine::ByteArray& bytes);
 
-    // Registers the named callbacks "updata_level_heros", "updata_quality_hero" and "updata_star_hero"
-    // (which run updataLevelHero, updataQualityHero and updataStarHero); the framework installs it, and
-    // init() runs it after each build.
-    static inline std::function<void()> registerCallbacks;
+    HeroDataMgr() = default;
+    HeroDataMgr(const HeroDataMgr&) = delete;
+    HeroDataMgr& operator=(const HeroDataMgr&) = delete;
+    ~HeroDataMgr();
 
     // Builds the roster from server hero records (HeroData::fromVO of each HeroVO); heroes the list
     // does not name stay.
@@ -76,6 +77,11 @@ public:
     void createBattleHeros(const RivalRecord& hero);
     static std::int32_t heroSpPercent(data::HeroData& heroData);
 
+    // The argument of "updata_level_heros".
+    struct LevelChange {
+        std::int32_t id = 0;
+        std::int32_t level = 0;
+    };
     // What the callbacks "updata_level_heros", "updata_quality_hero" and "updata_star_hero" do.
     void updataLevelHero(std::int32_t id, std::int32_t level);
     static void updataQualityHero(data::HeroData& hero);
@@ -83,6 +89,11 @@ public:
 
 private:
     void build(const data::HeroData& record, bool fromAllHeroes);
+    // Registers the three named callbacks once; the destructor takes them out.
+    void registerCallbacks();
+    void onLevelHeros(const std::vector<std::any>& args);
+    void onQualityHero(const std::vector<std::any>& args);
+    void onStarHero(const std::vector<std::any>& args);
 };
 
 }  // namespace game::managers

@@ -37,6 +37,14 @@ void ZRTollgateInfoManager::installHub() {
     if (!hub) hub = &facade;
 }
 
+void ZRTollgateInfoManager::install() {
+    installHub();
+    if (!ZRSingleManager::factories.tollgate)
+        ZRSingleManager::factories.tollgate = [] {
+            return ZRDataInfoManager::create<ZRTollgateInfoManager>();
+        };
+}
+
 std::shared_ptr<ZRTollgateInfoManager> ZRTollgateInfoManager::instance() {
     if (auto holder = ZRSingleManager::instance())
         if (auto m = std::dynamic_pointer_cast<ZRTollgateInfoManager>(holder->tollgateInfoManager)) return m;

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<ZRTollgateInfoManager> instance();
     // Lets the managers of the holder reach the notification hub when nothing else has.
     static void installHub();
+    // The holder's factory for this manager (with the hub).
+    static void install();
 
     std::int32_t current_TollgateID() const { return current_; }
     void setCurrent_TollgateID(std::int32_t id);

@@ -26,6 +26,7 @@
 #include "client/game/manager/BattleHeroMgr.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/manager/ZRFunctionManager.h"
+#include "client/game/manager/ZRGlobalDef.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/GameSocket.h"
@@ -395,7 +396,10 @@ void BattleScene::receiveBattle(const std::shared_ptr<game::net::data::s::SBattl
             for (const auto& h : heroes->getOnBattleHero()) {
                 if (h->seat != up->id) continue;
                 game::view::gameover::WinView::levelsBefore[h->seat] = h->level;
-                if (h->level != up->level) heroes->updataLevelHero(h->id, up->level);
+                if (h->level != up->level)
+                    manager::ZRFunctionManager::executeFunction(
+                        manager::ZRGlobalDef::UPDATA_LEVEL_HEROS,
+                        managers::HeroDataMgr::LevelChange{h->id, up->level});
                 h->level = up->level;
                 h->exp = up->exp;
             }

@@ -13,6 +13,7 @@
 #include "client/game/data/TollgateData.h"
 #include "client/game/data/Val.h"
 #include "client/game/data/WidgetData.h"
+#include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/data/s/SBattle.h"
@@ -411,12 +412,17 @@ TEST_F(Model, QualityStarAndLevelGrowthWorkFromTheBaseRecord) {
     EXPECT_EQ(gains[0], 168 - 140);  // attack: base 100 → 120 at level 10
     auto starGains = hero->getNextStarPropertys(1);
     EXPECT_EQ(starGains[0], 14);  // the growth of the difference 110 − 100
-    HeroDataMgr::updataQualityHero(*hero);
+    // The roster's named callbacks, registered once however often it is built.
+    using game::manager::ZRFunctionManager;
+    HeroDataMgr::instance()->init({});
+    for (const char* key : {"updata_level_heros", "updata_quality_hero", "updata_star_hero"})
+        EXPECT_EQ(ZRFunctionManager::count(key), 1u) << key;
+    ZRFunctionManager::executeFunction("updata_quality_hero", hero);
     EXPECT_EQ(hero->quality, 2);
     EXPECT_EQ(hero->attack, 168);
     EXPECT_EQ(HeroDataMgr::instance()->getHeroInfo(1)->attack, 120);
     EXPECT_THROW(hero->getNextPurgePropertys(5), engine::Error);  // no quality row
-    HeroDataMgr::instance()->updataLevelHero(1, 20);
+    ZRFunctionManager::executeFunction("updata_level_heros", HeroDataMgr::LevelChange{1, 20});
     EXPECT_EQ(hero->attack, 216);  // ceiling(120 + 120 × 20 / 25)
     EXPECT_EQ(HeroDataMgr::instance()->getHeroInfo(1)->level, 10);
     hero->updateStarPropertys(hero->foster);

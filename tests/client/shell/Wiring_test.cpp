@@ -4,7 +4,13 @@
 #include "client/GameStartGoogle_En.h"
 #include "client/HookWiring.h"
 #include "client/Main.h"
+#include "client/game/data/StoryConfigData.h"
 #include "client/game/dialog/MsgDialog.h"
+#include "client/game/managers/ZRMessageInfoManager.h"
+#include "client/game/managers/ZRPvpInfoManager.h"
+#include "client/game/managers/ZRRankListInfoManager.h"
+#include "client/game/managers/ZRSingleManager.h"
+#include "client/game/managers/ZRTollgateInfoManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
 #include "client/game/net/message/GameMessage.h"
@@ -30,6 +36,7 @@ void clearSlots() {
     game::scene::LoginLoadingScene::hooks = {};
     game::scene::UpdateGameScene::hooks = {};
     sdk::HttpServerList::hooks = {};
+    game::data::StoryConfigData::taskOfTollgate = nullptr;
 }
 
 }  // namespace
@@ -49,6 +56,14 @@ TEST(Wiring, TheStartUpFillsEveryLateBoundSlot) {
         GameStartGoogle_En entry(app);
         entry.addedToStage();
         EXPECT_EQ(HookWiring::emptySlots(), std::vector<std::string>{});
+        // The holder stands with its four managers, which are the ones their users reach.
+        using namespace game::managers;
+        const auto holder = ZRSingleManager::instance();
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(ZRPvpInfoManager::instance(), holder->pvpInfoManager);
+        EXPECT_EQ(ZRMessageInfoManager::instance(), holder->messageInfoManager);
+        EXPECT_EQ(ZRRankListInfoManager::instance(), holder->rankListInfoManager);
+        EXPECT_EQ(ZRTollgateInfoManager::instance(), holder->tollgateInfoManager);
     }
     clearSlots();
     resetShell();

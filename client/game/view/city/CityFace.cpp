@@ -89,12 +89,8 @@ void CityFace::install() {
     DialogMgr::registerDialog<scene::ZRGiftTollgateComponent>("ZRGiftTollgateComponent");
     tavern::TavernDialog::install();
     magicShop::MagicOrbDia::install();
-    managers::ZRTollgateInfoManager::installHub();
+    managers::ZRTollgateInfoManager::install();
     chat::ChatViews::install();
-    if (!managers::ZRSingleManager::factories.tollgate)
-        managers::ZRSingleManager::factories.tollgate = [] {
-            return managers::ZRDataInfoManager::create<managers::ZRTollgateInfoManager>();
-        };
 }
 
 double CityFace::nowMs() {
