@@ -6,6 +6,8 @@
 #include "client/Main.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/view/ViewRuntime.h"
+#include "client/game/data/StoryConfigData.h"
+#include "client/game/data/TaskData.h"
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/dialog/MsgTipsDlg.h"
 #include "client/game/dialog/ResignDlg.h"
@@ -17,6 +19,7 @@
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/net/message/GoodsMessage.h"
 #include "client/game/net/message/RoleInfomationMessage.h"
+#include "client/game/net/message/TaskDataMgr.h"
 #include "client/game/scene/BattleLoader.h"
 #include "client/game/scene/BattleScene.h"
 #include "client/game/scene/GameLoadingScene.h"
@@ -144,6 +147,11 @@ void HookWiring::wire(engine::Application& app) {
     };
     servers.updateGame = [](const std::string& url) { changeTo<game::scene::UpdateGameScene>(url); };
     servers.now = appMs;
+
+    game::data::StoryConfigData::taskOfTollgate = [](std::int32_t stage) {
+        const auto task = game::net::message::TaskDataMgr::instance()->taskDataByTollgateId(stage);
+        return task ? task->TaskId : 0;
+    };
 }
 
 std::vector<std::string> HookWiring::emptySlots() {
@@ -195,6 +203,7 @@ std::vector<std::string> HookWiring::emptySlots() {
         slot("HttpServerList.openUrl", servers.openUrl),
         slot("HttpServerList.updateGame", servers.updateGame),
         slot("HttpServerList.now", servers.now),
+        slot("StoryConfigData.taskOfTollgate", game::data::StoryConfigData::taskOfTollgate),
     };
     std::vector<std::string> empty;
     for (const auto& s : slots)

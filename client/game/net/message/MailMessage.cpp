@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "client/com/dialog/DialogMgr.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/com/view/EventType.h"
 #include "client/game/net/GameSocket.h"
@@ -34,13 +35,18 @@ void MailMessage::sortList() {
     });
 }
 
+bool MailMessage::isMailDialogShown() {
+    const auto mail = com::dialog::DialogMgr::classByName("EmailDlg");
+    return mail && com::dialog::DialogMgr::instance()->isShow(mail);
+}
+
 void MailMessage::sendMailList() {
     if (isGetServerData) {
         sortList();
         dispatch(UPDATE_MAIL_LIST, emails);
         return;
     }
-    if (isMailDialogShown && isMailDialogShown()) showLoader(data::c::CMailList::CMD);
+    if (isMailDialogShown()) showLoader(data::c::CMailList::CMD);
     data::c::CMailList m;
     m.maxId = maxId;
     sendMessage(m, false);

@@ -44,8 +44,8 @@ public:
 
     // The app's millisecond clock (the mail ages by it); steady time since start when unset.
     inline static std::function<std::int64_t()> clock;
-    // Whether the mail dialog shows; false when unset.
-    inline static std::function<bool()> isMailDialogShown;
+    // Whether the mail dialog shows, asked of the dialog manager.
+    static bool isMailDialogShown();
 
     static void sendMailList();
     static void sendGetMailItmes(std::int32_t id);

@@ -138,8 +138,9 @@ TaskDataMgr::Task TaskDataMgr::makeOneTask() const {
 
 TaskDataMgr::Task TaskDataMgr::taskDataByTollgateId(std::int32_t id) const {
     Task found;
+    // Of several tasks on one stage, the last one the map walks.
     hash.eachValue([&](const Task& t) {
-        if (!found && t && t->OperTaskChlidType == id) found = t;
+        if (t && t->OperTaskChlidType == id) found = t;
     });
     return found;
 }

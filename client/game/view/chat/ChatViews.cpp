@@ -7,7 +7,6 @@
 #include "client/game/managers/ZRRankListInfoManager.h"
 #include "client/game/net/GameSocket.h"
 #include "client/game/net/message/ConnectMessage.h"
-#include "client/game/net/message/MailMessage.h"
 #include "client/game/view/FeedBack/FeedBackDlg.h"
 #include "client/game/view/SystemSet/SystemSetDlg.h"
 #include "client/game/view/chat/component/ZRChatControllerComponent.h"
@@ -28,10 +27,6 @@ void ChatViews::install() {
     com::dialog::DialogMgr::registerDialog<FeedBack::FeedBackDlg>("FeedBackDlg");
     com::dialog::DialogMgr::registerDialog<email::EmailDlg>("EmailDlg");
     com::dialog::DialogMgr::registerDialog<rank::RankDlg>("RankDlg");
-    if (!net::message::MailMessage::isMailDialogShown)
-        net::message::MailMessage::isMailDialogShown = [] {
-            return com::dialog::DialogMgr::instance()->isShow<email::EmailDlg>();
-        };
     ZRMessageInfoManager::install();
     managers::ZRRankListInfoManager::install();
     // Both observe their commands from now on (the holder may have been made before the factories).
