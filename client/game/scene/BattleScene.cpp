@@ -103,6 +103,43 @@ void BattleScene::onVideo(engine::Event& event) {
         playVideo(m);
 }
 
+std::shared_ptr<game::data::HeroData> BattleScene::videoHero(const game::net::data::vo::videoHeroes& record) {
+    using game::data::HeroData;
+    auto row = HeroData::hero.getValue(record.type);
+    if (!row) return nullptr;
+    // The record's fields, by name (a recorded hero has no stars and no fifth item seat).
+    auto take = [&record](HeroData& h) {
+        h.id = record.id;
+        h.type = record.type;
+        h.seat = record.seat;
+        h.quality = record.quality;
+        h.level = record.level;
+        h.exp = record.exp;
+        h.hp = record.hp;
+        h.attack = record.attack;
+        h.defend = record.defend;
+        h.puncture = record.puncture;
+        h.hit = record.hit;
+        h.dodge = record.dodge;
+        h.crit = record.crit;
+        h.critPercentage = record.critPercentage;
+        h.anitCrit = record.anitCrit;
+        h.toughness = record.toughness;
+        h.seat1 = record.seat1;
+        h.seat2 = record.seat2;
+        h.seat3 = record.seat3;
+        h.seat4 = record.seat4;
+    };
+    auto h = row->cloneAs<HeroData>();
+    take(*h);
+    h->heroPrototype = std::make_shared<HeroData>();
+    take(*h->heroPrototype);
+    h->id = h->seat;
+    h->currenthp = h->hp;
+    h->team = 1;
+    return h;
+}
+
 void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo>& video) {
     if (!video || video->videoData.empty() || begun_) return;
     auto gm = GameMgr::instance();
@@ -121,15 +158,8 @@ void BattleScene::playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo
         }
     std::vector<std::shared_ptr<game::data::HeroData>> list;
     for (const auto& v : video->heroes) {
-        auto row = game::data::HeroData::hero.getValue(v->type);
-        if (!row) continue;
-        auto h = row->cloneAs<game::data::HeroData>();
-        h->seat = h->id = v->seat;
-        h->level = v->level;
-        h->quality = v->quality;
-        h->hp = h->currenthp = v->hp;
-        h->seat1 = v->seat1;
-        h->team = 1;
+        auto h = v ? videoHero(*v) : nullptr;
+        if (!h) continue;
         heroes->battleHeros.put(h->seat, h);
         list.push_back(h);
     }

@@ -63,6 +63,9 @@ public:
     void receiveBattle(const std::shared_ptr<game::net::data::s::SBattle>& record);
     // A best-clear video of the stage: its heroes in place of the line-up, its first battle's actions.
     void playVideo(const std::shared_ptr<game::net::data::s::SVideoInfo>& video);
+    // A hero of a video: the hero row of its type with the record's fields and the record as its
+    // prototype, on the record's seat; null for a type without a row.
+    static std::shared_ptr<game::data::HeroData> videoHero(const game::net::data::vo::videoHeroes& record);
     // The player's units from the line-up heroes (each with a seat); loads their resources first.
     void makeOwnUnits(const std::vector<std::shared_ptr<game::data::HeroData>>& heroes, bool load = true);
     // Both the units and the record are there: HUD, intro and playback.

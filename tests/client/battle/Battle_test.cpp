@@ -14,6 +14,7 @@
 #include "client/game/hero/command/SkillCommand.h"
 #include "client/game/manager/CommandSet.h"
 #include "client/game/managers/GameMgr.h"
+#include "client/game/scene/BattleScene.h"
 #include "client/game/view/battle/BattleUI.h"
 #include "client/game/view/gameover/WinView.h"
 
@@ -122,6 +123,41 @@ TEST_F(Demo, SpeedFactorIsBoundedByTheVipRow) {
         EXPECT_DOUBLE_EQ(game::view::battle::BattleUI::allowedSpeed(c.stored), c.applied)
             << "VIP " << c.vipLevel << " stored " << c.stored;
     }
+}
+
+// A video's hero is its type's row with the recorded values, on its seat, and keeps the record as its
+// prototype.
+TEST_F(Demo, VideoHeroTakesTheRecordAndKeepsItAsPrototype) {
+    vo::videoHeroes record;
+    record.id = 777;
+    record.type = 30002;
+    record.seat = 13;
+    record.level = 9;
+    record.exp = 40;
+    record.hp = 1200;
+    record.attack = 310;
+    record.toughness = 17;
+    record.seat4 = 5004;
+    auto h = game::scene::BattleScene::videoHero(record);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->name, "Brynn");
+    EXPECT_EQ(h->skill3, 106);
+    EXPECT_EQ(h->id, 13);
+    EXPECT_EQ(h->seat, 13);
+    EXPECT_EQ(h->team, 1);
+    EXPECT_EQ(h->level, 9);
+    EXPECT_EQ(h->exp, 40);
+    EXPECT_EQ(h->currenthp, 1200);
+    EXPECT_EQ(h->attack, 310);
+    EXPECT_EQ(h->toughness, 17);
+    EXPECT_EQ(h->seat4, 5004);
+    ASSERT_TRUE(h->heroPrototype);
+    EXPECT_EQ(h->heroPrototype->id, 777);
+    EXPECT_EQ(h->heroPrototype->type, 30002);
+    EXPECT_EQ(h->heroPrototype->attack, 310);
+    EXPECT_EQ(h->heroPrototype->name, "");  // the record only, not the row
+    record.type = 99999;
+    EXPECT_FALSE(game::scene::BattleScene::videoHero(record));
 }
 
 // Every clip that a unit or an effect of the demo tables asks for is drawn into the asset tree.

@@ -402,8 +402,13 @@ TEST_F(Routing, LoseDialogRowsGoWhereTheyHelp) {
     auto dialogs = com::dialog::DialogMgr::instance();
     auto lost = std::dynamic_pointer_cast<game::view::gameover::LostView>(dialogs->openByName("LostView", 2));
     ASSERT_TRUE(lost);
-    ASSERT_FALSE(lost->rows.empty());
+    ASSERT_EQ(lost->rows.size(), 2u);
     EXPECT_EQ(lost->rows[0]->type(), 0);
+    // The rows are the list's, one under the other, 15 apart.
+    for (std::size_t i = 0; i < lost->rows.size(); ++i) {
+        EXPECT_EQ(lost->rows[i]->owner(), lost->list_view.get());
+        EXPECT_FLOAT_EQ(lost->rows[i]->y(), static_cast<float>(i) * (126 + 15));
+    }
     EXPECT_TRUE(lost->replay_Scale9Button->visible());
     // A hero waits outside the line-up: the same stage again.
     lost->rows[0]->go();
@@ -468,6 +473,7 @@ TEST_F(Routing, WinDialogPlaysTheStarsThenTheHeroRowsTheLootAndTheButtons) {
     advance(0.41);
     ASSERT_EQ(win->heroRows.size(), 1u);
     const auto& row = win->heroRows[0];
+    EXPECT_EQ(row->owner(), win->list_hero.get());
     EXPECT_TRUE(row->levelUp());
     EXPECT_EQ(row->icon->hero()->level, 1);  // the old level until the bar has filled
     advance(0.5);

@@ -1,5 +1,7 @@
 #include "client/game/hero/command/Command.h"
 
+#include "client/com/dialog/DialogMgr.h"
+
 namespace game::hero::command {
 
 void Command::done() {
@@ -7,6 +9,10 @@ void Command::done() {
     done_ = true;
     auto keep = shared_from_this();
     onComplete.dispatch(*this);
+}
+
+void Command::closeAllDialogs() {
+    com::dialog::DialogMgr::instance()->closeAllDialog();
 }
 
 }  // namespace game::hero::command

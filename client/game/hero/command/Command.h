@@ -28,6 +28,9 @@ public:
     Action command;
     engine::Signal<Command&> onComplete;
 
+    // A landing hit, a heal, a flying cast and a revival close every open dialog.
+    static void closeAllDialogs();
+
 protected:
     // Dispatches onComplete once.
     void done();

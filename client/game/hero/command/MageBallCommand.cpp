@@ -30,6 +30,7 @@ void MageBallCommand::execute() {
         if (skill && skill->magicType == 2 && !sponsor->role()->attackEffect.empty())
             for (const auto& record : self->command->targets)
                 if (auto target = TargetHit::unit(record->id)) {
+                    closeAllDialogs();
                     game::fight::MageBall::launch(sponsor, target, finish);
                     flew = true;
                 }

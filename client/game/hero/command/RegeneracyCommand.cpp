@@ -24,6 +24,7 @@ void RegeneracyCommand::execute() {
     game::fight::ClipTimer::play(c, fx);
     const std::string sound = game::data::EffectSoundData::soundOf(fx);
     if (!sound.empty()) com::sound::SoundManager::instance()->playSound(sound);
+    closeAllDialogs();
     if (auto scene = game::scene::BattleScene::current())
         scene->addEffect(c, U->x(), U->y() - U->hitHeight / 2);
     // The unit revives at 1087 ms of battle time, however short the effect's clip is.

@@ -57,6 +57,7 @@ void SkillCommand::execute() {
             c, fx, [c] { c->removeFromParent(true); }, S->callbackFrame + 100);
         const std::string sound = game::data::EffectSoundData::soundOf(fx);
         if (!sound.empty()) com::sound::SoundManager::instance()->playSound(sound);
+        closeAllDialogs();
         const int seat = action->targets.empty() ? 0 : areaSeat(position, action->targets.front()->id);
         const auto p = game::fight::Position::instance()->getPoint(seat);
         c->setScaleX(h->team() == 1 ? 1.f : -1.f);

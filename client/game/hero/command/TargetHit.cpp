@@ -43,6 +43,7 @@ bool TargetHit::apply(const engine::Ptr<Hero>& sponsor, const Command::Action& a
     }
     std::vector<std::int32_t> buffs(record->buffid.begin(), record->buffid.end());
     if (skill) T->updateBuff(buffs);
+    Command::closeAllDialogs();
     bool landed = true;
     if (state & 4) {
         if (T->data->currenthp > 0) {

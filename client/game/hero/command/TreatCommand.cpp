@@ -34,6 +34,7 @@ void TreatCommand::execute() {
                 if (!game::fight::ClipTimer::play(c, fx)) c->removeFromParent(true);
             }
             const int change = record->hp - T->data->currenthp;
+            closeAllDialogs();
             game::fight::DropHPNumber::show(
                 change >= 0 ? "+" + std::to_string(change) : "-" + std::to_string(-change), record,
                 T->data->seat, T->x(), T->y() - T->height() / 2);

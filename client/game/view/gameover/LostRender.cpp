@@ -22,6 +22,10 @@ LostRender::LostRender() {
     setName("LostRender");
 }
 
+void LostRender::onDataChanged() {
+    if (const auto* hint = std::any_cast<Hint>(&data())) setData(hint->type, hint->stageId);
+}
+
 void LostRender::setData(int type, std::int32_t stageId) {
     type_ = type;
     stageId_ = stageId;

@@ -7,6 +7,7 @@
 #include "client/game/managers/HeroDataMgr.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "client/spriter/AnimationCreator.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::gameover {
 
@@ -52,17 +53,12 @@ void LostView::show() {
     auto sound = com::sound::SoundManager::instance();
     sound->stopAllSounds();
     sound->playSound("BGM_Lose");
-    list_view->removeChildren(0, -1, true);
     rows.clear();
-    float y = 0;
-    for (int type : hintTypes(stageId())) {
-        auto row = std::make_shared<LostRender>();
-        row->setData(type, stageId());
-        row->setY(y);
-        y += LostRender::kHeight + 15;
-        list_view->addChild(row);
-        rows.push_back(row);
-    }
+    std::vector<std::any> hints;
+    for (int type : hintTypes(stageId())) hints.emplace_back(LostRender::Hint{type, stageId()});
+    list_view->setDataProvider(std::make_shared<engine::ListCollection>(std::move(hints)));
+    for (const auto& r : list_view->activeRenderers())
+        if (auto row = std::dynamic_pointer_cast<LostRender>(r)) rows.push_back(row);
     txt_tip->setVisible(rows.empty());
 }
 

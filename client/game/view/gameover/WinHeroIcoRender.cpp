@@ -16,6 +16,11 @@ WinHeroIcoRender::WinHeroIcoRender() {
     setName("WinHeroIcoRender");
 }
 
+void WinHeroIcoRender::onDataChanged() {
+    const auto* row = std::any_cast<Row>(&data());
+    if (row && row->record) setData(*row->record, row->levelBefore, row->stageExp);
+}
+
 double WinHeroIcoRender::fraction(std::int32_t level, std::int32_t value) {
     auto row = game::data::ExpData::hash.getValue(level);
     if (!row || row->exp <= 0) return 1;
@@ -86,7 +91,7 @@ void WinHeroIcoRender::dispose() {
         com::view::ViewRuntime::juggler().removeTweens(exp.get());
         com::view::ViewRuntime::juggler().removeDelayedCalls(this);
     }
-    engine::Sprite::dispose();
+    engine::ListItemRenderer::dispose();
 }
 
 }  // namespace game::view::gameover

@@ -12,6 +12,14 @@ namespace game::view::gameover {
 // bar fills, empties and refills to the new level's share, and the icon shows the new level.
 class WinHeroIcoRender : public viewBase::WinHeroIcoRenderBase {
 public:
+    // What the list gives a row: the hero's result, its level before the battle and the stage's experience
+    // (none without a stage: an arena fight gives none and the row says "0").
+    struct Row {
+        std::shared_ptr<game::net::data::vo::UpgradeVo> record;
+        std::int32_t levelBefore = 0;
+        std::optional<std::int32_t> stageExp;
+    };
+
     WinHeroIcoRender();
     // The hero's result; `levelBefore` is its level before the battle; `stageExp` the stage's experience
     // (none without a stage: an arena fight gives none and the row says "0").
@@ -24,6 +32,10 @@ public:
 
     bool levelUp() const { return levelUp_; }
     const std::shared_ptr<game::data::HeroData>& hero() const { return hero_; }
+
+protected:
+    // The item is a Row.
+    void onDataChanged() override;
 
 private:
     void barTo(double fraction, double seconds, double delay, std::function<void()> done);

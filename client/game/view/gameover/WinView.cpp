@@ -129,24 +129,21 @@ void WinView::playStar(std::size_t i) {
 
 void WinView::fillHeroes() {
     if (isDisposed()) return;
-    list_hero->removeChildren(0, -1, true);
     heroRows.clear();
     auto row = game::data::TollgateData::hash.getValue(stageId());
-    if (const auto& record = game::fight::BattleDriver::sBattle) {
-        float x = 0;
+    std::vector<std::any> rows;
+    if (const auto& record = game::fight::BattleDriver::sBattle)
         for (const auto& up : record->upgrade) {
-            if (!up || heroRows.size() >= 5) continue;
-            auto r = std::make_shared<WinHeroIcoRender>();
-            list_hero->addChild(r);
-            r->setX(x);
+            if (!up || rows.size() >= 5) continue;
             const auto before = levelsBefore.find(up->id);
-            r->setData(*up,
-                       before != levelsBefore.end() ? before->second : static_cast<std::int32_t>(up->level),
-                       row ? std::optional<std::int32_t>(row->exp) : std::nullopt);
-            x += WinHeroIcoRender::kWidth;
-            heroRows.push_back(r);
+            rows.emplace_back(WinHeroIcoRender::Row{
+                up, before != levelsBefore.end() ? before->second : static_cast<std::int32_t>(up->level),
+                row ? std::optional<std::int32_t>(row->exp) : std::nullopt});
         }
-    }
+    list_hero->setDataProvider(std::make_shared<engine::ListCollection>(std::move(rows)));
+    // The rows are all in view: each takes its record now and starts its bar.
+    for (const auto& r : list_hero->activeRenderers())
+        if (auto hero = std::dynamic_pointer_cast<WinHeroIcoRender>(r)) heroRows.push_back(hero);
     if (!com::view::ViewRuntime::hasJuggler()) return;
     std::weak_ptr<WinView> weak = std::static_pointer_cast<WinView>(shared_from_this());
     auto& juggler = com::view::ViewRuntime::juggler();

@@ -1,10 +1,16 @@
 #include "client/game/view/viewBase/LostRenderBase.h"
 
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
 
+engine::Ptr<manager::AssetMgr> LostRenderBase::assetMgr() const {
+    return manager::AssetMgr::instance();
+}
+
 LostRenderBase::LostRenderBase() {
+    setSize(kWidth, kHeight);
     addChild(WidgetLayout::scale9("ui_danxiangkuangdi", 0, 0, kWidth, kHeight));
     bgImage = WidgetLayout::scale9("ui_dicengying02_jiemian", 140, 8, 364, 110);
     bgImage->setAlpha(0.5f);

@@ -2,6 +2,11 @@
 #include "client/game/view/gameover/ResultView.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/List.h"
+
+namespace game::manager {
+class AssetMgr;
+}
 
 namespace game::view::viewBase {
 
@@ -11,7 +16,11 @@ class LostViewBase : public gameover::ResultView {
 public:
     void init() override;
 
-    engine::Ptr<engine::Sprite> list_view;
+    // The shared asset manager, where the layout's textures are looked up by name.
+    engine::Ptr<manager::AssetMgr> assetMgr() const;
+
+    // The hint rows, scrolled up and down.
+    engine::Ptr<engine::List> list_view;
     // The divider lines above and below the hint rows.
     engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian271100,
         ui_zhuangshixianquan02_jiemian271462;

@@ -5,6 +5,7 @@
 namespace game::view::viewBase {
 
 WinHeroIcoRenderBase::WinHeroIcoRenderBase() {
+    setSize(kWidth, kHeight);
     icon = game::view::heroHall::render::HeroIconRender::standalone(8, 0);
     icon->setTouchable(false);
     addChild(icon);

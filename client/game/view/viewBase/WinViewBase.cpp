@@ -1,13 +1,15 @@
 #include "client/game/view/viewBase/WinViewBase.h"
 
 #include "client/game/view/gameover/WinGoodsIcoRender.h"
+#include "client/game/view/gameover/WinHeroIcoRender.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/ui/ListCollection.h"
 
 namespace game::view::viewBase {
 
 namespace {
-constexpr float kGoodsWidth = 467;  // the loot's view on the dialog
+constexpr float kGoodsWidth = 467;                        // the loot's view on the dialog
+constexpr float kHeroesWidth = 600, kHeroesHeight = 170;  // the hero rows' view, before the scale
 }  // namespace
 
 void WinViewBase::init() {
@@ -32,10 +34,23 @@ void WinViewBase::init() {
     for (const auto& c :
          std::initializer_list<engine::Ptr<engine::DisplayObject>>{coin_icon, goods_icon, txt_gold})
         addChild(c);
-    list_hero = std::make_shared<engine::Sprite>();
+    list_hero = std::make_shared<engine::List>();
     list_hero->setPosition(80, 150);
     list_hero->setScale(0.8f);
+    list_hero->setSize(kHeroesWidth, kHeroesHeight);
     list_hero->setName("list_hero");
+    engine::ListLayout heroes;
+    heroes.type = engine::LayoutType::TiledRows;
+    heroes.paddingTop = 10;
+    heroes.useSquareTiles = false;
+    heroes.horizontalAlign = engine::HorizontalAlign::Left;
+    heroes.verticalAlign = engine::VerticalAlign::Top;
+    list_hero->setLayout(heroes);
+    list_hero->setSelectable(false);
+    list_hero->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+    list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
+    list_hero->setItemSize(gameover::WinHeroIcoRender::kWidth, gameover::WinHeroIcoRender::kHeight);
+    list_hero->setItemRendererFactory([] { return std::make_shared<gameover::WinHeroIcoRender>(); });
     list_goods = std::make_shared<engine::List>();
     list_goods->setPosition(126, 290);
     list_goods->setScale(0.7f);

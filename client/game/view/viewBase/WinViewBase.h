@@ -18,7 +18,8 @@ public:
     engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian270100,
         ui_zhuangshixianquan02_jiemian270339, ui_zhuangshixianquan02_jiemian270463;
     engine::Ptr<engine::Image> coin_icon, goods_icon;
-    engine::Ptr<engine::Sprite> list_hero;
+    // The heroes' experience, one row per hero, in one row of tiles.
+    engine::Ptr<engine::List> list_hero;
     // The loot, one tile per item, scrolled sideways.
     engine::Ptr<engine::List> list_goods;
 };

@@ -1,8 +1,13 @@
 #include "client/game/view/viewBase/ZRUIGitTollgateBase.h"
 
+#include "client/game/manager/AssetMgr.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
+
+engine::Ptr<manager::AssetMgr> ZRUIGitTollgateBase::assetMgr() const {
+    return manager::AssetMgr::instance();
+}
 
 using L = WidgetLayout;
 

@@ -4,12 +4,19 @@
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 
+namespace game::manager {
+class AssetMgr;
+}
+
 namespace game::view::viewBase {
 
 // The tollgate-progress gift: title, progress row, three prize slots and the claim button.
 class ZRUIGitTollgateBase : public com::dialog::Dialog {
 public:
     ZRUIGitTollgateBase();
+
+    // The shared asset manager, where the layout's textures are looked up by name.
+    engine::Ptr<manager::AssetMgr> assetMgr() const;
 
     engine::Ptr<engine::DisplayObject> ui_tipstanchukuangdi01_jiemian00;
     engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian4474, ui_zhuangshixianquan02_jiemian4475,
