@@ -207,8 +207,9 @@ TEST_F(Screens, DrawRefusalsSayWhatTheyMean) {
         int code;
         const char* tip;
     } cases[] = {{1, "Not enough coins"},
-                 {2, "Not enough diamonds"},
+                 {2, "Not enough coins"},
                  {3, "ToolPackFull"},
+                 {4, "Not enough diamonds"},
                  {9, "-"},  // no tip of its own
                  {200, "activityCode127"}};
     for (const auto& k : cases) {
