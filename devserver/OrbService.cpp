@@ -21,6 +21,8 @@ using namespace game::net::data;
 namespace {
 constexpr int Levels = 5;
 constexpr int MaxLevel = 255;
+// Draw refusals: 1 (or 2) reads as coins short, 4 as diamonds short.
+constexpr int CoinsShort = 1, DiamondsShort = 4;
 
 int qualityOf(const Tables& t, int type) {
     const nlohmann::json* item = t.find("item", "type", type);
@@ -67,8 +69,12 @@ void draw(Exchange& ex, c::CGetMagicOrbs& req) {
         static_cast<int>(std::count_if(p.items.begin(), p.items.end(), [&](const OwnedItem& i) {
             return !i.isEquip && isOrb(ex.tables, i.type);
         }));
-    if (purse < price) {
-        reply.code = diamonds ? 2 : 1;
+    if (purse < price && diamonds) {
+        // The client tests diamonds before it asks; a count it had wrong is set right with the refusal.
+        Records::pushDiamond(ex, p);
+        reply.code = DiamondsShort;
+    } else if (purse < price) {
+        reply.code = CoinsShort;
     } else if (orbsHeld >= p.bagprop) {
         reply.code = 3;
     } else {

@@ -4,6 +4,7 @@
 #include "client/game/net/data/c/CLuck_start.h"
 #include "client/game/net/data/c/CMagicOrbsState.h"
 #include "client/game/net/data/s/SGetMagicOrbs.h"
+#include "client/game/net/data/s/SGet_game_diamond.h"
 #include "client/game/net/data/s/SJewelry.h"
 #include "client/game/net/data/s/SLuck_start.h"
 #include "client/game/net/data/s/SMagicOrbsState.h"
@@ -54,11 +55,20 @@ TEST_F(ServerFixture, OrbDrawsOpenTheNextLevelAndCloseTheirOwnWithEachOrbAnItemO
         EXPECT_EQ(p->item(id)->pile, 1);
         EXPECT_EQ(p->item(id)->level, 1);
     }
-    // Coins short is code 1; a diamond price short is code 2.
+    // Coins short is code 1, which the client reads as coins short; a diamond price short is code 4,
+    // after the true diamond count, so the client can say diamonds.
     p->coin = 0;
     EXPECT_EQ(draw(*c, 1).code, 1);
+    p->coin = 100000;
+    p->diamond = 3;
     p->orbOpen = {4};
-    EXPECT_EQ(draw(*c, 4).code, 2);
+    c->all.clear();
+    EXPECT_EQ(draw(*c, 4).code, 4);
+    ASSERT_GE(c->all.size(), 2u);
+    const auto& count = c->all[c->all.size() - 2];
+    ASSERT_EQ(count.cmd, s::SGet_game_diamond::CMD);
+    EXPECT_EQ(RawClient::decode<s::SGet_game_diamond>(count)->diamond, 3);
+    EXPECT_EQ(p->coin, 100000);
     EXPECT_EQ(openLevels(*c), (std::vector<int>{1, 4}));  // a refused draw closes nothing
 }
 

@@ -25,9 +25,11 @@
 #include "client/game/net/data/s/SMagicOrbsState.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/luckyStar/LastItemRender.h"
+#include "client/game/view/luckyStar/LastList.h"
 #include "client/game/view/luckyStar/LuckyDlg.h"
 #include "client/game/view/luckyStar/LuckyRankDlg.h"
 #include "client/game/view/luckyStar/RichItemRender.h"
+#include "client/game/view/luckyStar/RichList.h"
 #include "client/game/view/luckyStar/StarData.h"
 #include "client/game/view/magicShop/MagicOrbDia.h"
 #include "client/game/view/magicShop/render/RockTween.h"
@@ -207,8 +209,9 @@ TEST_F(Screens, DrawRefusalsSayWhatTheyMean) {
         int code;
         const char* tip;
     } cases[] = {{1, "Not enough coins"},
-                 {2, "Not enough diamonds"},
+                 {2, "Not enough coins"},
                  {3, "ToolPackFull"},
+                 {4, "Not enough diamonds"},
                  {9, "-"},  // no tip of its own
                  {200, "activityCode127"}};
     for (const auto& k : cases) {
@@ -400,17 +403,21 @@ TEST_F(Screens, TheWheelIsUsableAgainAfterARefusedSpin) {
     luckyStar::StarData::remove();
 }
 
-// The rankings ask for both lists 0.2 s after opening and show each reply in the server's order, in rows
-// that only exist while in view; the editor's placeholder rows stay hidden.
+// The rankings add their two lists 0.2 s after opening, on top; each list asks for its rows and shows its
+// own reply in the server's order, in rows that only exist while in view; the editor's rows stay hidden.
 TEST_F(Screens, TheRankingsShowBothRepliesInOrderInTheirRows) {
     auto dlg = com::dialog::DialogMgr::instance()->open<luckyStar::LuckyRankDlg>();
     ASSERT_TRUE(dlg);
     frames(1);
     EXPECT_TRUE(sentOf<c::CLuck_rank>().empty());
+    EXPECT_FALSE(dlg->richList);
     advance(0.25);
     ASSERT_EQ(sentOf<c::CLuck_rank>().size(), 1u);
     EXPECT_EQ(sentOf<c::CLuck_rank>()[0]->type, 1);
     EXPECT_EQ(sentOf<c::CLuck_rebate>().size(), 1u);
+    ASSERT_TRUE(dlg->richList && dlg->lastList);
+    EXPECT_EQ(dlg->getChildIndex(dlg->richList.get()), dlg->numChildren() - 2);
+    EXPECT_EQ(dlg->getChildIndex(dlg->lastList.get()), dlg->numChildren() - 1);
     EXPECT_FALSE(dlg->view_1->visible());
     EXPECT_FALSE(dlg->view_2->visible());
     auto rich = std::make_shared<s::SLuck_rank>();
@@ -422,6 +429,8 @@ TEST_F(Screens, TheRankingsShowBothRepliesInOrderInTheirRows) {
         rich->recent.push_back(r);
     }
     reply(rich);
+    frames(1);
+    EXPECT_EQ(dlg->lastList->list->dataProvider()->size(), 0u) << "the winners' list took the rich reply";
     auto last = std::make_shared<s::SLuck_rebate>();
     for (auto [id, num] : {std::pair{3, 500}, std::pair{99999, 7}}) {
         auto r = std::make_shared<game::net::data::vo::RebateRank>();
@@ -432,19 +441,44 @@ TEST_F(Screens, TheRankingsShowBothRepliesInOrderInTheirRows) {
     }
     reply(last);
     frames(2);
-    auto row = std::dynamic_pointer_cast<luckyStar::RichItemRender>(dlg->RichList->rendererAt(1));
+    const auto& richRows = dlg->richList->list;
+    ASSERT_EQ(richRows->dataProvider()->size(), 9u) << "the rich list took the winners' reply";
+    auto row = std::dynamic_pointer_cast<luckyStar::RichItemRender>(richRows->rendererAt(1));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->nameTxt->text(), "P1");
     EXPECT_EQ(row->valuesTxt->text(), "10");
     EXPECT_EQ(row->starTxt->text(), "100");
-    EXPECT_FALSE(dlg->RichList->rendererAt(8)) << "nine rows do not fit the box";
-    EXPECT_LT(dlg->RichList->rendererCount(), 9u);
-    auto pool = std::dynamic_pointer_cast<luckyStar::LastItemRender>(dlg->LastList->rendererAt(0));
-    auto unknown = std::dynamic_pointer_cast<luckyStar::LastItemRender>(dlg->LastList->rendererAt(1));
+    EXPECT_FALSE(richRows->rendererAt(8)) << "nine rows do not fit the box";
+    EXPECT_LT(richRows->rendererCount(), 9u);
+    auto pool = std::dynamic_pointer_cast<luckyStar::LastItemRender>(dlg->lastList->list->rendererAt(0));
+    auto unknown = std::dynamic_pointer_cast<luckyStar::LastItemRender>(dlg->lastList->list->rendererAt(1));
     ASSERT_TRUE(pool && unknown);
     EXPECT_EQ(pool->awardTxt->text(), "Diamond Pool x 500");
     EXPECT_EQ(unknown->awardTxt->text(), " x 7");
     com::dialog::DialogMgr::instance()->closeAllDialog();
+}
+
+// A list is a view of its own: made anywhere, it asks for its rows at once and fills from its reply while
+// it stands on the stage; off the stage a reply reaches it no more.
+TEST_F(Screens, ARankingListAsksForItsRowsWhenMadeAndHearsItsReplyOnlyOnTheStage) {
+    auto list = com::view::Clickable::create<luckyStar::RichList>();
+    ASSERT_EQ(sentOf<c::CLuck_rank>().size(), 1u);
+    EXPECT_EQ(sentOf<c::CLuck_rank>()[0]->type, 1);
+    EXPECT_TRUE(sentOf<c::CLuck_rebate>().empty());
+    auto rows = [](int n) {
+        auto m = std::make_shared<s::SLuck_rank>();
+        for (int i = 0; i < n; ++i) m->recent.push_back(std::make_shared<game::net::data::vo::LuckRank>());
+        return m;
+    };
+    reply(rows(2));
+    EXPECT_EQ(list->list->dataProvider()->size(), 0u) << "heard off the stage";
+    sceneLayer->addChild(list);
+    reply(rows(3));
+    EXPECT_EQ(list->list->dataProvider()->size(), 3u);
+    list->removeFromParent();
+    reply(rows(1));
+    EXPECT_EQ(list->list->dataProvider()->size(), 3u);
+    list->dispose();
 }
 
 TEST_F(Screens, TheShopRefusesAnOfferItsDiamondsDoNotCoverAndKeepsNoSelection) {

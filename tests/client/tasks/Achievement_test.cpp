@@ -1,3 +1,10 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
 #include "TaskFixture.h"
 #include "client/com/mvc/Facade.h"
 #include "client/com/mvc/Notification.h"
@@ -18,6 +25,7 @@
 #include "client/game/view/gameover/WinView.h"
 #include "client/game/view/viewBase/ListItemRenderBase.h"
 #include "client/support/DemoAtlas.h"
+#include "engine/display/Quad.h"
 #include "engine/display/TouchEvent.h"
 
 namespace tasktest {
@@ -36,6 +44,7 @@ protected:
         TaskUnit::SetUp();
         saved_ = Attain::hash;
         savedList_ = Attain::taskList;
+        savedTotals_ = Attain::totals;
         Attain::hash = {};
         Attain::taskList = {};
         // Section 3: a chain 11 -> 12 -> 13 and seven single rows; section 2: row 21.
@@ -55,6 +64,7 @@ protected:
         AchievementData::drop();
         Attain::hash = saved_;
         Attain::taskList = savedList_;
+        Attain::totals = savedTotals_;
         TaskUnit::TearDown();
     }
     static void row(int id, int type, int next, int conditionType) {
@@ -94,6 +104,7 @@ protected:
     engine::Connection badge;
     com::singleton::HashMap<std::int32_t, std::shared_ptr<Attain>> saved_;
     com::singleton::HashMap<std::int32_t, std::vector<std::shared_ptr<Attain>>> savedList_;
+    std::int32_t savedTotals_ = 0;
 };
 
 TEST_F(Achievements, ChainsCountWhatIsLeftAndTheSectionBarShowsTheRest) {
@@ -107,6 +118,65 @@ TEST_F(Achievements, ChainsCountWhatIsLeftAndTheSectionBarShowsTheRest) {
     EXPECT_NEAR(bar.fill, 191.1f, 0.01f);
     EXPECT_EQ(Overall::sectionBar(*store, 4).text(), "0 / 0");
     EXPECT_EQ(Overall::sectionBar(*store, 4).fill, 0);
+}
+
+// Each fill keeps its whole picture and shows done / total of it from the bar's left edge: the total bar
+// 7 of 11, section 3 7 of 10, section 2 none of its one row, section 4 (no rows) nothing.
+TEST_F(Achievements, EachBarShowsItsFillCutToTheDonePart) {
+    ASSERT_TRUE(clienttest::loadDemoFolder("ui")) << "demo assets not built";
+    Attain::totals = 11;
+    list({entry(11, 0), entry(21, 0)});
+    store->isSend = true;
+    sceneLayer->addChild(std::make_shared<engine::Quad>(960, 640, engine::Color::fromRGB(0x000000)));
+    auto overall = com::view::Clickable::create<Overall>();
+    sceneLayer->addChild(overall);
+    advance(0.1);
+    const std::string path = std::string(GAME_BINARY_DIR) + "/achievement_bars.png";
+    std::filesystem::remove(path);
+    app().screenshot(path);
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << path;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    auto pixel = [rgba](float x, float y) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + static_cast<int>(y) * rgba->pitch +
+                        static_cast<int>(x) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto distance = [](const std::array<int, 3>& a, const std::array<int, 3>& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    // Clear of the corner cells and of the done / total text in the middle of each bar.
+    const auto at = [](const engine::Ptr<engine::Scale9Image>& bar, float dx) {
+        const auto b = bar->getBounds(nullptr);
+        return std::pair{b.x + dx, b.y + b.height / 2};
+    };
+    const auto [fx, fy] = at(overall->par_1, 40);
+    const auto [tx, ty] = at(overall->parBg4, 40);
+    const auto fill = pixel(fx, fy), track = pixel(tx, ty);
+    ASSERT_GT(distance(fill, track), 60) << "fill and track look alike";
+    auto isFill = [&](float x, float y) {
+        return distance(pixel(x, y), fill) < distance(pixel(x, y), track);
+    };
+    struct Case {
+        engine::Ptr<engine::Scale9Image> bar;
+        float width, done;
+    };
+    for (const auto& c : {Case{overall->par_1, 646, 7.0f / 11}, Case{overall->par_3, 273, 0.7f},
+                          Case{overall->par_2, 273, 0}, Case{overall->par_4, 273, 0}}) {
+        SCOPED_TRACE(c.bar->name());
+        EXPECT_FLOAT_EQ(c.bar->width(), c.width) << "the fill's picture is squeezed, not cut";
+        const auto b = c.bar->getBounds(nullptr);
+        const float edge = b.x + c.width * c.done;
+        const float y = b.y + b.height / 2;
+        if (c.done > 0) {
+            EXPECT_TRUE(isFill(b.x + 40, y));
+            EXPECT_TRUE(isFill(edge - 3, y));
+        }
+        EXPECT_FALSE(isFill(edge + 3, y));
+        EXPECT_FALSE(isFill(b.x + c.width - 40, y));
+    }
+    SDL_FreeSurface(rgba);
 }
 
 TEST_F(Achievements, ListsShowClaimableFirstAndLeaveOutDailyAndEmptyEntries) {

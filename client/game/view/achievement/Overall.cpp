@@ -34,6 +34,7 @@ void Overall::init() {
                                                                    : std::string());
         ++i;
     }
+    clipFills();
     list = std::make_shared<TaskList>(viewBase::AchievementDlgBase::PANEL_W, LIST_H);
     addChild(list);
     registerField("list", list);
@@ -44,6 +45,26 @@ void Overall::init() {
     } else {
         restItemRender();
     }
+}
+
+// Each fill keeps its full width inside a clip from its left edge; the clip's width is the done part.
+void Overall::clipFills() {
+    std::size_t i = 0;
+    for (const auto& fill : {par_1, par_2, par_3, par_4}) {
+        auto clip = std::make_shared<engine::Sprite>();
+        clip->setName(fill->name() + "_clip");
+        clip->setPosition(fill->x(), fill->y());
+        clip->setTouchable(false);
+        addChildAt(clip, getChildIndex(fill.get()));
+        fill->setPosition(0, 0);
+        clip->addChild(fill);
+        clips_[i++] = clip;
+    }
+    for (int bar = 1; bar <= 4; ++bar) clipFill(bar, 0);
+}
+
+void Overall::clipFill(int bar, float width) {
+    clips_[static_cast<std::size_t>(bar - 1)]->setClipRect(engine::Rectangle{0, 0, width, BAR_H});
 }
 
 void Overall::addListenerHandler() {
@@ -69,23 +90,19 @@ void Overall::restItemRender() {
 
 void Overall::showProgress() {
     auto store = AchievementData::instance();
-    const std::array<std::pair<engine::Ptr<engine::TextField>, engine::Ptr<engine::Scale9Image>>, 3> bars{
-        {{ProgressRate2, par_2}, {ProgressRate3, par_3}, {ProgressRate4, par_4}}};
+    const std::array<engine::Ptr<engine::TextField>, 3> rates{ProgressRate2, ProgressRate3, ProgressRate4};
     int done = 0;
     for (int s : {4, 3, 2}) {
         const auto b = sectionBar(*store, s);
         done += b.done;
-        const auto& [rate, fill] = bars[static_cast<std::size_t>(s - 2)];
-        rate->setText(b.text());
-        fill->setVisible(b.fill > 0);
-        if (b.fill > 0) fill->setWidth(b.fill);
+        rates[static_cast<std::size_t>(s - 2)]->setText(b.text());
+        clipFill(s, b.fill);
     }
     const int total = game::data::Attain::totals;
     ProgressRate1->setText(std::to_string(done) + " / " + std::to_string(total));
     const float fill =
         total > 0 ? TOTAL_BAR * static_cast<float>(std::min(done, total)) / static_cast<float>(total) : 0;
-    par_1->setVisible(fill > 0);
-    if (fill > 0) par_1->setWidth(fill);
+    clipFill(1, fill);
 }
 
 void Overall::dispose() {

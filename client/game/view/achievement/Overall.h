@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "client/game/view/achievement/TaskList.h"
 #include "client/game/view/viewBase/OverallBase.h"
 
@@ -30,6 +32,11 @@ public:
 
 private:
     void onList(engine::Event& event);
+    void clipFills();
+    // Bar 1 is the total, 2 to 4 the sections.
+    void clipFill(int bar, float width);
+    // Over each fill, bar 1 first: the clip's width is the part of the fill that shows.
+    std::array<engine::Ptr<engine::Sprite>, 4> clips_;
 };
 
 }  // namespace game::view::achievement

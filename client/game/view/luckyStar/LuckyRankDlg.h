@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "client/game/view/luckyStar/LastList.h"
+#include "client/game/view/luckyStar/RichList.h"
 #include "client/game/view/viewBase/LuckyRankBase.h"
-
-#include "engine/ui/List.h"
 
 namespace game::view::luckyStar {
 
@@ -11,8 +11,9 @@ namespace game::view::luckyStar {
 // opening, 0.2 s after it; a tap on the background closes it.
 class LuckyRankDlg : public viewBase::LuckyRankBase {
 public:
-    // One column of rows over each box, virtualised: only the rows in view exist.
-    engine::Ptr<engine::List> RichList, LastList;
+    // Over the two boxes; each asks for its own rows.
+    engine::Ptr<RichList> richList;
+    engine::Ptr<LastList> lastList;
 
     // "<prize word> x <amount>" of a recent winner.
     static std::string awardText(std::int32_t rewardId, std::int32_t rewardNum);
@@ -20,14 +21,8 @@ public:
     void init() override;
     void open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter = {},
               const Callback& okFunction = {}, const Callback& cancelFunction = {}) override;
-    std::vector<std::string> listNotificationName() override;
-    void handleNotification(com::mvc::INotification& note) override;
-    // Adds the two lists, each asking for its rows (the opening does it 0.2 s after it).
+    // Adds a new rich list and a new recent-winner list on top (the opening does it 0.2 s after it).
     void addLists();
-
-private:
-    static engine::Ptr<engine::List> makeList(const char* name, float x, float y, float height,
-                                              float rowHeight, engine::List::RendererFactory factory);
 };
 
 }  // namespace game::view::luckyStar

@@ -218,10 +218,11 @@ void MagicObrGetView::handleNotification(com::mvc::INotification& note) {
                 }
                 break;
             case 1:
+            case 2:
                 com::utils::RollTips::add(Langue::getLangue("notEnoughCoin"));
                 break;
-            case 2:
-                // The server's code for a diamond price it could not take.
+            case 4:
+                // A diamond price the server could not take: our diamond count was behind its own.
                 com::utils::RollTips::add(Langue::getLangue("diamendNotEnough"));
                 break;
             case 3:

@@ -1,0 +1,34 @@
+#include "client/game/view/luckyStar/LastList.h"
+
+#include <memory>
+
+#include "client/game/net/data/c/CLuck_rebate.h"
+#include "client/game/net/data/s/SLuck_rebate.h"
+#include "client/game/net/message/Message.h"
+#include "client/game/view/luckyStar/LastItemRender.h"
+
+namespace game::view::luckyStar {
+
+namespace s = net::data::s;
+
+LastList::LastList()
+    : RankList(HEIGHT, LastItemRender::HEIGHT, [] { return std::make_shared<LastItemRender>(); }) {}
+
+void LastList::init() {
+    sendMessage<net::data::c::CLuck_rebate>();
+}
+
+std::vector<std::string> LastList::listNotificationName() {
+    return {std::to_string(s::SLuck_rebate::CMD)};
+}
+
+void LastList::handleNotification(com::mvc::INotification& note) {
+    auto m = net::message::Message::messageOf<s::SLuck_rebate>(note.getBody());
+    if (!m) return;
+    std::vector<std::any> rows;
+    for (const auto& r : m->recent)
+        if (r) rows.emplace_back(r);
+    show(std::move(rows));
+}
+
+}  // namespace game::view::luckyStar

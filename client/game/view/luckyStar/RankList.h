@@ -1,0 +1,25 @@
+#pragma once
+#include <any>
+#include <vector>
+
+#include "client/com/view/View.h"
+#include "engine/ui/List.h"
+
+namespace game::view::luckyStar {
+
+// A ranking box: one virtualised column of rows, 504 wide, that scrolls what does not fit. The
+// subclasses ask for their rows when made and fill them from their reply while on the stage.
+class RankList : public com::view::View {
+public:
+    static constexpr float WIDTH = 504;
+
+    RankList(float height, float rowHeight, engine::List::RendererFactory factory);
+
+    engine::Ptr<engine::List> list;
+
+protected:
+    // Replaces the rows, in the order given.
+    void show(std::vector<std::any> rows);
+};
+
+}  // namespace game::view::luckyStar
