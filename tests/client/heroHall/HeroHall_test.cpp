@@ -513,6 +513,24 @@ TEST_F(HallDialog, TheCardIsDrawnAgainAfterAQualityAdvance) {
         << eq->_heroAvatar->heroName->text();
 }
 
+// The advance result has no buttons: a tap on the popup leaves it open, a tap beside it closes it.
+TEST_F(HallDialog, TheAdvanceResultClosesOnATapBesideItOnly) {
+    lockTabs(1);
+    auto hall = openHall(1);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto result = dialogs->open<game::view::comm::HeroPriceDialog>(hall->currHero);
+    advance(0.5);
+    ASSERT_TRUE(result->view_evo->visible());  // over the advance tab: the portraits before and after
+    const auto box = result->getBounds(nullptr);
+    tap(box.x + box.width / 2, box.y + box.height / 2);
+    advance(0.5);
+    EXPECT_TRUE(dialogs->getDlg<game::view::comm::HeroPriceDialog>());
+    tap(box.x - 20, box.y + box.height / 2);
+    advance(0.5);
+    EXPECT_FALSE(dialogs->getDlg<game::view::comm::HeroPriceDialog>());
+    EXPECT_TRUE(dialogs->getDlg<HeroDialog>());
+}
+
 // A potion nobody owns opens its information on a copy; the table's row is never changed.
 TEST_F(HallDialog, APotionNotOwnedOpensItsInformationOnACopyOfTheRow) {
     auto hall = openHall();
