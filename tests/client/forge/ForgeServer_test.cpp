@@ -66,7 +66,7 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     ASSERT_TRUE(popup && popup->view_forge);
     ASSERT_TRUE(runUntil([&] { return !popup->isViewTweening; }));  // it takes taps once it has opened
     auto& forge = *popup->view_forge;
-    EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "30/10");
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "30/10");
     const int before = heroesOf(kBrynn);
 
     tap(*forge.btnok_Scale9Button);
@@ -75,7 +75,7 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     ASSERT_TRUE(runUntil([] { return revealShows(); }));
     EXPECT_TRUE(forge.forgeEffects().empty());
     EXPECT_EQ(heroesOf(kBrynn), before + 1);
-    EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "20/10");
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "20/10");
     tapAt(20, 20);
     ASSERT_TRUE(runUntil([] { return !revealShows(); }));
 
@@ -95,7 +95,7 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     EXPECT_TRUE(forge.forgeEffects().empty());
     EXPECT_EQ(heroesOf(kBrynn), before + 2);
     EXPECT_EQ(p->countOf(100012), 1);
-    EXPECT_EQ(forge.list_equip[0]->txt_name->text(), "10/10");
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "10/10");
     EXPECT_EQ(ObtainHeroAnimation::current(), reveal);
     popup->close();
     frame();

@@ -11,6 +11,8 @@
 #include "client/game/data/PurgeData.h"
 #include "client/game/data/StarData.h"
 #include "client/game/dialog/ResignDlg.h"
+#include "client/game/view/comm/HeroInfoDialog.h"
+#include "client/game/view/comm/HeroPriceDialog.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/heroHall/NewHeroList.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
@@ -24,6 +26,7 @@
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/heroHall/HallFixture.h"
 #include "engine/display/Image.h"
+#include "engine/display/Scale9Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/List.h"
 #include "engine/ui/ListCollection.h"
@@ -88,13 +91,50 @@ TEST_F(HallUnit, AdvanceTabShowsTheNextQualitysMaterialPriceAndGains) {
             EXPECT_EQ(textOf(*view, "attackAddValue"), std::to_string(static_cast<std::uint32_t>(gains[0])));
             EXPECT_EQ(textOf(*view, "hpAddValue"), std::to_string(static_cast<std::uint32_t>(gains[1])));
             EXPECT_GT(gains[0], 0);
-            EXPECT_TRUE(view->getField("add_1")->visible());
+            EXPECT_TRUE(view->getField("add_0")->visible());
         } else {
             EXPECT_EQ(textOf(*view, "attackAddValue"), "");
-            EXPECT_FALSE(view->getField("add_1")->visible());
+            EXPECT_FALSE(view->getField("add_0")->visible());
         }
         EXPECT_EQ(textOf(*view, "attackValue"), std::to_string(static_cast<std::uint32_t>(hero->attack)));
         view->removeFromParent(true);
+    }
+}
+
+// Each screen with stat rows names its ten "+" marks from its own first number and its three row backs
+// bgImage0 to bgImage2 (drawn at half opacity), so the names the screens are read by stay put.
+TEST_F(HallUnit, StatRowsNameTheirMarksAndBacksAsEachScreenIsReadBy) {
+    using namespace game::view;
+    struct Case {
+        const char* screen;
+        engine::Ptr<com::view::Clickable> view;
+        int firstMark;
+    };
+    const Case cases[] = {
+        {"advance tab", com::view::Clickable::create<AdvanceView>(), 0},
+        {"star tab", com::view::Clickable::create<HeroRisingStarView>(), 0},
+        {"hero details", com::view::Clickable::create<comm::HeroInfoDialog>(), 0},
+        {"advance result", com::view::Clickable::create<comm::HeroPriceDialog>(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        for (int n = c.firstMark; n < c.firstMark + 10; ++n) {
+            auto mark =
+                std::dynamic_pointer_cast<engine::TextField>(c.view->getField("add_" + std::to_string(n)));
+            ASSERT_TRUE(mark) << "add_" << n;
+            EXPECT_EQ(mark->text(), "+");
+        }
+        EXPECT_FALSE(c.view->getField("add_" + std::to_string(c.firstMark + 10)));
+        if (c.firstMark > 0) {
+            EXPECT_FALSE(c.view->getField("add_" + std::to_string(c.firstMark - 1)));
+        }
+        for (int n = 0; n < 3; ++n) {
+            auto back = std::dynamic_pointer_cast<engine::Scale9Image>(
+                c.view->getField("bgImage" + std::to_string(n)));
+            ASSERT_TRUE(back) << "bgImage" << n;
+            EXPECT_FLOAT_EQ(back->alpha(), 0.5f);
+        }
+        c.view->dispose();
     }
 }
 
@@ -471,6 +511,24 @@ TEST_F(HallDialog, TheCardIsDrawnAgainAfterAQualityAdvance) {
     com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_HERO_PURGE, hero);
     EXPECT_NE(eq->_heroAvatar->heroName->text().find("+1"), std::string::npos)
         << eq->_heroAvatar->heroName->text();
+}
+
+// The advance result has no buttons: a tap on the popup leaves it open, a tap beside it closes it.
+TEST_F(HallDialog, TheAdvanceResultClosesOnATapBesideItOnly) {
+    lockTabs(1);
+    auto hall = openHall(1);
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto result = dialogs->open<game::view::comm::HeroPriceDialog>(hall->currHero);
+    advance(0.5);
+    ASSERT_TRUE(result->view_evo->visible());  // over the advance tab: the portraits before and after
+    const auto box = result->getBounds(nullptr);
+    tap(box.x + box.width / 2, box.y + box.height / 2);
+    advance(0.5);
+    EXPECT_TRUE(dialogs->getDlg<game::view::comm::HeroPriceDialog>());
+    tap(box.x - 20, box.y + box.height / 2);
+    advance(0.5);
+    EXPECT_FALSE(dialogs->getDlg<game::view::comm::HeroPriceDialog>());
+    EXPECT_TRUE(dialogs->getDlg<HeroDialog>());
 }
 
 // A potion nobody owns opens its information on a copy; the table's row is never changed.

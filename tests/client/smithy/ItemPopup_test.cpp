@@ -170,10 +170,11 @@ TEST_F(ItemPopup, ForgeChecksThePurseThenTheMaterials) {
         panelLayer->addChild(view);
         view->setData(game::data::Goods::goods.getValue(kSword));
         EXPECT_EQ(view->getTipMsg(), c.tip.empty() ? "" : tip(c.tip));
-        EXPECT_EQ(view->list_equip[1]->txt_name->text(), c.ironCount);
-        EXPECT_EQ(view->list_equip[1]->txt_name->format().color,
-                  c.ironCount == "5/5" ? 0x00FF00u : 0xFF0000u);
-        EXPECT_FALSE(view->list_equip[3]->visible());  // three materials
+        auto iron = view->materialCell(1);
+        ASSERT_TRUE(iron);
+        EXPECT_EQ(iron->txt_name->text(), c.ironCount);
+        EXPECT_EQ(iron->txt_name->format().color, c.ironCount == "5/5" ? 0x00FF00u : 0xFF0000u);
+        EXPECT_EQ(view->list_equip->dataProvider()->size(), 3u);  // three materials
         view->removeFromParent();
         view->dispose();
     }
@@ -182,28 +183,46 @@ TEST_F(ItemPopup, ForgeChecksThePurseThenTheMaterials) {
     EXPECT_EQ(none->getTipMsg(), tip("SELECTED_FORAGE_PROP"));
 }
 
-// Choosing a material lists where it drops; the first choice moves the materials into the product's place.
+// Tapping a material lists where it drops; the first choice moves the materials into the product's place.
+// Another recipe panel on the stage hears the choice and keeps to itself.
 TEST_F(ItemPopup, ChoosingAMaterialShowsWhereItDrops) {
     item(2, kIron, 1);
     auto view = com::view::Clickable::create<GoodsGuideForgeView>();
     panelLayer->addChild(view);
     view->setData(game::data::Goods::goods.getValue(kSword));
-    const float productRow = view->list_equip[0]->y();
-    view->chooseMaterial(1);  // iron: three stages
+    auto other = com::view::Clickable::create<GoodsGuideForgeView>();
+    other->setX(500);
+    panelLayer->addChild(other);
+    other->setData(game::data::Goods::goods.getValue(kSword));
+    const float productRow = view->list_equip->y();
+    const auto tapCell = [&](std::size_t k) {
+        auto cell = view->materialCell(k);
+        ASSERT_TRUE(cell);
+        const auto b = cell->but_bg->getBounds(nullptr);
+        tap(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    tapCell(1);  // iron: three stages
     EXPECT_EQ(view->dropRows().size(), 3u);
     EXPECT_TRUE(view->view_drop->visible());
     EXPECT_FALSE(view->btnok_Scale9Button->visible());
+    const auto arrow = view->tag->getBounds(nullptr),
+               face = view->materialCell(1)->but_bg->getBounds(nullptr);
+    EXPECT_FLOAT_EQ(arrow.x + arrow.width / 2, face.x + face.width / 2);
+    EXPECT_FALSE(other->view_drop->visible());
+    EXPECT_TRUE(other->btnok_Scale9Button->visible());
     advance(0.25);  // the slide
-    const float top = view->list_equip[0]->y();
+    const float top = view->list_equip->y();
     EXPECT_LT(top, productRow);
     EXPECT_EQ(top, view->grid->y());
-    view->chooseMaterial(0);  // the plain sword drops at three stages
+    tapCell(0);  // the plain sword drops at three stages
     EXPECT_EQ(view->dropRows().size(), 3u);
     advance(0.25);
-    EXPECT_EQ(view->list_equip[0]->y(), top);
+    EXPECT_EQ(view->list_equip->y(), top);
     view->setData(game::data::Goods::goods.getValue(kSword));
     EXPECT_FALSE(view->view_drop->visible());
     EXPECT_TRUE(view->btnok_Scale9Button->visible());
+    tapCell(0);  // the same material again, after the recipe was shown anew
+    EXPECT_TRUE(view->view_drop->visible());
 }
 
 // The guide offers what the level allows and the next piece above it, best first; picking shows the way to

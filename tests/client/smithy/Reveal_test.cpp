@@ -8,6 +8,7 @@
 #include "client/com/view/EventType.h"
 #include "client/com/view/ViewDispatcher.h"
 #include "client/game/base/BaseIcon.h"
+#include "client/game/common/Constants.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/IconData.h"
 #include "client/game/manager/AssetMgr.h"
@@ -174,11 +175,12 @@ TEST_F(Reveal, ManyDropPlacesScrollInBothDropLists) {
     auto view = com::view::Clickable::create<GoodsGuideForgeView>();
     panelLayer->addChild(view);
     view->setData(game::data::Goods::goods.getValue(100012));
-    auto material = view->list_equip[1]->data();
+    ASSERT_TRUE(view->materialCell(1));
+    auto material = view->materialCell(1)->material();
     ASSERT_TRUE(material);
     const std::string saved = material->drop_location;
     material->drop_location = "1,2,3,4,5,6";
-    view->chooseMaterial(1);
+    view->list_equip->setSelectedIndex(1);
     material->drop_location = saved;
     advance(0.25);
     ASSERT_EQ(view->dropRows().size(), 6u);
@@ -204,15 +206,24 @@ TEST_F(Reveal, ManyDropPlacesScrollInBothDropLists) {
 
     game::data::Goods many;
     many.drop_location = "1,2,3,4,5";
-    game::view::widget::GoodsDropList list;
-    list.setData(std::make_shared<game::data::Goods>(many));
-    ASSERT_EQ(list.rows().size(), 5u);
-    list.list()->validate();
-    EXPECT_GT(list.list()->maxVerticalScrollPosition(), 0);
-    list.setData(nullptr);
-    EXPECT_TRUE(list.rows().empty());
-    EXPECT_EQ(list.list()->numContent(), 0);
+    auto list = com::view::Clickable::create<game::view::widget::GoodsDropList>();
+    list->setData(std::make_shared<game::data::Goods>(many));
+    ASSERT_EQ(list->rows().size(), 5u);
+    EXPECT_EQ(list->rows()[4]->y(), 4 * 146);
+    list->list_equip->validate();
+    EXPECT_GT(list->list_equip->maxVerticalScrollPosition(), 0);
+    list->setData(nullptr);
+    EXPECT_TRUE(list->rows().empty());
+    EXPECT_EQ(list->list_equip->numContent(), 0);
     bus.disconnect();
+}
+
+// The drop list stands in the middle of the screen, with none of the views' usual lowering.
+TEST_F(Reveal, TheDropListCentresWithoutAVerticalOffset) {
+    auto list = com::view::Clickable::create<game::view::widget::GoodsDropList>();
+    list->setToCenter();
+    EXPECT_FLOAT_EQ(list->x(), static_cast<float>((game::common::Constants::virtualWidth - 408) / 2.0));
+    EXPECT_FLOAT_EQ(list->y(), static_cast<float>((game::common::Constants::virtualHeight - 570) / 2.0));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "client/game/view/pack/PackGrid.h"
 #include "client/game/view/pack/PackGrids.h"
 #include "client/game/view/pack/PackTips.h"
+#include "client/game/view/viewBase/InsetViewBase.h"
+#include "client/game/view/viewBase/StrengthenBase.h"
 #include "client/game/view/widget/EquipInfoDlg.h"
 #include "client/heroHall/HallFixture.h"
 #include "engine/anim/Juggler.h"
@@ -71,6 +73,55 @@ void tapStone(StrengthenView& view, std::size_t at) {
 std::string tip(const std::string& key) {
     const auto text = com::langue::Langue::getLangue(key);
     return text.empty() ? key : text;
+}
+
+// The two tabs' layouts build every control their behaviour and the guides reach by name.
+TEST_F(Smithy, BothTabLayoutsBuildTheirNamedControls) {
+    struct Case {
+        const char* layout;
+        engine::Ptr<com::view::Clickable> view;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"strengthen",
+         com::view::Clickable::create<game::view::viewBase::StrengthenBase>(),
+         {"list_bag",
+          "stonePane",
+          "equip",
+          "stone0",
+          "stone1",
+          "stone2",
+          "strenthenScale9Button",
+          "nameLabel",
+          "attack",
+          "hp",
+          "addAttack",
+          "addHp",
+          "bgImage0",
+          "bgImage1",
+          "successRatioLabel",
+          "spend1",
+          "coin",
+          "spend2",
+          "diamond",
+          "text_useup",
+          "hero",
+          "heroName",
+          "heroTime"}},
+        {"mount",
+         com::view::Clickable::create<game::view::viewBase::InsetViewBase>(),
+         {"list_equip", "ballPane", "item0", "item1", "item2", "item3", "item4", "equip", "equipName", "hero",
+          "heroName", "spend", "text_useup", "strenthenScale9Button"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        for (const auto& f : c.fields) {
+            auto control = c.view->getField(f);
+            ASSERT_TRUE(control) << f;
+            EXPECT_EQ(control->parent(), c.view.get()) << f;
+        }
+        c.view->dispose();
+    }
 }
 
 // Rate, gains and coin cost of the next level, from the demo strengthen and stone tables.

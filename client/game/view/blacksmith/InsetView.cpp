@@ -29,51 +29,9 @@ using com::langue::Langue;
 
 InsetView::InsetView() {
     setName("InsetView");
-    selectedAnimation = comm::SelectionClip::create();
-    list_equip = render::EquipRender::makeList(selectedAnimation);
-    list_equip->setName("list_equip");
-    list_equip->setPosition(30, 65);
-    addChild(list_equip);
-    registerField("list_equip", list_equip);
-    ballPane = com::view::Clickable::create<BallPane>();
-    ballPane->setName("ballPane");
-    ballPane->setPosition(30, 50);
-    ballPane->setVisible(false);
-    addChild(ballPane);
-    registerField("ballPane", ballPane);
-    equip = std::make_shared<render::EquipContainer>();
-    equip->setName("equip");
-    equip->setPosition(520, 90);
-    equip->ad->setVisible(false);
-    addChild(equip);
-    registerField("equip", equip);
-    for (std::size_t i = 0; i < 5; ++i) {
-        items[i] = std::make_shared<render::EmbedBallItem>();
-        items[i]->setName(std::to_string(i));
-        items[i]->setPosition(390 + 72.f * static_cast<float>(i), 300);
-        items[i]->setScale(0.7f);
-        addChild(items[i]);
-        registerField("item" + std::to_string(i), items[i]);
-    }
-    equipName = L::text(400, 200, 340, 30, 22, 0xFFFF00, engine::HAlign::Center);
-    hero = L::text(400, 60, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left);
-    heroName = L::text(500, 60, 240, 28, 20, 0xFFFF00, engine::HAlign::Left);
-    auto useup = L::text(400, 440, 64, 28, 20, 0xFF0000, engine::HAlign::Left, getLangue("useup"));
-    addChild(useup);
-    registerField("text_useup", useup);
-    addChild(L::image("ui_jinbi01_tubiao", 464, 440));
-    spend = L::text(500, 440, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left, "0");
-    strenthenScale9Button = L::button9("ui_lv03_01_anniu", 500, 500, 160, 54, 22);
+    text_useup->setText(getLangue("useup"));
     const auto labels = Langue::getLans("blacksmith");
     strenthenScale9Button->setText(labels.size() > 1 ? labels[1] : "");
-    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
-             equipName, hero, heroName, spend, strenthenScale9Button})
-        addChild(c);
-    registerField("equipName", equipName);
-    registerField("hero", hero);
-    registerField("heroName", heroName);
-    registerField("spend", spend);
-    registerField("strenthenScale9Button", strenthenScale9Button);
 }
 
 std::array<InsetView::Slot, 5> InsetView::updateBall(const data::WidgetData& item) {

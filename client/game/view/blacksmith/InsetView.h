@@ -3,45 +3,25 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/View.h"
 #include "client/game/view/blacksmith/render/EmbedBallItem.h"
-#include "engine/text/TextField.h"
+#include "client/game/view/viewBase/InsetViewBase.h"
 
 namespace game::data {
 class Goods;
 class WidgetData;
 }  // namespace game::data
-namespace engine {
-class List;
-}
-namespace game::view::blacksmith::render {
-class EquipContainer;
-}
 
 namespace game::view::blacksmith {
 
-class BallPane;
-
 // The gem tab: the items with gem sockets, the five sockets of the shown item (none, empty, mounted or
 // chosen gem), the gem picker, the mount button with its coin cost and the removal after a confirmation.
-class InsetView : public com::view::View {
+class InsetView : public viewBase::InsetViewBase {
 public:
     using Statue = render::EmbedBallItem::Statue;
     using enum render::EmbedBallItem::Statue;
     using Slot = render::EmbedBallItem::Slot;
 
     InsetView();
-
-    // The items with sockets, a virtual list of cells sharing one selection clip.
-    engine::Ptr<engine::List> list_equip;
-    engine::Ptr<engine::DisplayObject> selectedAnimation;
-    engine::Ptr<BallPane> ballPane;
-    engine::Ptr<render::EquipContainer> equip;
-    // item0 to item4, named "0" to "4".
-    std::array<engine::Ptr<render::EmbedBallItem>, 5> items;
-    engine::Ptr<engine::TextField> equipName, hero, heroName, spend;
-    engine::Ptr<com::components::Scale9Button> strenthenScale9Button;
 
     void setData(const std::shared_ptr<data::WidgetData>& item);
     const std::array<Slot, 5>& slots() const { return slots_; }

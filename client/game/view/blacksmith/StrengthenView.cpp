@@ -40,88 +40,12 @@ std::string langPart(const std::string& key, std::size_t i) {
     const auto parts = com::langue::Langue::getLans(key);
     return i < parts.size() ? parts[i] : key;
 }
-engine::Ptr<engine::TextField> line(engine::Sprite& to, float x, float y, float w, std::uint32_t color,
-                                    engine::HAlign align = engine::HAlign::Left) {
-    auto t = L::text(x, y, w, 28, 20, color, align);
-    to.addChild(t);
-    return t;
-}
 }  // namespace
 
 StrengthenView::StrengthenView() {
     setName("StrengthenView");
-    selectedAnimation = comm::SelectionClip::create();
-    list_bag = render::EquipRender::makeList(selectedAnimation);
-    list_bag->setName("list_bag");
-    list_bag->setPosition(30, 65);
-    addChild(list_bag);
-    registerField("list_bag", list_bag);
-    stonePane = com::view::Clickable::create<StonePane>();
-    stonePane->setName("stonePane");
-    stonePane->setPosition(30, 65);
-    stonePane->setVisible(false);
-    addChild(stonePane);
-    registerField("stonePane", stonePane);
-
-    equip = std::make_shared<render::EquipContainer>();
-    equip->setName("equip");
-    equip->setPosition(520, 90);
-    addChild(equip);
-    registerField("equip", equip);
-    for (int s = 0; s < 3; ++s) {
-        auto& slot = stones[static_cast<std::size_t>(s)];
-        slot = std::make_shared<render::EquipContainer>();
-        slot->setName("stone" + std::to_string(s));
-        slot->setPosition(400 + 120.f * static_cast<float>(s), 330);
-        addChild(slot);
-        registerField(slot->name(), slot);
-    }
-    nameLabel = line(*this, 400, 200, 340, 0xFFFF00, engine::HAlign::Center);
-    // The backs of the attack and hp lines.
-    for (int i = 0; i < 2; ++i) {
-        auto back = L::scale9("ui_dicengying02_jiemian", 396, 230 + 30.f * static_cast<float>(i), 344, 28);
-        back->setAlpha(0.5f);
-        addChild(back);
-        registerField("bgImage" + std::to_string(i), back);
-    }
-    addChild(L::image("ui_gongji01_tubiao", 400, 232));
-    attack = line(*this, 436, 232, 120, 0xFFFFFF);
-    addAttack = line(*this, 560, 232, 120, 0x00FF00);
-    addChild(L::image("ui_shengming01_tubiao", 400, 262));
-    hp = line(*this, 436, 262, 120, 0xFFFFFF);
-    addHp = line(*this, 560, 262, 120, 0x00FF00);
-    successRatioLabel = line(*this, 400, 292, 340, 0xFFFFFF);
-    auto useup = line(*this, 400, 440, 64, 0xFFFFFF);
-    useup->setText(getLangue("useup"));
-    registerField("text_useup", useup);
-    auto coin = L::image("ui_jinbi01_tubiao", 464, 440);
-    addChild(coin);
-    registerField("coin", coin);
-    spend1 = line(*this, 500, 440, 80, 0xFFFFFF);
-    auto diamond = L::image("ui_zuanshi01_tubiao", 584, 440);
-    addChild(diamond);
-    registerField("diamond", diamond);
-    spend2 = line(*this, 620, 440, 80, 0xFFFFFF);
-    hero = line(*this, 400, 60, 100, 0xFFFFFF);
-    heroName = line(*this, 500, 60, 240, 0xFFFF00);
-    heroTime = line(*this, 400, 470, 340, 0xFF9900);
-    strenthenScale9Button = L::button9("ui_lan03_01_anniu", 500, 500, 160, 54, 22);
+    text_useup->setText(getLangue("useup"));
     strenthenScale9Button->setText(langPart("blacksmith", 0));
-    strenthenScale9Button->setName("strenthenScale9Button");
-    addChild(strenthenScale9Button);
-    registerField("strenthenScale9Button", strenthenScale9Button);
-    for (auto [name, f] : {std::pair{"nameLabel", nameLabel},
-                           {"attack", attack},
-                           {"hp", hp},
-                           {"addAttack", addAttack},
-                           {"addHp", addHp},
-                           {"successRatioLabel", successRatioLabel},
-                           {"spend1", spend1},
-                           {"spend2", spend2},
-                           {"hero", hero},
-                           {"heroName", heroName},
-                           {"heroTime", heroTime}})
-        registerField(name, f);
 }
 
 std::vector<std::shared_ptr<data::WidgetData>> StrengthenView::strengthenable() {

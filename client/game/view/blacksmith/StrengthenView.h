@@ -3,43 +3,22 @@
 #include <memory>
 #include <vector>
 
-#include "client/com/components/Scale9Button.h"
-#include "client/com/view/View.h"
 #include "client/game/view/blacksmith/StrengthenRule.h"
+#include "client/game/view/viewBase/StrengthenBase.h"
 #include "engine/anim/DelayedCall.h"
-#include "engine/text/TextField.h"
 
 namespace game::data {
 class Goods;
 class WidgetData;
 }  // namespace game::data
-namespace engine {
-class List;
-}
-namespace game::view::blacksmith::render {
-class EquipContainer;
-}
 
 namespace game::view::blacksmith {
 
-class StonePane;
-
 // The strengthen tab: a grid of strengthenable items, the chosen item's slot, three stone slots with a
 // stone picker, the preview of rate, gain and coin cost, and the cool-down with its diamond price.
-class StrengthenView : public com::view::View {
+class StrengthenView : public viewBase::StrengthenBase {
 public:
     StrengthenView();
-
-    // The strengthenable items, a virtual list of cells sharing one selection clip.
-    engine::Ptr<engine::List> list_bag;
-    engine::Ptr<engine::DisplayObject> selectedAnimation;
-    engine::Ptr<StonePane> stonePane;
-    engine::Ptr<render::EquipContainer> equip;
-    // stone0, stone1, stone2.
-    std::array<engine::Ptr<render::EquipContainer>, 3> stones;
-    engine::Ptr<com::components::Scale9Button> strenthenScale9Button;
-    engine::Ptr<engine::TextField> nameLabel, attack, hp, addAttack, addHp, successRatioLabel, spend1, spend2,
-        hero, heroName, heroTime;
 
     // Chooses an owned item and shows the grid page that holds it.
     void setData(const std::shared_ptr<data::WidgetData>& item);

@@ -17,10 +17,6 @@ void HeroPriceDialog::init() {
     setName("HeroPriceDialog");
     enableTween = false;
     clickBackroundClose(0.1f);
-    // Having no buttons, the popup also closes on a tap on itself.
-    addClickDuz([this](com::view::Clickable&) {
-        if (!isDisposed()) close();
-    });
     text_Title->setText(getLangue("advanced_Success"));
 }
 

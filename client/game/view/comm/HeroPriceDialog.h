@@ -15,7 +15,7 @@ class HeroStatRows;
 namespace game::view::comm {
 
 // The advance result: the hero's new stats and, over the advance tab, the portraits before and after
-// with the gains of the following step. A tap anywhere closes it.
+// with the gains of the following step. It has no buttons: a tap beside it closes it.
 class HeroPriceDialog : public viewBase::HeroPriceDialogBase {
 public:
     HeroPriceDialog();

@@ -359,8 +359,6 @@ void PackDlg::addListenerHandler() {
                                 if (weak.lock() == grids_) tapCell(k);
                             }));
     }
-    addViewListener(btn_prev, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { turn(-1); }));
-    addViewListener(btn_next, engine::Event::TRIGGERED, Listener::of([this](engine::Event&) { turn(1); }));
     addViewListener(sell_Scale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { startSelling(); }));
     addViewListener(ok_Scale9Button, engine::Event::TRIGGERED,

@@ -30,7 +30,7 @@ AdvanceViewBase::AdvanceViewBase() : View(true) {
              hero_name0, hero_name1, hero_jie0, hero_jie1, bg_but, advanceNumTitle, advanceNum,
              advanceGlodTitle, gold, advanceGlod, maxTis2, advanceBtn_Scale9Button})
         addChild(c);
-    stats = std::make_shared<heroHall::render::HeroStatRows>(*this, 1);
+    stats = std::make_shared<heroHall::render::HeroStatRows>(*this, 0);
     stats->setPosition(490, 80);
     addChild(stats);
     registerField("advanceBtn_Scale9Button", advanceBtn_Scale9Button);

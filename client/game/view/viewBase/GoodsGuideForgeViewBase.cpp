@@ -2,6 +2,8 @@
 
 #include "client/com/langue/Langue.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
+#include "client/game/view/widget/GoodsGuideGrid.h"
+#include "engine/ui/ListLayout.h"
 
 namespace game::view::viewBase {
 
@@ -10,16 +12,26 @@ using L = WidgetLayout;
 
 GoodsGuideForgeViewBase::GoodsGuideForgeViewBase() : Clickable(true) {
     addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 408, 570));
-    grid = com::view::Clickable::create<widget::GoodsGuideGrid>();
-    grid->setPosition(155, kMaterialsTopY);
+    grid = std::make_shared<GoodsGuideGridBase>();
+    grid->setPosition((408 - GoodsGuideGridBase::kWidth) / 2, kMaterialsTopY);
     grid->setTouchable(false);
     addChild(grid);
-    for (std::size_t k = 0; k < list_equip.size(); ++k) {
-        list_equip[k] = com::view::Clickable::create<widget::GoodsGuideGrid>();
-        list_equip[k]->setPosition(22 + 106 * static_cast<float>(k), kMaterialsY);
-        addChild(list_equip[k]);
-        registerField("material" + std::to_string(k), list_equip[k]);
-    }
+    list_equip = std::make_shared<engine::List>();
+    engine::ListLayout layout;
+    layout.type = engine::LayoutType::Horizontal;
+    layout.horizontalGap = kMaterialGap;
+    layout.horizontalAlign = engine::HorizontalAlign::Left;
+    layout.verticalAlign = engine::VerticalAlign::Top;
+    list_equip->setLayout(layout);
+    list_equip->setItemSize(GoodsGuideGridBase::kWidth, GoodsGuideGridBase::kHeight);
+    const float row = kMaterials * GoodsGuideGridBase::kWidth + (kMaterials - 1) * kMaterialGap;
+    list_equip->setSize(row, GoodsGuideGridBase::kHeight);
+    list_equip->setVerticalScrollPolicy(engine::ScrollPolicy::Off);
+    list_equip->setItemRendererFactory(
+        []() -> engine::Ptr<engine::ListItemRenderer> { return std::make_shared<widget::GoodsGuideGrid>(); });
+    // Four cells are a little wider than the panel: the row stands in its middle.
+    list_equip->setPosition((408 - row) / 2, kMaterialsY);
+    addChild(list_equip);
     view_drop = std::make_shared<engine::Sprite>();
     view_drop->setPosition(19, kDropY);
     tag = L::image("ui_anniuzhixiangjiantou01_anniu", 0, 0);
@@ -41,6 +53,7 @@ GoodsGuideForgeViewBase::GoodsGuideForgeViewBase() : Clickable(true) {
     btnok_Scale9Button->setText(Langue::getLangue("forge"));
     addChild(btnok_Scale9Button);
     registerField("grid", grid);
+    registerField("list_equip", list_equip);
     registerField("view_drop", view_drop);
     registerField("list_drop", list_drop);
     registerField("btnok_Scale9Button", btnok_Scale9Button);

@@ -6,24 +6,21 @@ namespace game::view::viewBase {
 
 using L = WidgetLayout;
 
-GoodsGuideGridBase::GoodsGuideGridBase() : Clickable(true) {
+GoodsGuideGridBase::GoodsGuideGridBase() {
     but_bg = L::button("ui_daojukuangdi", 0, 0, 98, 98);
+    but_bg->setName("but_bg");
     ico_equip = L::image("icon_20001", 4, 4, 90, 90);
     ico_quality = L::image("ui_daojukuang01", 0, 0, 98, 98);
     hun = L::image("ui_yingxionghun_tubiao_02", 0, 0);
     hun->setVisible(false);
     txt_level = L::text(0, 2, 98, 24, 18, 0xFFFFFF, engine::HAlign::Center);
+    txt_level->setName("txt_level");
     txt_name = L::text(-10, 100, 118, 30, 20, 0xFFFFFF, engine::HAlign::Center);
-    addChild(but_bg);
-    for (const auto& c :
-         std::initializer_list<engine::Ptr<engine::DisplayObject>>{ico_equip, ico_quality, hun, txt_level}) {
-        c->setTouchable(false);
+    txt_name->setName("txt_name");
+    for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
+             but_bg, ico_equip, ico_quality, hun, txt_level, txt_name})
         addChild(c);
-    }
-    addChild(txt_name);
-    registerField("but_bg", but_bg);
-    registerField("txt_name", txt_name);
-    registerField("txt_level", txt_level);
+    setSize(kWidth, kHeight);
 }
 
 }  // namespace game::view::viewBase

@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/GoodsGuideListBase.h"
 
+#include "client/game/common/Constants.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -16,6 +17,12 @@ GoodsGuideListBase::GoodsGuideListBase() : View(true) {
     list_equip->setVerticalScrollPolicy(engine::ScrollPolicy::Auto);
     addChild(list_equip);
     registerField("list_equip", list_equip);
+}
+
+void GoodsGuideListBase::setToCenter(int dx, int dy) {
+    using game::common::Constants;
+    setX(static_cast<float>((Constants::virtualWidth - kWidth * scaleX() + dx) * 0.5));
+    setY(static_cast<float>((Constants::virtualHeight - kHeight * scaleY() + dy) * 0.5));
 }
 
 }  // namespace game::view::viewBase

@@ -15,6 +15,9 @@ public:
 
     GoodsGuideListBase();
 
+    // Centred on the screen by the panel's size, with no vertical offset.
+    void setToCenter(int dx = 0, int dy = 0) override;
+
     engine::Ptr<engine::Scale9Image> ui_tipstanchukuangdi01_jiemian00;
     engine::Ptr<engine::ScrollContainer> list_equip;
 };

@@ -41,8 +41,6 @@ PackDlgBase::PackDlgBase() : TabDialog(true) {
         addChild(pages[i]);
         registerField("page" + std::to_string(i + 1), pages[i]);
     }
-    btn_prev = L::button("ui_xiangzuotishi01_anniu", 4, 230);
-    btn_next = L::button("ui_xiangyoutishi01_anniu", 786, 230);
     sell_Scale9Button = L::button9("ui_lan03_01_anniu", 620, 470, 160, 54, 22);
     sell_Scale9Button->setText(Langue::getLangue("allOversell"));
     ok_Scale9Button = L::button9("ui_lan03_01_anniu", 620, 470, 160, 54, 22);
@@ -52,7 +50,7 @@ PackDlgBase::PackDlgBase() : TabDialog(true) {
     btn_close = L::button("ui_guanbi01_anniu", 764, -14);
     btn_close->setName("btn_close");
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
-             btn_prev, btn_next, sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button, btn_close})
+             sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button, btn_close})
         addChild(c);
     sell_Scale9Button->setName("sell_Scale9Button");
     ok_Scale9Button->setName("ok_Scale9Button");

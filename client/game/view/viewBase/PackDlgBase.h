@@ -21,7 +21,7 @@ public:
     PackDlgBase();
 
     std::array<engine::Ptr<com::components::TabButton>, 3> tabs;
-    engine::Ptr<engine::Button> btn_close, btn_prev, btn_next;
+    engine::Ptr<engine::Button> btn_close;
     std::array<engine::Ptr<engine::Image>, 5> pages;
     engine::Ptr<com::components::Scale9Button> sell_Scale9Button, ok_Scale9Button, cancel_Scale9Button;
     // The carousel of the two pages, clipped to the grid area.

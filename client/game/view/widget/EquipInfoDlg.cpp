@@ -16,22 +16,16 @@
 
 namespace game::view::widget {
 
-using L = viewBase::WidgetLayout;
-
 EquipInfoDlg::EquipInfoDlg() : Dialog(true) {
     view_goodsInfo = com::view::Clickable::create<GoodsGuideInfoView>();
     addChild(view_goodsInfo);
-    btn_close = L::button("ui_guanbi01_anniu", 362, -14);
-    btn_close->setName("btn_close");
-    addChild(btn_close);
     registerField("view_goodsInfo", view_goodsInfo);
-    registerField("btn_close", btn_close);
 }
 
 void EquipInfoDlg::init() {
     setName("EquipInfoDlg");
     enableTween = true;
-    _closeButton = btn_close;
+    // A tap on the dark background closes it.
     clickBackroundClose(0.1f);
 }
 
@@ -75,9 +69,6 @@ void EquipInfoDlg::build() {
     view_goodsInfo->btnok_Scale9Button->setVisible(goods_->isPack);
     view_goodsInfo->btnSwallow_Scale9Button->setVisible(goods_->isPack);
     view_goodsInfo->setData(goods_);
-    btn_close->setX(view_drop || view_forge ? 780 : 362);
-    removeChild(btn_close);
-    addChild(btn_close);  // over the side panel
 }
 
 void EquipInfoDlg::open(const engine::Ptr<engine::DisplayObjectContainer>& layer, const std::any& parameter,

@@ -22,7 +22,6 @@ public:
     engine::Ptr<GoodsGuideInfoView> view_goodsInfo;
     engine::Ptr<GoodsDropList> view_drop;         // null without drop places
     engine::Ptr<GoodsGuideForgeView> view_forge;  // bag items that a recipe makes
-    engine::Ptr<engine::Button> btn_close;
 
     // Opens the popup on a look-only copy (isPack false, Price 0); the table row stays as it is.
     static void lookAt(const std::shared_ptr<game::data::Goods>& row);

@@ -16,11 +16,7 @@
 
 namespace game::view::widget {
 
-using L = viewBase::WidgetLayout;
-
 namespace {
-constexpr float kCloseX = 362;  // over the top right corner of the rightmost panel
-
 int intOf(const std::map<std::string, std::any>& m, const char* key) {
     auto it = m.find(key);
     if (it == m.end()) return 0;
@@ -33,15 +29,12 @@ int intOf(const std::map<std::string, std::any>& m, const char* key) {
 GetBestEquipDlg::GetBestEquipDlg() : Dialog(true) {
     list = com::view::Clickable::create<GoodsGuideList>();
     addChild(list);
-    btn_close = L::button("ui_guanbi01_anniu", 0, 0);
-    addChild(btn_close);
     registerField("list", list);
-    registerField("btn_close", btn_close);
 }
 
 void GetBestEquipDlg::init() {
     setName("GetBestEquipDlg");
-    _closeButton = btn_close;
+    // A tap on the dark background closes it.
     clickBackroundClose(0.1f);
 }
 
@@ -72,9 +65,6 @@ void GetBestEquipDlg::show() {
         for (const auto& g : rowsFor(intOf(*m, "level"), intOf(*m, "type"))) list->list.push_back(g);
     list->index = 0;  // the best piece
     list->setToCenter();
-    btn_close->setPosition(list->x() + kCloseX, list->y() - 14);
-    removeChild(btn_close);
-    addChild(btn_close);  // over the panels
     list->easingIn();
 }
 
@@ -112,7 +102,6 @@ void GetBestEquipDlg::onPicked(const std::shared_ptr<game::data::Goods>& item) {
         tween(side_, G::kSlideSeconds, G::slideTo(sideX));
     }
     tween(list, G::kSlideSeconds, G::slideTo(listX));
-    tween(btn_close, G::kSlideSeconds, G::slideTo((side_ ? sideX : listX) + kCloseX));
 }
 
 void GetBestEquipDlg::addListenerHandler() {

@@ -21,7 +21,6 @@ class GetBestEquipDlg : public com::dialog::Dialog {
 public:
     GetBestEquipDlg();
 
-    engine::Ptr<engine::Button> btn_close;
     engine::Ptr<GoodsGuideList> list;
     engine::Ptr<GoodsDropList> view_drop;         // made on first need, then reused
     engine::Ptr<GoodsGuideForgeView> view_forge;  // made on first need, then reused

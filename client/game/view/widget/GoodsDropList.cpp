@@ -1,26 +1,15 @@
 #include "client/game/view/widget/GoodsDropList.h"
 
 #include "client/game/data/Goods.h"
-#include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::widget {
 
-using L = viewBase::WidgetLayout;
-
-GoodsDropList::GoodsDropList() : Clickable(true) {
-    addChild(L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, 408, 570));
-    list_ = std::make_shared<engine::ScrollContainer>();
-    list_->setName("list_drop");
-    list_->setPosition(29, 20);
-    list_->setSize(350, 530);
-    list_->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
-    addChild(list_);
-    registerField("list_drop", list_);
-}
+GoodsDropList::GoodsDropList() = default;
 
 std::vector<engine::Ptr<GoodsDropGuideRender>> GoodsDropList::fill(
     const engine::Ptr<engine::ScrollContainer>& list,
-    const std::vector<engine::Ptr<GoodsDropGuideRender>>& old, const game::data::Goods* item) {
+    const std::vector<engine::Ptr<GoodsDropGuideRender>>& old, const game::data::Goods* item, float pitch,
+    float x) {
     for (const auto& r : old) list->removeContent(r.get(), true);
     std::vector<engine::Ptr<GoodsDropGuideRender>> rows;
     list->setVerticalScrollPosition(0);
@@ -30,12 +19,12 @@ std::vector<engine::Ptr<GoodsDropGuideRender>> GoodsDropList::fill(
     for (const auto& place : item->getDropLocationList()) {
         auto row = com::view::Clickable::create<GoodsDropGuideRender>();
         row->setData(place);
-        row->setPosition(0, y);
+        row->setPosition(x, y);
         row->isScrolling = [weak] {
             auto l = weak.lock();
             return l && l->isScrolling();
         };
-        y += kRowHeight + kRowGap;
+        y += pitch;
         list->addContent(row);
         rows.push_back(row);
     }
@@ -43,7 +32,8 @@ std::vector<engine::Ptr<GoodsDropGuideRender>> GoodsDropList::fill(
 }
 
 void GoodsDropList::setData(const std::shared_ptr<game::data::Goods>& item) {
-    rows_ = fill(list_, rows_, item.get());
+    // A row of 350 stands in the middle of its tile.
+    rows_ = fill(list_equip, rows_, item.get(), kTileHeight, (kTileWidth - 350) / 2);
     for (std::size_t n = 0; n < rows_.size(); ++n) registerField("row" + std::to_string(n), rows_[n]);
 }
 

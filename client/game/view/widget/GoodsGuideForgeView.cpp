@@ -18,6 +18,7 @@
 #include "client/spriter/AnimationCreator.h"
 #include "client/spriter/SpriterClip.h"
 #include "engine/anim/Juggler.h"
+#include "engine/ui/ListCollection.h"
 
 namespace game::view::widget {
 
@@ -33,25 +34,29 @@ void GoodsGuideForgeView::setData(const std::shared_ptr<game::data::Goods>& item
         grid->txt_name->setColor(0xFFFF00);
         const bool gem = item->tab == 2 && item->sort == 4;
         grid->txt_level->setText(gem ? std::to_string(item->level) + Langue::getLangue("level") : "");
-        grid->showIcon(*item);
+        GoodsGuideGrid::showIcon(*grid, *item);
     }
     stopSlide();
     view_drop->setVisible(false);
     view_drop->setY(kDropY);
     btnok_Scale9Button->setVisible(true);
     grid->setVisible(true);
-    for (auto& cell : list_equip) cell->setY(kMaterialsY);
-    redraw();
+    list_equip->setY(kMaterialsY);
+    if (curr_forgeData) curr_forgeData->isCanForge();  // stores the owned counts
+    // A new collection also clears the selection, so the first material chosen is news again.
+    list_equip->setDataProvider(engine::ListCollection::of(
+        curr_forgeData ? curr_forgeData->getForgeList() : std::vector<std::shared_ptr<game::data::Goods>>{}));
 }
 
 void GoodsGuideForgeView::redraw() {
-    if (curr_forgeData) curr_forgeData->isCanForge();  // stores the owned counts
-    const auto* materials = curr_forgeData ? &curr_forgeData->getForgeList() : nullptr;
-    for (std::size_t k = 0; k < list_equip.size(); ++k) {
-        const bool used = materials && k < materials->size();
-        list_equip[k]->setVisible(used);
-        if (used) list_equip[k]->setData((*materials)[k]);
-    }
+    if (!curr_forgeData) return;
+    curr_forgeData->isCanForge();
+    const auto& data = list_equip->dataProvider();
+    for (std::size_t k = 0; data && k < data->size(); ++k) list_equip->updateItem(k);
+}
+
+engine::Ptr<GoodsGuideGrid> GoodsGuideForgeView::materialCell(std::size_t k) {
+    return std::dynamic_pointer_cast<GoodsGuideGrid>(list_equip->rendererAt(k));
 }
 
 std::string GoodsGuideForgeView::getTipMsg() {
@@ -73,25 +78,31 @@ void GoodsGuideForgeView::forge() {
     net::message::EquipMessage::sendForgeGoods(curr_forgeData->id);
 }
 
-void GoodsGuideForgeView::chooseMaterial(std::size_t k) {
-    if (k >= list_equip.size() || !list_equip[k]->data()) return;
-    const auto& cell = list_equip[k];
-    dropRows_ = GoodsDropList::fill(list_drop, dropRows_, cell->data().get());
+void GoodsGuideForgeView::onMaterialSelected(engine::Event& event) {
+    const auto* cell = event.dataAs<std::shared_ptr<GoodsGuideGrid>>();
+    // Every recipe panel on the stage hears the event: only a cell of this one counts.
+    if (cell && *cell && (*cell)->owner() == list_equip.get()) chooseMaterial(**cell);
+}
+
+void GoodsGuideForgeView::chooseMaterial(GoodsGuideGrid& cell) {
+    if (!cell.material()) return;
+    dropRows_ = GoodsDropList::fill(list_drop, dropRows_, cell.material().get(), kDropPitch);
     for (std::size_t n = 0; n < dropRows_.size(); ++n)
         registerField("droprow" + std::to_string(n), dropRows_[n]);
-    tag->setPosition(cell->x() + 49 - view_drop->x() - tag->width() / 2, 0);
+    const auto face = cell.but_bg->getBounds(view_drop.get());
+    tag->setX(face.x + face.width / 2 - tag->width() / 2);
+    tag->setY(0);
     if (btnok_Scale9Button->visible()) {
         // The first choice: the materials slide up into the product's place, the drop box in from below.
         btnok_Scale9Button->setVisible(false);
         grid->setVisible(false);
         if (com::view::ViewRuntime::hasJuggler()) {
             auto& juggler = com::view::ViewRuntime::juggler();
-            for (auto& c : list_equip)
-                juggler.tween(c, kSlideSeconds, {.properties = {{"y", kMaterialsTopY}}});
+            juggler.tween(list_equip, kSlideSeconds, {.properties = {{"y", kMaterialsTopY}}});
             view_drop->setY(kDropHiddenY);
             juggler.tween(view_drop, kSlideSeconds, {.properties = {{"y", kDropY}}});
         } else {
-            for (auto& c : list_equip) c->setY(kMaterialsTopY);
+            list_equip->setY(kMaterialsTopY);
         }
     }
     view_drop->setVisible(true);
@@ -100,7 +111,7 @@ void GoodsGuideForgeView::chooseMaterial(std::size_t k) {
 void GoodsGuideForgeView::stopSlide() {
     if (!com::view::ViewRuntime::hasJuggler()) return;
     auto& juggler = com::view::ViewRuntime::juggler();
-    for (const auto& c : list_equip) juggler.removeTweens(c.get());
+    juggler.removeTweens(list_equip.get());
     juggler.removeTweens(view_drop.get());
 }
 
@@ -123,7 +134,7 @@ void GoodsGuideForgeView::playForged(int type) {
         if (auto c = me->lock()) std::erase(effects_, c);
         comm::ObtainHeroAnimation::add(type);
     };
-    const auto at = [](float v) { return static_cast<int>(v + GoodsGuideGrid::kSquare / 2); };
+    const auto at = [](float v) { return static_cast<int>(v + GoodsGuideGrid::kWidth / 2); };
     auto clip = spriter::AnimationCreator::instance()->createSecneEffect(
         kForgeEffect, at(grid->x()), at(grid->y()),
         std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()), nullptr, done);
@@ -139,9 +150,8 @@ void GoodsGuideForgeView::playForged(int type) {
 void GoodsGuideForgeView::addListenerHandler() {
     addViewListener(btnok_Scale9Button, engine::Event::TRIGGERED,
                     Listener::of([this](engine::Event&) { forge(); }));
-    for (std::size_t k = 0; k < list_equip.size(); ++k)
-        addViewListener(list_equip[k]->but_bg, engine::Event::TRIGGERED,
-                        Listener::of([this, k](engine::Event&) { chooseMaterial(k); }));
+    addContextListener(com::view::EventType::SELECTED_GOODS_GUIDE,
+                       delegate(&GoodsGuideForgeView::onMaterialSelected));
     addContextListener(com::view::EventType::NOTIFY_FORGE_EQUIP,
                        Listener::of([this](engine::Event&) { redraw(); }));
     addServerListener(net::data::s::SForge::CMD, Listener::of([this](engine::Event& e) { onForgeReply(e); }));

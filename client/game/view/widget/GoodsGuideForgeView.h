@@ -6,6 +6,7 @@
 
 #include "client/game/view/viewBase/GoodsGuideForgeViewBase.h"
 #include "client/game/view/widget/GoodsDropGuideRender.h"
+#include "client/game/view/widget/GoodsGuideGrid.h"
 
 namespace game::data {
 class ForgeData;
@@ -18,8 +19,8 @@ class SpriterClip;
 namespace game::view::widget {
 
 // The recipe that forges an item (408 x 570): the product, up to four materials with owned and needed
-// counts, and the forge button. Choosing a material slides the materials into the product's place and the
-// places it drops in below them.
+// counts, and the forge button. Choosing a material (its cell fires "10_1") slides the materials into the
+// product's place and the places it drops in below them.
 class GoodsGuideForgeView : public viewBase::GoodsGuideForgeViewBase {
 public:
     static constexpr float kDropHiddenY = 570;
@@ -35,10 +36,10 @@ public:
     std::string getTipMsg();
     // The forge button: the checks, then the request.
     void forge();
-    // The drop places of material k below the materials.
-    void chooseMaterial(std::size_t k);
     // The owned counts again.
     void redraw();
+    // The material cell showing material k, or null.
+    engine::Ptr<GoodsGuideGrid> materialCell(std::size_t k);
     const std::vector<engine::Ptr<GoodsDropGuideRender>>& dropRows() const { return dropRows_; }
     // The forge effects still playing.
     const std::vector<engine::Ptr<spriter::SpriterClip>>& forgeEffects() const { return effects_; }
@@ -47,6 +48,9 @@ public:
     void dispose() override;
 
 private:
+    // The drop places of a material cell of this panel below the materials.
+    void chooseMaterial(GoodsGuideGrid& cell);
+    void onMaterialSelected(engine::Event& event);
     void onForgeReply(engine::Event& event);
     void playForged(int type);
     void stopSlide();

@@ -9,23 +9,25 @@ class Goods;
 
 namespace game::view::widget {
 
-// A recipe cell (98 x 132): the item's icon in its quality frame, the soul mark of hero souls, a text below
-// (owned/needed count of a material, or the product's name) and one across the top.
+// A material cell of a recipe (98 x 132): the item's icon in its quality frame, the soul mark of hero
+// souls, and the owned count over the need below, green when enough, red otherwise. Its parts sit in the
+// button face and press with it. Selected, it fires "10_1" with itself; it has no selected look.
 class GoodsGuideGrid : public viewBase::GoodsGuideGridBase {
 public:
-    static constexpr float kSquare = 98;  // the cell's face
-
     GoodsGuideGrid();
 
-    // A material copy: its owned count (`pile`) over the need, green when enough, red otherwise. Null: no
-    // change.
-    void setData(const std::shared_ptr<game::data::Goods>& material);
-    const std::shared_ptr<game::data::Goods>& data() const { return data_; }
-    // The icon and frame of an item: a hero soul shows the hero's portrait and the soul mark.
-    void showIcon(const game::data::Goods& item);
+    // The material copy shown (its `pile` is the owned count), or null.
+    const std::shared_ptr<game::data::Goods>& material() const { return material_; }
+    // The icon and frame of an item on a cell: a hero soul shows the hero's portrait and the soul mark.
+    static void showIcon(viewBase::GoodsGuideGridBase& cell, const game::data::Goods& item);
+
+protected:
+    // A null item changes nothing.
+    void onDataChanged() override;
+    void onSelectedChanged() override;
 
 private:
-    std::shared_ptr<game::data::Goods> data_;
+    std::shared_ptr<game::data::Goods> material_;
 };
 
 }  // namespace game::view::widget

@@ -9,12 +9,6 @@ namespace game::view::widget {
 
 GoodsGuideList::GoodsGuideList() = default;
 
-void GoodsGuideList::setToCenter(int dx, int dy) {
-    using game::common::Constants;
-    setX(static_cast<float>((Constants::virtualWidth - kWidth * scaleX() + dx) * 0.5));
-    setY(static_cast<float>((Constants::virtualHeight - kHeight * scaleY() + dy) * 0.5));
-}
-
 float GoodsGuideList::centredX(bool withPanel) {
     const float screen = static_cast<float>(game::common::Constants::virtualWidth);
     return (screen - (withPanel ? 2 * kWidth + kGap : kWidth)) * 0.5f;

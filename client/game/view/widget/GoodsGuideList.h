@@ -30,8 +30,6 @@ public:
 
     // Grows the panel to its size around its centre in 0.3 s, then shows `list` and selects row `index`.
     void easingIn() override;
-    // Centred on the screen, no vertical offset.
-    void setToCenter(int dx = 0, int dy = 0) override;
     // The list's x centred alone, or with a panel beside it on the right (at x + kWidth + kGap).
     static float centredX(bool withPanel);
     // The guides' slide of an x: kSlideSeconds, "easeOut".

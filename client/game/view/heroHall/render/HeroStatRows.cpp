@@ -10,10 +10,14 @@ namespace game::view::heroHall::render {
 using L = viewBase::WidgetLayout;
 
 HeroStatRows::HeroStatRows(com::view::Clickable& owner, int firstMark) {
-    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 0, 0, 380, 36));
-    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 0, 40, 380, 36));
-    addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 0, 80, 380, 150));
-    for (int i = 0; i < numChildren(); ++i) getChildAt(i)->setAlpha(0.5f);
+    bgImage = {L::scale9("ui_dicengying02_jiemian", 0, 0, 380, 36),
+               L::scale9("ui_dicengying02_jiemian", 0, 40, 380, 36),
+               L::scale9("ui_dicengying02_jiemian", 0, 80, 380, 150)};
+    for (std::size_t i = 0; i < bgImage.size(); ++i) {
+        bgImage[i]->setAlpha(0.5f);
+        addChild(bgImage[i]);
+        owner.registerField("bgImage" + std::to_string(i), bgImage[i]);
+    }
     const auto labels = com::langue::Langue::getLans("ENCHANTING_TYPE");
     for (std::size_t i = 0; i < 10; ++i) {
         const std::string stat(game::data::Val::MAGICBALL[i]);
@@ -50,7 +54,8 @@ HeroStatRows::HeroStatRows(com::view::Clickable& owner, int firstMark) {
 void HeroStatRows::show(const game::data::HeroData& hero,
                         const std::optional<std::array<std::int32_t, 10>>& gains) {
     for (std::size_t i = 0; i < 10; ++i) {
-        value[i]->setText(std::to_string(static_cast<std::uint32_t>(hero.stat(game::data::Val::MAGICBALL[i]))));
+        value[i]->setText(
+            std::to_string(static_cast<std::uint32_t>(hero.stat(game::data::Val::MAGICBALL[i]))));
         gain[i]->setText(gains ? std::to_string(static_cast<std::uint32_t>((*gains)[i])) : "");
         mark[i]->setVisible(gains.has_value());
     }
