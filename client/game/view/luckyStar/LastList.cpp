@@ -23,12 +23,7 @@ std::vector<std::string> LastList::listNotificationName() {
 }
 
 void LastList::handleNotification(com::mvc::INotification& note) {
-    auto m = net::message::Message::messageOf<s::SLuck_rebate>(note.getBody());
-    if (!m) return;
-    std::vector<std::any> rows;
-    for (const auto& r : m->recent)
-        if (r) rows.emplace_back(r);
-    show(std::move(rows));
+    showReply<s::SLuck_rebate>(note);
 }
 
 }  // namespace game::view::luckyStar

@@ -2,7 +2,9 @@
 #include <any>
 #include <vector>
 
+#include "client/com/mvc/INotification.h"
 #include "client/com/view/View.h"
+#include "client/game/net/message/Message.h"
 #include "engine/ui/List.h"
 
 namespace game::view::luckyStar {
@@ -20,6 +22,16 @@ public:
 protected:
     // Replaces the rows, in the order given.
     void show(std::vector<std::any> rows);
+    // Shows the rows `recent` of a reply of type Reply carried by the notification; other bodies are ignored.
+    template <class Reply>
+    void showReply(com::mvc::INotification& note) {
+        auto m = net::message::Message::messageOf<Reply>(note.getBody());
+        if (!m) return;
+        std::vector<std::any> rows;
+        for (const auto& r : m->recent)
+            if (r) rows.emplace_back(r);
+        show(std::move(rows));
+    }
 };
 
 }  // namespace game::view::luckyStar

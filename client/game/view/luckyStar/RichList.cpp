@@ -25,12 +25,7 @@ std::vector<std::string> RichList::listNotificationName() {
 }
 
 void RichList::handleNotification(com::mvc::INotification& note) {
-    auto m = net::message::Message::messageOf<s::SLuck_rank>(note.getBody());
-    if (!m) return;
-    std::vector<std::any> rows;
-    for (const auto& r : m->recent)
-        if (r) rows.emplace_back(r);
-    show(std::move(rows));
+    showReply<s::SLuck_rank>(note);
 }
 
 }  // namespace game::view::luckyStar
