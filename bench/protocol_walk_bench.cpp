@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "RawClient.h"
+#include "bench/WalkFigures.h"
 #include "client/game/net/data/c/CBattle.h"
 #include "client/game/net/data/c/CBuyhero.h"
 #include "client/game/net/data/c/CColiseumRegister.h"
@@ -59,10 +60,7 @@ constexpr int kLastStage = 75;
 constexpr int kCoinReserve = 500;  // kept for the next strengthening
 constexpr int kTriesPerStage = 12;
 
-struct Walk {
-    int won = 0, lost = 0, stagesWon = 0, minutesWaited = 0;
-    int heroes = 0, strengthenLevels = 0, gems = 0, orbDraws = 0, arenaFights = 0;
-};
+using Walk = WalkFigures;
 
 class Walker {
 public:
@@ -365,17 +363,7 @@ void BM_ProtocolWalk(benchmark::State& state) {
         Walker walker;
         walk = walker.run();
     }
-    state.counters["stages_won"] = walk.stagesWon;
-    state.counters["fights_won"] = walk.won;
-    state.counters["fights_lost"] = walk.lost;
-    state.counters["server_days"] = walk.minutesWaited / 1440.0;
-    state.counters["heroes"] = walk.heroes;
-    state.counters["strengthened"] = walk.strengthenLevels;
-    state.counters["gems"] = walk.gems;
-    state.counters["orbs_drawn"] = walk.orbDraws;
-    state.counters["arena_fights"] = walk.arenaFights;
-    state.SetLabel(walk.stagesWon < kLastStage ? "stopped at stage " + std::to_string(walk.stagesWon + 1)
-                                               : "chapter 5 passed");
+    reportWalk(state, walk, kLastStage, "chapter 5 passed");
 }
 BENCHMARK(BM_ProtocolWalk)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

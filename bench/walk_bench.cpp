@@ -29,6 +29,7 @@
 #include "app/DisplayPath.h"
 #include "app/GameSession.h"
 #include "app/ScenarioDriver.h"
+#include "bench/WalkFigures.h"
 #include "devserver/DevServer.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
@@ -98,9 +99,7 @@ expect-not **/NewGuideMask
 expect-not **/NewGuideStory
 )";
 
-struct Figures {
-    int stagesWon = 0, won = 0, lost = 0, minutesWaited = 0;
-    int heroes = 0, strengthenLevels = 0, gems = 0, orbDraws = 0, arenaFights = 0;
+struct Figures : WalkFigures {
     int visits = 0, tasks = 0;
     std::string stoppedBy;
 };
@@ -640,19 +639,9 @@ void BM_ClientWalk(benchmark::State& state) {
     }
     if (!f.stoppedBy.empty()) std::fprintf(stderr, "walk: stopped: %s\n", f.stoppedBy.c_str());
     if (!keep || !*keep) fs::remove_all(base);
-    state.counters["stages_won"] = f.stagesWon;
-    state.counters["fights_won"] = f.won;
-    state.counters["fights_lost"] = f.lost;
-    state.counters["server_days"] = f.minutesWaited / 1440.0;
-    state.counters["heroes"] = f.heroes;
-    state.counters["strengthened"] = f.strengthenLevels;
-    state.counters["gems"] = f.gems;
-    state.counters["orbs_drawn"] = f.orbDraws;
-    state.counters["arena_fights"] = f.arenaFights;
+    reportWalk(state, f, lastStage, "stage " + std::to_string(lastStage) + " passed");
     state.counters["visits"] = f.visits;
     state.counters["tasks_claimed"] = f.tasks;
-    state.SetLabel(f.stagesWon < lastStage ? "stopped at stage " + std::to_string(f.stagesWon + 1)
-                                           : "stage " + std::to_string(lastStage) + " passed");
 }
 BENCHMARK(BM_ClientWalk)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
