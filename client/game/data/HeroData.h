@@ -83,7 +83,8 @@ public:
         copyVO(*h, v);
         return h;
     }
-    // Writes the 22 fields of a server hero record over the record's.
+    // Writes the 22 fields of a server hero record over the record's (a battle video's record has no
+    // `foster` and no `seat5`: those stay).
     template <class VO>
     static void copyVO(HeroData& target, const VO& v) {
         HeroData* h = &target;
@@ -93,7 +94,7 @@ public:
         h->quality = static_cast<std::int32_t>(v.quality);
         h->level = static_cast<std::int32_t>(v.level);
         h->exp = static_cast<std::int32_t>(v.exp);
-        h->foster = static_cast<std::int32_t>(v.foster);
+        if constexpr (requires { v.foster; }) h->foster = static_cast<std::int32_t>(v.foster);
         h->hp = static_cast<std::int32_t>(v.hp);
         h->attack = static_cast<std::int32_t>(v.attack);
         h->defend = static_cast<std::int32_t>(v.defend);
@@ -108,7 +109,7 @@ public:
         h->seat2 = static_cast<std::int32_t>(v.seat2);
         h->seat3 = static_cast<std::int32_t>(v.seat3);
         h->seat4 = static_cast<std::int32_t>(v.seat4);
-        h->seat5 = static_cast<std::int32_t>(v.seat5);
+        if constexpr (requires { v.seat5; }) h->seat5 = static_cast<std::int32_t>(v.seat5);
     }
 
     using StatList = std::array<std::int32_t, 10>;

@@ -107,33 +107,9 @@ std::shared_ptr<game::data::HeroData> BattleScene::videoHero(const game::net::da
     using game::data::HeroData;
     auto row = HeroData::hero.getValue(record.type);
     if (!row) return nullptr;
-    // The record's fields, by name (a recorded hero has no stars and no fifth item seat).
-    auto take = [&record](HeroData& h) {
-        h.id = record.id;
-        h.type = record.type;
-        h.seat = record.seat;
-        h.quality = record.quality;
-        h.level = record.level;
-        h.exp = record.exp;
-        h.hp = record.hp;
-        h.attack = record.attack;
-        h.defend = record.defend;
-        h.puncture = record.puncture;
-        h.hit = record.hit;
-        h.dodge = record.dodge;
-        h.crit = record.crit;
-        h.critPercentage = record.critPercentage;
-        h.anitCrit = record.anitCrit;
-        h.toughness = record.toughness;
-        h.seat1 = record.seat1;
-        h.seat2 = record.seat2;
-        h.seat3 = record.seat3;
-        h.seat4 = record.seat4;
-    };
     auto h = row->cloneAs<HeroData>();
-    take(*h);
-    h->heroPrototype = std::make_shared<HeroData>();
-    take(*h->heroPrototype);
+    HeroData::copyVO(*h, record);
+    h->heroPrototype = HeroData::fromVO(record);
     h->id = h->seat;
     h->currenthp = h->hp;
     h->team = 1;
