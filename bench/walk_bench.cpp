@@ -538,6 +538,11 @@ private:
         }
         if (player().arenaChances > 0 && tryTap("**/RankView/list_hero/**/btn_Scale9Button")) {
             need("**/BattleScene", 20);
+            // The formation opens over the field as before a stage fight; the standing line-up fights.
+            need("**/EmBattleDlg/figthView/battle__Scale9Button", 20);
+            clearPopups();
+            d().wait(2);
+            d().tap("**/EmBattleDlg/figthView/battle__Scale9Button");
             for (double t = 0; t < 240 && !shown("**/LostView/return_Scale9Button") &&
                                !shown("**/WinView/return_Scale9Button");
                  t += 0.5)

@@ -91,6 +91,25 @@ TEST_F(GameRun, AfterAnArenaDefeatTheArenaClosesOntoTheTownWithoutTheLoseDialog)
     EXPECT_TRUE(fs::is_regular_file(dir / "o1/arena-closed.png"));
 }
 
+// An arena challenge opens the formation over the field as a stage fight does; closing it leads to the
+// town with the arena open and uses no fight, and a second challenge fought from it uses one.
+TEST_F(GameRun, ClosingTheArenaFormationReturnsToTheArenaAndTheNextChallengeIsFought) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const int point = unlockPoint(7);  // the arena
+    ASSERT_GT(point, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    editPlayer(world, [point](nlohmann::json& p) {
+        p["tollgateid"] = point + 1;
+        allFunctionsSeen(p);
+    });
+
+    const Outcome r = game(script("arena-cancel.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    const auto p = savedPlayer(world);
+    EXPECT_EQ(p.at("arenaChances"), 4);
+    EXPECT_EQ(p.at("arenaReports").size(), 1u);
+}
+
 // A won arena fight pays honour and items: the win dialog lists the fighters
 // and the items, one tile each.
 TEST_F(GameRun, AWonArenaFightShowsItsItemsInTheWinDialog) {

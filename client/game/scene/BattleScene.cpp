@@ -223,14 +223,6 @@ void BattleScene::start(const Data& d) {
     if (d.offline) return;
     // The loader has loaded the enemy's looks.
     makeEnemyUnits();
-    if (d.pos == 3) {
-        // The arena keeps its own line-up editor: its fight starts with the standing line-up.
-        game::net::message::GameMessage::sendEmBattle();
-        sendBattleRequest();
-        com::utils::ShowLoader::add();
-        makeOwnUnits(HeroDataMgr::instance()->getOnBattleHero());
-        return;
-    }
     openFormation();
 }
 
@@ -244,8 +236,14 @@ void BattleScene::openFormation() {
     };
     auto cancel = [](const std::any&) {
         const auto type = GameMgr::instance()->game_type;
-        if (type == GameMgr::MAIN_LINE || type == GameMgr::FB)
+        if (type == GameMgr::MAIN_LINE || type == GameMgr::FB) {
             game::net::message::GameMessage::backToMap(type == GameMgr::FB);
+        } else if (type == 2) {  // the arena
+            auto dialogs = com::dialog::DialogMgr::instance();
+            dialogs->closeAllDialog();
+            game::net::message::GameMessage::hooks.gotoCity();
+            dialogs->openByName("ArenaDialog");
+        }
     };
     com::dialog::DialogMgr::instance()->open<game::view::embattle::EmBattleDlg>(
         data_.tollgate, ok, cancel, com::dialog::Dialog::OPEN_MODE_NOTHING);

@@ -11,6 +11,8 @@
 #include "client/game/scene/BattleScene.h"
 #include "client/game/view/arena/ArenaCreateNameDlg.h"
 #include "client/game/view/arena/ArenaDialog.h"
+#include "client/game/view/embattle/EmBattleDlg.h"
+#include "client/game/view/embattle/EmbattleFigthView.h"
 #include "client/game/view/gameover/LostView.h"
 #include "client/game/view/gameover/WinView.h"
 #include "client/support/EditionRun.h"
@@ -44,8 +46,8 @@ TEST_F(ArenaRun, NameAndPortraitAreStoredOnlyAfterTheServerAccepts) {
     EXPECT_EQ(gm->picture, 5);
 }
 
-// An accepted challenge loads the battle scene with the rival's units; the record uses one fight, and the
-// result dialog leads back to the arena.
+// An accepted challenge loads the battle scene with the rival's units and the formation; the record of the
+// confirmed fight uses one fight, and the result dialog leads back to the arena.
 TEST_F(ArenaRun, AnAcceptedFightPlaysInTheBattleSceneAndReturnsToTheArena) {
     using game::scene::BattleScene;
     start();
@@ -65,6 +67,12 @@ TEST_F(ArenaRun, AnAcceptedFightPlaysInTheBattleSceneAndReturnsToTheArena) {
     challenge->index = rival->pos;
     com::view::ViewRuntime::sendData(challenge);
 
+    // The standing line-up goes in from the formation, as before a stage fight.
+    using game::view::embattle::EmBattleDlg;
+    ASSERT_TRUE(runUntil([&] { return scene<BattleScene>() && dialogs->getDlg<EmBattleDlg>(); }, 30));
+    EXPECT_EQ(pvp->pvpCount, fights);
+    for (int i = 0; i < 24; ++i) frame();
+    tap(*dialogs->getDlg<EmBattleDlg>()->figthView->battle__Scale9Button);
     ASSERT_TRUE(runUntil([&] { return scene<BattleScene>() && scene<BattleScene>()->isReturnMsg; }, 30));
     EXPECT_FALSE(dialogs->getDlg<game::view::arena::ArenaDialog>());
     EXPECT_TRUE(game::common::ZRSession::isPvp);

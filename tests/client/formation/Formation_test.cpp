@@ -16,7 +16,10 @@
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
+#include "client/game/managers/ZRPvpInfoManager.h"
 #include "client/game/net/data/s/SSweep.h"
+#include "client/game/net/data/vo/ColiseumRankInfo.h"
+#include "client/game/view/embattle/BattleVideoRank.h"
 #include "client/game/view/embattle/EmBattleDlg.h"
 #include "client/game/view/embattle/EmBattleIndexView.h"
 #include "client/game/view/embattle/EmbattleFigthView.h"
@@ -296,6 +299,30 @@ TEST_F(Formation, ConfirmWithOnlyAHelpHeroGivesNoHeroAndCancelRestoresTheOwnForm
     EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
     EXPECT_EQ(h[0]->seat, 13);
     EXPECT_EQ(h[1]->seat, 17);
+}
+
+// An arena fight has no stage: no title, no stamina cost, no best-clear videos, and the opponent's
+// power; the line-up is arranged as before a stage fight, and the close calls the cancel.
+TEST_F(Formation, AnArenaFightShowsTheOpponentsPowerWithoutTheStagesParts) {
+    auto pvp = game::managers::ZRPvpInfoManager::instance();
+    auto rival = std::make_shared<game::net::data::vo::ColiseumRankInfo>();
+    rival->power = 4321;
+    pvp->enemy_info = rival;
+    auto h = roster({{950, 0}, {1200, 0}});
+    std::vector<std::string> calls;
+    auto dlg = open(0, &calls);
+    pvp->enemy_info.reset();
+    ASSERT_TRUE(dlg);
+    EXPECT_FALSE(dlg->view_title->visible());
+    EXPECT_FALSE(dlg->view_rank->visible());
+    EXPECT_EQ(dlg->figthView->txt_tired->text(), "");
+    EXPECT_EQ(dlg->figthView->txt_power1->text(), "4321");
+    dlg->autoEmbattle();
+    EXPECT_EQ(h[1]->seat, 12);
+    EXPECT_EQ(h[0]->seat, 14);
+    engine::Event press(engine::Event::TRIGGERED);
+    dlg->oncancelBtn(press);
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
 }
 
 TEST_F(Formation, GuideKeysGiveTheirControlsAndAdvanceOnTheFormationsEvents) {
