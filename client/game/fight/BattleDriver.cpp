@@ -259,7 +259,7 @@ void BattleDriver::result() {
 
 void BattleDriver::resultCallback() {
     auto gm = GameMgr::instance();
-    if (gm->game_type == 2) return;
+    if (gm->game_type == GameMgr::ARENA) return;
     auto row = game::data::TollgateData::hash.getValue(point);
     if (!row) return;
     bool back = gm->tired < row->tired;

@@ -23,6 +23,7 @@ class GameMgr {
 public:
     static constexpr std::int32_t MAIN_LINE = 0;
     static constexpr std::int32_t FB = 1;
+    static constexpr std::int32_t ARENA = 2;
     static constexpr std::int32_t Arena = 2;
 
     static std::shared_ptr<GameMgr> instance();

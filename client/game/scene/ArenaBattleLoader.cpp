@@ -26,7 +26,7 @@ bool ArenaBattleLoader::showBattle(std::int32_t name, std::int32_t id,
         engine::log::warn("[battle] arena rival " + std::to_string(id) + " has no units");
         return false;
     }
-    game::managers::GameMgr::instance()->game_type = 2;
+    game::managers::GameMgr::instance()->game_type = game::managers::GameMgr::ARENA;
     com::utils::ShowLoader::add();
     auto heroes = game::managers::HeroDataMgr::instance();
     heroes->battleHeros.clear();
@@ -39,7 +39,7 @@ bool ArenaBattleLoader::showBattle(std::int32_t name, std::int32_t id,
 std::shared_ptr<ArenaBattleLoader> ArenaBattleLoader::load(std::int32_t id, std::int32_t type,
                                                            std::int32_t name) {
     game::managers::HeroDataMgr::instance()->battleHeros.clear();
-    game::managers::GameMgr::instance()->game_type = 2;
+    game::managers::GameMgr::instance()->game_type = game::managers::GameMgr::ARENA;
     auto loader = std::make_shared<ArenaBattleLoader>(id, name);
     loader->observing_ = true;
     for (const auto& n : loader->listNotificationName()) com::mvc::Facade::addObserver(n, loader);

@@ -238,7 +238,7 @@ void BattleScene::openFormation() {
         const auto type = GameMgr::instance()->game_type;
         if (type == GameMgr::MAIN_LINE || type == GameMgr::FB) {
             game::net::message::GameMessage::backToMap(type == GameMgr::FB);
-        } else if (type == 2) {  // the arena
+        } else if (type == GameMgr::ARENA) {
             auto dialogs = com::dialog::DialogMgr::instance();
             dialogs->closeAllDialog();
             game::net::message::GameMessage::hooks.gotoCity();
