@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/dragDrop/DragDropManager.h"
@@ -436,6 +437,44 @@ TEST_F(HallUnit, AFormationCellStartsDragsOnlyWhileItsDragIsEnabled) {
         EXPECT_FALSE(dd->isDragging());
     }
     list->removeFromParent(true);
+    com::dialog::DialogMgr::instance()->closeAllDialog();
+}
+
+// Every hero drag of the program shows the same avatar, also from a list built later (each opening of the
+// formation builds its own), drawing the hero of that drag, off the stage between drags.
+TEST_F(HallUnit, HeroDragsShareOneAvatarDrawingEachDraggedHero) {
+    using game::view::heroHall::NewHeroList;
+    owned(1, 30001, 1);
+    owned(2, 30002, 20);
+    game::managers::HeroDataMgr::list_heroGrid.clear();
+    auto* dd = com::dragDrop::DragDropManager::instance();
+    ASSERT_TRUE(dd);
+    std::set<engine::Ptr<engine::DisplayObject>> avatars;  // held, so that no address is reused
+    for (int opening = 0; opening < 2; ++opening) {
+        auto list = com::view::Clickable::create<NewHeroList>(true);
+        list->setPosition(20, 400);
+        panelLayer->addChild(list);
+        list->validate();
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE("opening " + std::to_string(opening) + ", cell " + std::to_string(i));
+            auto cell = list->getChildItem(i);
+            ASSERT_TRUE(cell && cell->hero());
+            const auto at = cell->localToGlobal({50, 50});
+            touch(engine::TouchPhase::Began, at.x, at.y);
+            touch(engine::TouchPhase::Moved, at.x, at.y - 120);
+            ASSERT_TRUE(dd->isDragging());
+            auto avatar =
+                std::dynamic_pointer_cast<game::view::heroHall::render::HeroIconRender>(dd->avatar());
+            ASSERT_TRUE(avatar);
+            EXPECT_EQ(avatar->hero(), cell->hero());
+            EXPECT_FALSE(avatar->touchable());
+            avatars.insert(avatar);
+            touch(engine::TouchPhase::Ended, at.x, at.y - 120);
+            EXPECT_FALSE(avatar->parent());
+        }
+        list->removeFromParent(true);
+    }
+    EXPECT_EQ(avatars.size(), 1u);
     com::dialog::DialogMgr::instance()->closeAllDialog();
 }
 

@@ -70,7 +70,7 @@ TEST_F(ItemPopup, ShowsStatsOrDescriptionAndTheDropPlaces) {
     EXPECT_EQ(popup->view_goodsInfo->txt_des->text(), stone->desc);
     EXPECT_FALSE(popup->view_goodsInfo->btnok_Scale9Button->visible());
     ASSERT_TRUE(popup->view_drop);
-    EXPECT_EQ(popup->view_drop->rows().size(), 3u);  // the arena, stage 3 and stage 5
+    EXPECT_EQ(popup->view_drop->size(), 3u);  // the arena, stage 3 and stage 5
     com::dialog::DialogMgr::instance()->closeAllDialog();
 
     auto gem = item(2, kRuby);
@@ -254,7 +254,7 @@ TEST_F(ItemPopup, BetterEquipmentGuideListsByLevelAndShowsHowToGetThePiece) {
     guide->pick(1);  // the plain sword drops at three stages
     EXPECT_FALSE(guide->view_forge->visible());
     ASSERT_TRUE(guide->view_drop);
-    EXPECT_EQ(guide->view_drop->rows().size(), 3u);
+    EXPECT_EQ(guide->view_drop->size(), 3u);
 }
 
 // The arena's honour exchange is the popup over an offer: the item panel with the price on its button, no

@@ -11,6 +11,7 @@
 #include "client/game/common/Constants.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/IconData.h"
+#include "client/game/data/MainLineData.h"
 #include "client/game/manager/AssetMgr.h"
 #include "client/game/view/comm/GetGoodsAwardEffectDia.h"
 #include "client/game/view/comm/ObtainHeroAnimation.h"
@@ -168,8 +169,8 @@ TEST_F(Reveal, ForgedHeroRevealShowsOneHeroOnce) {
     EXPECT_EQ(shown->listGoods[0]->IconId, 30002u);
 }
 
-// Every drop place gets a row in a list that scrolls; a tap that ends a drag starts no battle.
-TEST_F(Reveal, ManyDropPlacesScrollInBothDropLists) {
+// Every drop place of a material gets a row in a list that scrolls; a tap that ends a drag starts no battle.
+TEST_F(Reveal, ManyDropPlacesScrollInTheRecipeDropList) {
     using game::view::widget::GoodsGuideForgeView;
     game::managers::GameMgr::instance()->tollgateID = 50;
     auto view = com::view::Clickable::create<GoodsGuideForgeView>();
@@ -204,18 +205,60 @@ TEST_F(Reveal, ManyDropPlacesScrollInBothDropLists) {
     EXPECT_TRUE(entered.empty());
     advance(2);
 
-    game::data::Goods many;
-    many.drop_location = "1,2,3,4,5";
-    auto list = com::view::Clickable::create<game::view::widget::GoodsDropList>();
-    list->setData(std::make_shared<game::data::Goods>(many));
-    ASSERT_EQ(list->rows().size(), 5u);
-    EXPECT_EQ(list->rows()[4]->y(), 4 * 146);
-    list->list_equip->validate();
-    EXPECT_GT(list->list_equip->maxVerticalScrollPosition(), 0);
-    list->setData(nullptr);
-    EXPECT_TRUE(list->rows().empty());
-    EXPECT_EQ(list->list_equip->numContent(), 0);
     bus.disconnect();
+}
+
+// A long drop list keeps rows only for the places in view; scrolled to its end, the last place's row is
+// there and its go button starts that stage, while a tap that ends a drag starts nothing.
+TEST_F(Reveal, ALongDropListScrollsAndItsRowsStayTappable) {
+    game::managers::GameMgr::instance()->tollgateID = 50;
+    constexpr std::size_t kPlaces = 12;
+    game::data::Goods many;
+    for (std::size_t i = 1; i <= kPlaces; ++i) many.drop_location += (i > 1 ? "," : "") + std::to_string(i);
+    auto list = com::view::Clickable::create<game::view::widget::GoodsDropList>();
+    panelLayer->addChild(list);
+    list->setData(std::make_shared<game::data::Goods>(many));
+    advance(0.1);
+    ASSERT_EQ(list->size(), kPlaces);
+    EXPECT_LT(list->list_equip->rendererCount(), kPlaces);
+    EXPECT_FALSE(list->rowAt(kPlaces - 1));
+
+    std::vector<std::int32_t> entered;
+    auto bus = com::view::ViewDispatcher::instance()->addEventListener(
+        com::view::EventType::CHANGE_BATTLE, [&](engine::Event& e) {
+            if (const auto* id = std::any_cast<std::int32_t>(&e.data())) entered.push_back(*id);
+        });
+    const auto centreOfGo = [&](std::size_t i) {
+        auto row = list->rowAt(i);
+        EXPECT_TRUE(row) << "no row for place " << i;
+        const auto b = row ? row->taggoto_Scale9Button->getBounds(nullptr) : engine::Rectangle{};
+        return engine::Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto at = centreOfGo(1);
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Moved, at.x, at.y - 30);
+    touch(engine::TouchPhase::Moved, at.x, at.y - 60);
+    touch(engine::TouchPhase::Ended, at.x, at.y - 60);
+    EXPECT_GT(list->list_equip->verticalScrollPosition(), 0);
+    EXPECT_TRUE(entered.empty());
+    advance(2);
+
+    list->list_equip->scrollToIndex(kPlaces - 1);
+    advance(0.1);
+    auto last = list->rowAt(kPlaces - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->name(), "row" + std::to_string(kPlaces - 1));
+    EXPECT_EQ(last->txt_drop->text(), game::data::MainLineData::getPoint(kPlaces)->pointName);
+    at = centreOfGo(kPlaces - 1);
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(entered, std::vector<std::int32_t>{static_cast<std::int32_t>(kPlaces)});
+    EXPECT_LT(list->list_equip->rendererCount(), kPlaces);
+
+    list->setData(nullptr);
+    EXPECT_EQ(list->size(), 0u);
+    bus.disconnect();
+    list->removeFromParent(true);
 }
 
 // The drop list stands in the middle of the screen, with none of the views' usual lowering.

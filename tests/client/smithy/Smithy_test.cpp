@@ -124,6 +124,19 @@ TEST_F(Smithy, BothTabLayoutsBuildTheirNamedControls) {
     }
 }
 
+// The gem sockets are fields item0 to item4, and paths through the tree find them as "0" to "4".
+TEST_F(Smithy, GemSocketsAreNamedByTheirIndex) {
+    auto layout = com::view::Clickable::create<game::view::viewBase::InsetViewBase>();
+    for (int i = 0; i < 5; ++i) {
+        const auto name = std::to_string(i);
+        auto socket = layout->getField("item" + name);
+        ASSERT_TRUE(socket) << name;
+        EXPECT_EQ(socket->name(), name);
+        EXPECT_EQ(layout->getChildByName(name), socket) << name;
+    }
+    layout->dispose();
+}
+
 // Rate, gains and coin cost of the next level, from the demo strengthen and stone tables.
 TEST_F(Smithy, PreviewShowsRateGainAndCoinCostOfTheNextLevel) {
     struct Case {

@@ -88,9 +88,8 @@ void NewHeroList::onCellTouch(render::HeroIconRender& cell, engine::TouchEvent& 
     dragging_ = true;
     auto drag = std::make_shared<engine::DragData>();
     drag->setDataForFormat("hero", hero);
-    auto avatar = std::make_shared<render::HeroIconRender>();
+    const auto& avatar = render::HeroIconRender::dragAvatar();
     avatar->setHero(hero);
-    avatar->setTouchable(false);
     avatar->setScale(static_cast<float>(common::Constants::scale));
     list_hero->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
     list_hero->stopScrolling();

@@ -27,11 +27,12 @@ InsetViewBase::InsetViewBase() : View(true) {
     addChild(equip);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = std::make_shared<blacksmith::render::EmbedBallItem>();
-        items[i]->setName(std::to_string(i));
         items[i]->setPosition(390 + 72.f * static_cast<float>(i), 300);
         items[i]->setScale(0.7f);
         addChild(items[i]);
         registerField("item" + std::to_string(i), items[i]);
+        // The field is item<i>; the cell itself is named after its socket.
+        items[i]->setName(std::to_string(i));
     }
     equipName = L::text(400, 200, 340, 30, 22, 0xFFFF00, engine::HAlign::Center);
     hero = L::text(400, 60, 100, 28, 20, 0xFFFFFF, engine::HAlign::Left);

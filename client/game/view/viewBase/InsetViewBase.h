@@ -28,7 +28,7 @@ public:
     engine::Ptr<engine::DisplayObject> selectedAnimation;
     engine::Ptr<blacksmith::BallPane> ballPane;
     engine::Ptr<blacksmith::render::EquipContainer> equip;
-    // item0 to item4.
+    // Fields item0 to item4, the cells named "0" to "4".
     std::array<engine::Ptr<blacksmith::render::EmbedBallItem>, 5> items;
     engine::Ptr<engine::TextField> equipName, hero, heroName, spend, text_useup;
     engine::Ptr<com::components::Scale9Button> strenthenScale9Button;

@@ -56,6 +56,15 @@ engine::Ptr<engine::DisplayObject> HeroIconRender::selectionMark() {
     return comm::SelectionClip::create();
 }
 
+const engine::Ptr<HeroIconRender>& HeroIconRender::dragAvatar() {
+    static const engine::Ptr<HeroIconRender> avatar = [] {
+        auto icon = std::make_shared<HeroIconRender>();
+        icon->setTouchable(false);
+        return icon;
+    }();
+    return avatar;
+}
+
 void HeroIconRender::setHero(const std::shared_ptr<game::data::HeroData>& hero) {
     hero_ = hero;
     draw();

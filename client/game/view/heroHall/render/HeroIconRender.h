@@ -25,6 +25,9 @@ public:
     static engine::Ptr<HeroIconRender> standalone(float x, float y);
     // The highlight that a list moves onto its selected cell (centred on its position).
     static engine::Ptr<engine::DisplayObject> selectionMark();
+    // The one avatar of every hero drag in the program: made at the first drag, not touchable; each drag
+    // sets its hero and scale.
+    static const engine::Ptr<HeroIconRender>& dragAvatar();
 
     // What a drag source cell does with a touch on it and when a drag from it ends (set by its list).
     std::function<void(HeroIconRender&, engine::TouchEvent&)> onDragTouch;
