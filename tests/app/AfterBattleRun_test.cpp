@@ -1,3 +1,4 @@
+#include <functional>
 #include <sstream>
 
 #include "GameRunFixture.h"
@@ -91,18 +92,28 @@ TEST_F(GameRun, AfterAnArenaDefeatTheArenaClosesOntoTheTownWithoutTheLoseDialog)
     EXPECT_TRUE(fs::is_regular_file(dir / "o1/arena-closed.png"));
 }
 
+// Arena fights of a player in the town who has reached the arena and seen every function.
+class ArenaFight : public GameRun {
+protected:
+    // The saved world, with `more` applied to the player.
+    fs::path arenaWorld(const std::function<void(nlohmann::json&)>& more = {}) {
+        EXPECT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+        const int point = unlockPoint(7);  // the arena
+        EXPECT_GT(point, 0);
+        const fs::path world = dir / "s/demo-world.json";
+        editPlayer(world, [&](nlohmann::json& p) {
+            p["tollgateid"] = point + 1;
+            allFunctionsSeen(p);
+            if (more) more(p);
+        });
+        return world;
+    }
+};
+
 // An arena challenge opens the formation over the field as a stage fight does; closing it leads to the
 // town with the arena open and uses no fight, and a second challenge fought from it uses one.
-TEST_F(GameRun, ClosingTheArenaFormationReturnsToTheArenaAndTheNextChallengeIsFought) {
-    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
-    const int point = unlockPoint(7);  // the arena
-    ASSERT_GT(point, 0);
-    const fs::path world = dir / "s/demo-world.json";
-    editPlayer(world, [point](nlohmann::json& p) {
-        p["tollgateid"] = point + 1;
-        allFunctionsSeen(p);
-    });
-
+TEST_F(ArenaFight, ClosingTheArenaFormationReturnsToTheArenaAndTheNextChallengeIsFought) {
+    const fs::path world = arenaWorld();
     const Outcome r = game(script("arena-cancel.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
     const auto p = savedPlayer(world);
@@ -112,14 +123,8 @@ TEST_F(GameRun, ClosingTheArenaFormationReturnsToTheArenaAndTheNextChallengeIsFo
 
 // A won arena fight pays honour and items: the win dialog lists the fighters
 // and the items, one tile each.
-TEST_F(GameRun, AWonArenaFightShowsItsItemsInTheWinDialog) {
-    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
-    const int point = unlockPoint(7);  // the arena
-    ASSERT_GT(point, 0);
-    const fs::path world = dir / "s/demo-world.json";
-    editPlayer(world, [point](nlohmann::json& p) {
-        p["tollgateid"] = point + 1;
-        allFunctionsSeen(p);
+TEST_F(ArenaFight, AWonArenaFightShowsItsItemsInTheWinDialog) {
+    const fs::path world = arenaWorld([](nlohmann::json& p) {
         for (auto& h : p["heroes"]) h["hp"] = h["attack"] = h["defend"] = 1000000;
     });
 
