@@ -245,9 +245,9 @@ TEST_F(ItemPopup, BetterEquipmentGuideListsByLevelAndShowsHowToGetThePiece) {
     auto guide = com::dialog::DialogMgr::instance()->open<GetBestEquipDlg>(
         std::map<std::string, std::any>{{"level", 5}, {"type", 1}});
     ASSERT_TRUE(guide);
-    EXPECT_TRUE(guide->rows().empty());  // the rows arrive with the end of the open tween
+    EXPECT_EQ(guide->list->size(), 0u);  // the rows arrive with the end of the open tween
     clienttest::stageApp().juggler().advanceTime(0.31);
-    ASSERT_EQ(guide->rows().size(), 2u);
+    ASSERT_EQ(guide->list->size(), 2u);
     EXPECT_EQ(guide->picked(), 0);
     ASSERT_TRUE(guide->view_forge);  // the sword has a recipe
     EXPECT_TRUE(guide->view_forge->visible());

@@ -95,7 +95,8 @@ TEST_F(TitleRun, ForgesATitleInTheGuideThenOffersToPutItOn) {
     ASSERT_TRUE(runUntil([&] { return guide->view_goodsInfo->visible() && !guide->isSliding(); }));
     ASSERT_EQ(guide->view_goodsInfo->data()->type, kWanderer);
     EXPECT_EQ(label(*guide), "Forge");
-    const auto row = guide->list->rows().front();
+    const auto row = guide->list->rowAt(0);
+    ASSERT_TRUE(row);
     EXPECT_TRUE(row->filter().has_value());
     guide->onButton();
     ASSERT_TRUE(guide->view_forge->visible());
@@ -117,8 +118,8 @@ TEST_F(TitleRun, DiamondOfferAsksThenBuysTheShopRow) {
     auto best = mgr->open<game::view::widget::GetBestEquipDlg>(
         std::map<std::string, std::any>{{"level", 0}, {"type", 1}});
     ASSERT_TRUE(best);
-    ASSERT_TRUE(runUntil([&] { return !best->rows().empty(); }));
-    const auto cell = best->rows().front();
+    ASSERT_TRUE(runUntil([&] { return best->list->rowAt(0) != nullptr; }));
+    const auto cell = best->list->rowAt(0);
     ASSERT_EQ(cell->data()->type, kSword);
     ASSERT_TRUE(cell->btnbuy_Scale9Button->visible());
     EXPECT_EQ(cell->btnbuy_Scale9Button->text(), "20");

@@ -3,6 +3,8 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/BaseScene.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/view/EventType.h"
+#include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/ForgeData.h"
 #include "client/game/net/message/GameMessage.h"
 #include "client/game/view/widget/GetBestEquipDlg.h"
@@ -16,6 +18,7 @@ namespace {
 using game::view::widget::GetBestEquipDlg;
 using game::view::widget::GoodsEquipOrForgeDlg;
 using game::view::widget::GoodsGuideInfoView;
+using game::view::widget::GoodsGuideList;
 using game::view::widget::GoodsGuideListRender;
 
 constexpr int kWanderer = 100501, kChampion = 100502;  // the two titles; Champion needs level 10
@@ -36,11 +39,6 @@ protected:
     static std::vector<int> typesOf(const std::vector<std::shared_ptr<game::data::Goods>>& rows) {
         std::vector<int> out;
         for (const auto& r : rows) out.push_back(r->type);
-        return out;
-    }
-    static std::vector<int> typesOf(const std::vector<engine::Ptr<GoodsGuideListRender>>& rows) {
-        std::vector<int> out;
-        for (const auto& r : rows) out.push_back(r->data()->type);
         return out;
     }
     engine::Ptr<GoodsEquipOrForgeDlg> openGuide(const std::shared_ptr<game::data::HeroData>& hero) {
@@ -123,10 +121,10 @@ TEST_F(TitleGuide, RowsListTheUsableTitlesFirst) {
     auto guide = openGuide(owned(1, kHeroType, 5));
     ASSERT_TRUE(guide);
     EXPECT_EQ(GoodsEquipOrForgeDlg::curr_hero, game::managers::HeroDataMgr::instance()->hash.getValue(1));
-    EXPECT_TRUE(guide->list->rows().empty());
+    EXPECT_EQ(guide->list->size(), 0u);
     EXPECT_FALSE(guide->view_goodsInfo->visible());
     step(0.31);
-    EXPECT_EQ(typesOf(guide->list->rows()), (std::vector<int>{kWanderer, kChampion}));
+    EXPECT_EQ(typesOf(guide->list->items()), (std::vector<int>{kWanderer, kChampion}));
     EXPECT_EQ(guide->list->selected(), 0);
     EXPECT_TRUE(guide->isSliding());
 }
@@ -137,7 +135,7 @@ TEST_F(TitleGuide, FirstPickSlidesThePanelInAndPicksDuringTheSlideAreIgnored) {
     auto guide = openGuide(owned(1, kHeroType, 5));
     ASSERT_TRUE(guide);
     step(0.31);
-    ASSERT_EQ(guide->list->rows().size(), 2u);
+    ASSERT_EQ(guide->list->size(), 2u);
     guide->list->select(1);  // still sliding
     step(0.31);
     EXPECT_FALSE(guide->isSliding());
@@ -214,18 +212,86 @@ TEST_F(TitleGuide, BetterEquipmentGuideScrollsThroughAllItsRows) {
         std::map<std::string, std::any>{{"level", 20}, {"type", 1}});
     ASSERT_TRUE(best);
     step(0.31);
-    EXPECT_EQ(typesOf(best->rows()), typesOf(expected));
+    EXPECT_EQ(typesOf(best->list->items()), typesOf(expected));
     auto& scroll = *best->list->list_equip;
-    EXPECT_EQ(scroll.numContent(), static_cast<int>(expected.size()));
     scroll.validate();
     EXPECT_GT(scroll.maxVerticalScrollPosition(), 0.0f);
     scroll.setVerticalScrollPosition(scroll.maxVerticalScrollPosition());
-    const auto& last = best->rows().back();
-    const float bottom = last->y() + last->height() - scroll.verticalScrollPosition();
-    EXPECT_LE(bottom, scroll.height() + 0.5f);
+    scroll.validate();
+    const auto last = best->list->rowAt(expected.size() - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->data()->type, expected.back()->type);
+    const auto b = last->getBounds(scroll.parent());
+    EXPECT_LE(b.y + b.height, scroll.y() + scroll.height() + 0.5f);
     EXPECT_EQ(scroll.maxHorizontalScrollPosition(), 0.0f);
     best->close();
     for (int type : added) table.remove(type);
+}
+
+// A list longer than its four rows keeps cells only for the rows in view: a flick over a row scrolls
+// without picking it, the last row scrolled into view is picked by a tap, and the cell reused for the top
+// row again shows no glow and fires nothing.
+TEST_F(TitleGuide, ALongGuideListScrollsAndItsLastRowStaysTappable) {
+    constexpr std::size_t kRows = 12;
+    auto list = com::view::Clickable::create<GoodsGuideList>();
+    for (std::size_t i = 0; i < kRows; ++i) {
+        auto row = std::make_shared<game::data::Goods>();
+        row->type = 190100 + static_cast<int>(i);
+        row->name = "Test blade " + std::to_string(i);
+        list->list.push_back(row);
+    }
+    panelLayer->addChild(list);
+    list->fill();
+    advance(0.1);
+    ASSERT_EQ(list->size(), kRows);
+    EXPECT_LT(list->list_equip->rendererCount(), kRows);
+    EXPECT_FALSE(list->rowAt(kRows - 1));
+
+    std::vector<int> picked;
+    auto bus = com::view::ViewDispatcher::instance()->addEventListener(
+        com::view::EventType::SELECTED_TITLE_GOODS_GUIDE, [&](engine::Event& e) {
+            if (const auto* g = std::any_cast<std::shared_ptr<game::data::Goods>>(&e.data()))
+                picked.push_back((*g)->type);
+        });
+    const auto centreOf = [&](std::size_t i) {
+        auto row = list->rowAt(i);
+        EXPECT_TRUE(row) << "no cell for row " << i;
+        const auto b = row ? row->getBounds(nullptr) : engine::Rectangle{};
+        return engine::Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto at = centreOf(1);
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Moved, at.x, at.y - 30);
+    touch(engine::TouchPhase::Moved, at.x, at.y - 60);
+    touch(engine::TouchPhase::Ended, at.x, at.y - 60);
+    EXPECT_GT(list->list_equip->verticalScrollPosition(), 0);
+    EXPECT_TRUE(picked.empty());
+    EXPECT_EQ(list->selected(), -1);
+    advance(2);
+
+    list->list_equip->scrollToIndex(kRows - 1);
+    advance(0.1);
+    auto last = list->rowAt(kRows - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->name(), "row" + std::to_string(kRows - 1));
+    EXPECT_EQ(last->txt_name->text(), "Test blade " + std::to_string(kRows - 1));
+    at = centreOf(kRows - 1);
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(picked, std::vector<int>{190100 + static_cast<int>(kRows - 1)});
+    EXPECT_EQ(list->selected(), static_cast<int>(kRows - 1));
+    EXPECT_TRUE(last->tag_selected->visible());
+    EXPECT_LT(list->list_equip->rendererCount(), kRows);
+
+    list->list_equip->scrollToIndex(0);
+    advance(0.1);
+    auto first = list->rowAt(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->txt_name->text(), "Test blade 0");
+    EXPECT_FALSE(first->tag_selected->visible());
+    EXPECT_EQ(picked.size(), 1u);
+    bus.disconnect();
+    list->removeFromParent(true);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@ namespace game::view::viewBase {
 
 using L = WidgetLayout;
 
-template <class Rows>
-GoodsGuideListLayout<Rows>::GoodsGuideListLayout() : View(true) {
+GoodsGuideListBase::GoodsGuideListBase() : View(true) {
     ui_tipstanchukuangdi01_jiemian00 = L::scale9("ui_tipstanchukuangdi01_jiemian", 0, 0, kWidth, kHeight);
     addChild(ui_tipstanchukuangdi01_jiemian00);
-    list_equip = std::make_shared<Rows>();
+    list_equip = std::make_shared<engine::List>();
     list_equip->setPosition(17, 20);
     list_equip->setSize(kInset + kRowWidth + kInset, 4 * (kRowHeight + kRowGap));
     list_equip->setHorizontalScrollPolicy(engine::ScrollPolicy::Off);
@@ -20,14 +19,10 @@ GoodsGuideListLayout<Rows>::GoodsGuideListLayout() : View(true) {
     registerField("list_equip", list_equip);
 }
 
-template <class Rows>
-void GoodsGuideListLayout<Rows>::setToCenter(int dx, int dy) {
+void GoodsGuideListBase::setToCenter(int dx, int dy) {
     using game::common::Constants;
-    this->setX(static_cast<float>((Constants::virtualWidth - kWidth * this->scaleX() + dx) * 0.5));
-    this->setY(static_cast<float>((Constants::virtualHeight - kHeight * this->scaleY() + dy) * 0.5));
+    setX(static_cast<float>((Constants::virtualWidth - kWidth * scaleX() + dx) * 0.5));
+    setY(static_cast<float>((Constants::virtualHeight - kHeight * scaleY() + dy) * 0.5));
 }
-
-template class GoodsGuideListLayout<engine::ScrollContainer>;
-template class GoodsGuideListLayout<engine::List>;
 
 }  // namespace game::view::viewBase

@@ -35,7 +35,6 @@ public:
     // Selects row k, which shows how to get its piece.
     void pick(std::size_t k) { list->select(k); }
     int picked() const { return list->selected(); }
-    const std::vector<engine::Ptr<GoodsGuideListRender>>& rows() const { return list->rows(); }
     // The panel chosen for the picked piece (null when it has neither recipe nor drop places).
     engine::Ptr<com::view::Clickable> sidePanel() const { return side_; }
 

@@ -14,7 +14,7 @@ namespace game::view::widget {
 
 // The places an item drops, one row each in tiles of 370 x 146, on the guide list panel (408 x 570): a
 // virtual list whose rows scroll vertically and are reused as it scrolls.
-class GoodsDropList : public viewBase::GoodsGuideListLayout<engine::List> {
+class GoodsDropList : public viewBase::GoodsGuideListBase {
 public:
     static constexpr float kTileWidth = 370, kTileHeight = 146;
 
