@@ -197,10 +197,7 @@ TEST_F(Reveal, ManyDropPlacesScrollInTheRecipeDropList) {
         });
     const auto b = view->dropRows()[0]->taggoto_Scale9Button->getBounds(nullptr);
     const float x = b.x + b.width / 2, y = b.y + b.height / 2;
-    touch(engine::TouchPhase::Began, x, y);
-    touch(engine::TouchPhase::Moved, x, y - 20);
-    touch(engine::TouchPhase::Moved, x, y - 40);
-    touch(engine::TouchPhase::Ended, x, y - 40);
+    flick(x, y, -40);
     EXPECT_GT(view->list_drop->verticalScrollPosition(), 0);
     EXPECT_TRUE(entered.empty());
     advance(2);
@@ -235,10 +232,7 @@ TEST_F(Reveal, ALongDropListScrollsAndItsRowsStayTappable) {
         return engine::Point{b.x + b.width / 2, b.y + b.height / 2};
     };
     auto at = centreOfGo(1);
-    touch(engine::TouchPhase::Began, at.x, at.y);
-    touch(engine::TouchPhase::Moved, at.x, at.y - 30);
-    touch(engine::TouchPhase::Moved, at.x, at.y - 60);
-    touch(engine::TouchPhase::Ended, at.x, at.y - 60);
+    flick(at.x, at.y, -60);
     EXPECT_GT(list->list_equip->verticalScrollPosition(), 0);
     EXPECT_TRUE(entered.empty());
     advance(2);

@@ -260,10 +260,7 @@ TEST_F(TitleGuide, ALongGuideListScrollsAndItsLastRowStaysTappable) {
         return engine::Point{b.x + b.width / 2, b.y + b.height / 2};
     };
     auto at = centreOf(1);
-    touch(engine::TouchPhase::Began, at.x, at.y);
-    touch(engine::TouchPhase::Moved, at.x, at.y - 30);
-    touch(engine::TouchPhase::Moved, at.x, at.y - 60);
-    touch(engine::TouchPhase::Ended, at.x, at.y - 60);
+    flick(at.x, at.y, -60);
     EXPECT_GT(list->list_equip->verticalScrollPosition(), 0);
     EXPECT_TRUE(picked.empty());
     EXPECT_EQ(list->selected(), -1);

@@ -130,6 +130,13 @@ protected:
         touch(engine::TouchPhase::Began, x, y);
         touch(engine::TouchPhase::Ended, x, y);
     }
+    // A drag from (x, y) by dy in two moves, lifted where it ends.
+    static void flick(float x, float y, float dy) {
+        touch(engine::TouchPhase::Began, x, y);
+        touch(engine::TouchPhase::Moved, x, y + dy / 2);
+        touch(engine::TouchPhase::Moved, x, y + dy);
+        touch(engine::TouchPhase::Ended, x, y + dy);
+    }
     static std::string tipText() { return rollTipText(); }
 
     engine::Ptr<engine::Sprite> sceneLayer;
