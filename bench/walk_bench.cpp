@@ -498,7 +498,7 @@ private:
                 if (!tryTap("**/InsetView/list_equip/**/cell" + std::to_string(cell) + "/btn")) break;
                 d().wait(1);
                 for (int socket = 0; socket < 5 && spareGem(); ++socket) {
-                    const std::string item = "**/InsetView/item" + std::to_string(socket);
+                    const std::string item = "**/InsetView/" + std::to_string(socket);
                     if (!shown(item + "/text=Empty") || !tryTap(item)) continue;
                     d().wait(1);
                     if (!tryTap("**/InsetView/**/list_ball/*/BallRender:*/bgBut")) break;
