@@ -163,11 +163,11 @@ void EmbattleGrid::onTapTriggered(engine::Event&) {
     auto heroes = HeroDataMgr::instance();
     const int limit = heroes->seatMax();
     if (curr_hero_) {
-        if (curr_hero_->id > 0 && !touchHadMoved_) fire("61", name());
+        if (curr_hero_->id > 0 && !touchHadMoved_) fire("61", std::to_string(index_));
         return;
     }
     if (heroes->getOnBattleHeroCount() < limit && freeOwnHeroes() > 0) {
-        fire("61", name());
+        fire("61", std::to_string(index_));
     } else if (static_cast<int>(heroes->hash.size()) < limit) {
         game::dialog::ResignDlg::ask(getLangue("hero_buy_tip"), [] {
             com::dialog::DialogMgr::instance()->openByName("TavernDialog", {}, {},

@@ -1,0 +1,27 @@
+#include "GameRunFixture.h"
+
+// Faults a player met through the real executable: the formation's cells, the launcher's start, the
+// arena's fight purchase and the magic orbs' swallowing.
+namespace gamerun {
+
+// A second hero beside the starting one, nobody seated, on a stage without help heroes.
+TEST_F(GameRun, AHeroPickedForTheMiddleCellStandsThereAndAnotherPickedForItTakesItsPlace) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    editPlayer(world, [](nlohmann::json& p) {
+        p["tollgateid"] = 7;
+        for (auto& h : p["heroes"]) h["seat"] = 0;
+        nlohmann::json second = p["heroes"][0];
+        second["id"] = 2;
+        second["type"] = 30001;
+        p["heroes"].push_back(second);
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("formation-cell.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    // The fight sent the line-up: the second hero on the middle cell's seat, the first back in the list.
+    for (const auto& h : savedPlayer(world).at("heroes"))
+        EXPECT_EQ(h.at("seat").get<int>(), h.at("id").get<int>() == 2 ? 15 : 0) << h.dump();
+}
+
+}  // namespace gamerun
