@@ -193,7 +193,7 @@ void rivalHero(Exchange& ex, c::CColiseumRivalHero& req) {
 void buyChance(Exchange& ex, c::CColiseumChance&) {
     Player& p = Services::player(ex);
     s::SColiseumChance reply;
-    const nlohmann::json* vipRow = ex.tables.find("vip", "id", p.vip);
+    const nlohmann::json* vipRow = ex.tables.find("vip", "id", p.vip + 1);  // rows from VIP 0
     const int allowed = vipRow ? Tables::num(*vipRow, "jingji_buy") : 0;
     const int b = p.arenaBuys;
     const int price = 15 * b + 10 * (1 << std::min(b, 20)) + 20;
@@ -203,7 +203,7 @@ void buyChance(Exchange& ex, c::CColiseumChance&) {
         reply.code = 1;
     } else {
         p.diamond -= price;
-        ++p.arenaChances;
+        p.arenaChances += ArenaService::FightsPerPurchase;
         ++p.arenaBuys;
         Records::pushDiamond(ex, p);
         reply.code = 0;

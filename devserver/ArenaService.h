@@ -24,6 +24,8 @@ public:
     // At the first look on a new day of the server's clock: the day's fights back to a new account's
     // count (fights left over stay) and the purchases of fights back to 0.
     static constexpr int DailyFights = 5;
+    // One purchase of fights, as the client's offer names it ("buyPvpCount").
+    static constexpr int FightsPerPurchase = 5;
     static void newDay(Player& p, int day);
 };
 

@@ -25,3 +25,41 @@ TEST_F(GameRun, AHeroPickedForTheMiddleCellStandsThereAndAnotherPickedForItTakes
 }
 
 }  // namespace gamerun
+
+namespace gamerun {
+namespace {
+
+// The stage whose clearing opens a function of the demo's unlock table.
+int unlockPoint(int function) {
+    const auto rows =
+        nlohmann::json::parse(readFile(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json"));
+    for (const auto& r : rows)
+        if (r.at("id").get<int>() == function) return r.at("point").get<int>();
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(GameRun, AtVipZeroWithNoArenaFightsLeftTheOfferBuysTheFiveFightsItNames) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const int point = unlockPoint(7);  // the arena
+    ASSERT_GT(point, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    int diamonds = 0;
+    editPlayer(world, [&](nlohmann::json& p) {
+        p["tollgateid"] = point + 1;
+        p["vip"] = 0;
+        p["arenaChances"] = 0;
+        p["arenaBuys"] = 0;
+        p["diamond"] = diamonds = 100;
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("arena-buy.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    const auto p = savedPlayer(world);
+    EXPECT_EQ(p.at("arenaChances"), 5);
+    EXPECT_EQ(p.at("arenaBuys"), 1);
+    EXPECT_EQ(p.at("diamond"), diamonds - 30);
+}
+
+}  // namespace gamerun

@@ -195,14 +195,17 @@ TEST_F(Arena, PurchasesArePricedByCountAndGatedByVip) {
         c->send(c::CColiseumChance{});
         return c->waitMessage<s::SColiseumChance>();
     };
-    EXPECT_EQ(buy()->code, 4);  // VIP 0 buys nothing
-    p->vip = 2;                 // two purchases
+    // The VIP table's rows start at VIP 0 (id 1): VIP 0 buys once, VIP 1 twice; each buys five fights.
     const int chances = p->arenaChances;
-    EXPECT_EQ(buy()->code, 0);
+    auto first = buy();
+    EXPECT_EQ(first->code, 0);
+    EXPECT_EQ(first->wars, chances + 5);
     EXPECT_EQ(p->diamond, 1000 - 30);
+    EXPECT_EQ(buy()->code, 4);
+    p->vip = 1;
     auto second = buy();
     EXPECT_EQ(second->code, 0);
-    EXPECT_EQ(second->wars, chances + 2);
+    EXPECT_EQ(second->wars, chances + 10);
     EXPECT_EQ(p->diamond, 1000 - 30 - 55);
     EXPECT_EQ(buy()->code, 4);
     EXPECT_EQ(ranking()->chance, 2);
