@@ -73,7 +73,7 @@ void GameStartLoader::readLocalList() {
     }
     auto list = parse(*text, file.string());
     if (!list) return;
-    if (cleanStorageFor(*list)) return;
+    if (cleanStorageFor(*list, file)) return;
     local_ = std::move(*list);
     version_ = local_.version;
     sendAssetCheck();
@@ -90,16 +90,19 @@ std::optional<GameStartLoader::List> GameStartLoader::parse(const std::string& t
     }
     for (const auto& line : list.refused)
         engine::log::warn("launcher: " + source + ": unsafe path skipped: " + UpdateList::pathOf(line));
-    if (game::utils::DeviceType::getType() == game::utils::DeviceType::DESKTOP)
+    if (game::utils::DeviceType::getType() == game::utils::DeviceType::DESKTOP ||
+        list.checkAddress == packagedCheckAddress)
         list.checkAddress = desktopCheckAddress;
     return list;
 }
 
-bool GameStartLoader::cleanStorageFor(const List& list) {
+bool GameStartLoader::cleanStorageFor(const List& list, const fs::path& source) {
     if (list.version > 1) return false;
     const fs::path stored = ConverURL::storageFolder / "update.txt";
     std::error_code ec;
     if (ConverURL::storageFolder.empty() || !fs::is_regular_file(stored, ec)) return false;
+    // The stored list read as the local one: deleting it would leave no list to start with.
+    if (!source.empty() && fs::equivalent(source, stored, ec)) return false;
     if (restarted_) {
         fail("the storage folder still holds " + stored.string() + " after it was cleaned");
         return true;

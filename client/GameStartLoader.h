@@ -34,6 +34,10 @@ public:
     static constexpr int VERSION = 1;
     // The asset-check endpoint used on desktops.
     inline static std::string desktopCheckAddress = "http://127.0.0.1:8180/mst/check_assets.php";
+    // The address the asset build writes into the packaged list: the stand-in's default web services. A
+    // list naming it is sent to the endpoint of the settings in force (desktopCheckAddress) instead,
+    // which the demo's embedded stand-in moves to a port of its own.
+    inline static std::string packagedCheckAddress = "http://127.0.0.1:8180/mst/check_assets.php";
 
     static std::shared_ptr<GameStartLoader> create(engine::Application& app, Descriptor descriptor,
                                                    HandOver handOver);
@@ -56,8 +60,9 @@ private:
     void readLocalList();
     // Parses and checks a list; on failure shows the error and returns nothing.
     std::optional<List> parse(const std::string& text, const std::string& source);
-    // True when the storage folder was cleaned and the launcher starts again.
-    bool cleanStorageFor(const List& list);
+    // True when the storage folder was cleaned and the launcher starts again. A list read from the
+    // stored file itself never cleans it away.
+    bool cleanStorageFor(const List& list, const std::filesystem::path& source = {});
     void sendAssetCheck();
     void onAssetCheck(const std::string& reply);
     void onDownloadedList(const std::string& text);

@@ -63,3 +63,42 @@ TEST_F(GameRun, AtVipZeroWithNoArenaFightsLeftTheOfferBuysTheFiveFightsItNames) 
 }
 
 }  // namespace gamerun
+
+namespace gamerun {
+
+// A fresh storage folder: the packaged list of the asset build (version 1) is read, the demo's
+// stand-in answers the asset check, and the game starts; so it does again at the next start.
+TEST_F(GameRun, TheLauncherStartsTheGameFromAFreshStorageFolderWithThePackagedList) {
+    for (const char* out : {"o1", "o2"}) {
+        const Outcome r = game("--launcher " + script("launcher-login.txt"), "s", out);
+        ASSERT_EQ(r.status, 0) << out << r.err << readFile(dir / out / "fail.txt").substr(0, 400);
+        EXPECT_NE(r.err.find("update tables filled (version 1)"), std::string::npos) << r.err;
+    }
+}
+
+// A stored list of version 1: beside the packaged list the storage folder's updated files go once
+// (its own store and world stay); read in place of a missing packaged list it is used, not deleted.
+TEST_F(GameRun, AStoredListOfVersionOneNeverLeavesTheLauncherWithoutAList) {
+    const std::string stale = "1\r\nhttp://127.0.0.1:8180/mst/check_assets.php\r\nui/stale.txt 00\r\n";
+    auto storeList = [&] {
+        fs::create_directories(dir / "s/ui");
+        std::ofstream(dir / "s/update.txt", std::ios::binary) << stale;
+        std::ofstream(dir / "s/ui/stale.txt") << "old";
+    };
+    storeList();
+    Outcome r = game("--launcher " + script("launcher-login.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    EXPECT_FALSE(fs::exists(dir / "s/update.txt"));
+    EXPECT_FALSE(fs::exists(dir / "s/ui/stale.txt"));
+    EXPECT_TRUE(fs::exists(dir / "s/demo-world.json"));
+
+    const std::string noList = assetsWithout(dir / "assets", "update.txt");
+    for (const char* out : {"o2", "o3"}) {
+        storeList();
+        r = game(noList + "--launcher " + script("launcher-login.txt"), "s", out);
+        ASSERT_EQ(r.status, 0) << out << r.err << readFile(dir / out / "fail.txt").substr(0, 400);
+        EXPECT_EQ(readFile(dir / "s/update.txt"), stale) << out;
+    }
+}
+
+}  // namespace gamerun

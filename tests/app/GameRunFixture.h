@@ -48,6 +48,15 @@ inline void allFunctionsSeen(nlohmann::json& player) {
     for (const auto& f : rows) player["duz"].push_back({f.at("id"), 2});
 }
 
+// A copy of the built asset tree in `folder`, made of links, without the file `left` (the packaged
+// update list, say); returns the option that runs the game on it.
+inline std::string assetsWithout(const fs::path& folder, const std::string& left) {
+    if (fs::create_directories(folder))
+        for (const auto& e : fs::directory_iterator(fs::path(GAME_BINARY_DIR) / "assets"))
+            if (e.path().filename() != left) fs::create_symlink(e.path(), folder / e.path().filename());
+    return "--assets " + folder.string() + " ";
+}
+
 struct Outcome {
     int status = -1;
     std::string out, err;

@@ -53,7 +53,9 @@ protected:
         for (const auto& l : lines) out += l + "\r\n";
         return out;
     }
-    // The packaged list the launcher reads first (from the storage folder: the asset folder has none).
+    // The built asset tree without its packaged list, so that the launcher reads the storage folder's.
+    std::string assetsWithoutList() const { return assetsWithout(dir / "assets", "update.txt"); }
+    // The list the launcher reads first (from the storage folder: the asset folder has none).
     void localList(const std::string& storage) {
         fs::create_directories(dir / storage);
         std::ofstream(dir / storage / "update.txt", std::ios::binary) << listOf(2, {});
@@ -80,7 +82,7 @@ TEST_F(UpdateRun, ListLinesTheFilterSkipsOrNeverMatchesStillLeadToTheLogin) {
     list = listOf(3, {"ui/upper.txt " + upper, "ui/one two three", "../evil.txt 00", "/abs.txt 00"});
     localList("s");
 
-    const Outcome first = game("--launcher " + script("update.txt"), "s", "o1");
+    const Outcome first = game(assetsWithoutList() + "--launcher " + script("update.txt"), "s", "o1");
     ASSERT_EQ(first.status, 0) << first.err << readFile(dir / "o1/fail.txt").substr(0, 400);
     EXPECT_EQ(hitsOf("ui/upper.txt"), 1);
     EXPECT_EQ(readFile(dir / "s/ui/upper.txt"), "fresh");
@@ -93,7 +95,8 @@ TEST_F(UpdateRun, ListLinesTheFilterSkipsOrNeverMatchesStillLeadToTheLogin) {
 
     // The stored list is read next time; the upper-case MD5 never matches, so the file comes again, and
     // off Wi-Fi the scene asks first (headless answers "Continue").
-    const Outcome second = game("--launcher --no-wifi " + script("update.txt"), "s", "o2");
+    const Outcome second =
+        game(assetsWithoutList() + "--launcher --no-wifi " + script("update.txt"), "s", "o2");
     ASSERT_EQ(second.status, 0) << second.err << readFile(dir / "o2/fail.txt").substr(0, 400);
     EXPECT_EQ(hitsOf("ui/upper.txt"), 2);
     const std::string log = second.out + second.err;
@@ -106,7 +109,8 @@ TEST_F(UpdateRun, AFileThatFailsSevenTimesEndsOnTheExitAlert) {
     list = listOf(3, {"ui/gone.txt 00"});
     localList("s");
     // Headless answers the alert's only button, Exit, which ends the game well before the last frame.
-    const Outcome r = game("--launcher --frames 2400 --dump " + (dir / "tree.txt").string(), "s", "o");
+    const Outcome r = game(
+        assetsWithoutList() + "--launcher --frames 2400 --dump " + (dir / "tree.txt").string(), "s", "o");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(hitsOf("ui/gone.txt"), 7);
     const std::string log = r.out + r.err;
