@@ -116,13 +116,13 @@ void swallow(Exchange& ex, c::CJewelry& req) {
     auto finish = [&](int code) {
         reply.code = code;
         const OwnedItem* t = p.item(req.id);
-        reply.level = t ? std::max(1, t->level) : 1;
+        reply.level = t ? t->level : 0;
         reply.exp = t ? t->exp : 0;
         ex.send(reply);
     };
     if (!target || target->isEquip || !isOrb(ex.tables, target->type)) return finish(1);
     const int quality = qualityOf(ex.tables, target->type);
-    if (!levelRow(ex.tables, std::max(1, target->level), quality)) return finish(127);
+    if (!levelRow(ex.tables, target->level, quality)) return finish(127);
     int exp = 0, price = 0;
     std::vector<int> eaten;
     for (int id : req.ids) {
@@ -131,8 +131,7 @@ void swallow(Exchange& ex, c::CJewelry& req) {
         if (!orb || orb->isEquip || !isOrb(ex.tables, orb->type) ||
             std::count(eaten.begin(), eaten.end(), id) >= orb->pile)
             continue;
-        const nlohmann::json* row =
-            levelRow(ex.tables, std::max(1, orb->level), qualityOf(ex.tables, orb->type));
+        const nlohmann::json* row = levelRow(ex.tables, orb->level, qualityOf(ex.tables, orb->type));
         if (!row) return finish(127);
         exp += Tables::num(*row, "provide");
         price += Tables::num(*row, "coin");
@@ -156,7 +155,6 @@ void swallow(Exchange& ex, c::CJewelry& req) {
             left && std::none_of(used.begin(), used.end(), [id](const OwnedItem& u) { return u.id == id; }))
             used.push_back(*left);
     target = p.item(req.id);
-    target->level = std::max(1, target->level);
     target->exp += exp;
     for (const nlohmann::json* row = levelRow(ex.tables, target->level, quality);
          row && target->level < MaxLevel; row = levelRow(ex.tables, target->level, quality)) {

@@ -102,3 +102,38 @@ TEST_F(GameRun, AStoredListOfVersionOneNeverLeavesTheLauncherWithoutAList) {
 }
 
 }  // namespace gamerun
+
+namespace gamerun {
+
+// Two fresh orbs of quality 1 (level 0, as stages drop them), then one of a level the table lacks.
+TEST_F(GameRun, LevelZeroOrbsAreSwallowedAndAnOrbOfAnUnknownLevelGetsATipInThePlayersWords) {
+    ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);
+    const fs::path world = dir / "s/demo-world.json";
+    auto orbs = [&](const std::vector<std::pair<int, int>>& typeLevels) {
+        editPlayer(world, [&](nlohmann::json& p) {
+            p["tollgateid"] = 20;
+            p["coin"] = 100000;
+            p["items"] = nlohmann::json::array();
+            int id = 901;
+            for (auto [type, level] : typeLevels)
+                p["items"].push_back({{"id", id++}, {"type", type}, {"level", level}, {"pile", 1}});
+            p["nextItemId"] = 1000;
+            allFunctionsSeen(p);
+        });
+    };
+    orbs({{2001, 0}, {2006, 0}});
+    Outcome r = game(script("orb-swallow.txt"), "s", "o1");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
+    // The level-0 row: the fodder gave 10 experience for 25 coins.
+    auto p = savedPlayer(world);
+    EXPECT_EQ(p.at("coin"), 100000 - 25);
+    ASSERT_EQ(p.at("items").size(), 1u);
+    EXPECT_EQ(p.at("items")[0].at("level"), 0);
+    EXPECT_EQ(p.at("items")[0].at("exp"), 10);
+
+    orbs({{2001, 77}});
+    r = game(script("orb-unknown.txt"), "s", "o2");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o2/fail.txt").substr(0, 400);
+}
+
+}  // namespace gamerun

@@ -16,8 +16,8 @@ void JewelLevData::init(const engine::ByteArray& bytes) {
 std::shared_ptr<JewelLevData> JewelLevData::get(std::int32_t level, std::int32_t quality) {
     auto row = JewelLevHash.getValue(TableCells::key({level, quality}));
     if (!row)
-        throw engine::Error("gem level table has no row for level " + std::to_string(level) + " quality " +
-                            std::to_string(quality));
+        throw MissingRow("gem level table has no row for level " + std::to_string(level) + " quality " +
+                         std::to_string(quality));
     return row;
 }
 

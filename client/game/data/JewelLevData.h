@@ -8,6 +8,7 @@
 #include "client/com/data/Data.h"
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/ByteArray.h"
+#include "engine/core/Error.h"
 
 namespace game::data {
 
@@ -21,10 +22,16 @@ public:
     std::int32_t coin = 0;
     std::int32_t provide = 0;
 
+    // No row for an orb's level and quality: the screens tell the player with the text of TIP.
+    struct MissingRow : engine::Error {
+        using engine::Error::Error;
+        static constexpr const char* TIP = "orb_level_unknown";
+    };
+
     static inline com::singleton::HashMap<std::string, std::shared_ptr<JewelLevData>> JewelLevHash;
     // Reader of the bundle entry.
     static void init(const engine::ByteArray& bytes);
-    // The row of that level and quality; throws engine::Error naming both when the table lacks it.
+    // The row of that level and quality; throws MissingRow naming both when the table lacks it.
     static std::shared_ptr<JewelLevData> get(std::int32_t level, std::int32_t quality);
 };
 

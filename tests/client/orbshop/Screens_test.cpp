@@ -57,6 +57,7 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
   <item id="magicLevel" value="Lv."/>
   <item id="Orb_please_select" value="Choose an orb"/>
   <item id="noGoEngulf" value="Cannot grow"/>
+  <item id="orb_level_unknown" value="Level unknown"/>
   <item id="buyDiamond_Rebates" value="Diamond Pool"/>
 </langue>)";
 
@@ -270,15 +271,16 @@ TEST_F(Screens, ASwallowReplyWritesTheOrbsLevelWhateverItsCode) {
     EXPECT_EQ(tab->text_currentExp->text(), "10 ( + 0 )  / 100");
 }
 
-TEST_F(Screens, AnOrbWithoutALevelRowIsNamedInATip) {
+// The tip is the player's text, never the table's error.
+TEST_F(Screens, AnOrbWithoutALevelRowGetsATipInThePlayersWords) {
     owned(1, 2001, 7, 0);  // the level table stops at 3
     magicShop::MagicOrbDia::install();
     auto tab = std::dynamic_pointer_cast<magicShop::view::MagicSwallowView>(orbs(1)->currentPanel());
     ASSERT_TRUE(tab);
-    EXPECT_NE(tipText().find("level 7 quality 1"), std::string::npos) << tipText();
+    EXPECT_EQ(tipText(), "Level unknown");
     engine::Event none("triggered");
     tab->Select_Scale9Button->dispatchEvent(none);
-    EXPECT_NE(tipText().find("level 7 quality 1"), std::string::npos) << tipText();
+    EXPECT_EQ(tipText(), "Level unknown");
     EXPECT_FALSE(tab->ok_Scale9Button->visible());
 }
 

@@ -22,6 +22,7 @@
 #include "client/game/view/magicShop/view/OrbReveal.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace game::view::magicShop::view {
 
@@ -116,11 +117,13 @@ void MagicSwallowView::updataRows() {
 }
 
 void MagicSwallowView::guarded(const std::function<void()>& step) {
-    // An orb whose level has no row in the level table: the tip names the row, the tab stays usable.
+    // An orb whose level has no row in the level table: the player gets a tip, the log the row, and
+    // the tab stays usable.
     try {
         step();
-    } catch (const engine::Error& e) {
-        com::utils::RollTips::add(e.what());
+    } catch (const game::data::JewelLevData::MissingRow& e) {
+        engine::log::warn(std::string("swallow: ") + e.what());
+        com::utils::RollTips::addLangue(game::data::JewelLevData::MissingRow::TIP);
     }
 }
 
@@ -303,7 +306,7 @@ void MagicSwallowView::addFodder(render::MagicRender& cell) {
     auto record = cell.data();
     auto item = owned();
     if (!item) return;
-    auto row = game::data::JewelLevData::get(std::max(1, record->level), record->quality);
+    auto row = game::data::JewelLevData::get(record->level, record->quality);
     if (record->selected) {
         _totalExp += row->provide;
         _totalCoin += row->coin;
