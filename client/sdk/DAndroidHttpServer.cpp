@@ -39,7 +39,7 @@ void DAndroidHttpServer::getSession() {
     const engine::Value stored = LocalShareManager::getInstance()->get(LocalShareManager::SESSION);
     if (stored.isObject() && stored["session_id"].isString() && stored["time"].isNumber() &&
         nowMs() - stored["time"].asDouble() < kSessionLifeMs) {
-        sessionId_ = stored["session_id"].asString();
+        session_id = stored["session_id"].asString();
         return;
     }
     request();
@@ -62,23 +62,31 @@ void DAndroidHttpServer::request() {
 void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const std::string& why) {
     std::string error = transferOk ? std::string() : why;
     if (error.empty()) {
+        nlohmann::json j;
         try {
-            const auto j = engine::Json::parse(text, "session reply");
-            if (j.is_object() && j.contains("session_id") && j["session_id"].is_string() &&
-                !j["session_id"].get<std::string>().empty()) {
-                sessionId_ = j["session_id"].get<std::string>();
-                auto record = engine::Value::object();
-                record["session_id"] = sessionId_;
-                record["time"] = nowMs();
-                using game::utils::LocalShareManager;
-                LocalShareManager::getInstance()->save(LocalShareManager::SESSION, record);
-                return;
-            }
-            error = j.is_object() && j.contains("error") && j["error"].is_string()
-                        ? j["error"].get<std::string>()
-                        : "no session in the reply";
+            j = engine::Json::parse(text, "session reply");
         } catch (const std::exception& e) {
-            error = e.what();
+            // Not JSON: the handling stops here, and the parser's words stay in the log.
+            engine::log::warn(std::string("account service: ") + e.what());
+            return;
+        }
+        auto field = [&](const char* k) {
+            return j.is_object() && j.contains(k) && j[k].is_string() ? j[k].get<std::string>()
+                                                                      : std::string();
+        };
+        if (auto id = field("session_id"); !id.empty()) {
+            session_id = id;
+            auto record = engine::Value::object();
+            record["session_id"] = session_id;
+            record["time"] = nowMs();
+            using game::utils::LocalShareManager;
+            LocalShareManager::getInstance()->save(LocalShareManager::SESSION, record);
+            return;
+        }
+        error = field("error");
+        if (error.empty()) {
+            engine::log::warn("account service: a session reply with neither a session nor an error");
+            return;
         }
     }
     engine::log::warn("account service: " + error);
@@ -143,7 +151,7 @@ void DAndroidHttpServer::account(bool isRegister, const std::string& email, cons
     ++counter;
     std::weak_ptr<DAndroidHttpServer> weak = weak_from_this();
     call(isRegister ? "reg.php" : "login.php",
-         {{"session_id", sessionId_}, {"email", email}, {"password", pwd}},
+         {{"session_id", session_id}, {"email", email}, {"password", pwd}},
          [weak, isRegister, email, pwd, handler = std::move(onReturnHandler)](const std::string& error,
                                                                               const std::string&) {
              auto self = weak.lock();
@@ -169,7 +177,7 @@ void DAndroidHttpServer::account(bool isRegister, const std::string& email, cons
 void DAndroidHttpServer::pay(const std::string& file, const std::string& productId, bool opensPage) {
     using game::common::Constants;
     call(file,
-         {{"session_id", sessionId_},
+         {{"session_id", session_id},
           {"email", Constants::username},
           {"password", Constants::password},
           {"order_id", AccountManager::createTag(productId)}},
@@ -198,7 +206,7 @@ void DAndroidHttpServer::pay_MyCard1(const std::string& cardId, const std::strin
     using game::common::Constants;
     call(
         "pay_mycard_ingame.php",
-        {{"session_id", sessionId_},
+        {{"session_id", session_id},
          {"email", Constants::username},
          {"cardno", cardId},
          {"cardpwd", cardPwd},

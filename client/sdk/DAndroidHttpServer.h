@@ -27,7 +27,8 @@ public:
 
     // Takes a stored session younger than five hours, else asks the service; never waits.
     void getSession();
-    const std::string& sessionId() const { return sessionId_; }
+    // The current session id, or empty.
+    std::string session_id;
     // Session requests sent since the last reset (a "Session expired" reply resets it).
     int session_count = 0;
 
@@ -62,8 +63,6 @@ private:
               std::function<void(const std::string& error, const std::string& url)> onReply,
               const std::string& method = "get");
     void pay(const std::string& file, const std::string& productId, bool opensPage);
-
-    std::string sessionId_;
 };
 
 }  // namespace sdk

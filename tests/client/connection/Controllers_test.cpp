@@ -22,6 +22,7 @@
 #include "client/game/net/data/s/SUpdateTask.h"
 #include "client/game/net/message/EquipMessage.h"
 #include "client/game/net/message/TaskDataMgr.h"
+#include "client/game/view/blacksmith/BlacksmithDialog.h"
 
 namespace connection_test {
 namespace {
@@ -128,9 +129,12 @@ TEST_F(Controllers, PendingMarkersClearOnEveryReplyAndAreNotSetForDroppedRequest
     EXPECT_TRUE(msg::EquipMessage::strengthenCDList.empty());
 }
 
-// Strengthen and forge replies count codes 0 and 3 as success, whatever the item.
+// Strengthen and forge replies count codes 0 and 3 as success, whatever the item (forge replies while the
+// smithy shows, the only time this controller answers them).
 TEST_F(Controllers, StrengthenAndForgeRepliesReportSuccessForCodesZeroAndThree) {
     connect();
+    com::dialog::DialogMgr::registerDialog<game::view::blacksmith::BlacksmithDialog>("BlacksmithDialog");
+    ASSERT_TRUE(com::dialog::DialogMgr::instance()->open<game::view::blacksmith::BlacksmithDialog>());
     std::vector<bool> strengthened, forged;
     auto bus = com::view::ViewDispatcher::instance();
     auto a = bus->addEventListener("48", [&](engine::Event& e) {
@@ -154,6 +158,7 @@ TEST_F(Controllers, StrengthenAndForgeRepliesReportSuccessForCodesZeroAndThree) 
     EXPECT_EQ(forged, (std::vector<bool>{true, false, false, true, false}));
     a.disconnect();
     b.disconnect();
+    com::dialog::DialogMgr::instance()->closeAllDialog();
 }
 
 // The cool-down query is sent whatever the connection: without one it reports the lost connection and

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "client/com/view/ViewDispatcher.h"
 #include "client/game/data/IconData.h"
 #include "client/game/data/WidgetData.h"
 #include "client/game/managers/HeroDataMgr.h"
@@ -100,6 +102,87 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     popup->close();
     frame();
     EXPECT_FALSE(ObtainHeroAnimation::current());
+}
+
+// With the smithy closed the controller leaves forge replies to the forge view that asked: the bag's item
+// popup tells a refusal and, on success, refreshes its counts and the bag ("45"); a forge from nowhere that
+// answers gets no word. With the smithy open the controller answers, and only it.
+TEST_F(ForgeServer, TheBagPopupAnswersItsForgeWhileTheSmithyIsClosed) {
+    if (!fs::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    constexpr int kSword = 100012;  // its recipe: one plain sword, 5 iron, 2 silver, 2000 coins
+    start();
+    ASSERT_TRUE(registerToTown("bagforge@mail.com", "secret1"));
+    devserver::Player* p = server->world().find("bagforge@mail.com");
+    ASSERT_TRUE(p);
+    const auto& tables = server->tables();
+    auto giveMaterials = [&] {
+        devserver::Rules::give(tables, *p, 100011, 1);
+        devserver::Rules::give(tables, *p, 10001, 5);
+        devserver::Rules::give(tables, *p, 10002, 2);
+        game::net::GameSocket::instance()->sendData(game::net::data::c::CAllgoods{});
+    };
+    devserver::Rules::give(tables, *p, kSword, 1);
+    giveMaterials();
+    ASSERT_TRUE(runUntil([] { return owned(kSword) && owned(10002); }));
+    auto bus = com::view::ViewDispatcher::instance();
+    int answered = 0, replies = 0;
+    auto a = bus->addEventListener("45", [&](engine::Event&) { ++answered; });
+    auto b = bus->addEventListener("13012", [&](engine::Event&) { ++replies; });
+    const auto packFull = com::langue::Langue::getLangue("packFulls");
+    ASSERT_FALSE(packFull.empty());
+    auto dialogs = com::dialog::DialogMgr::instance();
+    auto openPopup = [&] {
+        auto bagCopy = std::shared_ptr<game::data::Goods>(owned(kSword)->clone());
+        bagCopy->isPack = true;
+        auto popup = dialogs->open<EquipInfoDlg>(bagCopy);
+        EXPECT_TRUE(popup && popup->view_forge);
+        EXPECT_TRUE(runUntil([&] { return !popup->isViewTweening; }));
+        return popup;
+    };
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->view_forge);
+    auto& forge = *popup->view_forge;
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "1/1");
+
+    const int bagFull = static_cast<int>(
+        std::count_if(p->items.begin(), p->items.end(), [](const auto& i) { return i.isEquip && !i.equip; }));
+    p->bagequ = bagFull;
+    tap(*forge.btnok_Scale9Button);
+    ASSERT_TRUE(runUntil([&] { return replies == 1; }));
+    EXPECT_EQ(clienttest::rollTipText(), packFull);
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "1/1");
+
+    p->bagequ = bagFull + 1;
+    tap(*forge.btnok_Scale9Button);
+    ASSERT_TRUE(runUntil([&] { return replies == 2; }));
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(p->countOf(kSword), 2);
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "0/1");
+
+    // No forge view answers: the reply goes unanswered.
+    dialogs->closeAllDialog();
+    ASSERT_TRUE(runUntil([] { return clienttest::rollTipText().empty(); }));
+    p->bagequ = 0;
+    game::net::data::c::CForge request;
+    request.ids.push_back(std::make_shared<game::net::data::vo::forgeIds>());
+    request.ids.back()->id = kSword;
+    giveMaterials();
+    game::net::GameSocket::instance()->sendData(request);
+    ASSERT_TRUE(runUntil([&] { return replies == 3; }));
+    EXPECT_EQ(clienttest::rollTipText(), "");
+
+    // Over the smithy the controller answers once for both.
+    ASSERT_TRUE(dialogs->openByName("BlacksmithDialog"));
+    popup = openPopup();
+    ASSERT_TRUE(popup && popup->view_forge);
+    p->bagequ = 50;
+    tap(*popup->view_forge->btnok_Scale9Button);
+    ASSERT_TRUE(runUntil([&] { return replies == 4; }));
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(p->countOf(kSword), 3);
+    a.disconnect();
+    b.disconnect();
 }
 
 }  // namespace

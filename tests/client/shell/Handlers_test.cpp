@@ -5,6 +5,7 @@
 #include "client/Main.h"
 #include "client/com/langue/Langue.h"
 #include "client/com/scene/SceneMgr.h"
+#include "client/com/utils/RollTips.h"
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/scene/LoginLoadingScene.h"
 #include "client/game/scene/LoginScene.h"
@@ -125,11 +126,14 @@ protected:
         game::utils::LoaderManger::setHttp(engine::HttpClient::create(loop));
         sdk::DAndroidHttpServer::server_url = http.base() + "account/";
         sdk::DAndroidHttpServer::now = [this] { return nowMs; };
-        http.server().Get("/account/get_session_id.php", [this](const httplib::Request&,
-                                                                httplib::Response& res) {
-            ++hits;
-            res.set_content(fail ? R"({"error":"busy"})" : R"({"session_id":"fresh"})", "application/json");
-        });
+        http.server().Get("/account/get_session_id.php",
+                          [this](const httplib::Request&, httplib::Response& res) {
+                              ++hits;
+                              res.set_content(garbage ? "<html>502 Bad Gateway</html>"
+                                              : fail  ? R"({"error":"busy"})"
+                                                      : R"({"session_id":"fresh"})",
+                                              "application/json");
+                          });
         com::singleton::Singleton::remove<sdk::DAndroidHttpServer>();
     }
     void TearDown() override {
@@ -148,6 +152,7 @@ protected:
     HttpServer http;
     std::atomic<int> hits{0};
     std::atomic<bool> fail{false};
+    std::atomic<bool> garbage{false};
     double nowMs = 1.8e12;
 };
 
@@ -155,16 +160,36 @@ TEST_F(SessionTest, ASessionYoungerThanFiveHoursIsReused) {
     auto s = sdk::DAndroidHttpServer::getInstance();
     store((4 * 60 + 59) * 60 * 1000.0);
     s->getSession();
-    EXPECT_EQ(s->sessionId(), "kept");
+    EXPECT_EQ(s->session_id, "kept");
     EXPECT_EQ(hits, 0);
 
     store(5 * 3600 * 1000.0);
     s->getSession();
-    ASSERT_TRUE(pollUntil(loop, [&] { return s->sessionId() == "fresh"; }));
+    ASSERT_TRUE(pollUntil(loop, [&] { return s->session_id == "fresh"; }));
     const auto kept =
         game::utils::LocalShareManager::getInstance()->get(game::utils::LocalShareManager::SESSION);
     EXPECT_EQ(kept["session_id"].asString(), "fresh");
     EXPECT_DOUBLE_EQ(kept["time"].asDouble(), nowMs);
+}
+
+// A reply that is not JSON ends the handling: it is not asked again, there is no session, and nothing of
+// the parser's words reaches the player.
+TEST_F(SessionTest, AReplyThatIsNotJsonEndsTheHandlingWithoutATip) {
+    engine::Application::Options o;
+    o.headless = true;
+    engine::Application app(o);
+    com::view::ViewRuntime::attach(&app.juggler(), &app.stage());
+    garbage = true;
+    auto s = sdk::DAndroidHttpServer::getInstance();
+    s->getSession();
+    ASSERT_TRUE(pollUntil(loop, [&] { return hits >= 1; }));
+    pollUntil(
+        loop, [] { return false; }, 200);
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(s->session_id.empty());
+    auto tip = com::utils::RollTips::tips();
+    EXPECT_FALSE(tip && tip->parent()) << tip->textField()->text();
+    com::view::ViewRuntime::detach();
 }
 
 TEST_F(SessionTest, AnErrorReplyIsAskedAgainAtMostThreeTimes) {
@@ -176,7 +201,7 @@ TEST_F(SessionTest, AnErrorReplyIsAskedAgainAtMostThreeTimes) {
         loop, [] { return false; }, 200);
     EXPECT_EQ(hits, 4);  // the first request and three more
     EXPECT_EQ(s->session_count, 4);
-    EXPECT_TRUE(s->sessionId().empty());
+    EXPECT_TRUE(s->session_id.empty());
     // Only a "Session expired" reply resets the count: a later ask is sent once and not repeated.
     s->getSession();
     pollUntil(

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "UnitFixture.h"
 #include "client/com/view/ViewDispatcher.h"
@@ -140,6 +141,45 @@ TEST_F(ChapterPage, TheIndexStripNamesTheChaptersAroundTheOneShown) {
     EXPECT_EQ(strip->label(12)->format().color, game::scene::world::MapItemList::CLOSED_COLOR);  // chapter 6
     EXPECT_EQ(strip->label(15)->text(), "Chapter 9");
     MainLineData::mainList.clear();
+}
+
+// Every label's dot, the marker's too, stands just past the right end of the label's glyphs, on its row:
+// never over the chapter number's last digit.
+TEST_F(ChapterPage, EachIndexDotStandsBesideItsLabel) {
+    std::vector<std::shared_ptr<MainLineData>> rows;
+    for (int c = 1; c <= 16; ++c) {
+        auto r = std::make_shared<MainLineData>();
+        r->chapterID = c;
+        rows.push_back(r);
+    }
+    auto strip = com::view::Clickable::create<game::scene::world::MapItemList>();
+    strip->setMapIndex(8, 16, rows,
+                       "MainMapDialog");  // chapter 9 on the marker, 1 to 8 above, 10 to 15 below
+    std::vector<engine::Rectangle> dots;
+    std::function<void(const engine::DisplayObjectContainer&)> collect = [&](const auto& c) {
+        for (const auto& o : c.children()) {
+            if (o->name() == "ui_ditu_zhishibiaoshiyanse") dots.push_back(o->getBounds(strip.get()));
+            if (auto inner = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(o)) collect(*inner);
+        }
+    };
+    collect(*strip);
+    std::vector<engine::Ptr<engine::TextField>> labels{strip->itemBtn->txt};
+    for (const auto& [n, t] : strip->labels) labels.push_back(t);
+    ASSERT_EQ(dots.size(), labels.size());
+    for (const auto& t : labels) {
+        SCOPED_TRACE(t->text());
+        ASSERT_FALSE(t->text().empty());
+        const auto field = t->getBounds(strip.get());
+        const auto ink = t->textBounds();
+        const float inkRight = field.x + ink.x + ink.width;
+        const auto dot = std::find_if(dots.begin(), dots.end(), [&](const engine::Rectangle& d) {
+            const float mid = d.y + d.height / 2;
+            return mid > field.y && mid < field.y + field.height;
+        });
+        ASSERT_NE(dot, dots.end());
+        EXPECT_GE(dot->x, inkRight);
+        EXPECT_LE(dot->x - inkRight, 8.f);
+    }
 }
 
 TEST_F(ChapterPage, ARowAndALayoutPointThatDisagreeAreLoggedOnceAndThePointStillPlays) {

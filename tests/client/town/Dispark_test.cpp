@@ -74,6 +74,27 @@ TEST_F(Unit, MarkersGoOnceOnEachAnchorAndUseTakesThemOffWithTheSharedLabel) {
     EXPECT_EQ(game::data::DisparkData::hash.getValue(7)->statue, 0u);
 }
 
+// A marker goes up only while the function's condition holds, whatever the server says of it: an announced
+// function whose hero has since been dismissed gets none; a seen one never does.
+TEST_F(Unit, AMarkerNeedsTheConditionWhateverTheStatus) {
+    struct Case {
+        unsigned statue;
+        int heroLevel;
+        bool marked;
+    };
+    const Case cases[] = {{0, 10, true}, {1, 10, true}, {0, 9, false}, {1, 9, false}, {2, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("status " + std::to_string(c.statue) + ", hero level " + std::to_string(c.heroLevel));
+        game::managers::HeroDataMgr::instance()->hash.clear();
+        heroAt(c.heroLevel);
+        row(9, 0, 10, 0, c.statue);
+        auto button = std::make_shared<engine::Sprite>();
+        DisparkControl::dicDisplay["btn_mail"] = button;
+        DisparkControl::instance()->addDisparkHandler(9);
+        EXPECT_EQ(button->getChildByName(DisparkControl::ICON_NAME) != nullptr, c.marked);
+    }
+}
+
 TEST_F(Unit, APushChangesTheRowsItNamesAndAnEmptyOneClearsEveryStateAndTheQueue) {
     game::managers::GameMgr::instance()->tollgateID = 10;
     row(1, 3, 0, 0, 2);

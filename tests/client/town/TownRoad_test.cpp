@@ -91,12 +91,11 @@ TEST_F(Town, StoryBuildingOpensTheMapAndAStagePointTheStagePanel) {
     EXPECT_EQ(tipText(),
               com::langue::Langue::getLangue("onOpen") + game::data::MainLineData::getPoint(2)->pointName);
 
-    // Closing the map resumes the town once.
-    const int resumes = t->resumesDone();
+    // Closing the map resumes the town.
     tap(*map->btn_close);
     ASSERT_TRUE(runUntil([&] { return !dialogs->isShow<MainMapDialog>(); }));
     EXPECT_FALSE(t->isPaused());
-    EXPECT_EQ(t->resumesDone(), resumes + 1);
+    EXPECT_TRUE(t->pausedAnimations().empty());
 }
 
 TEST_F(Town, ALockedBuildingShowsItsTipAndTheGuildComesLater) {

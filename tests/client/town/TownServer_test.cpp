@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "TownFixture.h"
 #include "client/game/data/DisparkData.h"
 #include "client/game/data/MainLineData.h"
@@ -30,19 +32,29 @@ void progress(devserver::Player& p, int tollgateID) {
 
 }  // namespace
 
-TEST_F(Town, EveryCoveringDialogPausesAndResumesTheTownOnceHoweverTheyStack) {
+// Pauses are not counted: each one adds what still runs to one list, and one resume restarts it all, so two
+// pauses and one resume leave every animation running. The map resumes the town when it closes, opened with
+// a close function or without one.
+TEST_F(Town, PausesAddToOneListAndOneResumeRestartsThemAll) {
     if (!fs::exists(demoBundle())) GTEST_SKIP() << "demo bundle not built";
     ASSERT_TRUE(toTown());
     frames(30);
     auto t = town();
     auto dialogs = com::dialog::DialogMgr::instance();
     auto& juggler = app->juggler();
-    auto cloud = t->houseContainer()->clouds().front();
+    auto clouds = t->houseContainer()->clouds();
+    ASSERT_GE(clouds.size(), 2u);
+    auto cloud = clouds[0], late = clouds[1];
     ASSERT_TRUE(juggler.contains(cloud.get()));
+    ASSERT_TRUE(juggler.contains(late.get()));
+    juggler.remove(late.get());  // it starts only after the first pause
 
     t->onHouse("effcet_mainline_house");
     ASSERT_TRUE(dialogs->isShow<MainMapDialog>());
+    EXPECT_TRUE(t->isPaused());
     EXPECT_FALSE(juggler.contains(cloud.get()));
+    EXPECT_FALSE(t->icon->cityMenubar->visible());
+    EXPECT_TRUE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar")->visible());
     // The still town is drawn as one cached picture of the screen, not of the whole town's width.
     frames(1);
     ASSERT_TRUE(t->isFlattened());
@@ -57,35 +69,43 @@ TEST_F(Town, EveryCoveringDialogPausesAndResumesTheTownOnceHoweverTheyStack) {
     EXPECT_LE(map->pageContainer()->flattenedTexture()->height(), MainMapDialog::PITCH);
     tap(*map->figthView->btn_close);
     EXPECT_FALSE(map->pageContainer()->isFlattened());
-    EXPECT_FALSE(t->icon->cityMenubar->visible());
-    EXPECT_TRUE(game::common::ZRSession::layerGlobal()->getChildByName("moneyBar")->visible());
-    // A second covering screen over the map, closed first: the town stays paused under the map.
+
+    // A second pause over the map takes what has started since into the same list.
+    juggler.add(late);
     auto notice = game::view::city::TownScreens::open("NoticeDlg", true);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(t->pausesDone(), 1);
+    EXPECT_FALSE(juggler.contains(late.get()));
+    const auto& list = t->pausedAnimations();
+    EXPECT_EQ(std::count(list.begin(), list.end(), cloud), 1);
+    EXPECT_EQ(std::count(list.begin(), list.end(), late), 1);
+    // One resume, the notice's close function, restarts both pauses' animations.
     notice->_cancelFunction({});
-    notice->_cancelFunction({});
-    dialogs->deleteDlg(notice.get());
-    EXPECT_TRUE(t->isPaused());
-    EXPECT_EQ(t->resumesDone(), 0);
-    // Closing the map (its close function and its own leaving both run) resumes once.
-    tap(*dialogs->getDlg<MainMapDialog>()->btn_close);
-    ASSERT_TRUE(runUntil([&] { return !dialogs->isShow<MainMapDialog>(); }));
     EXPECT_FALSE(t->isPaused());
     EXPECT_FALSE(t->isFlattened());
-    EXPECT_EQ(t->resumesDone(), 1);
-    EXPECT_TRUE(juggler.contains(cloud.get()) || !cloud->isOnStage());
+    EXPECT_TRUE(t->icon->cityMenubar->visible());
+    EXPECT_TRUE(juggler.contains(cloud.get()));
+    EXPECT_TRUE(juggler.contains(late.get()));
+    EXPECT_TRUE(t->pausedAnimations().empty());
+    dialogs->deleteDlg(notice.get());
 
-    // The way back from a battle: the map opened without a close function, then the pause; closing all
-    // dialogs resumes it too.
-    dialogs->openByName("MainMapDialog");
-    game::manager::ZRFunctionManager::executeFunction("stop_city_animatable");
-    game::view::city::TownScreens::open("NoticeDlg", true);
-    EXPECT_EQ(t->pauseDepth(), 2);
-    dialogs->closeAllDialog();
-    EXPECT_FALSE(t->isPaused());
-    EXPECT_EQ(t->pausesDone(), 2);
-    EXPECT_EQ(t->resumesDone(), 2);
+    // The map's close button runs the opener's close function and then resumes the town itself, whether the
+    // opener's function does (the way back from a battle opens it without one) or not.
+    int closed = 0;
+    for (const bool withFunction : {false, true}) {
+        SCOPED_TRACE(withFunction ? "with a close function" : "without a close function");
+        dialogs->closeAllDialog();
+        com::dialog::IDialog::Callback cancel;
+        if (withFunction) cancel = [&](const std::any&) { ++closed; };
+        dialogs->openByName("MainMapDialog", {}, {}, cancel);
+        game::manager::ZRFunctionManager::executeFunction("stop_city_animatable");
+        EXPECT_FALSE(juggler.contains(cloud.get()));
+        ASSERT_TRUE(runUntil([&] { return !dialogs->getDlg<MainMapDialog>()->isViewTweening; }));
+        tap(*dialogs->getDlg<MainMapDialog>()->btn_close);
+        ASSERT_TRUE(runUntil([&] { return !dialogs->isShow<MainMapDialog>(); }));
+        EXPECT_FALSE(t->isPaused());
+        EXPECT_TRUE(juggler.contains(cloud.get()));
+    }
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(Town, MapPagingIsLimitedByProgressAndTheDungeonMapIsNot) {

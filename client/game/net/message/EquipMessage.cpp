@@ -269,11 +269,18 @@ bool EquipMessage::isForged(const data::s::SForge& reply, std::size_t index) {
     return reply.code == 0 && index < ids.size() && ids[index] && ids[index]->type == 0;
 }
 
+bool EquipMessage::smithyShows() {
+    const auto smithy = com::dialog::DialogMgr::classByName("BlacksmithDialog");
+    return smithy && com::dialog::DialogMgr::instance()->isShow(smithy);
+}
+
 void EquipMessage::onForge(data::s::SForge& m) {
-    // Handled wherever the forge was started from, not only over the smithy: the bag and the title-seat
-    // guide redraw their materials on "45", and a refused forge says why.
-    for (std::size_t i = 0; i < m.ids.size(); ++i) {
-        const auto& e = m.ids[i];
+    // Elsewhere the forge view that asked answers for itself.
+    if (smithyShows()) answerForge(m);
+}
+
+void EquipMessage::answerForge(const data::s::SForge& m) {
+    for (const auto& e : m.ids) {
         if (!e) continue;
         if (e->type == 0)
             playSound("hechengchenggong");

@@ -68,6 +68,11 @@ public:
     static void sendForgeGoods(std::int32_t id);
     // Entry `index` of a forge reply made its item: a success entry of a reply that refused nothing.
     static bool isForged(const data::s::SForge& reply, std::size_t index);
+    // Whether the smithy shows: only then does this controller answer a forge reply.
+    static bool smithyShows();
+    // The answer to a forge reply: per entry its sound or "FORGE_FAIL" tip and event "45", then the code's
+    // tip.
+    static void answerForge(const data::s::SForge& reply);
     static void sendStrengthenCD(std::int32_t equipId);
     static void sendInputGem(std::int32_t equipId, std::int32_t gemId);
     static void sendUnGem(std::int32_t equipId, std::int32_t gemId);

@@ -204,10 +204,9 @@ void MapBase::onPanelClose(engine::Event&) {
 }
 
 void MapBase::hide() {
-    // Opened without a close function (the way back from a battle) the map resumes the town itself;
-    // with one, that function does it, and once is enough.
-    if (!_cancelFunction)
-        manager::ZRFunctionManager::executeFunction(manager::ZRGlobalDef::PLAY_CITY_ANIMATABLE);
+    // After the opener's close function, if any: opened without one (the way back from a battle) the town
+    // would stay paused.
+    manager::ZRFunctionManager::executeFunction(manager::ZRGlobalDef::PLAY_CITY_ANIMATABLE);
 }
 
 void MapBase::dispose() {

@@ -172,9 +172,9 @@ void CityFace::onShowChat(const std::vector<std::any>&) {
         std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()));
 }
 
+// Not counted: every pause adds what still runs to the one list, and one resume restarts it all.
 void CityFace::pause() {
-    if (pauseDepth_++ > 0) return;
-    ++pausesDone_;
+    isPaused_ = true;
     if (icon) icon->visibleElements(false);
     // One cached picture of what the screen shows: cut to the design area (the scene manager clips every
     // scene to it), never the whole town's width.
@@ -189,12 +189,7 @@ void CityFace::pause() {
 }
 
 void CityFace::resume() {
-    if (pauseDepth_ == 0) return;
-    // The dialogs were all closed (closeAllDialog), so no close function of theirs will come.
-    const bool none = com::dialog::DialogMgr::instance()->openList().empty();
-    pauseDepth_ = none ? 0 : pauseDepth_ - 1;
-    if (pauseDepth_ > 0) return;
-    ++resumesDone_;
+    isPaused_ = false;
     if (icon) icon->visibleElements(true);
     unflatten();
     if (std::exchange(ownClip_, false)) setClipRect(std::nullopt);

@@ -44,11 +44,9 @@ public:
     void arenaEntry();
     void pause();
     void resume();
-    bool isPaused() const { return pauseDepth_ > 0; }
-    int pauseDepth() const { return pauseDepth_; }
-    // Real pauses and resumes done so far (each takes the animations off or puts them back).
-    int pausesDone() const { return pausesDone_; }
-    int resumesDone() const { return resumesDone_; }
+    bool isPaused() const { return isPaused_; }
+    // The animations the pauses took off the frame clock.
+    const std::vector<engine::Ptr<engine::IAnimatable>>& pausedAnimations() const { return paused_; }
 
     float offset() const;
     float minOffset() const;
@@ -78,7 +76,7 @@ private:
     int fingerX_ = 0, lastX_ = 0;
     int speed_ = 0;
     bool ownClip_ = false;  // the pause set the clip (a scene shown without the scene manager)
-    int pauseDepth_ = 0, pausesDone_ = 0, resumesDone_ = 0;
+    bool isPaused_ = false;
     std::vector<engine::Ptr<engine::IAnimatable>> paused_;
 };
 

@@ -148,8 +148,8 @@ bool DisparkControl::unmark(const std::string& anchor) {
 
 void DisparkControl::addDisparkHandler(std::uint32_t id) {
     auto row = DisparkData::hash.getValue(static_cast<std::int32_t>(id));
-    if (!row || row->statue == 2) return;
-    if (row->statue == 0 && !conditionHolds(*row)) return;
+    // An announced function whose condition no longer holds (its hero dismissed, say) gets no marker.
+    if (!row || row->statue == 2 || !conditionHolds(*row)) return;
     for (const auto& a : anchorsOf(id)) mark(a);
 }
 

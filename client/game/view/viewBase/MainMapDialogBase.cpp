@@ -15,9 +15,9 @@ MainMapDialogBase::MainMapDialogBase() : Dialog(true) {
     // The frame's picture is hollow; a plain stand-in in its place would hide the map.
     maskMap->setVisible(manager::AssetMgr::instance()->getTexture("ui_ditu_zhezhaoding") != nullptr);
     addChild(L::scale9("ui_dicengying02_jiemian", 872, 46, 78, 504));
-    addChild(L::scale9("ui_ditu_zhishibiaoshidi", 903, 100, 15, 390));
+    addChild(L::scale9("ui_ditu_zhishibiaoshidi", 900, 100, 15, 390));
     mapItem = com::view::Clickable::create<scene::world::MapItemList>();
-    mapItem->setPosition(874, 56);
+    mapItem->setPosition(872, 56);  // the labels and, beside them, their dots inside the 78-wide panel
     addChild(mapItem);
     btn_close = L::button("ui_guanbi01_anniu", 920, -14, 60, 60);
     lastBtn = L::button("ui_xiangshangtishi01_anniu", 420, 46, 60, 36);

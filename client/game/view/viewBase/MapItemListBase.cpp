@@ -10,7 +10,8 @@ MapItemListBase::MapItemListBase() : View(true) {
     for (int n = 1; n <= 15; ++n) {
         if (n == 9) continue;
         const float y = static_cast<float>(n < 9 ? (n - 1) * 26 : 246 + (n - 9) * 26);
-        addChild(L::image("ui_ditu_zhishibiaoshiyanse", 62, y + 8, 8, 8));
+        // Beside the label, past its right edge: a chapter number fills the field to its end.
+        addChild(L::image("ui_ditu_zhishibiaoshiyanse", 71, y + 9, 6, 6));
         auto t = L::text(0, y, 70, 24, 18, 0x725F3F, engine::HAlign::Center);
         const std::string name = "txt_" + std::to_string(n);
         t->setName(name);

@@ -11,7 +11,8 @@ MapSelectButtonBase::MapSelectButtonBase() : View(true) {
     pointer->setScaleX(-1);
     pointer->setX(74);
     addChild(pointer);
-    addChild(L::image("ui_ditu_zhishibiaoshiyanse", 66, 10, 10, 10));
+    // Past the label's right edge, in the column of the strip's dots.
+    addChild(L::image("ui_ditu_zhishibiaoshiyanse", 74, 11, 8, 8));
     txt = L::text(0, 2, 68, 27, 20, 0x66FF00, engine::HAlign::Right);
     addChild(txt);
     registerField("txt", txt);

@@ -56,6 +56,8 @@ void EquipInfoDlg::build() {
     if (goods_->isPack && game::data::ForgeData::hash.getValue(goods_->type)) {
         view_forge = com::view::Clickable::create<GoodsGuideForgeView>();
         view_forge->setData(goods_);
+        // Forging from the bag, the smithy closed, still tells how it went.
+        view_forge->setAnswersForge(true);
         view_forge->setPosition(418, 0);
         addChild(view_forge);
         registerField("view_forge", view_forge);

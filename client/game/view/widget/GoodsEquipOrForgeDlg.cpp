@@ -25,6 +25,8 @@ GoodsEquipOrForgeDlg::GoodsEquipOrForgeDlg() : Dialog(true) {
     view_goodsInfo->setVisible(false);
     view_forge = com::view::Clickable::create<GoodsGuideForgeView>();
     view_forge->setVisible(false);
+    // Its rows wait for "45", which the smithy's controller fires only while the smithy shows.
+    view_forge->setAnswersForge(true);
     addChild(view_goodsInfo);
     addChild(view_forge);
     addChild(list);

@@ -119,6 +119,8 @@ void GoodsGuideForgeView::onForgeReply(engine::Event& event) {
     const auto* base = event.dataAs<std::shared_ptr<com::net::DataBase>>();
     const auto reply = base ? std::dynamic_pointer_cast<net::data::s::SForge>(*base) : nullptr;
     if (!reply) return;
+    if (answersForge_ && !net::message::EquipMessage::smithyShows())
+        net::message::EquipMessage::answerForge(*reply);
     for (std::size_t i = 0; i < reply->ids.size(); ++i) {
         if (net::message::EquipMessage::isForged(*reply, i)) playForged(reply->ids[i]->id);
         redraw();

@@ -38,6 +38,10 @@ public:
     void forge();
     // The owned counts again.
     void redraw();
+    // Whether this panel answers its forge replies (sound, tips, event "45") while the smithy, whose
+    // controller answers them, is closed: the bag's item popup and the title-seat guide do.
+    void setAnswersForge(bool answers) { answersForge_ = answers; }
+    bool answersForge() const { return answersForge_; }
     // The material cell showing material k, or null.
     engine::Ptr<GoodsGuideGrid> materialCell(std::size_t k);
     const std::vector<engine::Ptr<GoodsDropGuideRender>>& dropRows() const { return dropRows_; }
@@ -56,6 +60,7 @@ private:
     void stopSlide();
 
     std::shared_ptr<game::data::ForgeData> curr_forgeData;
+    bool answersForge_ = false;
     std::vector<engine::Ptr<GoodsDropGuideRender>> dropRows_;
     std::vector<engine::Ptr<spriter::SpriterClip>> effects_;
 };
