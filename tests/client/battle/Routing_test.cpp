@@ -167,6 +167,79 @@ TEST_F(Routing, ACommandWhoseClipIsMissingStillLandsAndEnds) {
     registry->dispose();
 }
 
+// A command that never ends: it keeps its unit busy.
+struct Hold final : game::hero::command::Command {
+    void execute() override {}
+    std::string name() const override { return "Hold"; }
+};
+
+// The driver takes the next action at the first hit the acting unit lands after the current action was
+// taken, whichever action that hit belongs to, and exactly one action per such hit.
+TEST_F(Routing, TheNextActionIsTakenAtTheActorsFirstHitEvenALateOneOfAnEarlierAction) {
+    using game::net::data::vo::BattleVo;
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto unit = [&](int seat, int team) {
+        auto d = std::make_shared<game::data::HeroData>();
+        d->id = d->seat = seat;
+        d->team = team;
+        d->show = 999;
+        d->hp = d->currenthp = 100;
+        auto u = registry->createHero(d, true);
+        registry->put(seat, u);
+        return u;
+    };
+    auto a = unit(11, 1), b = unit(12, 1);
+    unit(21, 2);
+    auto act = [](int sponsor) {
+        auto v = std::make_shared<BattleVo>();
+        v->sponsor = sponsor;
+        auto t = std::make_shared<game::net::data::vo::BattleTarget>();
+        t->id = 21;
+        t->hp = 90;
+        v->targets.push_back(t);
+        return v;
+    };
+    auto first = act(11), second = act(11), third = act(12);
+    auto set = game::manager::CommandSet::instance();
+    set->init({first, second, third, nullptr});
+    GameMgr::instance()->isGameover = false;
+    int ends = 0;
+    game::fight::BattleDriver::onFinished = [&](bool) { ++ends; };
+    auto driver = std::make_shared<game::fight::BattleDriver>(nullptr);
+    driver->starup(1);
+    EXPECT_EQ(set->position(), 1u);
+    a->onNextOne.dispatch(*a, first.get());
+    EXPECT_EQ(set->position(), 2u) << "the first hit of the first action takes the second";
+    a->onNextOne.dispatch(*a, first.get());
+    EXPECT_EQ(set->position(), 3u) << "a late hit of the first action takes the third";
+    a->onNextOne.dispatch(*a, second.get());
+    EXPECT_EQ(set->position(), 3u) << "the third action's actor is another unit";
+    b->onNextOne.dispatch(*b, third.get());
+    b->onNextOne.dispatch(*b, third.get());
+    advance(1.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(GameMgr::instance()->isGameover);
+
+    // An actor still busy with earlier commands is waited for, however long they take.
+    registry->dispose();
+    a = unit(11, 1);
+    unit(12, 1);
+    unit(21, 2);
+    a->command()->addCommand(std::make_shared<Hold>());
+    advance(0.1);
+    ASSERT_TRUE(a->command()->busy());
+    set->init({act(11), act(12), nullptr});
+    GameMgr::instance()->isGameover = false;
+    driver = std::make_shared<game::fight::BattleDriver>(nullptr);
+    driver->starup(1);
+    advance(game::fight::BattleDriver::kWatchdogSeconds * 2);
+    EXPECT_EQ(set->position(), 1u);
+    driver->dispose();
+    game::fight::BattleDriver::onFinished = nullptr;
+    registry->dispose();
+}
+
 TEST_F(Routing, ReturnGoesToTheRememberedPathElseByWhereTheBattleCameFrom) {
     auto gm = GameMgr::instance();
     gm->game_type = 0;
