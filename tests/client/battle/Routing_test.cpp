@@ -10,6 +10,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
+#include "client/game/common/Constants.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/VipData.h"
 #include "client/game/data/WidgetData.h"
@@ -729,6 +730,46 @@ TEST_F(Routing, RageBarsTweenTheirClipAndTheHudTakesThePicturesOfTheVipRowAndThe
 }  // namespace
 
 namespace {
+
+// The stored speed belongs to the device: a factor chosen under a high VIP level applies unchanged in the
+// next battle of any account, and only a missing, zero, negative or non-numeric value counts as 1.
+TEST_F(Routing, TheStoredSpeedAppliesUnchangedForAnyAccountOnTheDevice) {
+    auto gm = GameMgr::instance();
+    const auto savedVip = gm->vipData->baseVip;
+    auto store = game::utils::LocalShareManager::getInstance();
+    struct Case {
+        int vipLevel;
+        const char* label;
+        engine::Value stored;
+        double speed;
+    };
+    // VIP 0 and 1 have no speed-up of their own; 4 and 5 have x2.
+    const Case cases[] = {{0, "2", 2.0, 2},          {1, "1.5", 1.5, 1.5}, {4, "2", 2.0, 2},
+                          {0, "0", 0.0, 1},          {0, "-3", -3.0, 1},   {0, "text", "fast", 1},
+                          {0, "nothing", nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("VIP " + std::to_string(c.vipLevel) + ", stored " + c.label);
+        gm->vipData->baseVip = nullptr;
+        for (const auto& row : game::data::VipData::list)
+            if (row->id == c.vipLevel) gm->vipData->baseVip = row;
+        ASSERT_TRUE(gm->vipData->baseVip);
+        if (c.stored.isNull())
+            store->clear(game::view::battle::BattleUI::SPEED);
+        else
+            store->save(game::view::battle::BattleUI::SPEED, c.stored);
+        game::common::Constants::speed = 1;
+        auto ui = com::view::Clickable::create<game::view::battle::BattleUI>();
+        clienttest::stageApp().stage().addChild(ui);
+        EXPECT_DOUBLE_EQ(game::common::Constants::speed, c.speed);
+        EXPECT_EQ(ui->tag_speed2->visible(), c.speed != 1);
+        EXPECT_EQ(ui->tag_speed1->visible(), c.speed == 1);
+        ui->removeFromParent();
+        ui->dispose();
+    }
+    store->clear(game::view::battle::BattleUI::SPEED);
+    game::common::Constants::speed = 1;
+    gm->vipData->baseVip = savedVip;
+}
 
 TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     using game::view::achievement::AchievementData;

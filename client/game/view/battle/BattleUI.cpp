@@ -32,9 +32,8 @@ double BattleUI::vipSpeed() {
     return f > 1 ? f : 1.0;
 }
 
-double BattleUI::allowedSpeed(double stored) {
-    if (!std::isfinite(stored) || stored <= 0) return 1;
-    return std::min(stored, vipSpeed());
+double BattleUI::storedSpeed(double stored) {
+    return std::isfinite(stored) && stored > 0 ? stored : 1;
 }
 
 std::string BattleUI::roundText(int bout) {
@@ -71,7 +70,7 @@ void BattleUI::show() {
     double stored = 1;
     const auto v = game::utils::LocalShareManager::getInstance()->get(SPEED);
     if (v.isNumber()) stored = v.asDouble();
-    applySpeed(allowedSpeed(stored));
+    applySpeed(storedSpeed(stored));
 }
 
 void BattleUI::applySpeed(double factor) {
