@@ -43,6 +43,7 @@
 #include "client/game/view/gameover/WinView.h"
 #include "client/game/view/task/TaskDialog.h"
 #include "client/game/view/viewBase/LayoutKit.h"
+#include "client/spriter/SpriterClip.h"
 #include "client/support/ClientStage.h"
 #include "client/support/ShownTip.h"
 
@@ -437,8 +438,9 @@ TEST_F(Routing, LoseHintsAreTheFirstTwoThatHoldFilledUpWithTheVideos) {
     EXPECT_TRUE(game::view::gameover::LostView::hintTypes(0).empty());
 }
 
-// After an arena fight the body says what to do, and every caption keeps clear of its button's ends.
-TEST_F(Routing, TheArenaDefeatSaysWhatToDoAndItsCaptionsStayInsideTheirButtons) {
+// After an arena fight the body stays empty: no hint rows and no text of its own; the failure clip stands
+// at x 20, and every caption keeps clear of its button's ends.
+TEST_F(Routing, TheArenaDefeatShowsNoHintsAndItsCaptionsStayInsideTheirButtons) {
     using game::view::gameover::LostView;
     com::dialog::DialogMgr::registerDialog<LostView>("LostView");
     auto gm = GameMgr::instance();
@@ -449,8 +451,19 @@ TEST_F(Routing, TheArenaDefeatSaysWhatToDoAndItsCaptionsStayInsideTheirButtons) 
         auto lost = std::dynamic_pointer_cast<LostView>(dialogs->openByName("LostView", 0));
         ASSERT_TRUE(lost);
         EXPECT_TRUE(lost->rows.empty());
-        EXPECT_TRUE(lost->txt_tip->visible());
-        EXPECT_FALSE(lost->txt_tip->text().empty());
+        EXPECT_EQ(lost->list_view->dataProvider()->size(), 0u);
+        int clips = 0;
+        for (int i = 0; i < lost->numChildren(); ++i) {
+            auto child = lost->getChildAt(i);
+            if (auto text = std::dynamic_pointer_cast<engine::TextField>(child); text && text->visible()) {
+                EXPECT_EQ(text.get(), lost->titleTxt.get()) << "a text in the body: " << text->text();
+            }
+            if (auto clip = std::dynamic_pointer_cast<spriter::SpriterClip>(child)) {
+                ++clips;
+                EXPECT_FLOAT_EQ(clip->x(), 20);
+            }
+        }
+        EXPECT_EQ(clips, 1);
         for (const auto& b : {lost->replay_Scale9Button, lost->return_Scale9Button}) {
             const auto& field = b->textField();
             ASSERT_TRUE(field);
