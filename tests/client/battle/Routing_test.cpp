@@ -56,7 +56,6 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Battles_back" value="Fight again"/>
   <item id="Return_to_town" value="To the map|To the dungeons|To the arena"/>
-  <item id="lost_arena_tip" value="Grow stronger, then try again."/>
   <item id="battle_win_title" value="Victory"/>
   <item id="battle_win_gold" value="Gold"/>
   <item id="serverFull" value="The server is full"/>
