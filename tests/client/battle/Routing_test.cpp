@@ -770,11 +770,16 @@ TEST_F(Routing, TheStoredSpeedAppliesUnchangedForAnyAccountOnTheDevice) {
         else
             store->save(game::view::battle::BattleUI::SPEED, c.stored);
         game::common::Constants::speed = 1;
+        game::view::viewBase::LayoutKit::clearStandIns();
         auto ui = com::view::Clickable::create<game::view::battle::BattleUI>();
         clienttest::stageApp().stage().addChild(ui);
         EXPECT_DOUBLE_EQ(game::common::Constants::speed, c.speed);
         EXPECT_EQ(ui->tag_speed2->visible(), c.speed != 1);
         EXPECT_EQ(ui->tag_speed1->visible(), c.speed == 1);
+        // A row without a speed-up of its own has no picture of it: the applied factor's is asked for.
+        const auto& asked = game::view::viewBase::LayoutKit::standIns();
+        EXPECT_TRUE(std::find(asked.begin(), asked.end(), "ui_icon_acceleration1_0") == asked.end())
+            << "a stand-in for the picture of a speed-up of 1";
         ui->removeFromParent();
         ui->dispose();
     }

@@ -80,8 +80,10 @@ void BattleUI::applySpeed(double factor) {
     tag_speed2->setVisible(!normal);
     auto vip = game::managers::GameMgr::instance()->vipData;
     if (normal || !vip || !vip->baseVip) return;
-    // The picture of the VIP row's speed-up ("ui_icon_acceleration2_0" for 2).
-    const auto name = game::common::Res::getVipSpeedPhotos(vip->baseVip->speed_values / 10.0);
+    // The picture of the VIP row's speed-up ("ui_icon_acceleration2_0" for 2). A row without one of its own
+    // (a factor stored on this device under another account) has no picture: the applied factor's shows.
+    const double rowFactor = vip->baseVip->speed_values / 10.0;
+    const auto name = game::common::Res::getVipSpeedPhotos(rowFactor > 1 ? rowFactor : Constants::speed);
     if (auto t = WidgetLayout::texture(name); t && t != tag_speed2->upState()) {
         tag_speed2->setUpState(t);
         tag_speed2->setDownState(nullptr);
