@@ -93,26 +93,19 @@ void BattleDriver::takeAction() {
     std::weak_ptr<BattleDriver> weak = shared_from_this();
     const game::net::data::vo::BattleVo* id = next.get();
     const int number = taken_;
-    watchdog_ = j.delayCall(
-        [weak, id, number] {
-            auto d = weak.lock();
-            if (!d || d->advanced_ || d->current_.get() != id) return;
-            engine::log::warn("[battle] action " + std::to_string(number) +
-                              " landed no hit in time; going on");
-            d->landed(id);
-        },
-        kWatchdogSeconds / (Constants::speed > 0 ? Constants::speed : 1));
+    listening_ = sponsor;
+    armWatchdog(id, number);
     if (!sponsor || next->targets.empty()) {
         engine::log::warn("[battle] action " + std::to_string(number) +
                           " has no actor or no target; skipped");
-        landed(id);
+        landed();
         return;
     }
-    listening_ = sponsor;
-    connection_ =
-        sponsor->onNextOne.add([weak](game::hero::Hero&, const game::net::data::vo::BattleVo* action) {
-            if (auto d = weak.lock()) d->landed(action);
-        });
+    // The first hit this unit lands from now on takes the next action, even a late one of an earlier
+    // action: the signal does not say which action a hit belongs to.
+    connection_ = sponsor->onNextOne.addOnce([weak](game::hero::Hero&, const game::net::data::vo::BattleVo*) {
+        if (auto d = weak.lock()) d->landed();
+    });
     auto skill = next->skill > 0 ? game::data::SkillData::getSkill(next->skill) : nullptr;
     if (skill && skill->isPowerSkill()) {
         freePowerSkill.dispatch(*sponsor->data);
@@ -121,17 +114,38 @@ void BattleDriver::takeAction() {
         std::weak_ptr<game::hero::Hero> ws = sponsor;
         cut->onComplete.addOnce([weak, ws, next](PowerSkill&) {
             auto d = weak.lock();
-            auto s = ws.lock();
-            if (d && s) d->queue(s, next);
+            if (!d) return;
+            d->powerSkill_.reset();
+            if (auto s = ws.lock()) d->queue(s, next);
         });
         return;
     }
     queue(sponsor, next);
 }
 
-void BattleDriver::landed(const game::net::data::vo::BattleVo* action) {
-    // A hit of an earlier action, or a further hit of this one, takes nothing.
-    if (over_ || advanced_ || !current_ || action != current_.get()) return;
+void BattleDriver::armWatchdog(const game::net::data::vo::BattleVo* id, int number) {
+    if (!com::view::ViewRuntime::hasJuggler()) return;
+    std::weak_ptr<BattleDriver> weak = shared_from_this();
+    watchdog_ = com::view::ViewRuntime::juggler().delayCall(
+        [weak, id, number] {
+            auto d = weak.lock();
+            if (!d || d->advanced_ || d->current_.get() != id) return;
+            // An actor with commands still to play, or a cut-in still running, may yet land its hit.
+            auto actor = d->listening_.lock();
+            if (d->powerSkill_ || (actor && !actor->isDisposed() &&
+                                   (actor->command()->busy() || actor->command()->waiting() > 0))) {
+                d->armWatchdog(id, number);
+                return;
+            }
+            engine::log::warn("[battle] action " + std::to_string(number) +
+                              " landed no hit in time; going on");
+            d->landed();
+        },
+        kWatchdogSeconds / (Constants::speed > 0 ? Constants::speed : 1));
+}
+
+void BattleDriver::landed() {
+    if (over_ || advanced_ || !current_) return;
     advanced_ = true;
     connection_.disconnect();
     if (watchdog_) watchdog_->cancel();

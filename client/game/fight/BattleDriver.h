@@ -21,13 +21,14 @@ class Hero;
 namespace game::fight {
 
 // Plays the action list: each action becomes commands on its actor's queue, and the next action is taken
-// at the first landed hit of the current one (once per action; a watchdog goes on when none lands). At
-// the end: the victory pose and the win or lose dialog, or the stage's entry after a best-clear video.
+// at the first hit that actor lands after it was taken (once per action; a watchdog goes on when the
+// actor has nothing left to play and no hit came). At the end: the victory pose and the win or lose
+// dialog, or the stage's entry after a best-clear video.
 class BattleDriver : public std::enable_shared_from_this<BattleDriver> {
 public:
     using Action = engine::Ptr<game::net::data::vo::BattleVo>;
 
-    // Battle time an action may take before the driver goes on without its hit.
+    // Battle time after which an idle actor that landed no hit is given up on.
     static constexpr double kWatchdogSeconds = 8;
 
     inline static std::int32_t point = 0;
@@ -51,7 +52,8 @@ public:
 
 private:
     void takeAction();
-    void landed(const game::net::data::vo::BattleVo* action);
+    void landed();
+    void armWatchdog(const game::net::data::vo::BattleVo* action, int number);
     void queue(const engine::Ptr<game::hero::Hero>& sponsor, const Action& action);
     void gameOver();
     void showUpgrade();

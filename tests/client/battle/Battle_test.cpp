@@ -8,7 +8,6 @@
 
 #include "client/data/TestBundle.h"
 #include "client/game/data/DataDecompress.h"
-#include "client/game/data/VipData.h"
 #include "client/game/fight/Position.h"
 #include "client/game/fight/RecordCheck.h"
 #include "client/game/hero/command/SkillCommand.h"
@@ -105,24 +104,6 @@ TEST_F(Demo, RecordCheckLeavesOutWhatCannotPlay) {
     EXPECT_EQ(kept[1]->targets[0]->id, 21);
     EXPECT_EQ(kept[2]->skill, 101);
     EXPECT_EQ(warnings.size(), 4u);
-}
-
-TEST_F(Demo, SpeedFactorIsBoundedByTheVipRow) {
-    auto gm = game::managers::GameMgr::instance();
-    struct Case {
-        int vipLevel;
-        double stored, applied;
-    };
-    // VIP 0 and 1: no speed-up; 2 and 3: x1.5; 4 and 5: x2.
-    for (const Case& c : {Case{0, 2, 1}, Case{2, 2, 1.5}, Case{4, 2, 2}, Case{4, 1.5, 1.5}, Case{4, 0, 1},
-                          Case{4, -3, 1}, Case{2, std::nan(""), 1}}) {
-        gm->vipData->baseVip = nullptr;
-        for (const auto& row : game::data::VipData::list)
-            if (row->id == c.vipLevel) gm->vipData->baseVip = row;
-        ASSERT_TRUE(gm->vipData->baseVip) << c.vipLevel;
-        EXPECT_DOUBLE_EQ(game::view::battle::BattleUI::allowedSpeed(c.stored), c.applied)
-            << "VIP " << c.vipLevel << " stored " << c.stored;
-    }
 }
 
 // A video's hero is its type's row with the recorded values, on its seat, and keeps the record as its

@@ -10,6 +10,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/data/TestBundle.h"
 #include "client/game/common/Config.h"
+#include "client/game/common/Constants.h"
 #include "client/game/data/MainLineData.h"
 #include "client/game/data/VipData.h"
 #include "client/game/data/WidgetData.h"
@@ -42,6 +43,7 @@
 #include "client/game/view/gameover/WinView.h"
 #include "client/game/view/task/TaskDialog.h"
 #include "client/game/view/viewBase/LayoutKit.h"
+#include "client/spriter/SpriterClip.h"
 #include "client/support/ClientStage.h"
 #include "client/support/ShownTip.h"
 
@@ -54,7 +56,6 @@ const char* kPack = R"(<?xml version="1.0" encoding="utf-8"?>
 <langue>
   <item id="Battles_back" value="Fight again"/>
   <item id="Return_to_town" value="To the map|To the dungeons|To the arena"/>
-  <item id="lost_arena_tip" value="Grow stronger, then try again."/>
   <item id="battle_win_title" value="Victory"/>
   <item id="battle_win_gold" value="Gold"/>
   <item id="serverFull" value="The server is full"/>
@@ -164,6 +165,79 @@ TEST_F(Routing, ACommandWhoseClipIsMissingStillLandsAndEnds) {
     EXPECT_EQ(target->data->currenthp, 40);
     EXPECT_FALSE(actor->command()->busy());
     EXPECT_FALSE(target->command()->busy());  // its hurt ended too
+    registry->dispose();
+}
+
+// A command that never ends: it keeps its unit busy.
+struct Hold final : game::hero::command::Command {
+    void execute() override {}
+    std::string name() const override { return "Hold"; }
+};
+
+// The driver takes the next action at the first hit the acting unit lands after the current action was
+// taken, whichever action that hit belongs to, and exactly one action per such hit.
+TEST_F(Routing, TheNextActionIsTakenAtTheActorsFirstHitEvenALateOneOfAnEarlierAction) {
+    using game::net::data::vo::BattleVo;
+    auto registry = game::manager::BattleHeroMgr::instance();
+    registry->dispose();
+    auto unit = [&](int seat, int team) {
+        auto d = std::make_shared<game::data::HeroData>();
+        d->id = d->seat = seat;
+        d->team = team;
+        d->show = 999;
+        d->hp = d->currenthp = 100;
+        auto u = registry->createHero(d, true);
+        registry->put(seat, u);
+        return u;
+    };
+    auto a = unit(11, 1), b = unit(12, 1);
+    unit(21, 2);
+    auto act = [](int sponsor) {
+        auto v = std::make_shared<BattleVo>();
+        v->sponsor = sponsor;
+        auto t = std::make_shared<game::net::data::vo::BattleTarget>();
+        t->id = 21;
+        t->hp = 90;
+        v->targets.push_back(t);
+        return v;
+    };
+    auto first = act(11), second = act(11), third = act(12);
+    auto set = game::manager::CommandSet::instance();
+    set->init({first, second, third, nullptr});
+    GameMgr::instance()->isGameover = false;
+    int ends = 0;
+    game::fight::BattleDriver::onFinished = [&](bool) { ++ends; };
+    auto driver = std::make_shared<game::fight::BattleDriver>(nullptr);
+    driver->starup(1);
+    EXPECT_EQ(set->position(), 1u);
+    a->onNextOne.dispatch(*a, first.get());
+    EXPECT_EQ(set->position(), 2u) << "the first hit of the first action takes the second";
+    a->onNextOne.dispatch(*a, first.get());
+    EXPECT_EQ(set->position(), 3u) << "a late hit of the first action takes the third";
+    a->onNextOne.dispatch(*a, second.get());
+    EXPECT_EQ(set->position(), 3u) << "the third action's actor is another unit";
+    b->onNextOne.dispatch(*b, third.get());
+    b->onNextOne.dispatch(*b, third.get());
+    advance(1.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(GameMgr::instance()->isGameover);
+
+    // An actor still busy with earlier commands is waited for, however long they take.
+    registry->dispose();
+    a = unit(11, 1);
+    unit(12, 1);
+    unit(21, 2);
+    a->command()->addCommand(std::make_shared<Hold>());
+    advance(0.1);
+    ASSERT_TRUE(a->command()->busy());
+    set->init({act(11), act(12), nullptr});
+    GameMgr::instance()->isGameover = false;
+    driver = std::make_shared<game::fight::BattleDriver>(nullptr);
+    driver->starup(1);
+    advance(game::fight::BattleDriver::kWatchdogSeconds * 2);
+    EXPECT_EQ(set->position(), 1u);
+    driver->dispose();
+    game::fight::BattleDriver::onFinished = nullptr;
     registry->dispose();
 }
 
@@ -363,8 +437,9 @@ TEST_F(Routing, LoseHintsAreTheFirstTwoThatHoldFilledUpWithTheVideos) {
     EXPECT_TRUE(game::view::gameover::LostView::hintTypes(0).empty());
 }
 
-// After an arena fight the body says what to do, and every caption keeps clear of its button's ends.
-TEST_F(Routing, TheArenaDefeatSaysWhatToDoAndItsCaptionsStayInsideTheirButtons) {
+// After an arena fight the body stays empty: no hint rows and no text of its own; the failure clip stands
+// at x 20, and every caption keeps clear of its button's ends.
+TEST_F(Routing, TheArenaDefeatShowsNoHintsAndItsCaptionsStayInsideTheirButtons) {
     using game::view::gameover::LostView;
     com::dialog::DialogMgr::registerDialog<LostView>("LostView");
     auto gm = GameMgr::instance();
@@ -375,8 +450,19 @@ TEST_F(Routing, TheArenaDefeatSaysWhatToDoAndItsCaptionsStayInsideTheirButtons) 
         auto lost = std::dynamic_pointer_cast<LostView>(dialogs->openByName("LostView", 0));
         ASSERT_TRUE(lost);
         EXPECT_TRUE(lost->rows.empty());
-        EXPECT_TRUE(lost->txt_tip->visible());
-        EXPECT_FALSE(lost->txt_tip->text().empty());
+        EXPECT_EQ(lost->list_view->dataProvider()->size(), 0u);
+        int clips = 0;
+        for (int i = 0; i < lost->numChildren(); ++i) {
+            auto child = lost->getChildAt(i);
+            if (auto text = std::dynamic_pointer_cast<engine::TextField>(child); text && text->visible()) {
+                EXPECT_EQ(text.get(), lost->titleTxt.get()) << "a text in the body: " << text->text();
+            }
+            if (auto clip = std::dynamic_pointer_cast<spriter::SpriterClip>(child)) {
+                ++clips;
+                EXPECT_FLOAT_EQ(clip->x(), 20);
+            }
+        }
+        EXPECT_EQ(clips, 1);
         for (const auto& b : {lost->replay_Scale9Button, lost->return_Scale9Button}) {
             const auto& field = b->textField();
             ASSERT_TRUE(field);
@@ -656,6 +742,51 @@ TEST_F(Routing, RageBarsTweenTheirClipAndTheHudTakesThePicturesOfTheVipRowAndThe
 }  // namespace
 
 namespace {
+
+// The stored speed belongs to the device: a factor chosen under a high VIP level applies unchanged in the
+// next battle of any account, and only a missing, zero, negative or non-numeric value counts as 1.
+TEST_F(Routing, TheStoredSpeedAppliesUnchangedForAnyAccountOnTheDevice) {
+    auto gm = GameMgr::instance();
+    const auto savedVip = gm->vipData->baseVip;
+    auto store = game::utils::LocalShareManager::getInstance();
+    struct Case {
+        int vipLevel;
+        const char* label;
+        engine::Value stored;
+        double speed;
+    };
+    // VIP 0 and 1 have no speed-up of their own; 4 and 5 have x2.
+    const Case cases[] = {{0, "2", 2.0, 2},          {1, "1.5", 1.5, 1.5}, {4, "2", 2.0, 2},
+                          {0, "0", 0.0, 1},          {0, "-3", -3.0, 1},   {0, "text", "fast", 1},
+                          {0, "nothing", nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("VIP " + std::to_string(c.vipLevel) + ", stored " + c.label);
+        gm->vipData->baseVip = nullptr;
+        for (const auto& row : game::data::VipData::list)
+            if (row->id == c.vipLevel) gm->vipData->baseVip = row;
+        ASSERT_TRUE(gm->vipData->baseVip);
+        if (c.stored.isNull())
+            store->clear(game::view::battle::BattleUI::SPEED);
+        else
+            store->save(game::view::battle::BattleUI::SPEED, c.stored);
+        game::common::Constants::speed = 1;
+        game::view::viewBase::LayoutKit::clearStandIns();
+        auto ui = com::view::Clickable::create<game::view::battle::BattleUI>();
+        clienttest::stageApp().stage().addChild(ui);
+        EXPECT_DOUBLE_EQ(game::common::Constants::speed, c.speed);
+        EXPECT_EQ(ui->tag_speed2->visible(), c.speed != 1);
+        EXPECT_EQ(ui->tag_speed1->visible(), c.speed == 1);
+        // A row without a speed-up of its own has no picture of it: the applied factor's is asked for.
+        const auto& asked = game::view::viewBase::LayoutKit::standIns();
+        EXPECT_TRUE(std::find(asked.begin(), asked.end(), "ui_icon_acceleration1_0") == asked.end())
+            << "a stand-in for the picture of a speed-up of 1";
+        ui->removeFromParent();
+        ui->dispose();
+    }
+    store->clear(game::view::battle::BattleUI::SPEED);
+    game::common::Constants::speed = 1;
+    gm->vipData->baseVip = savedVip;
+}
 
 TEST_F(Routing, AnAchievementReachedDuringABattleWaitsForTheWinDialog) {
     using game::view::achievement::AchievementData;

@@ -55,6 +55,28 @@ TEST_F(Marquee, AnewHornLineInterruptsTheOneOnScreenAndShowsAsTyped) {
     EXPECT_FALSE(bar->isTween);
 }
 
+// The horn icon travels with the text but below the strip's clip, so only the text is seen scrolling.
+TEST_F(Marquee, TheHornIconLiesBelowTheClippedStrip) {
+    ZRMessageHornComponent::open(info("amy", "hello"));
+    auto bar = ZRMessageHornComponent::notice();
+    ASSERT_TRUE(bar);
+    auto box = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(bar->mover);
+    ASSERT_TRUE(box);
+    auto icon = box->getChildByName("ui_icon_chat1");
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(bar->clipRect());
+    const auto clip = *bar->clipRect();
+    for (double t : {0.0, 10.0}) {
+        advance(t);
+        const auto seen = icon->getBounds(bar.get());
+        EXPECT_GE(seen.y, clip.y + clip.height) << "at " << t << " s";
+        const auto text = bar->txt_noticeTxt->getBounds(bar.get());
+        EXPECT_LT(text.y, clip.y + clip.height);
+        EXPECT_GT(text.x + text.width, icon->getBounds(bar.get()).x + icon->getBounds(bar.get()).width)
+            << "the text sits right of the icon";
+    }
+}
+
 TEST_F(Marquee, WaitingAnnouncementsScrollOneAfterAnother) {
     for (const char* text : {"one", "two", "three"})
         ZRMessageSystemComponent::messages.push_back(info("", text, 0));

@@ -14,6 +14,7 @@
 #include "client/game/dialog/ResignDlg.h"
 #include "client/game/view/comm/HeroInfoDialog.h"
 #include "client/game/view/comm/HeroPriceDialog.h"
+#include "client/game/view/dispark/DisparkControl.h"
 #include "client/game/view/heroHall/HeroDialog.h"
 #include "client/game/view/heroHall/NewHeroList.h"
 #include "client/game/view/heroHall/render/HeroCardShow.h"
@@ -537,6 +538,43 @@ TEST_F(HallDialog, TheStarAndExperienceTabsTakeTheirLabelsCrossed) {
     auto stars = std::dynamic_pointer_cast<HeroRisingStarView>(hall->currentPanel());
     ASSERT_TRUE(stars);
     EXPECT_EQ(stars->sxBtn_Scale9Button->text(), hall->tab_3->text());
+}
+
+// The four tabs are 173 x 86, stacked top to bottom, and a tab's "new" marker leaves its caption clear.
+TEST_F(HallDialog, TheTabsStandTopToBottomAndTheirNewMarkersLeaveTheCaptionsClear) {
+    lockTabs(1);
+    game::managers::GameMgr::instance()->tollgateID = 5;  // every tab's function unlocked, none seen
+    auto hall = openHall();
+    const engine::Ptr<com::components::TabButton> tabs[] = {hall->tab_1, hall->tab_2, hall->tab_3,
+                                                            hall->tab_4};
+    int marked = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto& tab = tabs[i];
+        SCOPED_TRACE("tab_" + std::to_string(i + 1));
+        const auto box = tab->background()->getBounds(hall.get());
+        EXPECT_FLOAT_EQ(box.width, 173);
+        EXPECT_FLOAT_EQ(box.height, 86);
+        if (i > 0) {
+            const auto above = tabs[i - 1]->background()->getBounds(hall.get());
+            EXPECT_FLOAT_EQ(box.x, above.x);
+            EXPECT_GE(box.y, above.y + above.height);
+        }
+        const auto& field = tab->textField();
+        ASSERT_TRUE(field);
+        ASSERT_FALSE(field->text().empty());
+        const auto ink = field->textBounds();
+        const engine::Rectangle caption{field->x() + ink.x, field->y() + ink.y, ink.width, ink.height};
+        auto marker = tab->getChildByName(game::view::dispark::DisparkControl::ICON_NAME);
+        if (!marker) continue;
+        ++marked;
+        const auto m = marker->getBounds(tab.get());
+        const bool apart = m.x >= caption.x + caption.width || caption.x >= m.x + m.width ||
+                           m.y >= caption.y + caption.height || caption.y >= m.y + m.height;
+        EXPECT_TRUE(apart) << "marker " << m.x << "," << m.y << " " << m.width << "x" << m.height
+                           << " caption " << caption.x << "," << caption.y << " " << caption.width << "x"
+                           << caption.height;
+    }
+    EXPECT_EQ(marked, 3) << "tabs 2 to 4 carry a marker";
 }
 
 // After a quality rise the card shows the new tier's frame and grade.

@@ -10,6 +10,7 @@
 #include "client/com/view/ViewRuntime.h"
 #include "client/game/common/Res.h"
 #include "client/game/data/BagsData.h"
+#include "client/game/data/ConfigData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/HeroData.h"
 #include "client/game/data/StrenthenRateData.h"
@@ -223,31 +224,44 @@ TEST(StrengthenRule, CoolDownTextAndDiamondPrice) {
         EXPECT_EQ(StrengthenRule::coolDownText(c.seconds), c.text) << c.seconds;
         EXPECT_EQ(StrengthenRule::diamondPrice(0.5, c.seconds), c.price) << c.seconds;
     }
-    EXPECT_EQ(StrengthenRule::secondsLeft(10.0, 9.8), 1);
-    EXPECT_EQ(StrengthenRule::secondsLeft(10.0, 10.0), 0);
 }
 
-// The countdown runs from the reply's deadline: a reply of 3 s shows 3, 2 and 1 and empties after 3 s.
-TEST_F(Smithy, CoolDownCountsDownToTheDeadline) {
+// The countdown ticks once a second from the reply: a reply of 3 s shows 3 and 2, empties the line 2 s
+// after the reply and leaves the price of the last tick; pressing the button pays while seconds are left.
+TEST_F(Smithy, CoolDownTicksEverySecondAndEmptiesOneSecondEarly) {
+    auto config = game::data::ConfigData::instance();
+    ASSERT_TRUE(config);
+    const double perMinute = config->diamond_per_min;
+    config->diamond_per_min = 90;  // 1.5 diamonds a second
     auto weapon = item(1, kWeapon);
     auto view = com::view::Clickable::create<StrengthenView>();
     panelLayer->addChild(view);
     view->setData(weapon);
-    com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN_CD, 3);
     const auto line = [&] {
         const auto t = textOfField(*view, "heroTime");
         return t.empty() ? t : t.substr(t.rfind(' ') + 1);
     };
-    EXPECT_EQ(line(), "0:3");
-    EXPECT_EQ(view->cdTime(), 3);
-    advance(1.05);
-    EXPECT_EQ(line(), "0:2");
-    advance(1.05);
-    EXPECT_EQ(line(), "0:1");
-    EXPECT_EQ(textOfField(*view, "spend2"), "1");
-    advance(1.05);
+    struct Step {
+        double after;  // seconds since the reply
+        std::string line, price;
+        int left;
+    };
+    com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN_CD, 3);
+    double at = 0;
+    for (const Step& s : {Step{0, "0:3", "5", 2}, Step{0.9, "0:3", "5", 2}, Step{1.05, "0:2", "3", 1},
+                          Step{1.9, "0:2", "3", 1}, Step{2.05, "", "2", 0}, Step{4, "", "2", 0}}) {
+        advance(s.after - at);
+        at = s.after;
+        EXPECT_EQ(line(), s.line) << at << " s";
+        EXPECT_EQ(textOfField(*view, "spend2"), s.price) << at << " s";
+        EXPECT_EQ(view->cdTime(), s.left) << at << " s";
+    }
+    // A reply of 0: an empty line and the price 0.
+    com::view::ViewDispatcher::dispatch(com::view::EventType::NOTIFY_STRENGTHEN_CD, 0);
     EXPECT_EQ(line(), "");
-    EXPECT_EQ(view->cdTime(), 0);
+    EXPECT_EQ(textOfField(*view, "spend2"), "0");
+    EXPECT_LE(view->cdTime(), 0);
+    config->diamond_per_min = perMinute;
 }
 
 // A failed attempt (code 3 included) removes the busy indicator at once, without the success effect.

@@ -82,6 +82,8 @@ TEST_F(TaskDialogs, ACompleteTaskLoopsTheRoundClaimClipAndATaskInProgressShowsNo
     ASSERT_EQ(dlg->selectedTask()->TaskId, 5) << "the complete task first";
     auto clip = std::dynamic_pointer_cast<spriter::SpriterClip>(child(*dlg, "claimClip"));
     ASSERT_TRUE(clip);
+    EXPECT_GT(dlg->getChildIndex(clip.get()), dlg->getChildIndex(dlg->taskButton_Scale9Button.get()))
+        << "the clip lies over the button";
     ASSERT_TRUE(clip->animation());
     EXPECT_EQ(clip->animation()->name, "round");
     EXPECT_TRUE(clip->animation()->looping);
@@ -131,7 +133,8 @@ TEST_F(TaskDialogs, AStageTargetShowsAPictureEvenWithoutABossShrunkInsideItsFram
     EXPECT_EQ(target->text_Num->format().hAlign, engine::HAlign::Right);
 }
 
-TEST_F(TaskDialogs, AfterTheLastClaimNoButtonTargetOrRewardOfTheOldTaskStays) {
+// With no task chosen the button stays in its place, with an empty caption, and takes no touches.
+TEST_F(TaskDialogs, AfterTheLastClaimTheButtonIsCaptionlessAndUntouchableAndNoTargetOrRewardStays) {
     own(1, 1);
     auto dlg = open();
     ASSERT_TRUE(child(*dlg, "reward_0"));
@@ -142,7 +145,8 @@ TEST_F(TaskDialogs, AfterTheLastClaimNoButtonTargetOrRewardOfTheOldTaskStays) {
     mgr->currTaskId = mgr->currTaskType = 0;
     dlg->dispatch(game::net::message::TaskMessage::UPDATA_TASK_LIST);
     EXPECT_FALSE(dlg->selectedTask());
-    EXPECT_FALSE(dlg->taskButton_Scale9Button->visible());
+    EXPECT_TRUE(dlg->taskButton_Scale9Button->visible());
+    EXPECT_EQ(dlg->taskButton_Scale9Button->text(), "");
     EXPECT_FALSE(dlg->taskButton_Scale9Button->touchable());
     EXPECT_FALSE(child(*dlg, "reward_0"));
     EXPECT_FALSE(child(*dlg, "target_1"));

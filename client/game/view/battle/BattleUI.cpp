@@ -32,9 +32,8 @@ double BattleUI::vipSpeed() {
     return f > 1 ? f : 1.0;
 }
 
-double BattleUI::allowedSpeed(double stored) {
-    if (!std::isfinite(stored) || stored <= 0) return 1;
-    return std::min(stored, vipSpeed());
+double BattleUI::storedSpeed(double stored) {
+    return std::isfinite(stored) && stored > 0 ? stored : 1;
 }
 
 std::string BattleUI::roundText(int bout) {
@@ -71,7 +70,7 @@ void BattleUI::show() {
     double stored = 1;
     const auto v = game::utils::LocalShareManager::getInstance()->get(SPEED);
     if (v.isNumber()) stored = v.asDouble();
-    applySpeed(allowedSpeed(stored));
+    applySpeed(storedSpeed(stored));
 }
 
 void BattleUI::applySpeed(double factor) {
@@ -81,8 +80,10 @@ void BattleUI::applySpeed(double factor) {
     tag_speed2->setVisible(!normal);
     auto vip = game::managers::GameMgr::instance()->vipData;
     if (normal || !vip || !vip->baseVip) return;
-    // The picture of the VIP row's speed-up ("ui_icon_acceleration2_0" for 2).
-    const auto name = game::common::Res::getVipSpeedPhotos(vip->baseVip->speed_values / 10.0);
+    // The picture of the VIP row's speed-up ("ui_icon_acceleration2_0" for 2). A row without one of its own
+    // (a factor stored on this device under another account) has no picture: the applied factor's shows.
+    const double rowFactor = vip->baseVip->speed_values / 10.0;
+    const auto name = game::common::Res::getVipSpeedPhotos(rowFactor > 1 ? rowFactor : Constants::speed);
     if (auto t = WidgetLayout::texture(name); t && t != tag_speed2->upState()) {
         tag_speed2->setUpState(t);
         tag_speed2->setDownState(nullptr);

@@ -15,7 +15,7 @@
 namespace game::view::battle {
 
 // The battle HUD: round counter, the strip of the player's heroes with rage bars, the speed toggle
-// (stored per device, bounded by the VIP row) and, in best-clear videos, the skip button.
+// (stored per device, for every account on it) and, in best-clear videos, the skip button.
 class BattleUI : public com::view::View {
 public:
     static constexpr const char* SPEED = "speed";
@@ -25,9 +25,9 @@ public:
     void show() override;
     void dispose() override;
 
-    // The stored factor as it may be applied: not a number, 0 or below give 1; above the VIP row's
-    // factor gives that factor (the store belongs to the device, so another account's factor is capped).
-    static double allowedSpeed(double stored);
+    // The stored factor as it is applied: not a number, 0 or below give 1, any other value stands as it
+    // is, whatever the VIP level of the account now playing (the store belongs to the device).
+    static double storedSpeed(double stored);
     // The speed factor of the player's VIP row (at least 1).
     static double vipSpeed();
     static std::string roundText(int bout);

@@ -52,9 +52,4 @@ int StrengthenRule::diamondPrice(double perMinute, int seconds) {
     return static_cast<int>(std::ceil(perMinute * seconds / 60.0));
 }
 
-int StrengthenRule::secondsLeft(double deadline, double now) {
-    const double left = deadline - now;
-    return left <= 0 ? 0 : static_cast<int>(std::ceil(left - 1e-9));
-}
-
 }  // namespace game::view::blacksmith

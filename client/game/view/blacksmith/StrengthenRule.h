@@ -29,8 +29,6 @@ public:
     // "m:s" without leading zeros, "00:00" when nothing is left.
     static std::string coolDownText(int seconds);
     static int diamondPrice(double perMinute, int seconds);
-    // Whole seconds still to wait for a deadline, counted up (a deadline 0.2 s away still shows 1).
-    static int secondsLeft(double deadline, double now);
 };
 
 }  // namespace game::view::blacksmith

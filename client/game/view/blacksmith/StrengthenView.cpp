@@ -163,7 +163,7 @@ void StrengthenView::updateDataToDisplay() {
         }
     if (item.level >= item.enhance_limit) {
         if (tick_) tick_->cancel();
-        deadline_ = 0;
+        cdTime_ = 0;
         heroTime->setText("");
         successRatioLabel->setText("");
         spend1->setText("0");
@@ -271,7 +271,7 @@ void StrengthenView::okButtonHdr() {
     m->enId1 = types[0];
     m->enId2 = types[1];
     m->enId3 = types[2];
-    m->pay = cdTime() > 0 ? 1 : 0;
+    m->pay = cdTime_ > 0 ? 1 : 0;
     com::utils::ShowLoader::add();
     sendMessage(m);
 }
@@ -280,44 +280,34 @@ int StrengthenView::updateRate() const {
     return equipData_ ? StrengthenRule::successRate(*equipData_, stoneTypes()) : 0;
 }
 
-int StrengthenView::cdTime() const {
-    if (!com::view::ViewRuntime::hasJuggler()) return 0;
-    return StrengthenRule::secondsLeft(deadline_, com::view::ViewRuntime::juggler().elapsedTime());
-}
-
 void StrengthenView::startCoolDown(int seconds) {
+    cdTime_ = seconds;
     if (tick_) tick_->cancel();
     tick_.reset();
-    const double now =
-        com::view::ViewRuntime::hasJuggler() ? com::view::ViewRuntime::juggler().elapsedTime() : 0;
-    deadline_ = now + std::max(seconds, 0);
     updateTime();
 }
 
+// One tick a second: shows the seconds left and their price, then counts one down; the line empties on
+// the tick that leaves nothing, so a reply of s shows s down to 2.
 void StrengthenView::updateTime() {
     if (!parent()) return;
-    const int left = cdTime();
-    if (left <= 0) {
+    heroTime->setText(langPart("blacksmith", 0) + "CD: " + StrengthenRule::coolDownText(cdTime_));
+    const auto config = data::ConfigData::instance();
+    cost_diamond = StrengthenRule::diamondPrice(config ? config->diamond_per_min : 0, cdTime_);
+    spend2->setText(std::to_string(cost_diamond));
+    --cdTime_;
+    if (cdTime_ <= 0) {
         heroTime->setText("");
-        cost_diamond = 0;
-        spend2->setText("0");
         return;
     }
-    heroTime->setText(langPart("blacksmith", 0) + "CD: " + StrengthenRule::coolDownText(left));
-    const auto config = data::ConfigData::instance();
-    cost_diamond = StrengthenRule::diamondPrice(config ? config->diamond_per_min : 0, left);
-    spend2->setText(std::to_string(cost_diamond));
     if (!com::view::ViewRuntime::hasJuggler()) return;
-    // The next tick lands on the next whole second before the deadline.
-    const double now = com::view::ViewRuntime::juggler().elapsedTime();
-    const double wait = std::max(0.05, (deadline_ - now) - (left - 1));
     std::weak_ptr<StrengthenView> weak = std::static_pointer_cast<StrengthenView>(shared_from_this());
     tick_ = com::view::ViewRuntime::juggler().delayCall(
         shared_from_this(),
         [weak] {
             if (auto self = weak.lock()) self->updateTime();
         },
-        wait);
+        1.0);
 }
 
 void StrengthenView::onCoolDown(engine::Event& e) {

@@ -26,7 +26,8 @@ public:
     const std::shared_ptr<data::WidgetData>& equipData() const { return equipData_; }
     const std::array<std::shared_ptr<data::Goods>, 3>& stoneList() const { return stoneList_; }
     const std::vector<std::shared_ptr<data::WidgetData>>& equipDataList() const { return equipDataList_; }
-    int cdTime() const;
+    // Cool-down seconds still to count down (the next tick shows them).
+    int cdTime() const { return cdTime_; }
     // The success rate of the chosen item with the stones in the slots (0 without an item).
     int updateRate() const;
     // The diamond price of the cool-down last shown.
@@ -63,7 +64,7 @@ private:
     std::vector<std::shared_ptr<data::WidgetData>> equipDataList_;
     int gridPage_ = 0;
     bool selecting_ = false;
-    double deadline_ = 0;
+    int cdTime_ = 0;
     engine::Ptr<engine::DelayedCall> tick_;
 };
 

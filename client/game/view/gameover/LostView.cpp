@@ -46,7 +46,7 @@ void LostView::show() {
     }
     clip_->play("effect_shibaixiaoguo");
     if (clip_->animation()) clip_->animation()->looping = true;
-    clip_->setPosition(70, 70);  // within the panel, so that the dialog keeps its bounds
+    clip_->setX(20);
     addChild(clip_);
     replay_Scale9Button->setVisible(game::managers::GameMgr::instance()->battle_type != 3);
     return_Scale9Button->setVisible(true);
@@ -59,7 +59,6 @@ void LostView::show() {
     list_view->setDataProvider(std::make_shared<engine::ListCollection>(std::move(hints)));
     for (const auto& r : list_view->activeRenderers())
         if (auto row = std::dynamic_pointer_cast<LostRender>(r)) rows.push_back(row);
-    txt_tip->setVisible(rows.empty());
 }
 
 void LostView::dispose() {

@@ -69,8 +69,7 @@ void TaskDialog::clearTask() {
     taskContent->setText("");
     taskButton_Scale9Button->setText("");
     taskButton_Scale9Button->setTouchable(false);
-    // Until a task is selected again, no button, target or reward of the one shown before.
-    taskButton_Scale9Button->setVisible(false);
+    // Until a task is selected again, no target or reward of the one shown before.
     clearTargets();
     for (auto& reward : rewards_) {
         if (reward) reward->removeFromParent(true);
@@ -132,7 +131,6 @@ void TaskDialog::removeClaimClip() {
 
 void TaskDialog::showTask(const TaskData& task) {
     removeClaimClip();
-    taskButton_Scale9Button->setVisible(true);
     taskButton_Scale9Button->setTouchable(true);
     taskContent->setText(task.TaskDes);
     if (task.state == 1) {
@@ -142,11 +140,10 @@ void TaskDialog::showTask(const TaskData& task) {
         clip->play("round");
         _effectSp = clip;
         _effectSp->setName("claimClip");
-        // Round the action button and under it, so that its caption stays readable; it claims too.
+        // Round the action button, on top of the dialog; a touch on it claims too.
         _effectSp->setPosition(taskButton_Scale9Button->x() + taskButton_Scale9Button->width() / 2,
                                taskButton_Scale9Button->y() + taskButton_Scale9Button->height() / 2);
-        const int under = getChildIndex(taskButton_Scale9Button.get());
-        under >= 0 ? addChildAt(_effectSp, under) : addChild(_effectSp);
+        addChild(_effectSp);
         std::weak_ptr<engine::DisplayObject> self = shared_from_this();
         _effectSp->addEventListener(engine::Event::TOUCH, [self, this](engine::Event& e) {
             auto* touch = dynamic_cast<engine::TouchEvent*>(&e);

@@ -10,6 +10,11 @@ namespace game::view::viewBase {
 class HeroDialogBase : public com::dialog::TabDialog {
 public:
     static constexpr float LIST_X = 76, LIST_Y = 468;
+    static constexpr float FRAME_W = 856;
+    // The tab buttons, top to bottom from TABS_Y, each TAB_OUT units out of the frame's right edge.
+    static constexpr float TAB_W = 173, TAB_H = 86, TAB_OUT = 104, TABS_Y = 70;
+    // Where a tab's caption lies: in the part out of the frame, clear of the "new" marker.
+    static engine::Rectangle captionBounds();
 
     HeroDialogBase();
 

@@ -35,13 +35,6 @@ void LostViewBase::init() {
     list_view->setItemSize(gameover::LostRender::kWidth, gameover::LostRender::kHeight);
     list_view->setItemRendererFactory([] { return std::make_shared<gameover::LostRender>(); });
     addChild(list_view);
-    // Said in the body when the fight had no stage to give hints for (an arena fight).
-    txt_tip = WidgetLayout::text(60, 200, 600, 80, 26, 0xFFFFFF, engine::HAlign::Center,
-                                 getLangue("lost_arena_tip"));
-    txt_tip->setMultiline(true);
-    txt_tip->setVisible(false);
-    addChild(txt_tip);
-    registerField("txt_tip", txt_tip);
 }
 
 }  // namespace game::view::viewBase

@@ -1,7 +1,6 @@
 #pragma once
 #include "client/game/view/gameover/ResultView.h"
 #include "engine/display/Sprite.h"
-#include "engine/text/TextField.h"
 #include "engine/ui/List.h"
 
 namespace game::manager {
@@ -10,8 +9,7 @@ class AssetMgr;
 
 namespace game::view::viewBase {
 
-// The layout of the lose dialog over the shared result panel: the hint rows between two dividers and the
-// arena's tip.
+// The layout of the lose dialog over the shared result panel: the hint rows between two dividers.
 class LostViewBase : public gameover::ResultView {
 public:
     void init() override;
@@ -24,7 +22,6 @@ public:
     // The divider lines above and below the hint rows.
     engine::Ptr<engine::DisplayObject> ui_zhuangshixianquan02_jiemian271100,
         ui_zhuangshixianquan02_jiemian271462;
-    engine::Ptr<engine::TextField> txt_tip;
 };
 
 }  // namespace game::view::viewBase

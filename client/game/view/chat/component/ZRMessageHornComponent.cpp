@@ -16,7 +16,9 @@ using common::ZRGlobalFunction;
 ZRMessageHornComponent::ZRMessageHornComponent() {
     setName("ZRMessageHornComponent");
     auto box = std::make_shared<engine::Sprite>();
-    auto icon = viewBase::WidgetLayout::image("ui_icon_chat1", 0, 0);
+    // The horn icon lies below the clipped strip, so only the text shows as it scrolls.
+    auto icon = viewBase::WidgetLayout::image("ui_icon_chat1", 0, BAR_HEIGHT);
+    icon->setName("ui_icon_chat1");
     icon->setScale(0.9f);
     box->addChild(icon);
     txt_noticeTxt->setX(icon->width() * 0.9f + 6);
