@@ -265,6 +265,18 @@ TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     EXPECT_EQ(grown, 1);
 }
 
+// The shop's second tab holds the strengthen stones and its third the other goods, each offer under one of
+// them.
+TEST_F(GameRun, TheShopsStonesAndOthersTabsEachShowTheirOwnGoods) {
+    ASSERT_EQ(game(script("to-town.txt"), "w", "o0").status, 0);
+    editPlayer(dir / "w/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 20;
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("shop-tabs.txt"), "w", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+}
+
 TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARivalInTheBattleScene) {
     ASSERT_EQ(game(script("town.txt"), "s", "o0").status, 0);
     // The demo world past the stage that opens the arena.
