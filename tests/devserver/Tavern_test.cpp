@@ -143,6 +143,16 @@ TEST_F(ServerFixture, AHeroGainedAgainTurnsIntoItsSouls) {
     EXPECT_EQ(soulsOf(*p, type), Rules::duplicateSouls(server->game().tables()));
 }
 
+// A mercenary is a hero to gain: none of them is a hero that every new player already has.
+TEST_F(ServerFixture, NoMercenaryIsAHeroANewPlayerStartsWith) {
+    auto c = client();
+    c->newPlayer("newcomer");
+    const Player* p = server->world().find("newcomer");
+    ASSERT_FALSE(p->heroes.empty());
+    for (const auto& row : server->game().tables().rows("mercenary"))
+        EXPECT_FALSE(Rules::owns(*p, Tables::num(row, "heroID"))) << "mercenary " << Tables::num(row, "id");
+}
+
 TEST_F(ServerFixture, SoulWheelCountdownsArePerAccountAndRefillWhenTheyRunOut) {
     auto c = client();
     c->newPlayer("wheeler");
