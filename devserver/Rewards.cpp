@@ -14,6 +14,13 @@ void Rewards::grant(Exchange& ex, Player& p, const std::vector<Reward>& rewards)
     Player before = p;
     std::vector<OwnedItem> changed;
     for (const auto& [kind, num, custom] : rewards) {
+        if (kind == Hero && Rules::owns(p, num)) {
+            for (auto& i : Rules::give(ex.tables, p, num, Rules::duplicateSouls(ex.tables))) {
+                std::erase_if(changed, [&](const OwnedItem& c) { return c.id == i.id; });
+                changed.push_back(i);
+            }
+            continue;
+        }
         if (kind == Hero) {
             if (OwnedHero* h = Rules::addHero(ex.tables, p, num)) {
                 if (custom > 0) h->quality = std::clamp(custom, 1, 7);

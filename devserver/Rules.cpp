@@ -60,6 +60,16 @@ OwnedHero* Rules::addHero(const Tables& t, Player& p, int type) {
     return &p.heroes.back();
 }
 
+bool Rules::owns(const Player& p, int type) {
+    return std::any_of(p.heroes.begin(), p.heroes.end(),
+                       [type](const OwnedHero& h) { return h.type == type; });
+}
+
+int Rules::duplicateSouls(const Tables& t) {
+    const nlohmann::json* row = t.find("hero_starc", "star", 1);
+    return std::max(1, row ? Tables::num(*row, "materialNum") : 10);
+}
+
 std::vector<OwnedItem> Rules::give(const Tables& t, Player& p, int type, int count) {
     std::vector<OwnedItem> changed;
     if (count <= 0) return changed;

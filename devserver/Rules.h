@@ -19,6 +19,9 @@ public:
     static void startRole(const Tables& t, Player& p);
     // A new hero of `type` in the roster (stats from the hero table); nullptr for an unknown type.
     static OwnedHero* addHero(const Tables& t, Player& p, int type);
+    static bool owns(const Player& p, int type);
+    // Souls a hero already owned turns into when it is gained again (the souls of a first star).
+    static int duplicateSouls(const Tables& t);
     // Gives `count` of item `type`: currencies are added to the values, equipment becomes one item
     // per piece, other items join their stack. Returns the owned items that changed.
     static std::vector<OwnedItem> give(const Tables& t, Player& p, int type, int count);

@@ -24,15 +24,23 @@ using namespace game::net::data;
 
 namespace {
 
+// Offers heroes the player does not own yet, three at most and each once.
 void fillTavern(const Tables& t, Player& p) {
-    const auto& heroes = t.rows("hero");
+    std::vector<const nlohmann::json*> heroes;
+    for (const auto& row : t.rows("hero"))
+        if (!Rules::owns(p, Tables::num(row, "type"))) heroes.push_back(&row);
     p.tavern.clear();
-    if (heroes.empty()) return;
-    for (int slot = 0; slot < 3; ++slot) {
-        const auto& row = heroes[static_cast<std::size_t>(p.tavernRefreshes * 3 + slot) % heroes.size()];
+    const std::size_t slots = std::min<std::size_t>(3, heroes.size());
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        const auto& row = *heroes[(static_cast<std::size_t>(p.tavernRefreshes) * 3 + slot) % heroes.size()];
         p.tavern.push_back({Tables::num(row, "type"), std::max(1, Tables::num(row, "quality")),
-                            std::max(1, Tables::num(row, "rarity")), slot % 2});
+                            std::max(1, Tables::num(row, "rarity")), static_cast<int>(slot % 2)});
     }
+}
+
+// A hero gained again (an offer taken after the same hero joined another way) turns into its souls.
+void pushDuplicate(Exchange& ex, Player& p, int type) {
+    Records::pushItemChanges(ex, Rules::give(ex.tables, p, type, Rules::duplicateSouls(ex.tables)));
 }
 
 void search(Exchange& ex, c::CSearchhero& req) {
@@ -55,6 +63,9 @@ void search(Exchange& ex, c::CSearchhero& req) {
     } else if (p.tavern.empty()) {
         fillTavern(ex.tables, p);
     }
+    // An offer kept from before the same hero joined another way is gone.
+    for (auto& offer : p.tavern)
+        if (offer[0] != 0 && Rules::owns(p, offer[0])) offer[0] = 0;
     reply.cd = std::max(0, p.tavernFreeAt - now);
     for (std::size_t i = 0; i < p.tavern.size(); ++i) {
         if (p.tavern[i][0] == 0) continue;
@@ -92,6 +103,12 @@ void buyHero(Exchange& ex, c::CBuyhero& req) {
         int& purse = diamonds ? p.diamond : p.coin;
         if (purse < price) {
             reply.code = diamonds ? 2 : 1;
+        } else if (Rules::owns(p, offer[0])) {
+            purse -= price;
+            p.tavern[slot][0] = 0;
+            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            pushDuplicate(ex, p, offer[0]);
+            reply.code = 0;
         } else if (OwnedHero* h = Rules::addHero(ex.tables, p, offer[0])) {
             purse -= price;
             h->quality = offer[1];
@@ -138,6 +155,12 @@ void hire(Exchange& ex, c::CHeroBuy& req) {
         int& purse = diamonds ? p.diamond : p.coin;
         if (purse < price) {
             reply.state = diamonds ? 6 : 1;
+        } else if (const int type = Tables::num(*row, "heroID"); Rules::owns(p, type)) {
+            purse -= price;
+            p.mercenaries.insert(req.id);
+            diamonds ? Records::pushDiamond(ex, p) : Records::pushCoin(ex, p);
+            pushDuplicate(ex, p, type);
+            reply.state = 0;
         } else if (OwnedHero* h = Rules::addHero(ex.tables, p, Tables::num(*row, "heroID"))) {
             purse -= price;
             h->quality = std::max(1, Tables::num(*row, "quality"));

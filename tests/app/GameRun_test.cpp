@@ -225,6 +225,29 @@ TEST_F(GameRun, FromTheTownToTheTavernRefreshRecruitHireAndDraw) {
     EXPECT_EQ(after["players"][0]["diamond"].get<int>() < 5000, true) << "the mercenary costs diamonds";
 }
 
+// A mercenary whose hero the account owns already gives that hero's souls, and the reveal shows the souls.
+TEST_F(GameRun, HiringAMercenaryWhoseHeroIsOwnedRevealsItsSouls) {
+    ASSERT_EQ(game(script("to-town.txt"), "t", "o0").status, 0);
+    editPlayer(dir / "t/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 20;
+        p["diamond"] = 5000;
+        allFunctionsSeen(p);
+        // The first mercenary's hero joined the account earlier.
+        nlohmann::json brynn = p["heroes"][0];
+        brynn["id"] = p["nextHeroId"];
+        brynn["type"] = 30002;
+        brynn["seat"] = 0;
+        p["nextHeroId"] = p["nextHeroId"].get<int>() + 1;
+        p["heroes"].push_back(brynn);
+    });
+    const Outcome r = game(script("tavern-souls.txt"), "t", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    const auto player = savedPlayer(dir / "t/demo-world.json");
+    int brynns = 0;
+    for (const auto& h : player.at("heroes")) brynns += h.at("type").get<int>() == 30002 ? 1 : 0;
+    EXPECT_EQ(brynns, 1);
+}
+
 TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     ASSERT_EQ(game(script("town.txt"), "w", "o0").status, 0);
     // The player of the saved world past stage 20 with coins and diamonds, every function seen.
@@ -263,6 +286,18 @@ TEST_F(GameRun, OrbsAreDrawnAndSwallowedTheWheelSpinsAndTheShopSells) {
     }
     EXPECT_EQ(orbs, 3);
     EXPECT_EQ(grown, 1);
+}
+
+// The shop's second tab holds the strengthen stones and its third the other goods, each offer under one of
+// them.
+TEST_F(GameRun, TheShopsStonesAndOthersTabsEachShowTheirOwnGoods) {
+    ASSERT_EQ(game(script("to-town.txt"), "w", "o0").status, 0);
+    editPlayer(dir / "w/demo-world.json", [](nlohmann::json& p) {
+        p["tollgateid"] = 20;
+        allFunctionsSeen(p);
+    });
+    const Outcome r = game(script("shop-tabs.txt"), "w", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
 }
 
 TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARivalInTheBattleScene) {

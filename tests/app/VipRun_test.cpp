@@ -38,5 +38,14 @@ TEST_F(GameRun, AFreshVipDialogPagesToThePlayersLevelAndTheGiftAndSettingsCloseO
     EXPECT_EQ(pageInView(readFile(dir / "o/vip-benefits.txt")), "Vip1 privileges");
 }
 
+// The store's own sheet stands between the tap on a product and the charge: Cancel buys nothing.
+TEST_F(GameRun, ADiamondProductIsChargedOnlyAfterTheStoreSheetIsConfirmed) {
+    const Outcome r = game(script("store-sheet.txt"), "f", "o");
+    ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
+    EXPECT_NE(r.err.find("cancelled"), std::string::npos);
+    const auto player = savedPlayer(dir / "f/demo-world.json");
+    EXPECT_EQ(player.at("recharged"), 60) << "one purchase, the confirmed one";
+}
+
 }  // namespace
 }  // namespace gamerun

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "ServerFixture.h"
 #include "client/game/net/data/c/CBuyhero.h"
 #include "client/game/net/data/c/CGetherosoul.h"
@@ -9,6 +12,7 @@
 #include "client/game/net/data/s/SGetherosoul.h"
 #include "client/game/net/data/s/SHerosoul.h"
 #include "client/game/net/data/s/SSearchhero.h"
+#include "devserver/Rules.h"
 #include "devserver/Services.h"
 #include "devserver/TavernService.h"
 
@@ -23,6 +27,18 @@ s::SSearchhero* offers(RawClient& c, int type, std::shared_ptr<s::SSearchhero>& 
     c.send(req);
     keep = c.waitMessage<s::SSearchhero>();
     return keep.get();
+}
+
+int heroesOf(const Player& p, int type) {
+    return static_cast<int>(std::count_if(p.heroes.begin(), p.heroes.end(),
+                                          [type](const OwnedHero& h) { return h.type == type; }));
+}
+
+int soulsOf(const Player& p, int type) {
+    int n = 0;
+    for (const auto& i : p.items)
+        if (i.type == type) n += i.pile;
+    return n;
 }
 
 TEST_F(ServerFixture, OfferRefreshIsFreeAfterTheCooldownAndPricedByTheTimeLeftBefore) {
@@ -76,6 +92,65 @@ TEST_F(ServerFixture, RecruitedOfferJoinsTheHeroesAndItsSlotEmpties) {
     EXPECT_EQ(c->waitMessage<s::SBuyhero>()->code, 127) << "a slot is bought once";
     ASSERT_TRUE(offers(*c, 0, r));
     EXPECT_EQ(r->heroes.size(), 2u);
+}
+
+TEST_F(ServerFixture, TheTavernOffersNoHeroThePlayerOwns) {
+    auto c = client();
+    c->newPlayer("collector");
+    Player* p = server->world().find("collector");
+    // Every hero but two is owned: only those two are offered, whatever the refresh.
+    const auto& rows = server->game().tables().rows("hero");
+    ASSERT_GT(rows.size(), 3u);
+    const int free1 = Tables::num(rows[1], "type"), free2 = Tables::num(rows[rows.size() - 1], "type");
+    for (const auto& row : rows)
+        if (const int type = Tables::num(row, "type");
+            type != free1 && type != free2 && !Rules::owns(*p, type))
+            Rules::addHero(server->game().tables(), *p, type);
+    p->herotab = 100;
+    std::shared_ptr<s::SSearchhero> r;
+    for (int refresh = 0; refresh < 4; ++refresh) {
+        ASSERT_TRUE(offers(*c, 1, r));
+        std::set<int> offered;
+        for (const auto& h : r->heroes) offered.insert(h->type);
+        EXPECT_EQ(offered, (std::set<int>{free1, free2})) << "refresh " << refresh;
+        EXPECT_EQ(r->heroes.size(), 2u) << "each hero is offered once";
+    }
+    // An offer kept from before its hero joined another way is withdrawn.
+    Rules::addHero(server->game().tables(), *p, free1);
+    ASSERT_TRUE(offers(*c, 0, r));
+    ASSERT_EQ(r->heroes.size(), 1u);
+    EXPECT_EQ(r->heroes[0]->type, free2);
+}
+
+TEST_F(ServerFixture, AHeroGainedAgainTurnsIntoItsSouls) {
+    auto c = client();
+    c->newPlayer("twice");
+    Player* p = server->world().find("twice");
+    p->coin = p->diamond = 100000;
+    std::shared_ptr<s::SSearchhero> r;
+    ASSERT_TRUE(offers(*c, 0, r));
+    const int type = r->heroes[0]->type;
+    // The offered hero joins another way (a reward, a mercenary) before the offer is bought.
+    ASSERT_EQ(heroesOf(*p, type), 0);
+    Rules::addHero(server->game().tables(), *p, type);
+    c::CBuyhero buy;
+    buy.id = 1;
+    c->send(buy);
+    auto bought = c->waitMessage<s::SBuyhero>();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->code, 0);
+    EXPECT_EQ(heroesOf(*p, type), 1) << "no second hero of one type";
+    EXPECT_EQ(soulsOf(*p, type), Rules::duplicateSouls(server->game().tables()));
+}
+
+// A mercenary is a hero to gain: none of them is a hero that every new player already has.
+TEST_F(ServerFixture, NoMercenaryIsAHeroANewPlayerStartsWith) {
+    auto c = client();
+    c->newPlayer("newcomer");
+    const Player* p = server->world().find("newcomer");
+    ASSERT_FALSE(p->heroes.empty());
+    for (const auto& row : server->game().tables().rows("mercenary"))
+        EXPECT_FALSE(Rules::owns(*p, Tables::num(row, "heroID"))) << "mercenary " << Tables::num(row, "id");
 }
 
 TEST_F(ServerFixture, SoulWheelCountdownsArePerAccountAndRefillWhenTheyRunOut) {

@@ -20,6 +20,7 @@
 #include "client/game/view/heroHall/render/HeroCardShow.h"
 #include "client/game/view/heroHall/render/HeroIconRender.h"
 #include "client/game/view/heroHall/render/HeroListRender.h"
+#include "client/game/view/heroHall/render/HeroStatRows.h"
 #include "client/game/view/heroHall/render/StarBarRender.h"
 #include "client/game/view/heroHall/view/AdvanceView.h"
 #include "client/game/view/heroHall/view/EquimentView.h"
@@ -606,6 +607,41 @@ TEST_F(HallDialog, TheAdvanceResultClosesOnATapBesideItOnly) {
     advance(0.5);
     EXPECT_FALSE(dialogs->getDlg<game::view::comm::HeroPriceDialog>());
     EXPECT_TRUE(dialogs->getDlg<HeroDialog>());
+}
+
+// The stat rows of the advance and star tabs stand inside the hall's frame, beside the hero after the step.
+TEST_F(HallDialog, TheAdvanceAndStarTabsKeepTheirStatRowsInsideTheFrame) {
+    lockTabs(1);
+    for (int tab : {1, 2}) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        auto hall = openHall(tab);
+        auto frame = hall->getChildByName("ui_tanchukuangdi01_jiemian");
+        ASSERT_TRUE(frame);
+        const auto inner = frame->getBounds(hall.get());
+        engine::Ptr<game::view::heroHall::render::HeroStatRows> stats;
+        engine::Ptr<engine::DisplayObject> next;
+        if (auto a = std::dynamic_pointer_cast<AdvanceView>(hall->getChildByName("AdvanceView"))) {
+            stats = a->stats;
+            next = a->nextHeroRender();
+        } else if (auto r = std::dynamic_pointer_cast<HeroRisingStarView>(
+                       hall->getChildByName("HeroRisingStarView"))) {
+            stats = r->stats;
+        }
+        ASSERT_TRUE(stats);
+        // Clear of the rim drawn along the picture's edge.
+        const auto box = stats->getBounds(hall.get());
+        EXPECT_LE(box.x + box.width, inner.x + inner.width - 14);
+        for (int i = 0; i < stats->numChildren(); ++i) {
+            const auto part = stats->getChildAt(i)->getBounds(stats.get());
+            EXPECT_LE(part.x + part.width, 380.f) << "part " << i << " past the row backs";
+        }
+        if (next) {
+            const auto icon = next->getBounds(hall.get());
+            EXPECT_LE(icon.x + icon.width, box.x) << "over the hero after the step";
+        }
+        com::dialog::DialogMgr::instance()->closeAllDialog();
+        advance(0.5);
+    }
 }
 
 // A potion nobody owns opens its information on a copy; the table's row is never changed.

@@ -281,7 +281,7 @@ TEST_F(ItemPopup, HonourExchangeIsThePopupWithThePriceOnItsButton) {
 // The item cell names each kind of the demo tables by its sort, with no two kinds sharing a name.
 TEST_F(ItemPopup, ItemCellNamesTheKindBySort) {
     const std::pair<int, const char*> cases[] = {
-        {kSword, "Sword"},    {kIron, "Stone"},     {30002, "Soul"},   {kRuby, "Axe / Orb"},
+        {kSword, "Sword"},    {kIron, "Stone"},     {30002, "Soul"},   {kRuby, "Orb"},  {100041, "Axe"},
         {100121, "Necklace"}, {100141, "Bracelet"}, {100501, "Title"}, {3001, "Potion"}};
     for (const auto& [type, kind] : cases) {
         auto cell = com::view::Clickable::create<game::view::widget::GoodsGuideListRender>();

@@ -181,6 +181,7 @@ void EngageView::onBuy(engine::Event&) {
     }
     net::data::c::CHeroBuy req;
     req.id = row_->id;
+    hireSouls_ = TavernReveal::soulsIfOwned(row_->heroID);
     net::message::Message::sendMessage(req);
 }
 
@@ -199,7 +200,11 @@ void EngageView::onHire(engine::Event& event) {
         diaIcon->setVisible(false);
         diamond_Scale9Button->setText(Langue::getLangue("Already_Buy"));
         diamond_Scale9Button->setTouchable(false);
-        TavernReveal::show(icon_, "baoxiangkaiqihuode");
+        auto hero = row_ ? game::data::HeroData::hero.getValue(row_->heroID) : nullptr;
+        TavernReveal::show(hero && hireSouls_ >= 0
+                               ? TavernReveal::recruited(*hero, row_->quality, row_->level, hireSouls_)
+                               : icon_,
+                           "baoxiangkaiqihuode");
     } else if (state == 1) {
         addTips(hireReplyTip(state));
     } else {

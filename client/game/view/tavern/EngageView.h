@@ -40,6 +40,7 @@ private:
     std::shared_ptr<game::data::MercenaryData> row_;
     std::shared_ptr<game::data::HeroData> hero_;
     std::shared_ptr<game::data::IconData> icon_;
+    std::int32_t hireSouls_ = -1;
     std::string lastVoice_;
 };
 

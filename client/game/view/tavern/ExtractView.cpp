@@ -254,6 +254,7 @@ void ExtractView::onBuy(engine::Event& event) {
     if (i < 0) return;
     auto offer = getTavneInfoByIndex(TavernData::instance()->heroList, i + 1);
     lastBuy_ = offer;
+    lastBuySouls_ = offer ? TavernReveal::soulsIfOwned(offer->type) : -1;
     auto game = GameMgr::instance();
     const Price price = offer ? priceOf(*offer) : Price{};
     const std::string refusal =
@@ -278,7 +279,8 @@ void ExtractView::onBought(engine::Event& event) {
             auto offer = lastBuy_;
             if (!offer) return;
             if (auto row = game::data::HeroData::hero.getValue(offer->type))
-                TavernReveal::show(TavernReveal::heroIcon(*row, offer->quality, 1), "effect_037");
+                TavernReveal::show(TavernReveal::recruited(*row, offer->quality, 1, lastBuySouls_),
+                                   "effect_037");
             auto& list = TavernData::instance()->heroList;
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (*it && (*it)->id == offer->id) {

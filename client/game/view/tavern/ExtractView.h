@@ -58,6 +58,7 @@ private:
     std::array<engine::Ptr<heroHall::render::HeroCardShow>, 3> cards_;
     std::int32_t lastPrice_ = 0;
     TavernData::Offer lastBuy_;
+    std::int32_t lastBuySouls_ = -1;
     engine::Connection timeEnd_;
     std::map<std::string, engine::Ptr<spriter::SpriterClip>> sparkles_;
 };

@@ -1,5 +1,6 @@
 #include "client/game/view/tavern/TavernReveal.h"
 
+#include <algorithm>
 #include <any>
 #include <map>
 #include <vector>
@@ -9,7 +10,10 @@
 #include "client/com/utils/RollTips.h"
 #include "client/com/utils/ShowLoader.h"
 #include "client/game/common/Res.h"
+#include "client/game/data/Goods.h"
 #include "client/game/data/RoleShow.h"
+#include "client/game/data/WidgetData.h"
+#include "client/game/managers/HeroDataMgr.h"
 #include "client/game/net/message/Message.h"
 
 namespace game::view::tavern {
@@ -25,6 +29,28 @@ std::shared_ptr<game::data::IconData> TavernReveal::heroIcon(const game::data::H
     icon->Name = hero.name;
     icon->hunModel = false;
     return icon;
+}
+
+std::shared_ptr<game::data::IconData> TavernReveal::soulIcon(const game::data::HeroData& hero, int count) {
+    auto icon = heroIcon(hero, hero.quality, 1);
+    icon->Num = "x " + std::to_string(count);
+    icon->hunModel = true;
+    if (auto soul = game::data::Goods::goods.getValue(hero.type)) icon->Name = soul->name;
+    return icon;
+}
+
+std::int32_t TavernReveal::soulsIfOwned(std::int32_t heroType) {
+    bool owned = false;
+    managers::HeroDataMgr::instance()->hash.eachValue([&](const managers::HeroDataMgr::Hero& h) {
+        if (h && h->type == heroType) owned = true;
+    });
+    return owned ? game::data::WidgetData::pileByType(heroType) : -1;
+}
+
+std::shared_ptr<game::data::IconData> TavernReveal::recruited(const game::data::HeroData& hero, int quality,
+                                                              int level, std::int32_t soulsBefore) {
+    if (soulsBefore < 0) return heroIcon(hero, quality, level);
+    return soulIcon(hero, std::max(0, game::data::WidgetData::pileByType(hero.type) - soulsBefore));
 }
 
 engine::Ptr<com::dialog::Dialog> TavernReveal::show(const std::shared_ptr<game::data::IconData>& icon,

@@ -31,6 +31,15 @@ public:
     // The icon of a recruited hero: portrait, hero quality frame, "Lv n", the hero type, no soul mark.
     static std::shared_ptr<game::data::IconData> heroIcon(const game::data::HeroData& hero, int quality,
                                                           int level);
+    // The souls of a hero recruited again: the portrait with the soul mark, the soul item's name, "x n".
+    static std::shared_ptr<game::data::IconData> soulIcon(const game::data::HeroData& hero, int count);
+    // The player's souls of a hero type when the player owns that hero already, else -1: taken before a
+    // recruit, it tells the reveal whether the server gave the hero or its souls.
+    static std::int32_t soulsIfOwned(std::int32_t heroType);
+    // The reveal's icon after a recruit: the hero, or its souls when `soulsBefore` (soulsIfOwned before
+    // the request) says the hero was owned already.
+    static std::shared_ptr<game::data::IconData> recruited(const game::data::HeroData& hero, int quality,
+                                                           int level, std::int32_t soulsBefore);
     // Opens the reward reveal ("GetGoodsAwardEffectDia") over the open dialogs; while no reveal is
     // registered the recruited hero's name shows as a floating tip instead. Returns the reveal that shows.
     static engine::Ptr<com::dialog::Dialog> show(const std::shared_ptr<game::data::IconData>& icon,

@@ -10,9 +10,9 @@ using L = WidgetLayout;
 AdvanceViewBase::AdvanceViewBase() : View(true) {
     addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
     hero_name0 = L::text(150, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
-    hero_name1 = L::text(340, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
+    hero_name1 = L::text(310, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
     hero_jie0 = L::text(150, 240, 180, 30, 22, 0x00FF00, engine::HAlign::Center);
-    hero_jie1 = L::text(340, 240, 180, 30, 22, 0x00FF00, engine::HAlign::Center);
+    hero_jie1 = L::text(310, 240, 180, 30, 22, 0x00FF00, engine::HAlign::Center);
     bg_but = L::button("ui_daojukuangdi", 90, 300, 98, 98);
     bg_but->setName("bg_but");
     icon = L::image("icon_20001", 5, 5, 89, 89);
@@ -25,13 +25,13 @@ AdvanceViewBase::AdvanceViewBase() : View(true) {
     maxTis2 = L::text(90, 320, 380, 40, 24, 0xFFFF00, engine::HAlign::Center);
     advanceBtn_Scale9Button = L::button9("ui_hong03_01_anniu", 190, 380, 186, 70, 26);
     advanceBtn_Scale9Button->setName("advanceBtn_Scale9Button");
-    lock = L::image("ui_world_nandusuo", 405, 120);
+    lock = L::image("ui_world_nandusuo", 375, 120);
     for (const auto& c : std::initializer_list<engine::Ptr<engine::DisplayObject>>{
              hero_name0, hero_name1, hero_jie0, hero_jie1, bg_but, advanceNumTitle, advanceNum,
              advanceGlodTitle, gold, advanceGlod, maxTis2, advanceBtn_Scale9Button})
         addChild(c);
     stats = std::make_shared<heroHall::render::HeroStatRows>(*this, 0);
-    stats->setPosition(490, 80);
+    stats->setPosition(456, 80);
     addChild(stats);
     registerField("advanceBtn_Scale9Button", advanceBtn_Scale9Button);
     registerField("bg_but", bg_but);

@@ -27,7 +27,7 @@ HeroRisingStarViewBase::HeroRisingStarViewBase() : View(true) {
              txt_percent, text_coin, text_coinValue, sxBtn_Scale9Button, addbtn_Scale9Button})
         addChild(c);
     stats = std::make_shared<heroHall::render::HeroStatRows>(*this, 0);
-    stats->setPosition(490, 80);
+    stats->setPosition(456, 80);
     addChild(stats);
     registerField("sxBtn_Scale9Button", sxBtn_Scale9Button);
     registerField("addbtn_Scale9Button", addbtn_Scale9Button);

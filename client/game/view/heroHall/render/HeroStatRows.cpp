@@ -32,16 +32,17 @@ HeroStatRows::HeroStatRows(com::view::Clickable& owner, int firstMark) {
             const std::size_t k = i - 2;
             const float col = static_cast<float>(k % 2);
             y = 86 + 36.f * static_cast<float>(k / 2);
-            x = 190 * col;
+            x = 182 * col;
             label[i] = L::text(x + 4, y, 96, 30, 20, 0xFFFFFF, engine::HAlign::Left,
                                i < labels.size() ? labels[i] : "");
             addChild(label[i]);
             owner.registerField(stat, label[i]);
             x += 100;
         }
-        value[i] = L::text(x, y, 50, 30, 20, 0xFFFFFF, engine::HAlign::Left);
-        mark[i] = L::text(x + 48, y, 16, 30, 20, 0x00FF00, engine::HAlign::Left, "+");
-        gain[i] = L::text(x + 62, y, 40, 30, 20, 0x00FF00, engine::HAlign::Left);
+        // The gain of the right column ends at the row backs' right edge.
+        value[i] = L::text(x, y, 46, 30, 20, 0xFFFFFF, engine::HAlign::Left);
+        mark[i] = L::text(x + 44, y, 16, 30, 20, 0x00FF00, engine::HAlign::Left, "+");
+        gain[i] = L::text(x + 58, y, 40, 30, 20, 0x00FF00, engine::HAlign::Left);
         addChild(value[i]);
         addChild(mark[i]);
         addChild(gain[i]);

@@ -49,7 +49,7 @@ void AdvanceView::init() {
     advanceNumTitle->setText(at(5));
     advanceGlodTitle->setText(at(6));
     curr_ = render::HeroIconRender::standalone(190, 110);
-    next_ = render::HeroIconRender::standalone(380, 110);
+    next_ = render::HeroIconRender::standalone(350, 110);
     addChild(curr_);
     addChild(next_);
     addChild(lock);

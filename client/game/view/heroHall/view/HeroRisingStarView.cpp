@@ -39,7 +39,7 @@ void HeroRisingStarView::init() {
     addbtn_Scale9Button->setText(getLangue("get"));
     text_coin->setText(getLangue("useup") + getLangue("buyMoney"));
     curr_ = render::HeroIconRender::standalone(190, 110);
-    next_ = render::HeroIconRender::standalone(380, 110);
+    next_ = render::HeroIconRender::standalone(350, 110);
     addChild(curr_);
     addChild(next_);
     starNow = std::make_shared<render::StarBarRender>();
