@@ -227,7 +227,10 @@ void AssetManager::finishLoad() {
             continue;
         }
         try {
-            atlases_[name] = TextureAtlas::fromXml(tex->second, *pending.xml, "atlas '" + pending.path + "'");
+            Ptr<Texture> image = tex->second;
+            if (sharedPages_ && name != textPageAtlas_)
+                if (auto placed = pages_.place(image)) image = std::move(placed);
+            atlases_[name] = TextureAtlas::fromXml(image, *pending.xml, "atlas '" + pending.path + "'");
             if (name == textPageAtlas_ && fonts_ && !textPageGiven_ && tex->second->scale() == 1) {
                 // Room for texts below the art; the art's regions keep their pixels and places.
                 PixelBuffer& px = *tex->second->sharedPixels();
@@ -452,6 +455,7 @@ void AssetManager::purge() {
     pendingAtlases_.clear();
     pendingFonts_.clear();
     placeholderTextures_.clear();
+    pages_.clear();
 }
 
 void AssetManager::dispose() {

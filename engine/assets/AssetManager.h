@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AtlasPages.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/codec/Amf3ClassRegistry.h"
@@ -75,6 +76,10 @@ public:
         textPageAtlas_ = std::move(name);
         textPageRows_ = rows;
     }
+    // Atlases whose images are small (AtlasPages::kMaxSide) are put on shared pages as they load, so that
+    // their regions draw in one batch (a battle's figures and effects, one small atlas each).
+    void setSharedPages(bool on) { sharedPages_ = on; }
+    std::size_t sharedPageCount() const { return pages_.pageCount(); }
     // A file under `packagedRoot` is loaded from `storageDir` + its relative path when that file exists.
     void setOverrideRoot(const std::string& storageDir, const std::string& packagedRoot);
     // A file of this name (last path part) is loaded from `path` instead, wherever it was queued from.
@@ -169,6 +174,8 @@ private:
     std::size_t sliceFiles_ = 16;
     bool verbose_ = false;
     bool placeholders_ = false;
+    bool sharedPages_ = false;
+    AtlasPages pages_;
     float scale_ = 1;
     std::string storageRoot_, packagedRoot_;
     std::map<std::string, std::string> overridesByName_;

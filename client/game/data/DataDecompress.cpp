@@ -350,8 +350,7 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
         }
     }
 
-    const unsigned n = threads ? threads : threadsFor(data.size());
-    graph.run(n, [&](std::size_t i, unsigned) {
+    auto readEntry = [&](std::size_t i) {
         const Entry& e = entries[i];
         if (!e.table) {
             engine::log::warn("配置文件没有处理:" + keyOf(e.name));
@@ -365,7 +364,31 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
         } catch (const std::exception& ex) {
             throw engine::Error("bundle entry '" + e.name + "': " + ex.what());
         }
-    });
+    };
+    const unsigned n = threads ? threads : threadsFor(data.size());
+    // Per entry, written only by the thread that reads it: 1 started, 2 failed.
+    std::vector<std::uint8_t> state(entries.size(), 0);
+    try {
+        graph.run(n, [&](std::size_t i, unsigned) {
+            state[i] = 1;
+            try {
+                readEntry(i);
+            } catch (...) {
+                state[i] = 2;
+                throw;
+            }
+        });
+    } catch (...) {
+        // Entries after the first failing one may have been read meanwhile on other threads; the tables
+        // are then read again, in file order, up to it, so that every later table stays empty.
+        const auto first = static_cast<std::size_t>(std::find(state.begin(), state.end(), 2) - state.begin());
+        if (std::any_of(state.begin() + static_cast<std::ptrdiff_t>(std::min(first + 1, state.size())),
+                        state.end(), [](std::uint8_t s) { return s != 0; })) {
+            resetTables();
+            for (std::size_t i = 0; i < first; ++i) readEntry(i);
+        }
+        throw;
+    }
     if (!damaged.empty()) throw engine::Error(damaged);
 }
 

@@ -48,8 +48,8 @@ public:
     static unsigned threadsFor(std::size_t inflatedBytes);
 
     // Decodes every entry. A failing entry stops decoding with the engine::Error of the first failing
-    // entry in file order, naming it; tables read before it stay filled. With more than one thread,
-    // tables after it that were being read at the same time may be filled too.
+    // entry in file order, naming it; tables read before it stay filled and the later ones empty (with
+    // more than one thread, the tables are read again up to it when a later entry was read meanwhile).
     void decompress(const engine::ByteArray& bytes);
 
     // Empties every static table and drops the settings record, so that a bundle can be decoded

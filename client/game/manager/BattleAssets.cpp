@@ -11,6 +11,8 @@ BattleAssets::BattleAssets() {
     const auto main = AssetMgr::instance();
     setFontRegistry(main->fonts());
     setAudio(main->audio());
+    // The units' figures and the effects, one small atlas each, draw from shared pages.
+    setSharedPages(true);
     for (const auto& [name, file] : utils::ConverURL::update_dic) addOverride(name, file.string());
 }
 

@@ -256,6 +256,7 @@ void BattleScene::onLineUp(engine::Event& event) {
 }
 
 void BattleScene::makeBackground(const std::string& sceneName) {
+    bgLayer_->unflatten();
     std::string name = sceneName;
     if (auto p = name.find("map"); p != std::string::npos) name.replace(p, 3, "map_1");
     auto tex = game::fight::FieldAssets::texture(game::manager::BattleAssets::instance().get(), name);
@@ -265,7 +266,10 @@ void BattleScene::makeBackground(const std::string& sceneName) {
     const float W = static_cast<float>(game::common::Constants::virtualWidth);
     if (image->width() < W) image->setWidth(W);
     image->setX((W - image->width()) / 2);
+    image->setBlendMode(engine::BlendMode::None);
     bgLayer_->addChild(image);
+    // The map does not change during the battle: drawn once into one picture.
+    bgLayer_->flatten();
 }
 
 void BattleScene::showBossMarks(const game::data::MainLineData& row) {

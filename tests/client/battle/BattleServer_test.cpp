@@ -4,6 +4,7 @@
 #include "client/com/dialog/DialogMgr.h"
 #include "client/com/scene/SceneMgr.h"
 #include "client/com/view/ViewDispatcher.h"
+#include "client/game/data/TollgateData.h"
 #include "client/game/dialog/MsgDialog.h"
 #include "client/game/manager/BattleAssets.h"
 #include "client/game/manager/BattleHeroMgr.h"
@@ -96,6 +97,41 @@ TEST_F(BattleRun, TheVersusIntroRunsOnceAtTheScreenCentreAndGoes) {
     for (int i = 0; i < 24; ++i) frame();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(intro->clip()->parent(), nullptr);
+}
+
+TEST_F(BattleRun, TheBackgroundIsOnePictureOfTheMapRemadeForTheNextMap) {
+    if (!std::filesystem::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
+    ASSERT_TRUE(toTown("background@mail.com"));
+    BattleLoader::load(1, 0);
+    ASSERT_TRUE(runUntil([&] { return BattleScene::current() != nullptr; }));
+    // The demo has no battle art here: two maps of one colour each, narrower than the field.
+    auto assets = game::manager::BattleAssets::instance();
+    assets->addTexture("scene_1", engine::Texture::solid(480, 640, 0x2040c0ff));
+    assets->addTexture("map_1_013", engine::Texture::solid(480, 640, 0xc04020ff));
+    auto scene = BattleScene::current();
+    const auto& layer = scene->backgroundLayer();
+    auto firstPixel = [&] {
+        const auto& px = layer->flattenedTexture()->pixels().rgba;
+        return std::vector<std::uint8_t>(px.begin(), px.begin() + 4);
+    };
+    BattleScene::Data stage;
+    stage.tollgate = std::any_cast<std::shared_ptr<game::data::TollgateData>>(scene->data());
+    scene->setData(stage);
+    frame();
+    ASSERT_EQ(layer->numChildren(), 1);
+    ASSERT_TRUE(layer->isFlattened());
+    ASSERT_TRUE(layer->flattenedTexture());
+    EXPECT_FLOAT_EQ(layer->flattenedTexture()->width(),
+                    static_cast<float>(game::common::Constants::virtualWidth));
+    EXPECT_EQ(firstPixel(), (std::vector<std::uint8_t>{0x20, 0x40, 0xc0, 0xff}));
+    // The arena's map on a restart in place: the picture is drawn again from it.
+    BattleScene::Data arena;
+    arena.pos = 3;
+    scene->setData(arena);
+    frame();
+    ASSERT_EQ(layer->numChildren(), 1);
+    ASSERT_TRUE(layer->flattenedTexture());
+    EXPECT_EQ(firstPixel(), (std::vector<std::uint8_t>{0xc0, 0x40, 0x20, 0xff}));
 }
 
 TEST_F(BattleRun, TooLittleStaminaOnTheServerTooLoadsNothing) {

@@ -325,6 +325,34 @@ TEST(ParallelDecode, TheFirstFailingEntryInFileOrderIsReported) {
     EXPECT_TRUE(SkillData::getSkill(1));  // read before the damaged tail
 }
 
+// While a large entry fails at its last row, other threads are free to read the entries after it: those
+// tables stay empty all the same, and the ones before it keep their rows.
+TEST(ParallelDecode, TablesAfterTheFirstFailingEntryStayEmpty) {
+    const auto bytes = testdata::bundle({
+        {"item", R"([{"type": 5}])"},
+        {"hero", R"([{"type": 30001, "name": "Ash"}])"},
+        {"tollgate", rows(4000,
+                          [](int i) {
+                              return R"({"id": )" + std::to_string(i) +
+                                     (i == 3999 ? R"(, "bogus": 1})" : "}");
+                          })},
+        {"roleshow", R"([{"id": 3}])"},
+        {"equip", R"([{"type": 6}])"},
+        {"shop", R"([{"id": 1, "type": 5}])"},
+    });
+    for (unsigned threads : {1u, 8u, 0u}) {
+        std::optional<testdata::SplitEveryTable> split;
+        if (threads == 0) split.emplace();
+        const std::string err = decodeOn(threads ? threads : 8, bytes);
+        EXPECT_EQ(err.rfind("bundle entry 'tollgate': ", 0), 0u) << threads << ": " << err;
+        EXPECT_TRUE(Goods::goods.getValue(5)) << threads;
+        EXPECT_EQ(HeroData::hero.size(), 1u) << threads;
+        EXPECT_FALSE(Goods::goods.getValue(6)) << threads;
+        EXPECT_EQ(RoleShow::hash.size(), 0u) << threads;
+        EXPECT_EQ(ShopData::hash.size(), 0u) << threads;
+    }
+}
+
 TEST(Singleton, OneInstanceWhenThreadsAskForItAtOnce) {
     struct Probe {
         Probe() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }

@@ -7,6 +7,7 @@
 #include "AssetFiles.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontRegistry.h"
 
@@ -180,6 +181,60 @@ TEST_F(AssetManagerTest, TextPageAtlasGrowsInPlaceByExactlyItsRows) {
     EXPECT_EQ(px.rgba.capacity(), px.rgba.size());
     EXPECT_EQ(assets->getTextureAtlas("icons")->getTexture("icon")->pixels().height, 4)
         << "other atlases keep their size";
+}
+
+// Two small atlases on one shared page: their regions keep their pixels and sizes, quads of both draw in one
+// batch however they overlap, and the frame is the frame without the page; a large atlas keeps its own.
+TEST_F(AssetManagerTest, SmallAtlasesShareOnePageAndDrawAsBefore) {
+    testfiles::writePng(dir / "big/big.png", 300, 8, 9);
+    testfiles::writeText(dir / "big/big.xml", R"(<TextureAtlas imagePath="big.png">
+  <SubTexture name="wide" x="0" y="0" width="300" height="8"/></TextureAtlas>)");
+    auto own = AssetManager::create(audio);
+    own->enqueue(dir / "pack/ui");
+    own->loadQueue(nullptr);
+    while (own->isLoading()) own->poll();
+    assets->setSharedPages(true);
+    assets->enqueue(dir / "pack/ui/ui.xml");
+    assets->enqueue(dir / "pack/ui/ui.png");
+    loadAll();
+    // A later load goes on the same page.
+    assets->enqueue(dir / "pack/ui/sub");
+    assets->enqueue(dir / "big");
+    loadAll();
+    ASSERT_TRUE(errors.list.empty());
+    EXPECT_EQ(assets->sharedPageCount(), 1u);
+    const auto a = assets->getTexture("btn_a"), icon = assets->getTexture("icon");
+    ASSERT_TRUE(a && icon);
+    EXPECT_EQ(a->sharedPixels(), icon->sharedPixels());
+    EXPECT_NE(assets->getTexture("wide")->sharedPixels(), a->sharedPixels());
+    for (const char* name : {"btn_a", "btn_b", "btn_c", "icon"}) {
+        const auto shared = assets->getTexture(name), alone = own->getTexture(name);
+        EXPECT_EQ(shared->width(), alone->width()) << name;
+        EXPECT_EQ(shared->regionPixels().rgba, alone->regionPixels().rgba) << name;
+    }
+    auto frameOf = [](AssetManager& m, int& drawCalls) {
+        auto r = SdlRenderer::createHeadless(48, 48);
+        r->beginFrame({0, 0, 0, 255});
+        float at = 0;
+        for (const char* name : {"btn_a", "icon", "btn_b", "btn_c"}) {
+            const auto t = m.getTexture(name);
+            const Color c{255, 255, 255, 255};
+            r->drawQuad(t.get(),
+                        {Vertex{at, at, 0, 0, c}, Vertex{at + 16, at, 1, 0, c}, Vertex{at, at + 16, 0, 1, c},
+                         Vertex{at + 16, at + 16, 1, 1, c}},
+                        BlendMode::Normal, nullptr);
+            at += 6;
+        }
+        r->endFrame();
+        drawCalls = r->drawCallsLastFrame();
+        return r->lastFrame()->pixels().rgba;
+    };
+    int sharedCalls = 0, ownCalls = 0;
+    EXPECT_EQ(frameOf(*assets, sharedCalls), frameOf(*own, ownCalls));
+    EXPECT_EQ(sharedCalls, 1);
+    EXPECT_EQ(ownCalls, 4);
+    assets->purge();
+    EXPECT_EQ(assets->sharedPageCount(), 0u);
 }
 
 TEST_F(AssetManagerTest, AmfFilesDecodeIntoValues) {
