@@ -271,6 +271,7 @@ void GameServer::act(const std::string& action) {
         closeAll();
     } else if ((name == "day" || name == "minutes") && arg >= 0) {
         Services::moveClock(arg * (name == "day" ? 86400 : 60));
+        dirty_ = true;  // the saved world keeps the moved clock
         followClock(true);
     } else {
         throw engine::Error("devserver action '" + action + "': unknown");

@@ -115,7 +115,7 @@ Player& Services::player(Exchange& ex) {
 }
 
 namespace {
-std::atomic<long long> clockShift{0};  // seconds
+std::atomic<long long> shiftSeconds{0};
 }
 
 int Services::today() {
@@ -125,11 +125,19 @@ int Services::today() {
 int Services::now() {
     using namespace std::chrono;
     return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count() +
-                            clockShift.load());
+                            shiftSeconds.load());
 }
 
 void Services::moveClock(int seconds) {
-    clockShift += seconds;
+    shiftSeconds += seconds;
+}
+
+long long Services::clockShift() {
+    return shiftSeconds.load();
+}
+
+void Services::setClockShift(long long seconds) {
+    shiftSeconds = seconds;
 }
 
 }  // namespace devserver

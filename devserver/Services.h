@@ -29,6 +29,9 @@ public:
     static int today();
     static int now();
     static void moveClock(int seconds);
+    // How far the server's clock is moved from the system clock, in seconds; kept with a saved world.
+    static long long clockShift();
+    static void setClockShift(long long seconds);
 };
 
 }  // namespace devserver

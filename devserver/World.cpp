@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "devserver/Services.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Error.h"
 
@@ -18,6 +19,8 @@ World::World(std::string stateFile) : stateFile_(std::move(stateFile)) {
     auto j = engine::Json::parse(text.str(), stateFile_);
     try {
         nextUid_ = j.value("nextUid", nextUid_);
+        // The test clock goes on from where the world was left, not from the system clock.
+        if (j.contains("clockShift")) Services::setClockShift(j.at("clockShift").get<long long>());
         for (const auto& p : j.at("players")) {
             Player player = p.get<Player>();
             if (player.account.empty()) continue;
@@ -59,6 +62,7 @@ void World::save() const {
     if (stateFile_.empty()) return;
     nlohmann::json j;
     j["nextUid"] = nextUid_;
+    j["clockShift"] = Services::clockShift();
     j["players"] = nlohmann::json::array();
     for (const auto& [name, p] : players_) j["players"].push_back(p);
     std::string tmp = stateFile_ + ".tmp";

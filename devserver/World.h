@@ -13,7 +13,8 @@ class Tables;
 // Every account and its state, in memory; optionally kept in a JSON file.
 class World {
 public:
-    // Loads `stateFile` when it exists (an empty name keeps everything in memory only).
+    // Loads `stateFile` when it exists (an empty name keeps everything in memory only). The file keeps
+    // the server's clock shift (`Services::clockShift`), which loading sets again.
     explicit World(std::string stateFile = {});
 
     Player* find(const std::string& account);

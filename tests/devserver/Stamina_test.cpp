@@ -1,4 +1,7 @@
 #include "devserver/Stamina.h"
+
+#include <filesystem>
+
 #include "ServerFixture.h"
 #include "client/game/net/data/c/CBuy_tired.h"
 #include "client/game/net/data/c/CChatSend.h"
@@ -162,6 +165,43 @@ TEST_F(StaminaServer, AWorldSavedBeforeTheClockCountsFromItsFirstLook) {
     EXPECT_EQ(first->num, 0);
     say("#minutes 5");
     EXPECT_EQ(ask()->tired, 51);
+}
+
+// A world saved on a moved clock is taken up on that clock by the next run of the server, which starts
+// from the system clock: the day and its purchases go on.
+TEST_F(ServerFixture, TheMovedClockIsKeptWithTheSavedWorld) {
+    const auto file = std::filesystem::path(GAME_BINARY_DIR) / "devserver_test_files" / "clock-world.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    DevSettings s;
+    s.stateFile = file.string();
+    start(s);
+    const int realDay = Services::today();
+    {
+        auto c = client();
+        c->newPlayer("clock");
+        server->game().act("day 3");
+        Player* p = server->world().find("clock");
+        p->tired = 0;
+        p->diamond = 1000;
+        c->send(c::CBuy_tired{});
+        auto bought = c->waitMessage<s::SBuy_tired>();
+        ASSERT_TRUE(bought);
+        ASSERT_EQ(bought->code, 0);
+        ASSERT_EQ(bought->num, 1);
+    }
+    server.reset();
+    Services::setClockShift(0);  // a new process: the system clock
+
+    start(s);
+    EXPECT_EQ(Services::today(), realDay + 3) << "the clock goes on from the saved world";
+    auto c = client();
+    ASSERT_EQ(c->login(2, "clock", "secret").status, 20);
+    c->send(c::CGet_tired{});
+    auto tired = c->waitMessage<s::SGet_tired>();
+    Services::setClockShift(0);
+    ASSERT_TRUE(tired);
+    EXPECT_EQ(tired->num, 1) << "the day's purchase is still counted";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ protected:
             onOk = std::move(ok);
         };
         game::managers::GameMgr::instance()->tired = 6;
+        game::data::ConfigData::instance()->tired_max = 100;
     }
     void TearDown() override {
         TollgateData::hash = saved;

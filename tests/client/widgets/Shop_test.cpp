@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WidgetsFixture.h"
+#include "client/game/data/ConfigData.h"
 #include "client/game/data/Goods.h"
 #include "client/game/data/ShopData.h"
 #include "client/game/dialog/ResignDlg.h"
@@ -110,11 +111,12 @@ TEST_F(Shop, TopBarCountersWriteTheirValues) {
     player->coin = 38210;
     player->diamond = 9999;
     player->tired = 57;
+    game::data::ConfigData::instance()->tired_max = 120;  // the cap comes from the rules
     struct Case {
         int type;
         std::string text;
     };
-    for (const auto& c : {Case{1, "3.8 W"}, Case{2, "9999"}, Case{7, "57/100"}, Case{0, "0"}, Case{5, ""}}) {
+    for (const auto& c : {Case{1, "3.8 W"}, Case{2, "9999"}, Case{7, "57/120"}, Case{0, "0"}, Case{5, ""}}) {
         auto counter = com::view::Clickable::create<CommGoodsView>(c.type);
         EXPECT_EQ(counter->txt->text(), c.text) << c.type;
         EXPECT_EQ(counter->txt->parent(), counter->btn_bg->contents().get());

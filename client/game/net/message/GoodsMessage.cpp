@@ -54,6 +54,8 @@ void GoodsMessage::onSendBuyItem(std::int32_t id) {
 }
 
 void GoodsMessage::onBuyTiredClick() {
+    // A full bar or a day's allowance used up is told at once, before the price is asked about.
+    if (tiredRefused(true)) return;
     const std::string text = replaceStar(getLangue("buyTired"), std::to_string(tiredPrice()));
     if (GameMessage::hooks.confirm)
         GameMessage::hooks.confirm(
@@ -62,26 +64,34 @@ void GoodsMessage::onBuyTiredClick() {
         engine::log::warn("[GoodsMessage] no confirm dialog for the stamina offer");
 }
 
-void GoodsMessage::confirmBuyTired() {
+bool GoodsMessage::tiredRefused(bool atTopLevelToo) {
     auto gm = GameMgr::instance();
-    if (tiredPrice() > gm->diamond) {
-        addTips("diamendNotEnough");
-        return;
-    }
     if (gm->tired >= game::data::ConfigData::instance()->tired_max) {
         addTips("TiredFull");
-        return;
+        return true;
     }
     const std::int32_t next = buy_tired_count + 1;
     const auto row = gm->vipData ? gm->vipData->baseVip : nullptr;
+    if (!row || next <= row->tired_buy) return false;
     const std::int32_t level = game::data::VipData::getVipByTiredCount(next);
-    if (row && next > row->tired_buy && row->id < level) {
+    if (row->id < level) {
         std::string text = replaceStar(getLangue("vip_tried_buy"), std::to_string(level));
         text = replaceStar(text, std::to_string(next));
         com::utils::RollTips::add(text);
+        return true;
+    }
+    // No VIP level allows another purchase today: at the top that is the server's answer, told at once.
+    if (!atTopLevelToo) return false;
+    addTips("vip_max");
+    return true;
+}
+
+void GoodsMessage::confirmBuyTired() {
+    if (tiredPrice() > GameMgr::instance()->diamond) {
+        addTips("diamendNotEnough");
         return;
     }
-    onSendBuyTired();
+    if (!tiredRefused(false)) onSendBuyTired();
 }
 
 void GoodsMessage::onSendBuyTired() {

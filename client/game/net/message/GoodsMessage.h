@@ -41,6 +41,9 @@ public:
     static void onSendUseExp(std::int32_t heroId, std::int32_t itemId);
     static void autoTest();
     static std::int32_t tiredPrice();
+    // Tips and returns true when the stamina cannot be bought now: a full bar, or the day's purchases
+    // used up (`atTopLevelToo`: also when no VIP level would allow one more).
+    static bool tiredRefused(bool atTopLevelToo);
 
     void addListenerHandler() override;
 

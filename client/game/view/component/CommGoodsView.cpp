@@ -4,6 +4,7 @@
 #include "client/com/utils/StringUtil.h"
 #include "client/com/view/EventType.h"
 #include "client/game/common/Res.h"
+#include "client/game/data/ConfigData.h"
 #include "client/game/manager/ZRFunctionManager.h"
 #include "client/game/managers/GameMgr.h"
 #include "client/game/managers/HeroDataMgr.h"
@@ -40,7 +41,8 @@ std::string CommGoodsView::valueText(int type) {
         case 2:
             return com::utils::StringUtil::changePrice(player->diamond);
         case 7:
-            return std::to_string(player->tired) + "/100";
+            return std::to_string(player->tired) + "/" +
+                   std::to_string(game::data::ConfigData::instance()->tired_max);
         default:
             return "";
     }
