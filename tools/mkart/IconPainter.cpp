@@ -1,0 +1,62 @@
+#include "IconPainter.h"
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+using nlohmann::json;
+
+namespace art {
+
+bool IconPainter::draw(cairo_t* cr, const std::string& family, const json& s, double w, double h,
+                       bool) const {
+    if (family == "icon")
+        icon(cr, s, w, h);
+    else if (family == "star")
+        star(cr, s, w, h);
+    else
+        return false;
+    return true;
+}
+
+// A round token with a glyph or initials; "plate": "none" leaves the glyph alone on a clear ground.
+void IconPainter::icon(cairo_t* cr, const json& s, double w, double h) const {
+    const Rgb c = colorOf(s, "color", "steel");
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
+    const std::string plate = str(s, "plate", "round");
+    if (plate == "round" || plate == "square") {
+        if (plate == "round")
+            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        else
+            rounded(cr, 1, 1, w - 2, h - 2, r * 0.3);
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
+        const Rgb a = lighter(c, 0.35), b = darker(c, 0.35);
+        cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        stroke(cr, s.contains("quality") ? quality(s["quality"].get<int>()) : darker(c, 0.6),
+               std::max(1.5, r / 10));
+    } else if (plate != "none") {
+        throw std::runtime_error("unknown plate '" + plate + "'");
+    }
+    const Rgb ink = colorOf(s, "glyphColor", "paper");
+    if (s.contains("glyph"))
+        glyph(cr, s["glyph"].get<std::string>(), cx, cy, plate == "none" ? r : r * 0.62, ink);
+    else if (s.contains("text"))
+        text(cr, s["text"].get<std::string>(), "label", cx, cy, num(s, "textSize", r * 0.9), ink);
+}
+
+void IconPainter::star(cairo_t* cr, const json& s, double w, double h) const {
+    const bool lit = s.value("lit", true);
+    const Rgb c = lit ? colorOf(s, "color", "gold") : color("slate");
+    const double r = std::min(w, h) / 2 - 1;
+    starPath(cr, w / 2, h / 2 + r * 0.06, r, r * 0.45);
+    vertical(cr, 0, h, lighter(c, 0.4), darker(c, 0.2));
+    cairo_fill_preserve(cr);
+    stroke(cr, darker(c, 0.6), std::max(1.0, r / 10));
+}
+
+}  // namespace art
