@@ -29,6 +29,23 @@ void FigurePainter::portrait(cairo_t* cr, const json& s, double w, double h) con
     cairo_save(cr);
     rounded(cr, 1, 1, w - 2, h - 2, w / 8);
     cairo_clip(cr);
+    const double cx = w / 2, cy = h * 0.44, r = w * 0.2;
+    // Shoulders, and long hair falling behind them.
+    source(cr, darker(c, 0.55));
+    cairo_arc(cr, cx, h * 1.05, w * 0.42, kPi, 2 * kPi);
+    cairo_fill(cr);
+    head(cr, s, cx, cy, r);
+    cairo_restore(cr);
+    if (s.contains("text"))
+        text(cr, s["text"].get<std::string>(), "label", w / 2, h * 0.86, h * 0.18, color("paper"));
+    rounded(cr, 1, 1, w - 2, h - 2, w / 8);
+    stroke(cr, darker(c, 0.6), 2);
+}
+
+// The face of a portrait or a figure, radius r about (cx, cy), from the spec's features; hair, hoods and
+// beards reach up to 1.6 r beyond it, horns 2 r above it, ears 1.7 r aside.
+void FigurePainter::head(cairo_t* cr, const json& s, double cx, double cy, double r) const {
+    const Rgb c = colorOf(s, "color", "steel");
     const Rgb skin = colorOf(s, "skin", "skin");
     const Rgb hair = colorOf(s, "hair", "ink");
     const std::string style = str(s, "style", "short");
@@ -38,11 +55,6 @@ void FigurePainter::portrait(cairo_t* cr, const json& s, double w, double h) con
                                                "scar", "snout", "mask",  "eyepatch"};
     if (!kStyles.count(style)) throw std::runtime_error("unknown portrait style '" + style + "'");
     if (!kExtras.count(extra)) throw std::runtime_error("unknown portrait extra '" + extra + "'");
-    const double cx = w / 2, cy = h * 0.44, r = w * 0.2;
-    // Shoulders, and long hair falling behind them.
-    source(cr, darker(c, 0.55));
-    cairo_arc(cr, cx, h * 1.05, w * 0.42, kPi, 2 * kPi);
-    cairo_fill(cr);
     if (style == "long" || style == "hood") {
         rounded(cr, cx - r * 1.25, cy - r * 1.1, r * 2.5, r * 2.6, r);
         source(cr, style == "hood" ? darker(hair, 0.2) : hair);
@@ -194,11 +206,6 @@ void FigurePainter::portrait(cairo_t* cr, const json& s, double w, double h) con
         cairo_fill_preserve(cr);
         stroke(cr, darker(color("paper"), 0.5), 1);
     }
-    cairo_restore(cr);
-    if (s.contains("text"))
-        text(cr, s["text"].get<std::string>(), "label", w / 2, h * 0.86, h * 0.18, color("paper"));
-    rounded(cr, 1, 1, w - 2, h - 2, w / 8);
-    stroke(cr, darker(c, 0.6), 2);
 }
 
 }  // namespace art
