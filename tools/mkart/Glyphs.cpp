@@ -1,5 +1,7 @@
 #include "Glyphs.h"
 
+#include "Weapons.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
@@ -240,6 +242,67 @@ void drawGlyph(const Style& style, cairo_t* cr, const std::string& g, double cx,
         rounded(cr, cx - r * 0.2, cy - r * 0.9, r * 0.4, r * 1.2, r * 0.2);
         cairo_arc(cr, cx, cy + r * 0.7, r * 0.22, 0, 2 * kPi);
         source(cr, c);
+        cairo_fill(cr);
+    } else if (g == "bow" || g == "staff" || g == "axe") {
+        // The weapon's own picture laid corner to corner.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, kPi / 4);
+        const double wh = r * 2.3, ww = wh * 28 / 64;
+        cairo_translate(cr, -ww / 2, -wh / 2);
+        cairo_scale(cr, ww / 28, wh / 64);
+        drawWeapon(style, cr, g, 2, 28, 64);
+        cairo_restore(cr);
+    } else if (g == "necklace") {
+        // A chain hanging in a loop with a drop-shaped pendant.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - r * 0.35, r * 0.7, 0.15 * kPi, 0.85 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, cx, cy - r * 0.35, r * 0.7, -0.05 * kPi, -0.95 * kPi);
+        const double dash[] = {r * 0.16, r * 0.08};
+        cairo_set_dash(cr, dash, 2, 0);
+        stroke(cr, c, std::max(1.5, r / 6));
+        cairo_set_dash(cr, nullptr, 0, 0);
+        const double py = cy + r * 0.35;
+        cairo_move_to(cr, cx, py - r * 0.05);
+        cairo_curve_to(cr, cx + r * 0.5, py + r * 0.3, cx + r * 0.3, py + r * 0.65, cx, py + r * 0.65);
+        cairo_curve_to(cr, cx - r * 0.3, py + r * 0.65, cx - r * 0.5, py + r * 0.3, cx, py - r * 0.05);
+        cairo_close_path(cr);
+        source(cr, style.color("crimson"));
+        cairo_fill_preserve(cr);
+        stroke(cr, edge, std::max(1.0, r / 9));
+    } else if (g == "ring") {
+        // A band seen at a slant with a stone set on top.
+        ellipse(cr, cx, cy + r * 0.25, r * 0.75, r * 0.6);
+        ellipse(cr, cx, cy + r * 0.25, r * 0.52, r * 0.4);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        finish();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_move_to(cr, cx, cy - r * 0.85);
+        cairo_line_to(cr, cx + r * 0.35, cy - r * 0.45);
+        cairo_line_to(cr, cx, cy - r * 0.2);
+        cairo_line_to(cr, cx - r * 0.35, cy - r * 0.45);
+        cairo_close_path(cr);
+        source(cr, style.color("cyan"));
+        cairo_fill_preserve(cr);
+        stroke(cr, edge, std::max(1.0, r / 9));
+    } else if (g == "lock") {
+        // A padlock: a shackle over a body with a keyhole.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - r * 0.2, r * 0.42, kPi, 2 * kPi);
+        cairo_line_to(cr, cx + r * 0.42, cy);
+        cairo_move_to(cr, cx - r * 0.42, cy);
+        cairo_line_to(cr, cx - r * 0.42, cy - r * 0.2);
+        stroke(cr, c, std::max(2.0, r / 5));
+        rounded(cr, cx - r * 0.65, cy - r * 0.05, r * 1.3, r * 0.95, r * 0.15);
+        finish();
+        cairo_arc(cr, cx, cy + r * 0.3, r * 0.13, 0, 2 * kPi);
+        cairo_move_to(cr, cx - r * 0.06, cy + r * 0.35);
+        cairo_line_to(cr, cx + r * 0.06, cy + r * 0.35);
+        cairo_line_to(cr, cx + r * 0.1, cy + r * 0.65);
+        cairo_line_to(cr, cx - r * 0.1, cy + r * 0.65);
+        cairo_close_path(cr);
+        source(cr, edge);
         cairo_fill(cr);
     } else {
         throw std::runtime_error("unknown glyph '" + g + "'");

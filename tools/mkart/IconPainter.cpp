@@ -1,5 +1,7 @@
 #include "IconPainter.h"
 
+#include "Weapons.h"
+
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -20,7 +22,9 @@ bool IconPainter::draw(cairo_t* cr, const std::string& family, const json& s, do
     return true;
 }
 
-// A round token with a glyph or initials; "plate": "none" leaves the glyph alone on a clear ground.
+// A round token with a glyph, a weapon ("weapon": its kind, gilded from quality 3) or initials; "plate":
+// "none" leaves the glyph alone on a clear ground, "veil" lays a dark see-through square (a locked cell);
+// "ghost": true draws the glyph faint in a dashed frame (an empty slot's mark, not an item).
 void IconPainter::icon(cairo_t* cr, const json& s, double w, double h) const {
     const Rgb c = colorOf(s, "color", "steel");
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
@@ -39,11 +43,38 @@ void IconPainter::icon(cairo_t* cr, const json& s, double w, double h) const {
         cairo_pattern_destroy(p);
         stroke(cr, s.contains("quality") ? quality(s["quality"].get<int>()) : darker(c, 0.6),
                std::max(1.5, r / 10));
+    } else if (plate == "veil") {
+        rounded(cr, 1, 1, w - 2, h - 2, r * 0.3);
+        source(cr, color("ink"), num(s, "alpha", 0.62));
+        cairo_fill(cr);
     } else if (plate != "none") {
         throw std::runtime_error("unknown plate '" + plate + "'");
     }
     const Rgb ink = colorOf(s, "glyphColor", "paper");
-    if (s.contains("glyph"))
+    if (s.value("ghost", false)) {
+        rounded(cr, 4, 4, w - 8, h - 8, r * 0.25);
+        const double dash[] = {6, 4};
+        cairo_set_dash(cr, dash, 2, 0);
+        stroke(cr, ink, 2, 0.5);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_push_group(cr);
+        glyph(cr, s.at("glyph").get<std::string>(), cx, cy, r * 0.6, ink);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.3);
+        return;
+    }
+    if (s.contains("weapon")) {
+        // Laid corner to corner, the grip at the bottom left.
+        const double side = (plate == "none" ? r : r * 0.8) * 2;
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, kPi / 4);
+        const double wh = side * 1.15, ww = wh * 28 / 64;
+        cairo_translate(cr, -ww / 2, -wh / 2);
+        cairo_scale(cr, ww / 28, wh / 64);
+        drawWeapon(style_, cr, s["weapon"].get<std::string>(), s.value("quality", 2), 28, 64);
+        cairo_restore(cr);
+    } else if (s.contains("glyph"))
         glyph(cr, s["glyph"].get<std::string>(), cx, cy, plate == "none" ? r : r * 0.62, ink);
     else if (s.contains("text"))
         text(cr, s["text"].get<std::string>(), "label", cx, cy, num(s, "textSize", r * 0.9), ink);
