@@ -80,15 +80,28 @@ public:
             throw std::runtime_error("cannot read the animations of " + name);
     }
 
+    // The number of keys of each timeline of `action`.
+    int keys(const std::string& action) const {
+        for (auto anim : scml_.child("spriter_data").child("entity").children("animation"))
+            if (action == anim.attribute("name").as_string()) {
+                int n = 0;
+                for (auto k = anim.child("timeline").child("key"); k; k = k.next_sibling("key")) ++n;
+                return n;
+            }
+        return 0;
+    }
+
     const Picture* piece(const std::string& name) const {
         auto it = pieces_.find(name);
         return it == pieces_.end() ? nullptr : &it->second;
     }
 
-    // The figure's cover at the first key of `action`, on a 320 x 240 grid with the feet at (160, 220), y
-    // down; a piece turns about its pivot as the animation says (angles counter-clockwise).
-    Mask silhouette(const std::string& action) const {
-        constexpr int W = 320, H = 240, ox = 160, oy = 220;
+    // The figure's cover at key `key` of `action`, on a 320 x 240 grid with the origin (a figure's feet) at
+    // (ox, oy), y down, a cell covered where a piece's alpha passes `threshold`; a piece turns about its
+    // pivot as the animation says (angles counter-clockwise).
+    Mask silhouette(const std::string& action, int key = 0, int ox = 160, int oy = 220,
+                    int threshold = 127) const {
+        constexpr int W = 320, H = 240;
         Mask m{W, H, std::vector<bool>(W * H, false)};
         auto entity = scml_.child("spriter_data").child("entity");
         std::map<int, pugi::xml_node> files;
@@ -97,7 +110,10 @@ public:
         for (auto anim : entity.children("animation")) {
             if (action != anim.attribute("name").as_string()) continue;
             for (auto tl : anim.children("timeline")) {
-                auto o = tl.child("key").child("object");
+                pugi::xml_node k = tl.child("key");
+                for (int i = 0; i < key && k; ++i) k = k.next_sibling("key");
+                if (!k) continue;
+                auto o = k.child("object");
                 const auto file = files.at(o.attribute("file").as_int());
                 std::string name = file.attribute("name").as_string();
                 name = name.substr(0, name.size() - 4);
@@ -105,18 +121,21 @@ public:
                 if (!p) throw std::runtime_error("no piece " + name);
                 const double x = o.attribute("x").as_double(), y = o.attribute("y").as_double();
                 const double a = o.attribute("angle").as_double() * M_PI / 180;
-                const double sx = o.attribute("scale_x").as_double(1), alpha = o.attribute("a").as_double(1);
+                const double sx = o.attribute("scale_x").as_double(1),
+                             sy = o.attribute("scale_y").as_double(1);
+                const double alpha = o.attribute("a").as_double(1);
+                if (sx == 0 || sy == 0) continue;
                 const double px = o.attribute("pivot_x").as_double() * p->w;
                 const double py = o.attribute("pivot_y").as_double() * p->h;
                 for (int gy = 0; gy < H; ++gy)
                     for (int gx = 0; gx < W; ++gx) {
                         const double dx = gx + 0.5 - ox - x, dy = oy - gy - 0.5 - y;  // y up
                         const double lx = (dx * std::cos(a) + dy * std::sin(a)) / sx + px;
-                        const double ly = -dx * std::sin(a) + dy * std::cos(a) + py;
+                        const double ly = (-dx * std::sin(a) + dy * std::cos(a)) / sy + py;
                         const int ix = static_cast<int>(std::floor(lx)),
                                   iy = p->h - 1 - static_cast<int>(std::floor(ly));
                         if (ix < 0 || iy < 0 || ix >= p->w || iy >= p->h) continue;
-                        if (p->at(ix, iy)[3] * alpha > 127) m.on[gy * W + gx] = true;
+                        if (p->at(ix, iy)[3] * alpha > threshold) m.on[gy * W + gx] = true;
                     }
             }
         }
