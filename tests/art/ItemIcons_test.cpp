@@ -81,5 +81,19 @@ TEST(ItemIcons, EmptySlotsAndLockedLevelsAreNotDrawnAsItems) {
     EXPECT_GT(veil.at(veil.w / 8, veil.h / 2)[3], 60) << "the veil hides nothing";
 }
 
+// A hero card laid over a face (a reward of a hero) shows the face through its window; its plate and
+// band stay solid.
+TEST(ItemIcons, HeroCardsShowTheFaceThroughTheirWindow) {
+    const UiAtlas ui;
+    for (int q = 1; q <= 5; ++q) {
+        const std::string name = "ui_renwukapai_0" + std::to_string(q);
+        const Picture card = ui[name];
+        EXPECT_LT(card.at(card.w / 2, card.h * 41 / 100)[3], 24) << name << ": the window hides the face";
+        EXPECT_LT(card.at(card.w / 3, card.h / 4)[3], 24) << name;
+        EXPECT_EQ(card.at(card.w / 2, card.h * 97 / 100)[3], 255) << name << ": the band";
+        EXPECT_EQ(card.at(card.w / 30, card.h / 2)[3], 255) << name << ": the plate";
+    }
+}
+
 }  // namespace
 }  // namespace art_test

@@ -269,16 +269,29 @@ void PanelPainter::frame(cairo_t* cr, const json& s, double w, double h) const {
     stroke(cr, lighter(c, 0.5), 1, 0.8);
 }
 
-// A hero card by quality: a tall plate in the quality's colour, a window for the picture and a band below it.
+// A hero card by quality: a tall plate in the quality's colour, a clear window for the picture and a band
+// below it.
 void PanelPainter::card(cairo_t* cr, const json& s, double w, double h) const {
     const int q = s.value("quality", 1);
     const Rgb c = quality(q);
+    // The window is cut out of the plate: a screen that lays the card over a face shows the face; only a
+    // soft shade along the window's rim darkens it.
+    const double wx = w * 0.08, wy = h * 0.06, ww = w * 0.84, wh = h * 0.7, wr = w / 12;
     rounded(cr, 1, 1, w - 2, h - 2, w / 10);
+    rounded(cr, wx, wy, ww, wh, wr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     vertical(cr, 0, h, lighter(c, 0.1), darker(c, 0.45));
     cairo_fill(cr);
-    rounded(cr, w * 0.08, h * 0.06, w * 0.84, h * 0.7, w / 12);
-    vertical(cr, h * 0.06, h * 0.76, color("night"), darker(color("night"), 0.5));
-    cairo_fill_preserve(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_save(cr);
+    rounded(cr, wx, wy, ww, wh, wr);
+    cairo_clip(cr);
+    for (int i = 4; i >= 1; --i) {
+        rounded(cr, wx, wy, ww, wh, wr);
+        stroke(cr, color("night"), w * 0.03 * i, 0.16);
+    }
+    cairo_restore(cr);
+    rounded(cr, wx, wy, ww, wh, wr);
     stroke(cr, lighter(c, 0.45), 2);
     // The name and the star row go on the lower band; the screens draw both over it.
     rounded(cr, w * 0.08, h * 0.79, w * 0.84, h * 0.17, w / 16);
