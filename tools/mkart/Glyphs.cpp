@@ -286,6 +286,62 @@ void drawGlyph(const Style& style, cairo_t* cr, const std::string& g, double cx,
         source(cr, style.color("cyan"));
         cairo_fill_preserve(cr);
         stroke(cr, edge, std::max(1.0, r / 9));
+    } else if (g == "crown") {
+        cairo_move_to(cr, cx - r * 0.9, cy + r * 0.6);
+        cairo_line_to(cr, cx - r * 0.95, cy - r * 0.5);
+        cairo_line_to(cr, cx - r * 0.45, cy);
+        cairo_line_to(cr, cx, cy - r * 0.8);
+        cairo_line_to(cr, cx + r * 0.45, cy);
+        cairo_line_to(cr, cx + r * 0.95, cy - r * 0.5);
+        cairo_line_to(cr, cx + r * 0.9, cy + r * 0.6);
+        cairo_close_path(cr);
+        finish();
+        for (double x : {-0.95, 0.0, 0.95}) {
+            cairo_arc(cr, cx + x * r, cy + (x == 0 ? -0.8 : -0.5) * r, r * 0.14, 0, 2 * kPi);
+            source(cr, style.color("crimson"));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, cx - r * 0.9, cy + r * 0.35, r * 1.8, r * 0.25);
+        source(cr, edge, 0.5);
+        cairo_fill(cr);
+    } else if (g == "gift") {
+        // A box tied with a ribbon and a bow.
+        rounded(cr, cx - r * 0.85, cy - r * 0.25, r * 1.7, r * 1.1, r * 0.1);
+        finish();
+        rounded(cr, cx - r * 0.95, cy - r * 0.5, r * 1.9, r * 0.35, r * 0.08);
+        finish();
+        cairo_rectangle(cr, cx - r * 0.14, cy - r * 0.5, r * 0.28, r * 1.35);
+        source(cr, style.color("crimson"));
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, cx, cy - r * 0.5);
+            cairo_curve_to(cr, cx + side * r * 0.7, cy - r * 1.1, cx + side * r * 0.8, cy - r * 0.5, cx,
+                           cy - r * 0.5);
+        }
+        source(cr, style.color("crimson"));
+        cairo_fill_preserve(cr);
+        stroke(cr, darker(style.color("crimson"), 0.5), std::max(1.0, r / 10));
+    } else if (g == "trophy") {
+        // A cup with two handles on a foot.
+        cairo_move_to(cr, cx - r * 0.6, cy - r * 0.8);
+        cairo_line_to(cr, cx + r * 0.6, cy - r * 0.8);
+        cairo_curve_to(cr, cx + r * 0.6, cy + r * 0.1, cx + r * 0.2, cy + r * 0.25, cx + r * 0.1,
+                       cy + r * 0.3);
+        cairo_line_to(cr, cx + r * 0.1, cy + r * 0.6);
+        cairo_line_to(cr, cx + r * 0.45, cy + r * 0.85);
+        cairo_line_to(cr, cx - r * 0.45, cy + r * 0.85);
+        cairo_line_to(cr, cx - r * 0.1, cy + r * 0.6);
+        cairo_line_to(cr, cx - r * 0.1, cy + r * 0.3);
+        cairo_curve_to(cr, cx - r * 0.2, cy + r * 0.25, cx - r * 0.6, cy + r * 0.1, cx - r * 0.6,
+                       cy - r * 0.8);
+        cairo_close_path(cr);
+        finish();
+        for (int side : {-1, 1}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx + side * r * 0.6, cy - r * 0.45, r * 0.28, side < 0 ? 0.5 * kPi : -0.5 * kPi,
+                      side < 0 ? 1.5 * kPi : 0.5 * kPi);
+            stroke(cr, c, std::max(1.5, r / 6));
+        }
     } else if (g == "lock") {
         // A padlock: a shackle over a body with a keyhole.
         cairo_new_sub_path(cr);

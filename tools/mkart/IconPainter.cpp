@@ -24,7 +24,8 @@ bool IconPainter::draw(cairo_t* cr, const std::string& family, const json& s, do
 
 // A round token with a glyph, a weapon ("weapon": its kind, gilded from quality 3) or initials; "plate":
 // "none" leaves the glyph alone on a clear ground, "veil" lays a dark see-through square (a locked cell);
-// "ghost": true draws the glyph faint in a dashed frame (an empty slot's mark, not an item).
+// "ghost": true draws the glyph faint in a dashed frame (an empty slot's mark, not an item); "caption" puts
+// a word on a band under the glyph (what a button opens).
 void IconPainter::icon(cairo_t* cr, const json& s, double w, double h) const {
     const Rgb c = colorOf(s, "color", "steel");
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
@@ -74,6 +75,17 @@ void IconPainter::icon(cairo_t* cr, const json& s, double w, double h) const {
         cairo_scale(cr, ww / 28, wh / 64);
         drawWeapon(style_, cr, s["weapon"].get<std::string>(), s.value("quality", 2), 28, 64);
         cairo_restore(cr);
+    } else if (s.contains("caption")) {
+        // What the button opens, on a band across the bottom, the glyph raised above it.
+        glyph(cr, s.at("glyph").get<std::string>(), cx, cy - r * 0.2, r * 0.5, ink);
+        const std::string caption = s["caption"].get<std::string>();
+        const double bh = r * 0.5, by = cy + r * 0.42;
+        rounded(cr, cx - r * 0.95, by - bh / 2, r * 1.9, bh, bh / 2);
+        source(cr, color("ink"), 0.8);
+        cairo_fill_preserve(cr);
+        stroke(cr, lighter(c, 0.3), 1.2);
+        const double size = fitted(cr, caption, "label", bh * 0.72, r * 1.7);
+        text(cr, caption, "label", cx, by, size, color("paper"), false);
     } else if (s.contains("glyph"))
         glyph(cr, s["glyph"].get<std::string>(), cx, cy, plate == "none" ? r : r * 0.62, ink);
     else if (s.contains("text"))
