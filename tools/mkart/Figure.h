@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Motion.h"
 #include "Style.h"
 
 namespace art {
@@ -27,7 +28,8 @@ struct FigurePiece {
 struct Figure {
     std::string name;
     std::vector<FigurePiece> pieces;
-    bool beast = false;  // walks on four legs
+    bool beast = false;           // walks on four legs
+    std::vector<Action> actions;  // empty: the battle actions of Motion.h
 };
 
 // The figure of one role: `role` gives its name, "kind" (hero, goblin, wolf, bandit, skeleton, troll, witch,
@@ -36,5 +38,8 @@ struct Figure {
 Figure buildFigure(const Style& style, const nlohmann::json& role, const nlohmann::json& portrait);
 Figure humanoidFigure(const Style& style, const nlohmann::json& role, const nlohmann::json& portrait);
 Figure beastFigure(const Style& style, const nlohmann::json& role, const nlohmann::json& portrait);
+// A half-length portrait of `name`: shoulders in the portrait's colour under its face, breathing in one
+// looping action named after it.
+Figure bustFigure(const Style& style, const std::string& name, const nlohmann::json& portrait);
 
 }  // namespace art

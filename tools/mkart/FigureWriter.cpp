@@ -90,6 +90,11 @@ std::string escape(const std::string& s) {
 
 void writeFigure(const Figure& f, const fs::path& dir) {
     fs::create_directories(dir);
+    // The figures are built looking to the right; the battle turns them as if they looked to the left (a
+    // unit of the left side is turned by a negative scale), so they are written mirrored.
+    const bool mirror = f.actions.empty();
+    const double side = mirror ? -1 : 1;
+    auto pivotX = [&](const FigurePiece& p) { return mirror ? 1 - p.pivotX : p.pivotX; };
     // Pieces on shelves of one atlas, 256 pixels wide or more.
     int width = 256;
     for (const auto& p : f.pieces)
@@ -114,6 +119,10 @@ void writeFigure(const Figure& f, const fs::path& dir) {
         cairo_rectangle(cr, at[i].first, at[i].second, p.w, p.h);
         cairo_clip(cr);
         cairo_translate(cr, at[i].first, at[i].second);
+        if (mirror) {
+            cairo_translate(cr, p.w, 0);
+            cairo_scale(cr, -1, 1);
+        }
         try {
             p.paint(cr, p.w, p.h);
         } catch (...) {
@@ -139,11 +148,11 @@ void writeFigure(const Figure& f, const fs::path& dir) {
             "generator=\"mkart\">\n  <folder id=\"0\">\n";
     for (std::size_t i = 0; i < f.pieces.size(); ++i)
         scml << "    <file id=\"" << i << "\" name=\"" << escape(f.pieces[i].name) << ".png\" width=\""
-             << f.pieces[i].w << "\" height=\"" << f.pieces[i].h << "\" pivot_x=\"" << num(f.pieces[i].pivotX)
-             << "\" pivot_y=\"" << num(f.pieces[i].pivotY) << "\"/>\n";
+             << f.pieces[i].w << "\" height=\"" << f.pieces[i].h << "\" pivot_x=\""
+             << num(pivotX(f.pieces[i])) << "\" pivot_y=\"" << num(f.pieces[i].pivotY) << "\"/>\n";
     scml << "  </folder>\n  <entity id=\"0\" name=\"" << escape(f.name) << "\">\n";
     int id = 0;
-    for (const Action& a : actions()) {
+    for (const Action& a : f.actions.empty() ? actions() : f.actions) {
         std::vector<int> times;
         for (int t = 0; t < a.length || (!a.looping && t == a.length); t += kStep) times.push_back(t);
         scml << "    <animation id=\"" << id++ << "\" name=\"" << a.name << "\" length=\"" << a.length << "\""
@@ -157,16 +166,17 @@ void writeFigure(const Figure& f, const fs::path& dir) {
         }
         scml << "      </mainline>\n";
         std::vector<std::vector<Place>> poses;
-        for (int t : times) poses.push_back(poser.at(a.name, static_cast<double>(t) / a.length));
+        for (int t : times)
+            poses.push_back(poser.at(a.moves.empty() ? a.name : a.moves, static_cast<double>(t) / a.length));
         for (std::size_t tl = 0; tl < f.pieces.size(); ++tl) {
             const auto& p = f.pieces[tl];
             scml << "      <timeline id=\"" << tl << "\" name=\"" << escape(p.name) << "\">\n";
             for (std::size_t k = 0; k < times.size(); ++k) {
                 const Place& o = poses[k][tl];
                 scml << "        <key id=\"" << k << "\" time=\"" << times[k]
-                     << "\" spin=\"1\"><object folder=\"0\" file=\"" << tl << "\" x=\"" << num(o.x)
-                     << "\" y=\"" << num(o.y) << "\" pivot_x=\"" << num(p.pivotX) << "\" pivot_y=\""
-                     << num(p.pivotY) << "\" angle=\"" << num(std::fmod(o.angle + 720, 360))
+                     << "\" spin=\"1\"><object folder=\"0\" file=\"" << tl << "\" x=\"" << num(side * o.x)
+                     << "\" y=\"" << num(o.y) << "\" pivot_x=\"" << num(pivotX(p)) << "\" pivot_y=\""
+                     << num(p.pivotY) << "\" angle=\"" << num(std::fmod(side * o.angle + 720, 360))
                      << "\" scale_x=\"" << num(o.sx) << "\" scale_y=\"1\" a=\"" << num(o.alpha)
                      << "\"/></key>\n";
             }

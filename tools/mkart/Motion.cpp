@@ -43,7 +43,10 @@ Pose motion(const std::string& action, const std::string& part, double t, bool b
     const double wave = std::sin(2 * kPi * t);
     // Far limbs swing against near ones; a beast's hind legs against its fore legs.
     const double side = (part == "legFar" || part == "armFar" || part == "legNearBack") ? -1 : 1;
-    if (action == "idle") {
+    if (action == "breathe") {
+        if (part == "head") p.dy = 3 * (1 - std::cos(2 * kPi * t));
+        if (part == "body") p.dy = 1 - std::cos(2 * kPi * t);
+    } else if (action == "idle") {
         if (part == "body") p.dy = 1.5 * wave;
         if (part == "head") p.da = 3 * wave;
         if (part == "armNear" || part == "armFar") p.da = 4 * wave * side;

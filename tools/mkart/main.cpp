@@ -173,20 +173,25 @@ const json& specOf(const std::map<std::string, Atlas>& atlases, const std::strin
     throw std::runtime_error("no texture '" + name + "'");
 }
 
-// "figures": FOLDER writes each role's battle figure to ROOT/FOLDER/<name>/, drawn from its portrait's
-// features; "pictures": FOLDER writes each weapon's picture to ROOT/FOLDER/<name>/<name>.png.
+// "figures": FOLDER writes each role's battle figure (or with "busts", each half-length portrait) to
+// ROOT/FOLDER/<name>/, drawn from its portrait's features; "pictures": FOLDER writes each weapon's picture to
+// ROOT/FOLDER/<name>/<name>.png.
 void writeLoose(const Loose& l, const std::map<std::string, Atlas>& atlases, const Painter& painter,
                 const fs::path& root) {
     try {
         if (l.doc.contains("figures")) {
             const fs::path dir = root / l.doc.at("figures").get<std::string>();
-            for (const json& role : l.doc.at("roles")) {
+            const bool busts = l.doc.contains("busts");
+            const json& list = busts ? l.doc.at("busts") : l.doc.at("roles");
+            for (const json& role : list) {
                 const std::string name = role.at("name").get<std::string>();
                 const json& portrait = specOf(atlases, role.at("portrait").get<std::string>());
-                art::writeFigure(art::buildFigure(painter.style(), role, portrait), dir / name);
+                art::writeFigure(busts ? art::bustFigure(painter.style(), name, portrait)
+                                       : art::buildFigure(painter.style(), role, portrait),
+                                 dir / name);
             }
-            std::cout << "mkart: " << l.doc["figures"].get<std::string>() << "/ " << l.doc.at("roles").size()
-                      << " figures\n";
+            std::cout << "mkart: " << l.doc["figures"].get<std::string>() << "/ " << list.size()
+                      << (busts ? " busts\n" : " figures\n");
             return;
         }
         const fs::path dir = root / l.doc.at("pictures").get<std::string>();
@@ -195,6 +200,9 @@ void writeLoose(const Loose& l, const std::map<std::string, Atlas>& atlases, con
             const std::string name = t.at("name").get<std::string>();
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             cairo_t* cr = cairo_create(surface);
+            // Mirrored, as the figures that hold it are.
+            cairo_translate(cr, w, 0);
+            cairo_scale(cr, -1, 1);
             try {
                 art::drawWeapon(painter.style(), cr, t.at("weapon").get<std::string>(), t.value("quality", 2),
                                 w, h);
