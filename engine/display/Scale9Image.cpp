@@ -46,6 +46,31 @@ void Scale9Image::render(RenderSupport& support, const RenderState& state) {
     Axis rows = splitAxis(th, grid_.y, grid_.height, h_);
     std::array<Color, 4> colors;
     colors.fill(color_);
+    // Upright and unmirrored, the cells' edges go to whole stage units, shared by the cells either side:
+    // the renderer cuts each copy to whole pixels, and two cells cut apart would leave a see-through seam.
+    const Matrix& m = state.matrix;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        float xs[4] = {0}, ys[4] = {0};
+        for (int i = 0; i < 3; ++i) xs[i + 1] = xs[i] + cols.dst[i], ys[i + 1] = ys[i] + rows.dst[i];
+        for (int i = 0; i < 4; ++i)
+            xs[i] = std::round(m.a * xs[i] + m.tx), ys[i] = std::round(m.d * ys[i] + m.ty);
+        float sy = 0;
+        for (int r = 0; r < 3; ++r) {
+            float sx = 0;
+            for (int c = 0; c < 3; ++c) {
+                if (xs[c + 1] > xs[c] && ys[r + 1] > ys[r] && cols.src[c] > 0 && rows.src[r] > 0) {
+                    Rectangle stage{xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]};
+                    Rectangle uv{sx / tw, sy / th, cols.src[c] / tw, rows.src[r] / th};
+                    support.drawQuad(texture_.get(),
+                                     makeQuadVertices(Matrix::identity(), stage, uv, colors, state.alpha),
+                                     state.blend, state.filterPtr());
+                }
+                sx += cols.src[c];
+            }
+            sy += rows.src[r];
+        }
+        return;
+    }
     float sy = 0, dy = 0;
     for (int r = 0; r < 3; ++r) {
         float sx = 0, dx = 0;

@@ -49,6 +49,7 @@ struct Piece {
 double shapeDistance(const std::string& shape, double u, double v) {
     if (shape == "ellipse") return u * u + v * v;
     if (shape == "diamond") return std::fabs(u) + std::fabs(v);
+    if (shape == "ring") return std::fabs(std::hypot(u, v) - 0.8) / 0.2;      // a band, its middle clear
     if (shape == "triangle") return std::max(std::fabs(u) * 2 - (v + 1), v);  // apex up
     if (shape == "star") {
         // Five points, the first up; the edge runs from an outer point to the inner corner beside it.

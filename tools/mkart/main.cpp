@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "Figure.h"
+#include "FigureWriter.h"
 #include "Painter.h"
+#include "Weapons.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -56,9 +59,20 @@ bool hasPressedState(const std::string& family) {
     return family == "button" || family == "tab";
 }
 
-void readFamily(const fs::path& path, std::map<std::string, Atlas>& atlases, std::set<std::string>& names) {
+// Figures and plain pictures that go to a folder of their own each rather than into an atlas.
+struct Loose {
+    std::string file;
+    json doc;
+};
+
+void readFamily(const fs::path& path, std::map<std::string, Atlas>& atlases, std::set<std::string>& names,
+                std::vector<Loose>& loose) {
     const json doc = readJson(path);
     const std::string file = path.filename().string();
+    if (doc.contains("figures") || doc.contains("pictures")) {
+        loose.push_back({file, doc});
+        return;
+    }
     const std::string atlasName = doc.at("atlas").get<std::string>();
     auto atlas = atlases.find(atlasName);
     if (atlas == atlases.end())
@@ -152,6 +166,63 @@ void write(const std::string& name, const Atlas& atlas, const Painter& painter, 
     if (!out) throw std::runtime_error("cannot write " + (dir / (name + ".xml")).string());
 }
 
+const json& specOf(const std::map<std::string, Atlas>& atlases, const std::string& name) {
+    for (const auto& [n, atlas] : atlases)
+        for (const auto& item : atlas.items)
+            if (item.name == name) return item.spec;
+    throw std::runtime_error("no texture '" + name + "'");
+}
+
+// "figures": FOLDER writes each role's battle figure (or with "busts", each half-length portrait) to
+// ROOT/FOLDER/<name>/, drawn from its portrait's features; "pictures": FOLDER writes each weapon's picture to
+// ROOT/FOLDER/<name>/<name>.png.
+void writeLoose(const Loose& l, const std::map<std::string, Atlas>& atlases, const Painter& painter,
+                const fs::path& root) {
+    try {
+        if (l.doc.contains("figures")) {
+            const fs::path dir = root / l.doc.at("figures").get<std::string>();
+            const bool busts = l.doc.contains("busts");
+            const json& list = busts ? l.doc.at("busts") : l.doc.at("roles");
+            for (const json& role : list) {
+                const std::string name = role.at("name").get<std::string>();
+                const json& portrait = specOf(atlases, role.at("portrait").get<std::string>());
+                art::writeFigure(busts ? art::bustFigure(painter.style(), name, portrait)
+                                       : art::buildFigure(painter.style(), role, portrait),
+                                 dir / name);
+            }
+            std::cout << "mkart: " << l.doc["figures"].get<std::string>() << "/ " << list.size()
+                      << (busts ? " busts\n" : " figures\n");
+            return;
+        }
+        const fs::path dir = root / l.doc.at("pictures").get<std::string>();
+        const int w = l.doc.at("size").at(0).get<int>(), h = l.doc.at("size").at(1).get<int>();
+        for (const json& t : l.doc.at("textures")) {
+            const std::string name = t.at("name").get<std::string>();
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* cr = cairo_create(surface);
+            // Mirrored, as the figures that hold it are.
+            cairo_translate(cr, w, 0);
+            cairo_scale(cr, -1, 1);
+            try {
+                art::drawWeapon(painter.style(), cr, t.at("weapon").get<std::string>(), t.value("quality", 2),
+                                w, h);
+            } catch (const std::exception& e) {
+                cairo_destroy(cr);
+                cairo_surface_destroy(surface);
+                throw std::runtime_error("'" + name + "': " + e.what());
+            }
+            cairo_destroy(cr);
+            fs::create_directories(dir / name);
+            const auto status =
+                cairo_surface_write_to_png(surface, (dir / name / (name + ".png")).string().c_str());
+            cairo_surface_destroy(surface);
+            if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + name + ".png");
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(l.file + ": " + e.what());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +244,8 @@ int main(int argc, char** argv) {
                 files.push_back(e.path());
         std::sort(files.begin(), files.end());
         std::set<std::string> names;
-        for (const auto& f : files) readFamily(f, atlases, names);
+        std::vector<Loose> loose;
+        for (const auto& f : files) readFamily(f, atlases, names, loose);
         for (auto& [name, atlas] : atlases) {
             if (atlas.items.empty()) continue;
             pack(name, atlas);
@@ -181,6 +253,7 @@ int main(int argc, char** argv) {
             std::cout << "mkart: " << atlas.folder << "/" << name << " " << atlas.width << " x "
                       << atlas.height << ", " << atlas.items.size() << " textures\n";
         }
+        for (const auto& l : loose) writeLoose(l, atlases, painter, argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "mkart: " << e.what() << "\n";
         return 1;
