@@ -125,8 +125,9 @@ std::string DisplayDump::place(const engine::DisplayObject& o) {
         s += " clip=" + rect(global(o, *sprite->clipRect()));
     if (const auto* field = dynamic_cast<const engine::TextField*>(&o); field && !field->text().empty())
         s += " inkbox=" + rect(global(o, field->textBounds()));
-    if (dynamic_cast<const engine::Button*>(&o) || dynamic_cast<const engine::TextInput*>(&o) ||
-        dynamic_cast<const com::components::CustomButton*>(&o) ||
+    if (dynamic_cast<const engine::TextInput*>(&o))
+        s += " input";
+    else if (dynamic_cast<const engine::Button*>(&o) || dynamic_cast<const com::components::CustomButton*>(&o) ||
         dynamic_cast<const com::components::Scale9Button*>(&o) ||
         dynamic_cast<const com::components::ISelectable*>(&o))
         s += " control";

@@ -8,8 +8,8 @@ namespace app {
 // The display tree as text, one line per object, depth first in child order, two blanks of indent per
 // level: `NAME CLASS x=X y=Y w=W h=H[ sx=SX sy=SY][ alpha=A][ texture=TEX][ text="TEXT"][ selected][ hidden]`
 // (`selected`: a marked tab). With places, each line goes on with where the object lies on the stage:
-// `[ box=X,Y,W,H][ clip=X,Y,W,H][ inkbox=X,Y,W,H][ control]` (its bounds, its clip rectangle, its glyphs;
-// `control`: a button or text input).
+// `[ box=X,Y,W,H][ clip=X,Y,W,H][ inkbox=X,Y,W,H][ control| input]` (its bounds, its clip rectangle, its
+// glyphs; a button, a text input).
 class DisplayDump {
 public:
     static std::string tree(const engine::DisplayObject& root, bool places = false);

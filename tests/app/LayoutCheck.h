@@ -38,8 +38,9 @@ struct Node {
     std::size_t indent = 0;
     std::string name, cls, text, path;
     Box box;
+    double w = 0, h = 0;  // as the dump line gives them (a stage's size)
     std::optional<Box> clip, ink;
-    bool control = false, visible = true, shown = true, leaf = true;
+    bool control = false, input = false, visible = true, shown = true, leaf = true;
     int parent = -1;
     int top = -1;                // the dialog, scene or layer the node belongs to
     std::optional<Box> clipped;  // what the clips of the node and its ancestors let show
@@ -47,6 +48,7 @@ struct Node {
 };
 
 constexpr double kStageW = 960, kStageH = 640;
+constexpr double kRim = 3;  // the frame of a button's art, left and right
 
 inline std::optional<Box> boxAfter(const std::string& line, const char* key) {
     const auto at = line.rfind(key);
@@ -59,7 +61,7 @@ inline std::optional<Box> boxAfter(const std::string& line, const char* key) {
 }
 
 inline std::vector<Node> parse(const std::string& dump) {
-    static const std::regex head("^( *)(\\S+) (\\S+) ");
+    static const std::regex head("^( *)(\\S+) (\\S+) x=\\S+ y=\\S+ w=(\\S+) h=(\\S+)");
     std::vector<Node> nodes;
     std::vector<int> stack;
     std::istringstream in(dump);
@@ -70,6 +72,8 @@ inline std::vector<Node> parse(const std::string& dump) {
         n.indent = static_cast<std::size_t>(m[1].length());
         n.name = m[2];
         n.cls = m[3];
+        n.w = std::stod(m[4]);
+        n.h = std::stod(m[5]);
         // The places come last, after the text, so they are read from the end of the line.
         const auto places = l.rfind(" box=");
         const std::string tail = places == std::string::npos ? std::string() : l.substr(places);
@@ -77,7 +81,8 @@ inline std::vector<Node> parse(const std::string& dump) {
         if (auto b = boxAfter(tail, " box=")) n.box = *b;
         n.clip = boxAfter(tail, " clip=");
         n.ink = boxAfter(tail, " inkbox=");
-        n.control = tail.find(" control") != std::string::npos;
+        n.input = tail.find(" input") != std::string::npos;
+        n.control = n.input || tail.find(" control") != std::string::npos;
         const bool hidden = front.size() >= 7 && front.compare(front.size() - 7, 7, " hidden") == 0;
         const bool clear = front.find(" alpha=0 ") != std::string::npos ||
                            (front.size() >= 8 && front.compare(front.size() - 8, 8, " alpha=0") == 0);
@@ -111,18 +116,15 @@ inline std::vector<Node> parse(const std::string& dump) {
     return nodes;
 }
 
-// One allowed finding: the view, the object's path ending and the rule ("stage", "field", "button",
-// "overlap", "bar"), with the reason its layout puts it there.
+// One allowed finding: the view ("*" for any, else a prefix of the view's name), a part of the object's
+// path (or of the path of the picture over a text) and the rule ("stage", "field", "button", "overlap",
+// "covered", "bar"), with the reason its layout puts it there.
 struct Allowed {
     const char* view;
     const char* path;
     const char* rule;
     const char* reason;
 };
-
-inline bool endsWith(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 
 class Check {
 public:
@@ -137,7 +139,9 @@ public:
         const auto nodes = parse(dump);
         for (const auto& n : nodes)
             if (n.name == "moneyBar" && n.shown) bar = n.box;
-        const Box stage{0, 0, kStageW, kStageH};
+        // The stage's own size when the dump starts at the stage (a run in a window of another size).
+        Box stage{0, 0, kStageW, kStageH};
+        if (!nodes.empty() && nodes[0].cls == "Stage") stage = Box{0, 0, nodes[0].w, nodes[0].h};
         std::vector<const Node*> texts;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const Node& n = nodes[i];
@@ -154,7 +158,10 @@ public:
             for (int p = n.parent; p >= 0; p = nodes[static_cast<std::size_t>(p)].parent) {
                 const Node& b = nodes[static_cast<std::size_t>(p)];
                 if (!b.control) continue;
-                if (n.ink->leaves(b.box, 1))
+                if (b.input) break;  // an input's text starts at its left edge
+                // The label keeps clear of the button's rim.
+                const Box inner{b.box.x + kRim, b.box.y, b.box.w - 2 * kRim, b.box.h};
+                if (n.ink->leaves(inner, 0))
                     report(n, "button",
                            "\"" + n.text + "\" inks " + n.ink->str() + " past its button " + b.path + " " +
                                b.box.str());
@@ -172,13 +179,24 @@ public:
                            "\"" + texts[a]->text + "\" and \"" + texts[b]->text + "\" (" + texts[b]->path +
                                ") overlap at " + both.str());
             }
+        // A picture drawn later over a text of the same screen hides it (a badge, a frame, a pointer).
+        for (const Node* t : texts) {
+            const std::size_t at = static_cast<std::size_t>(t - nodes.data());
+            for (std::size_t i = at + 1; i < nodes.size(); ++i) {
+                const Node& o = nodes[i];
+                if (!o.shown || !o.leaf || o.ink || o.top != t->top || o.cls != "Image") continue;
+                if (const Box both = inkSeen(*t).cut(o.seen); both.w > 2 && both.h > 2)
+                    report(*t, "covered", "\"" + t->text + "\" is under " + o.path + " at " + both.str(), o.path);
+            }
+        }
         if (bar)
             for (const Node& n : nodes) {
                 if (!n.shown || !(n.leaf || n.control) || !underDialog(nodes, n, dialog)) continue;
                 const Box seen = n.seen;
-                // A backdrop over the whole stage dims the town; it is not part of the panel.
-                if (seen.w >= kStageW && seen.h >= kStageH) continue;
-                if (const Box under = seen.cut(*bar); under.w > 1 && under.h > 1)
+                // A backdrop over the whole stage dims the town; it is not part of the panel. A frame edge
+                // of a few units at the counters' foot is not covered.
+                if (seen.w >= stage.w && seen.h >= stage.h) continue;
+                if (const Box under = seen.cut(*bar); under.w > 4 && under.h > 4)
                     report(n, "bar", "lies under the money bar at " + under.str());
             }
         return findings_;
@@ -197,10 +215,11 @@ private:
         return dialog;
     }
 
-    void report(const Node& n, const char* rule, const std::string& what) {
+    // `other`: the path of the object the finding meets (the picture over a text).
+    void report(const Node& n, const char* rule, const std::string& what, const std::string& other = {}) {
         for (const auto& a : allowed_)
-            if ((std::string(a.view) == "*" || view_ == a.view) && rule == std::string(a.rule) &&
-                endsWith(n.path, a.path))
+            if ((std::string(a.view) == "*" || view_.rfind(a.view, 0) == 0) && rule == std::string(a.rule) &&
+                (n.path.find(a.path) != std::string::npos || other.find(a.path) != std::string::npos))
                 return;
         findings_.push_back(view_ + ": " + n.path + " [" + rule + "] " + what);
     }
