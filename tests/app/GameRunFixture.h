@@ -104,7 +104,8 @@ protected:
             ++line;
             copy << l << "\n";
             const auto word = l.find_first_not_of(" \t");
-            if (word != std::string::npos && (l.compare(word, 5, "shot ") == 0 || l.compare(word, 5, "dump ") == 0))
+            if (word != std::string::npos &&
+                (l.compare(word, 5, "shot ") == 0 || l.compare(word, 5, "dump ") == 0))
                 copy << "dump layout-" << line << ".txt\n";
         }
         const fs::path copied = dir / ("layout-" + name);

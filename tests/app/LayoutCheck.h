@@ -186,7 +186,8 @@ public:
                 const Node& o = nodes[i];
                 if (!o.shown || !o.leaf || o.ink || o.top != t->top || o.cls != "Image") continue;
                 if (const Box both = inkSeen(*t).cut(o.seen); both.w > 2 && both.h > 2)
-                    report(*t, "covered", "\"" + t->text + "\" is under " + o.path + " at " + both.str(), o.path);
+                    report(*t, "covered", "\"" + t->text + "\" is under " + o.path + " at " + both.str(),
+                           o.path);
             }
         }
         if (bar)
