@@ -5,14 +5,18 @@
 #include <fstream>
 
 #include "app/DisplayPath.h"
+#include "client/com/components/CustomButton.h"
 #include "client/com/components/ISelectable.h"
+#include "client/com/components/Scale9Button.h"
 #include "engine/core/Error.h"
 #include "engine/display/Button.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "engine/display/SizedImage.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/TextInput.h"
 
 namespace app {
 namespace {
@@ -45,12 +49,33 @@ std::string escaped(const std::string& s) {
     return out;
 }
 
-void walk(const engine::DisplayObject& o, int depth, std::string& out) {
+// A rectangle of the object's own space in stage (global) coordinates.
+engine::Rectangle global(const engine::DisplayObject& o, const engine::Rectangle& r) {
+    const engine::Matrix m = o.getTransformationMatrix(nullptr);
+    const engine::Point p[4] = {m.transform(r.x, r.y), m.transform(r.right(), r.y),
+                                m.transform(r.x, r.bottom()), m.transform(r.right(), r.bottom())};
+    float l = p[0].x, t = p[0].y, rt = p[0].x, b = p[0].y;
+    for (const auto& q : p) {
+        l = std::fmin(l, q.x);
+        rt = std::fmax(rt, q.x);
+        t = std::fmin(t, q.y);
+        b = std::fmax(b, q.y);
+    }
+    return {l, t, rt - l, b - t};
+}
+
+std::string rect(const engine::Rectangle& r) {
+    return DisplayDump::number(r.x) + "," + DisplayDump::number(r.y) + "," + DisplayDump::number(r.width) +
+           "," + DisplayDump::number(r.height);
+}
+
+void walk(const engine::DisplayObject& o, int depth, bool places, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += DisplayDump::line(o);
+    if (places) out += DisplayDump::place(o);
     out += '\n';
     if (const auto* container = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
-        for (const auto& child : container->children()) walk(*child, depth + 1, out);
+        for (const auto& child : container->children()) walk(*child, depth + 1, places, out);
 }
 
 }  // namespace
@@ -93,16 +118,32 @@ std::string DisplayDump::line(const engine::DisplayObject& o) {
     return s;
 }
 
-std::string DisplayDump::tree(const engine::DisplayObject& root) {
+std::string DisplayDump::place(const engine::DisplayObject& o) {
+    if (dynamic_cast<const engine::Stage*>(&o)) return {};
+    std::string s = " box=" + rect(o.getBounds(nullptr));
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&o); sprite && sprite->clipRect())
+        s += " clip=" + rect(global(o, *sprite->clipRect()));
+    if (const auto* field = dynamic_cast<const engine::TextField*>(&o); field && !field->text().empty())
+        s += " inkbox=" + rect(global(o, field->textBounds()));
+    if (dynamic_cast<const engine::TextInput*>(&o))
+        s += " input";
+    else if (dynamic_cast<const engine::Button*>(&o) || dynamic_cast<const com::components::CustomButton*>(&o) ||
+        dynamic_cast<const com::components::Scale9Button*>(&o) ||
+        dynamic_cast<const com::components::ISelectable*>(&o))
+        s += " control";
+    return s;
+}
+
+std::string DisplayDump::tree(const engine::DisplayObject& root, bool places) {
     std::string out;
-    walk(root, 0, out);
+    walk(root, 0, places, out);
     return out;
 }
 
 void DisplayDump::write(const engine::DisplayObject& root, const std::string& path) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) throw engine::Error("dump: cannot write '" + path + "'");
-    f << tree(root);
+    f << tree(root, true);
     if (!f) throw engine::Error("dump: writing '" + path + "' failed");
 }
 

@@ -4,6 +4,9 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "LayoutAllowed.h"
+#include "LayoutCheck.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,22 +76,63 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the game headless with the demo server on `storage`; stdout and stderr go to files.
-    // Scenario runs skip the new-player guide unless `guide` is set.
+    // Scenario runs skip the new-player guide unless `guide` is set. Every screen a script of this folder
+    // shoots or dumps passes the layout check.
     Outcome game(const std::string& args, const std::string& storage, const std::string& out,
                  bool guide = false) {
         static int n = 0;
         const fs::path so = dir / ("stdout" + std::to_string(++n)), se = dir / ("stderr" + std::to_string(n));
+        std::string name;
+        const std::string run = withLayoutDumps(args, name);
         const std::string cmd = kGame.string() + " --headless --demo --storage " + (dir / storage).string() +
-                                " --out " + (dir / out).string() + (guide ? " " : " --no-guide ") + args +
+                                " --out " + (dir / out).string() + (guide ? " " : " --no-guide ") + run +
                                 " >" + so.string() + " 2>" + se.string();
         Outcome r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         r.out = readFile(so);
         r.err = readFile(se);
+        if (!name.empty()) checkLayout(name, dir / out);
         return r;
     }
     std::string script(const char* name) const { return "--script " + (kScripts / name).string(); }
+
+    // The arguments with a script of this folder replaced by a copy that also dumps the display tree to
+    // "layout-LINE.txt" after each `shot` and `dump` line.
+    std::string withLayoutDumps(const std::string& args, std::string& name) const {
+        const std::string from = "--script " + kScripts.string() + "/";
+        const auto at = args.find(from);
+        if (at == std::string::npos) return args;
+        const auto start = at + from.size();
+        const auto end = args.find(' ', start);
+        name = args.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::istringstream in(readFile(kScripts / name));
+        std::ostringstream copy;
+        int line = 0;
+        for (std::string l; std::getline(in, l);) {
+            ++line;
+            copy << l << "\n";
+            const auto word = l.find_first_not_of(" \t");
+            if (word != std::string::npos &&
+                (l.compare(word, 5, "shot ") == 0 || l.compare(word, 5, "dump ") == 0))
+                copy << "dump layout-" << line << ".txt\n";
+        }
+        const fs::path copied = dir / ("layout-" + name);
+        std::ofstream(copied) << copy.str();
+        return args.substr(0, at) + "--script " + copied.string() +
+               (end == std::string::npos ? std::string() : args.substr(end));
+    }
+
+    void checkLayout(const std::string& name, const fs::path& out) {
+        if (!fs::exists(out)) return;
+        for (const auto& e : fs::directory_iterator(out)) {
+            const std::string file = e.path().filename().string();
+            if (file.rfind("layout-", 0) != 0) continue;
+            layoutcheck::Check check(name + ":" + file.substr(7, file.size() - 11), layoutcheck::allowed());
+            for (const auto& f : check.run(readFile(e.path()))) ADD_FAILURE() << f;
+            fs::remove(e.path());
+        }
+    }
 
     fs::path dir;
 };

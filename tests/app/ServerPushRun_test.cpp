@@ -43,8 +43,8 @@ TEST_F(ServerPushRun, AnAchievementReachedMidSessionPopsUpAndIsClaimedWithoutARe
     for (const char* tab : {"tab_1 TabButton", "tab_2 TabButton", "tab_3 TabButton", "tab_4 TabButton"})
         EXPECT_NE(overview.find(tab, dlg), std::string::npos) << tab;
     for (const char* caption :
-         {"Progress1 TextField [^\n]*text=\"Overview\"", "Progress2 TextField [^\n]*text=\"Growth\"",
-          "Progress3 TextField [^\n]*text=\"Battles\"", "Progress4 TextField [^\n]*text=\"Collection\""})
+         {"Progress1 TextField [^\n]*text=\"All\"", "Progress2 TextField [^\n]*text=\"Growth\"",
+          "Progress3 TextField [^\n]*text=\"Battles\"", "Progress4 TextField [^\n]*text=\"Items\""})
         EXPECT_TRUE(std::regex_search(overview.substr(dlg), std::regex(caption))) << caption;
     const auto reached = overview.find("text=\"Collector\"", dlg),
                ahead = overview.find("text=\"Veteran\"", dlg);

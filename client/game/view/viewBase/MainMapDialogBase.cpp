@@ -15,11 +15,13 @@ MainMapDialogBase::MainMapDialogBase() : Dialog(true) {
     // The frame's picture is hollow; a plain stand-in in its place would hide the map.
     maskMap->setVisible(manager::AssetMgr::instance()->getTexture("ui_ditu_zhezhaoding") != nullptr);
     addChild(L::scale9("ui_dicengying02_jiemian", 872, 46, 78, 504));
-    addChild(L::scale9("ui_ditu_zhishibiaoshidi", 900, 100, 15, 390));
+    // The rail runs under the labels' dots, clear of their texts.
+    addChild(L::scale9("ui_ditu_zhishibiaoshidi", 934, 100, 15, 390));
     mapItem = com::view::Clickable::create<scene::world::MapItemList>();
-    mapItem->setPosition(872, 56);  // the labels and, beside them, their dots inside the 78-wide panel
+    mapItem->setPosition(866, 56);
     addChild(mapItem);
-    btn_close = L::button("ui_guanbi01_anniu", 920, -14, 60, 60);
+    // The frame is wider than the screen; the close button keeps inside the screen's right edge.
+    btn_close = L::button("ui_guanbi01_anniu", 898, -14, 60, 60);
     lastBtn = L::button("ui_xiangshangtishi01_anniu", 420, 46, 60, 36);
     nextBtn = L::button("ui_xiangxiatishi01_anniu", 420, 512, 60, 36);
     figthView = com::view::Clickable::create<scene::world::MainMapFigthView>();

@@ -11,7 +11,8 @@ MainRewardRenderBase::MainRewardRenderBase() {
     but_bg->setName("but_bg");
     icon = L::image("icon", 4, 4, 89, 89);
     quality = L::image("ui_daojukuang01", 0, 0, 98, 98);
-    txt_name = L::text(0, 74, 98, 24, 18, 0xFFFFFF, engine::HAlign::Center);
+    // Inside the frame, over the foot of the picture.
+    txt_name = L::text(6, 68, 86, 22, 18, 0xFFFFFF, engine::HAlign::Center);
     hun = L::image("ui_yingxionghun_tubiao_02", 66, 2, 30, 30);
     hun->setVisible(false);
     for (const auto& o :

@@ -10,8 +10,8 @@ MapItemListBase::MapItemListBase() : View(true) {
     for (int n = 1; n <= 15; ++n) {
         if (n == 9) continue;
         const float y = static_cast<float>(n < 9 ? (n - 1) * 26 : 246 + (n - 9) * 26);
-        // Beside the label, past its right edge: a chapter number fills the field to its end.
-        addChild(L::image("ui_ditu_zhishibiaoshiyanse", 71, y + 9, 6, 6));
+        // The dot beside the label, on the rail.
+        addChild(L::image("ui_ditu_zhishibiaoshiyanse", 72, y + 8, 8, 8));
         auto t = L::text(0, y, 70, 24, 18, 0x725F3F, engine::HAlign::Center);
         const std::string name = "txt_" + std::to_string(n);
         t->setName(name);
@@ -20,7 +20,7 @@ MapItemListBase::MapItemListBase() : View(true) {
         registerField(name, t);
     }
     itemBtn = com::view::Clickable::create<MapSelectButtonBase>();
-    itemBtn->setPosition(-4, 212);
+    itemBtn->setPosition(5, 212);
     addChild(itemBtn);
     registerField("itemBtn", itemBtn);
 }

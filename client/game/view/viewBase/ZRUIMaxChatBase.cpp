@@ -37,7 +37,8 @@ ZRUIMaxChatBase::ZRUIMaxChatBase() : TabDialog(false) {
     text_horn->setName("text_horn");
     text_horn->setVisible(false);
     addChild(text_horn);
-    btn_close = L::button("icon_liaotianguanbi_tubiao", -24, 470);
+    // Over the frame's left edge, yet whole on the screen.
+    btn_close = L::button("icon_liaotianguanbi_tubiao", -16, 470);
     btn_close->setName("btn_close");
     addChild(btn_close);
     registerField("btn_close", btn_close);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "LayoutCheck.h"
+
+namespace layoutcheck {
+
+// Where a screen's own layout puts something out of the stage, over a text or under the money bar.
+inline std::vector<Allowed> allowed() {
+    return {
+        {"*", "EmBattleDlg/pos9/", "stage",
+         "the rear bottom cell's tap area starts at x -17, over its field point"},
+        {"*", "EmBattleDlg/view_rank/", "stage",
+         "the closed best-clears panel waits at x -520, its tab at the edge"},
+        {"EmBattleDlg", "EmBattleDlg/", "bar",
+         "the formation opens in the battle scene, where the town's bar is gone"},
+        {"*", "SweepDia/", "bar",
+         "the 600 x 618 sweep frame is centred on the screen; its name plate meets the bar"},
+        {"*", "MainMapDialog/bg", "bar",
+         "the 972 x 598 map frame cannot clear the bar and stay on the stage"},
+        {"*", "MainMapDialog/mapClip/", "overlap",
+         "the stage panel lies over the chapter page it was opened from"},
+        {"*", "MainMapDialog/mapClip/", "covered",
+         "the stage panel lies over the chapter page it was opened from"},
+        {"*", "/selectIco/", "covered", "the shared selection clip plays over the chosen tile"},
+        {"*", "/hoseDisparkIcon", "covered",
+         "the new marker sits at its anchor's top right, less the id's offset"},
+        {"*", "GmView/", "bar", "the developer console opens over any screen"},
+    };
+}
+
+}  // namespace layoutcheck
