@@ -71,8 +71,7 @@ std::string rect(const engine::Rectangle& r) {
 
 void walk(const engine::DisplayObject& o, int depth, bool places, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
-    out += DisplayDump::line(o);
-    if (places) out += DisplayDump::place(o);
+    out += DisplayDump::line(o, places);
     out += '\n';
     if (const auto* container = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
         for (const auto& child : container->children()) walk(*child, depth + 1, places, out);
@@ -90,7 +89,7 @@ std::string DisplayDump::number(double v) {
     return s == "-0" ? "0" : s;
 }
 
-std::string DisplayDump::line(const engine::DisplayObject& o) {
+std::string DisplayDump::line(const engine::DisplayObject& o, bool places) {
     float w = 0, h = 0;
     if (const auto* stage = dynamic_cast<const engine::Stage*>(&o)) {
         w = stage->stageWidth();
@@ -112,6 +111,7 @@ std::string DisplayDump::line(const engine::DisplayObject& o) {
         s += " ink=" + number(ink.x) + "," + number(ink.y) + "," + number(ink.width) + "," +
              number(ink.height);
     }
+    if (places) s += place(o);
     if (const auto* tab = dynamic_cast<const com::components::ISelectable*>(&o); tab && tab->selected())
         s += " selected";
     if (!o.visible()) s += " hidden";
@@ -127,9 +127,10 @@ std::string DisplayDump::place(const engine::DisplayObject& o) {
         s += " inkbox=" + rect(global(o, field->textBounds()));
     if (dynamic_cast<const engine::TextInput*>(&o))
         s += " input";
-    else if (dynamic_cast<const engine::Button*>(&o) || dynamic_cast<const com::components::CustomButton*>(&o) ||
-        dynamic_cast<const com::components::Scale9Button*>(&o) ||
-        dynamic_cast<const com::components::ISelectable*>(&o))
+    else if (dynamic_cast<const engine::Button*>(&o) ||
+             dynamic_cast<const com::components::CustomButton*>(&o) ||
+             dynamic_cast<const com::components::Scale9Button*>(&o) ||
+             dynamic_cast<const com::components::ISelectable*>(&o))
         s += " control";
     return s;
 }
