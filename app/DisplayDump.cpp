@@ -64,6 +64,22 @@ engine::Rectangle global(const engine::DisplayObject& o, const engine::Rectangle
     return {l, t, rt - l, b - t};
 }
 
+// What the glyphs draw, without the blank above and below them that a line's height holds.
+engine::Rectangle glyphs(const engine::TextField& field) {
+    const auto& layout = field.layout();
+    bool any = false;
+    float l = 0, t = 0, r = 0, b = 0;
+    for (const auto& line : layout.lines) {
+        if (line.inkRight <= line.inkLeft) continue;
+        l = any ? std::fmin(l, line.inkLeft) : line.inkLeft;
+        r = any ? std::fmax(r, line.inkRight) : line.inkRight;
+        t = any ? std::fmin(t, line.inkTop) : line.inkTop;
+        b = any ? std::fmax(b, line.inkBottom) : line.inkBottom;
+        any = true;
+    }
+    return any ? engine::Rectangle{l, t, r - l, b - t} : field.textBounds();
+}
+
 std::string rect(const engine::Rectangle& r) {
     return DisplayDump::number(r.x) + "," + DisplayDump::number(r.y) + "," + DisplayDump::number(r.width) +
            "," + DisplayDump::number(r.height);
@@ -124,7 +140,7 @@ std::string DisplayDump::place(const engine::DisplayObject& o) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&o); sprite && sprite->clipRect())
         s += " clip=" + rect(global(o, *sprite->clipRect()));
     if (const auto* field = dynamic_cast<const engine::TextField*>(&o); field && !field->text().empty())
-        s += " inkbox=" + rect(global(o, field->textBounds()));
+        s += " inkbox=" + rect(global(o, glyphs(*field)));
     if (dynamic_cast<const engine::TextInput*>(&o))
         s += " input";
     else if (dynamic_cast<const engine::Button*>(&o) ||
