@@ -64,6 +64,22 @@ engine::Rectangle global(const engine::DisplayObject& o, const engine::Rectangle
     return {l, t, rt - l, b - t};
 }
 
+// What the glyphs draw, without the blank above and below them that a line's height holds.
+engine::Rectangle glyphs(const engine::TextField& field) {
+    const auto& layout = field.layout();
+    bool any = false;
+    float l = 0, t = 0, r = 0, b = 0;
+    for (const auto& line : layout.lines) {
+        if (line.inkRight <= line.inkLeft) continue;
+        l = any ? std::fmin(l, line.inkLeft) : line.inkLeft;
+        r = any ? std::fmax(r, line.inkRight) : line.inkRight;
+        t = any ? std::fmin(t, line.inkTop) : line.inkTop;
+        b = any ? std::fmax(b, line.inkBottom) : line.inkBottom;
+        any = true;
+    }
+    return any ? engine::Rectangle{l, t, r - l, b - t} : field.textBounds();
+}
+
 std::string rect(const engine::Rectangle& r) {
     return DisplayDump::number(r.x) + "," + DisplayDump::number(r.y) + "," + DisplayDump::number(r.width) +
            "," + DisplayDump::number(r.height);
@@ -71,8 +87,7 @@ std::string rect(const engine::Rectangle& r) {
 
 void walk(const engine::DisplayObject& o, int depth, bool places, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
-    out += DisplayDump::line(o);
-    if (places) out += DisplayDump::place(o);
+    out += DisplayDump::line(o, places);
     out += '\n';
     if (const auto* container = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
         for (const auto& child : container->children()) walk(*child, depth + 1, places, out);
@@ -90,7 +105,7 @@ std::string DisplayDump::number(double v) {
     return s == "-0" ? "0" : s;
 }
 
-std::string DisplayDump::line(const engine::DisplayObject& o) {
+std::string DisplayDump::line(const engine::DisplayObject& o, bool places) {
     float w = 0, h = 0;
     if (const auto* stage = dynamic_cast<const engine::Stage*>(&o)) {
         w = stage->stageWidth();
@@ -112,6 +127,7 @@ std::string DisplayDump::line(const engine::DisplayObject& o) {
         s += " ink=" + number(ink.x) + "," + number(ink.y) + "," + number(ink.width) + "," +
              number(ink.height);
     }
+    if (places) s += place(o);
     if (const auto* tab = dynamic_cast<const com::components::ISelectable*>(&o); tab && tab->selected())
         s += " selected";
     if (!o.visible()) s += " hidden";
@@ -124,12 +140,13 @@ std::string DisplayDump::place(const engine::DisplayObject& o) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&o); sprite && sprite->clipRect())
         s += " clip=" + rect(global(o, *sprite->clipRect()));
     if (const auto* field = dynamic_cast<const engine::TextField*>(&o); field && !field->text().empty())
-        s += " inkbox=" + rect(global(o, field->textBounds()));
+        s += " inkbox=" + rect(global(o, glyphs(*field)));
     if (dynamic_cast<const engine::TextInput*>(&o))
         s += " input";
-    else if (dynamic_cast<const engine::Button*>(&o) || dynamic_cast<const com::components::CustomButton*>(&o) ||
-        dynamic_cast<const com::components::Scale9Button*>(&o) ||
-        dynamic_cast<const com::components::ISelectable*>(&o))
+    else if (dynamic_cast<const engine::Button*>(&o) ||
+             dynamic_cast<const com::components::CustomButton*>(&o) ||
+             dynamic_cast<const com::components::Scale9Button*>(&o) ||
+             dynamic_cast<const com::components::ISelectable*>(&o))
         s += " control";
     return s;
 }

@@ -7,13 +7,13 @@ namespace app {
 
 // The display tree as text, one line per object, depth first in child order, two blanks of indent per
 // level: `NAME CLASS x=X y=Y w=W h=H[ sx=SX sy=SY][ alpha=A][ texture=TEX][ text="TEXT"][ selected][ hidden]`
-// (`selected`: a marked tab). With places, each line goes on with where the object lies on the stage:
-// `[ box=X,Y,W,H][ clip=X,Y,W,H][ inkbox=X,Y,W,H][ control| input]` (its bounds, its clip rectangle, its
-// glyphs; a button, a text input).
+// (`selected`: a marked tab). With places, where the object lies on the stage comes before `selected`
+// and `hidden`: `[ box=X,Y,W,H][ clip=X,Y,W,H][ inkbox=X,Y,W,H][ control| input]` (its bounds, its clip
+// rectangle, its glyphs; a button, a text input).
 class DisplayDump {
 public:
     static std::string tree(const engine::DisplayObject& root, bool places = false);
-    static std::string line(const engine::DisplayObject& object);
+    static std::string line(const engine::DisplayObject& object, bool places = false);
     static std::string place(const engine::DisplayObject& object);
     // At most two decimals, no trailing zeros.
     static std::string number(double v);

@@ -48,7 +48,8 @@ void TreeItemRenderer::onDataChanged() {
         return;
     }
     setLabelIndent(static_cast<float>(std::max(0, n->depth())) * INDENT + 4);
-    std::string mark = n->hasChildren() ? (n->open ? "- " : "+ ") : "";
+    // A branch shows an arrow that points down when open, right when closed.
+    std::string mark = n->hasChildren() ? (n->open ? "\u25BE " : "\u25B8 ") : "";
     label()->setText(mark + n->label);
 }
 

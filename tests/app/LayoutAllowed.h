@@ -26,7 +26,17 @@ inline std::vector<Allowed> allowed() {
         {"*", "/selectIco/", "covered", "the shared selection clip plays over the chosen tile"},
         {"*", "/hoseDisparkIcon", "covered",
          "the new marker sits at its anchor's top right, less the id's offset"},
+        {"*", "GoodsEquipOrForgeDlg/", "bar",
+         "its 570-high pair of panels is centred on the screen, under the bar"},
+        {"*", "GetBestEquipDlg/", "bar",
+         "its 570-high pair of panels is centred on the screen, under the bar"},
+        {"*", "HeroSkillDialog/", "bar",
+         "its 400 x 600 frame is centred on the screen and cannot clear the bar"},
         {"*", "GmView/", "bar", "the developer console opens over any screen"},
+        {"*", "InsetView/", "button", "a socket's gem name is written under the socket, wider than it"},
+        {"*", "/effect_", "covered", "an effect clip plays over the screen for a moment"},
+        {"*", "CityFace/HouseContainer/", "covered", "the town's buildings scroll under its HUD"},
+        {"*", "MagicObrGetView/sarah_", "covered", "a locked draw slot is dimmed by its mask, price and all"},
     };
 }
 

@@ -83,7 +83,7 @@ inline std::vector<Node> parse(const std::string& dump) {
         n.ink = boxAfter(tail, " inkbox=");
         n.input = tail.find(" input") != std::string::npos;
         n.control = n.input || tail.find(" control") != std::string::npos;
-        const bool hidden = front.size() >= 7 && front.compare(front.size() - 7, 7, " hidden") == 0;
+        const bool hidden = l.size() >= 7 && l.compare(l.size() - 7, 7, " hidden") == 0;
         const bool clear = front.find(" alpha=0 ") != std::string::npos ||
                            (front.size() >= 8 && front.compare(front.size() - 8, 8, " alpha=0") == 0);
         if (const auto t = front.find(" text=\""); t != std::string::npos) {
@@ -159,9 +159,8 @@ public:
                 const Node& b = nodes[static_cast<std::size_t>(p)];
                 if (!b.control) continue;
                 if (b.input) break;  // an input's text starts at its left edge
-                // The label keeps clear of the button's rim.
-                const Box inner{b.box.x + kRim, b.box.y, b.box.w - 2 * kRim, b.box.h};
-                if (n.ink->leaves(inner, 0))
+                // A label fits its button's face, clear of the rim; a corner count may touch the rim.
+                if (n.ink->leaves(b.box, 1) || n.ink->w > b.box.w - 2 * kRim)
                     report(n, "button",
                            "\"" + n.text + "\" inks " + n.ink->str() + " past its button " + b.path + " " +
                                b.box.str());

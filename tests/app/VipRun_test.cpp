@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "GameRunFixture.h"
@@ -36,6 +37,30 @@ TEST_F(GameRun, AFreshVipDialogPagesToThePlayersLevelAndTheGiftAndSettingsCloseO
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
     EXPECT_EQ(savedPlayer(dir / "f/demo-world.json").at("vip"), 1);
     EXPECT_EQ(pageInView(readFile(dir / "o/vip-benefits.txt")), "Vip1 privileges");
+
+    // Each line of a page reads as one sentence: its texts follow each other a word's gap apart.
+    const auto nodes = layoutcheck::parse(readFile(dir / "o/vip-benefits.txt"));
+    int pairs = 0;
+    for (const auto& line : {std::vector<std::string>{"txt_vipLevel1", "txt_des17", "txt_des2", "txt_best"},
+                             std::vector<std::string>{"txt_des5", "txt_speed", "txt_des6"}}) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].name != line[0]) continue;
+            const layoutcheck::Node* prev = &nodes[i];
+            for (std::size_t k = 1; k < line.size(); ++k) {
+                const auto next = std::find_if(nodes.begin(), nodes.end(), [&](const layoutcheck::Node& n) {
+                    return n.name == line[k] && n.parent == prev->parent;
+                });
+                ASSERT_NE(next, nodes.end()) << line[k];
+                if (!prev->ink || !next->ink) break;  // a page not drawn yet
+                const double gap = next->ink->x - prev->ink->right();
+                EXPECT_GE(gap, 0) << prev->text << " | " << next->text;
+                EXPECT_LE(gap, 14) << prev->text << " | " << next->text;
+                ++pairs;
+                prev = &*next;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 0);
 }
 
 // The store's own sheet stands between the tap on a product and the charge: Cancel buys nothing.

@@ -26,8 +26,8 @@ std::string faultyDump() {
            "inkbox=102,205,110,20\n"
            "      txt_a TextField x=0 y=0 w=200 h=30 text=\"one\" box=300,300,200,30 inkbox=300,300,60,20\n"
            "      txt_b TextField x=0 y=0 w=200 h=30 text=\"two\" box=320,305,200,30 inkbox=320,305,60,20\n"
-           "      txt_off TextField x=0 y=0 w=200 h=30 text=\"off\" hidden box=320,305,200,30 "
-           "inkbox=320,305,60,20\n"
+           "      txt_off TextField x=0 y=0 w=200 h=30 text=\"off\" box=320,305,200,30 "
+           "inkbox=320,305,60,20 hidden\n"
            "      list Sprite x=0 y=0 w=100 h=100 box=500,500,100,100 clip=500,500,100,100\n"
            "        btn_far Button x=0 y=0 w=50 h=50 box=500,700,50,50 control\n"
            "      title TextField x=0 y=0 w=200 h=30 text=\"Sweep\" box=380,10,200,30 "
@@ -78,7 +78,8 @@ TEST(LayoutCheck, EveryRegisteredView) {
     for (const std::string& name : views.names()) {
         com::dialog::DialogMgr::instance()->closeAllDialog();
         auto view = views.open(name);
-        for (int i = 0; i < 3; ++i) driver.frame();
+        // Half a second: the opening tweens have ended.
+        for (int i = 0; i < 12; ++i) driver.frame();
         if (!view->stage()) continue;  // closed itself (the server list: there is no server)
         dumps.emplace_back(name, app::DisplayDump::tree(*view, true));
         if (name == "CityFace")

@@ -463,6 +463,10 @@ TEST_F(Routing, TheArenaDefeatShowsNoHintsAndItsCaptionsStayInsideTheirButtons) 
             }
         }
         EXPECT_EQ(clips, 1);
+        // An arena fight is not fought again: the return button stands alone in the middle.
+        EXPECT_FALSE(lost->replay_Scale9Button->visible());
+        const auto& back = lost->return_Scale9Button;
+        EXPECT_FLOAT_EQ(back->x() + back->width() / 2, lost->titleTxt->width() / 2);
         for (const auto& b : {lost->replay_Scale9Button, lost->return_Scale9Button}) {
             const auto& field = b->textField();
             ASSERT_TRUE(field);

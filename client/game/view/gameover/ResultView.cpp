@@ -57,6 +57,14 @@ int ResultView::stageId() const {
 void ResultView::showButtons(bool visible) {
     replay_Scale9Button->setVisible(visible);
     return_Scale9Button->setVisible(visible);
+    placeButtons();
+}
+
+void ResultView::placeButtons() {
+    const bool both = replay_Scale9Button->visible() && return_Scale9Button->visible();
+    const float middle = (titleTxt->width() - replay_Scale9Button->width()) / 2;
+    replay_Scale9Button->setX(both ? 150 : middle);
+    return_Scale9Button->setX(both ? 380 : middle);
 }
 
 void ResultView::onReplay() {

@@ -29,6 +29,8 @@ protected:
     virtual std::string titleKey() const = 0;
     // Shows the buttons (after the dialog's own animation).
     void showButtons(bool visible);
+    // Both buttons side by side, or the one shown alone in the middle of the panel.
+    void placeButtons();
 };
 
 }  // namespace game::view::gameover

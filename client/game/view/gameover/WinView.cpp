@@ -176,6 +176,7 @@ void WinView::buttonStep(bool showing) {
         if ((point && ((point->id < 1000 && point->boss_type == 1) || point->isStory())) ||
             game::common::ZRSession::isPvp)
             replay_Scale9Button->setVisible(false);
+        placeButtons();
         const bool guide = com::view::ViewRuntime::guideRunning && com::view::ViewRuntime::guideRunning();
         const auto& record = game::fight::BattleDriver::sBattle;
         if (!guide && record && record->success == 1) {

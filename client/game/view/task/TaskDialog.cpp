@@ -210,6 +210,7 @@ void TaskDialog::showTargets(const TaskData& task) {
         if (const auto& count = view->text_Num) {
             count->setFontSize(28);
             count->setHAlign(engine::HAlign::Right);
+            count->setAutoScale(true);  // size 28 is taller than the count's field
         }
         view->setPosition(captions[slot]->x() + 20, 236);
         view->setName("target_" + std::to_string(slot + 1));

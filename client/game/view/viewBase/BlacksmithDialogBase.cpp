@@ -28,7 +28,8 @@ BlacksmithDialogBase::BlacksmithDialogBase() : TabDialog(true) {
         t->setName("tab_" + std::to_string(i + 1));
         registerField("tab_" + std::to_string(i + 1), t);
     }
-    btn_close = L::button("ui_guanbi01_anniu", 724, -14);
+    // Inside the frame's top right corner: an overhang above the frame would lie under the money bar.
+    btn_close = L::button("ui_guanbi01_anniu", 712, 4);
     btn_close->setName("btn_close");
     addChild(btn_close);
     registerField("btn_close", btn_close);

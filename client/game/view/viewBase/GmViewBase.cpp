@@ -91,7 +91,7 @@ GmViewBase::GmViewBase() {
         {&btn_lookjingjie, "btn_lookjingjie", "Purify"},
         {&btn_lookGem, "btn_lookGem", "Gem"},
         {&btn_lookstrengthen, "btn_lookstrengthen", "Stones"},
-        {&btn_lookEquip, "btn_lookEquip", "Equipment"}};
+        {&btn_lookEquip, "btn_lookEquip", "Gear"}};
     for (const auto& [field, name, caption] : looks) {
         *field = button(name, caption, x, 22, 100, 43);
         addChild(*field);

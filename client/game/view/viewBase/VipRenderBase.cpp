@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/VipRenderBase.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client/game/view/viewBase/WidgetLayout.h"
@@ -47,6 +48,23 @@ VipRenderBase::VipRenderBase() {
             x += cell.width;
         }
         y += line.size() == 1 ? 56 : 48;
+    }
+}
+
+void VipRenderBase::flowLines() {
+    constexpr float kGap = 8;
+    for (const auto& line : lines()) {
+        if (line.size() == 1) continue;
+        float x = 20;
+        for (const auto& cell : line) {
+            const auto& text = fields_[cell.name];
+            text->setX(x);
+            // The rest of the line is the field's room: a text keeps to one line.
+            text->setBoxSize(std::max(cell.width, WIDTH - 20 - x), text->boxHeight());
+            if (text->text().empty()) continue;
+            const auto drawn = text->textBounds();
+            x += drawn.x + drawn.width + kGap;
+        }
     }
 }
 

@@ -16,6 +16,9 @@ public:
 
     // The page's text fields by name (txt_vip, txt_best, txt_day, txt_speed, ...).
     engine::Ptr<engine::TextField> field(const std::string& name) const;
+    // Sets the fields of each line one after another as their texts run, a word's gap apart, so that a
+    // line reads as one sentence whatever its texts' lengths.
+    void flowLines();
 
 protected:
     std::map<std::string, engine::Ptr<engine::TextField>> fields_;

@@ -49,6 +49,7 @@ void VipRender::onDataChanged() {
     set("txt_des14", lan("VIP_Arena_Challenge"));
     set("txt_jingji", std::to_string(v.jingji_buy));
     set("txt_des16", lan("VIP_Times"));
+    flowLines();
 }
 
 }  // namespace game::view::vip
