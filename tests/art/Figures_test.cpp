@@ -96,7 +96,9 @@ TEST(Figures, HeroesHoldTheWeaponOfTheirType) {
         int best = 0;
         for (int k = 1; k < 4; ++k)
             if (held.overlap(kinds[k]) > held.overlap(kinds[best])) best = k;
-        EXPECT_EQ(best + 1, h.at("weapon").get<int>()) << name;
+        // Weapon kinds of the hero table: 1 sword, 2 bow, 3 staff, 10 axe (4 is the orbs' kind).
+        const int kind = h.at("weapon").get<int>();
+        EXPECT_EQ(best, kind == 10 ? 3 : kind - 1) << name;
     }
 }
 
