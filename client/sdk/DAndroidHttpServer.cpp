@@ -52,14 +52,18 @@ void DAndroidHttpServer::request() {
         return;
     }
     ++session_count;
+    // The session's age counts from its request.
+    const double asked = nowMs();
     std::weak_ptr<DAndroidHttpServer> weak = weak_from_this();
-    http->get(server_url + "get_session_id.php", {}, [weak](const engine::HttpResponse& r) {
+    http->get(server_url + "get_session_id.php", {}, [weak, asked](const engine::HttpResponse& r) {
         if (auto self = weak.lock())
-            self->onReply(r.text(), r.ok(), r.error.empty() ? "status " + std::to_string(r.status) : r.error);
+            self->onReply(r.text(), r.ok(), r.error.empty() ? "status " + std::to_string(r.status) : r.error,
+                          asked);
     });
 }
 
-void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const std::string& why) {
+void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const std::string& why,
+                                 double asked) {
     std::string error = transferOk ? std::string() : why;
     if (error.empty()) {
         nlohmann::json j;
@@ -78,7 +82,7 @@ void DAndroidHttpServer::onReply(const std::string& text, bool transferOk, const
             session_id = id;
             auto record = engine::Value::object();
             record["session_id"] = session_id;
-            record["time"] = nowMs();
+            record["time"] = asked;
             using game::utils::LocalShareManager;
             LocalShareManager::getInstance()->save(LocalShareManager::SESSION, record);
             return;

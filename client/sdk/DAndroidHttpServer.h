@@ -54,7 +54,8 @@ public:
 private:
     using Params = std::vector<std::pair<std::string, std::string>>;
     void request();
-    void onReply(const std::string& text, bool transferOk, const std::string& why);
+    // `asked`: when the request went out (milliseconds since the epoch).
+    void onReply(const std::string& text, bool transferOk, const std::string& why, double asked);
     void account(bool isRegister, const std::string& email, const std::string& pwd,
                  std::function<void()> onReturnHandler);
     // One request with the busy indicator: the JSON reply (none when it is not JSON) or a failure.

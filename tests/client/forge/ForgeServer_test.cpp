@@ -160,14 +160,14 @@ TEST_F(ForgeServer, TheBagPopupAnswersItsForgeWhileTheSmithyIsClosed) {
     EXPECT_EQ(p->countOf(kSword), 2);
     EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "0/1");
 
-    // No forge view answers: the reply goes unanswered.
+    // A refusal with no forge view on the stage and the smithy closed: nobody answers it.
     dialogs->closeAllDialog();
     ASSERT_TRUE(runUntil([] { return clienttest::rollTipText().empty(); }));
+    giveMaterials();  // for the forge over the smithy below
     p->bagequ = 0;
     game::net::data::c::CForge request;
     request.ids.push_back(std::make_shared<game::net::data::vo::forgeIds>());
     request.ids.back()->id = kSword;
-    giveMaterials();
     game::net::GameSocket::instance()->sendData(request);
     ASSERT_TRUE(runUntil([&] { return replies == 3; }));
     EXPECT_EQ(clienttest::rollTipText(), "");

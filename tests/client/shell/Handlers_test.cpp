@@ -172,6 +172,18 @@ TEST_F(SessionTest, ASessionYoungerThanFiveHoursIsReused) {
     EXPECT_DOUBLE_EQ(kept["time"].asDouble(), nowMs);
 }
 
+// The stored moment is that of the request, not of its reply.
+TEST_F(SessionTest, TheStoredSessionCarriesTheMomentOfItsRequest) {
+    auto s = sdk::DAndroidHttpServer::getInstance();
+    s->getSession();
+    const double asked = nowMs;
+    nowMs += 60 * 1000;  // the reply comes a minute later
+    ASSERT_TRUE(pollUntil(loop, [&] { return s->session_id == "fresh"; }));
+    const auto kept =
+        game::utils::LocalShareManager::getInstance()->get(game::utils::LocalShareManager::SESSION);
+    EXPECT_DOUBLE_EQ(kept["time"].asDouble(), asked);
+}
+
 // A reply that is not JSON ends the handling: it is not asked again, there is no session, and nothing of
 // the parser's words reaches the player.
 TEST_F(SessionTest, AReplyThatIsNotJsonEndsTheHandlingWithoutATip) {
