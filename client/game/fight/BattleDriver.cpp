@@ -112,10 +112,10 @@ void BattleDriver::takeAction() {
         auto cut = PowerSkill::create(skill, next);
         powerSkill_ = cut;
         std::weak_ptr<game::hero::Hero> ws = sponsor;
-        cut->onComplete.addOnce([weak, ws, next](PowerSkill&) {
+        cut->onComplete.addOnce([weak, ws, next](PowerSkill& done) {
             auto d = weak.lock();
             if (!d) return;
-            d->powerSkill_.reset();
+            if (d->powerSkill_.get() == &done) d->powerSkill_.reset();
             if (auto s = ws.lock()) d->queue(s, next);
         });
         return;
