@@ -55,8 +55,7 @@ TEST(Figures, HeroHeadsWearTheirPortraitsFeatures) {
     const json palette = readJson(kContent / "art/style.json").at("palette");
     std::map<std::string, json> portraits;
     const json portraitArt = readJson(kContent / "art/ui_portraits.json");
-    for (const auto& t : portraitArt.at("textures"))
-        portraits[t.at("name").get<std::string>()] = t;
+    for (const auto& t : portraitArt.at("textures")) portraits[t.at("name").get<std::string>()] = t;
     auto hex = [&](const std::string& c) { return c[0] == '#' ? c : palette.at(c).get<std::string>(); };
     std::vector<std::pair<std::string, Picture>> heads;
     for (const auto& h : readJson(kContent / "tables/hero.json")) {
@@ -78,6 +77,23 @@ TEST(Figures, HeroHeadsWearTheirPortraitsFeatures) {
                 EXPECT_NE(heads[i].second.rgba, heads[j].second.rgba)
                     << heads[i].first << " / " << heads[j].first;
             }
+}
+
+// Every role of the demo roleshow table plays the battle's actions, and each of them moves it: the
+// attack, hit and death poses are other shapes than its idle one.
+TEST(Figures, EveryFigurePlaysTheBattleActions) {
+    for (const auto& role : readJson(kContent / "tables/roleshow.json")) {
+        const std::string name = role.at("avatar");
+        const FigureSheet sheet(kAssets / "role" / name, name);
+        for (const char* action : {"idle", "attack", "move", "underattack", "die", "win"})
+            EXPECT_GT(sheet.keys(action), 1) << name << " has no " << action;
+        const Mask idle = sheet.silhouette("idle");
+        for (const char* action : {"attack", "underattack", "die"}) {
+            const int mid = sheet.keys(action) / 2;
+            EXPECT_LT(idle.overlap(sheet.silhouette(action, mid)), 0.97)
+                << name << ": " << action << " stands still";
+        }
+    }
 }
 
 // The weapon a hero fights with before it wears one is the shape of its weapon type: its figure's weapon

@@ -254,8 +254,10 @@ Figure beastFigure(const Style& style, const json& role, const json& portrait) {
 
 Figure buildFigure(const Style& style, const json& role, const json& portrait) {
     const std::string kind = role.value("kind", "hero");
-    if (kind == "wolf" || kind == "drake" || kind == "dragon") return beastFigure(style, role, portrait);
-    return humanoidFigure(style, role, portrait);
+    Figure f = kind == "wolf" || kind == "drake" || kind == "dragon" ? beastFigure(style, role, portrait)
+                                                                     : humanoidFigure(style, role, portrait);
+    if (role.contains("at")) f.atX = role["at"].at(0).get<double>(), f.atY = role["at"].at(1).get<double>();
+    return f;
 }
 
 }  // namespace art

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-// The drawing helpers every painter shares: colours, paths, gradients and the spec's values.
+// The drawing helpers every painter shares: colours, paths, gradients and the descriptions' values.
 namespace art {
 
 inline constexpr double kPi = std::numbers::pi;

@@ -30,11 +30,14 @@ struct Figure {
     std::vector<FigurePiece> pieces;
     bool beast = false;           // walks on four legs
     std::vector<Action> actions;  // empty: the battle actions of Motion.h
+    double atX = 0, atY = 0;      // where the figure's feet stand in its entity ("at" of its description)
 };
 
 // The figure of one role: `role` gives its name, "kind" (hero, goblin, wolf, bandit, skeleton, troll, witch,
-// golem, wraith, ogre, drake, lich, dragon) and, for a hero, "weapon"; `portrait` is its portrait's
-// description, whose features and colours the figure shares. Throws std::runtime_error for an unknown kind.
+// golem, wraith, ogre, drake, lich, dragon), for a hero "weapon", and "at": [x, y] where its feet stand
+// in its entity (the town's figure stands on the road of a view drawn at its origin); `portrait` is its
+// portrait's description, whose features and colours the figure shares. Throws std::runtime_error for an
+// unknown kind.
 Figure buildFigure(const Style& style, const nlohmann::json& role, const nlohmann::json& portrait);
 Figure humanoidFigure(const Style& style, const nlohmann::json& role, const nlohmann::json& portrait);
 Figure beastFigure(const Style& style, const nlohmann::json& role, const nlohmann::json& portrait);

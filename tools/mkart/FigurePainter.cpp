@@ -42,8 +42,8 @@ void FigurePainter::portrait(cairo_t* cr, const json& s, double w, double h) con
     stroke(cr, darker(c, 0.6), 2);
 }
 
-// The face of a portrait or a figure, radius r about (cx, cy), from the spec's features; hair, hoods and
-// beards reach up to 1.6 r beyond it, horns 2 r above it, ears 1.7 r aside.
+// The face of a portrait or a figure, radius r about (cx, cy), from the description's features; hair, hoods
+// and beards reach up to 1.6 r beyond it, horns 2 r above it, ears 1.7 r aside.
 void FigurePainter::head(cairo_t* cr, const json& s, double cx, double cy, double r) const {
     const Rgb c = colorOf(s, "color", "steel");
     const Rgb skin = colorOf(s, "skin", "skin");

@@ -10,7 +10,7 @@ public:
     bool draw(cairo_t* cr, const std::string& family, const nlohmann::json& s, double w, double h,
               bool pressed) const override;
 
-    // The face of a portrait or a figure, radius r about (cx, cy), from the spec's hair, style, extra,
+    // The face of a portrait or a figure, radius r about (cx, cy), from the description's hair, style, extra,
     // skin and eyes.
     void head(cairo_t* cr, const nlohmann::json& s, double cx, double cy, double r) const;
 

@@ -174,11 +174,11 @@ void writeFigure(const Figure& f, const fs::path& dir) {
             for (std::size_t k = 0; k < times.size(); ++k) {
                 const Place& o = poses[k][tl];
                 scml << "        <key id=\"" << k << "\" time=\"" << times[k]
-                     << "\" spin=\"1\"><object folder=\"0\" file=\"" << tl << "\" x=\"" << num(side * o.x)
-                     << "\" y=\"" << num(o.y) << "\" pivot_x=\"" << num(pivotX(p)) << "\" pivot_y=\""
-                     << num(p.pivotY) << "\" angle=\"" << num(std::fmod(side * o.angle + 720, 360))
-                     << "\" scale_x=\"" << num(o.sx) << "\" scale_y=\"1\" a=\"" << num(o.alpha)
-                     << "\"/></key>\n";
+                     << "\" spin=\"1\"><object folder=\"0\" file=\"" << tl << "\" x=\""
+                     << num(side * o.x + f.atX) << "\" y=\"" << num(o.y + f.atY) << "\" pivot_x=\""
+                     << num(pivotX(p)) << "\" pivot_y=\"" << num(p.pivotY) << "\" angle=\""
+                     << num(std::fmod(side * o.angle + 720, 360)) << "\" scale_x=\"" << num(o.sx)
+                     << "\" scale_y=\"1\" a=\"" << num(o.alpha) << "\"/></key>\n";
             }
             scml << "      </timeline>\n";
         }

@@ -83,7 +83,7 @@ Pose motion(const std::string& action, const std::string& part, double t, bool b
         if (part != "shadow") p.alpha = curve(t, {{0, 1}, {0.25, 0.55}, {0.6, 1}, {1, 1}});
     } else if (action == "die") {
         if (part == "body") {
-            p.da = curve(t, {{0, 0}, {0.6, beast ? 25 : 85}, {1, beast ? 25 : 85}});
+            p.da = curve(t, {{0, 0}, {0.6, beast ? -18 : 85}, {1, beast ? -18 : 85}});
             p.dy = curve(t, {{0, 0}, {0.6, beast ? -12 : -18}, {1, beast ? -12 : -18}});
             p.dx = curve(t, {{0, 0}, {0.6, -10}, {1, -10}});
         }

@@ -166,7 +166,7 @@ void write(const std::string& name, const Atlas& atlas, const Painter& painter, 
     if (!out) throw std::runtime_error("cannot write " + (dir / (name + ".xml")).string());
 }
 
-const json& specOf(const std::map<std::string, Atlas>& atlases, const std::string& name) {
+const json& descriptionOf(const std::map<std::string, Atlas>& atlases, const std::string& name) {
     for (const auto& [n, atlas] : atlases)
         for (const auto& item : atlas.items)
             if (item.name == name) return item.spec;
@@ -185,7 +185,7 @@ void writeLoose(const Loose& l, const std::map<std::string, Atlas>& atlases, con
             const json& list = busts ? l.doc.at("busts") : l.doc.at("roles");
             for (const json& role : list) {
                 const std::string name = role.at("name").get<std::string>();
-                const json& portrait = specOf(atlases, role.at("portrait").get<std::string>());
+                const json& portrait = descriptionOf(atlases, role.at("portrait").get<std::string>());
                 art::writeFigure(busts ? art::bustFigure(painter.style(), name, portrait)
                                        : art::buildFigure(painter.style(), role, portrait),
                                  dir / name);
