@@ -510,8 +510,10 @@ private:
                 if (!tryTap("**/HeroDialog/AdvanceView/advanceBtn_Scale9Button")) break;
                 d().wait(1);
                 if (!tryTap("**/ResignDlg/ok_Scale9Button")) {
-                    // A short material opens its information instead; a tap beside it closes it.
+                    // A short material opens its information instead, a tap beside it closes it; short coins
+                    // open the coin quick buy.
                     if (await("**/EquipInfoDlg", 2)) d().tapAt(10, 310);
+                    if (tryTap("**/ZRFastBuyComponent/back_Scale9Button")) d().wait(1);
                     d().wait(1);
                     break;
                 }
@@ -526,6 +528,7 @@ private:
                 d().tapAt(10, 310);
                 d().wait(1);
             }
+            if (tryTap("**/ZRFastBuyComponent/back_Scale9Button")) d().wait(1);
             tryTap("**/HeroDialog/tab_1");
             d().wait(0.5);
         }
