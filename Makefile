@@ -46,7 +46,8 @@ bench: deps
 	  $$b --benchmark_out=build-release/bench-$${b##*/bench_}.json --benchmark_out_format=json || exit 1; done
 	@python3 scripts/bench-summary build-release/bench-*.json
 
-# The long walk alone: a free player through chapters 1 to 5 on the client, headless, with the guide on.
+# The long walk alone: a free player through the whole campaign (chapters 1 to 25 and the four dungeons) on
+# the client, headless, with the guide on; one line a chapter on stderr. WALK_LAST_STAGE=N ends it earlier.
 walk: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target bench_walk

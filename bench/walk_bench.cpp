@@ -1,14 +1,16 @@
-// The long walk through the client: a free player from a fresh account plays the main line of chapters 1
-// to 5 (stages 1 to 75) in order on the game as the executable starts it (headless, the embedded stand-in
-// server, the new-player guide on), driven as a player drives it: taps through the hit test by the
-// scenario driver, from the login scene on. Every battle plays to its end on the driver's frame clock.
-// The walk uses each function as it opens and again in every chapter, through its screen: the tavern's
-// recruits, the hero hall's equipment, the smithy's strengthening and gems, the magic orbs and the arena.
-// It never edits the world and buys nothing with diamonds; when stamina is short it waits on the server's
-// clock as a player waits. A lost fight sends it round the functions again and then to a replay. Reports
-// the stages won, the fights lost, the server days the walk took and its wall time.
+// The long walk through the client: a free player from a fresh account plays the whole campaign, the main
+// line of chapters 1 to 25 in order and each dungeon stage as it opens, on the game as the executable
+// starts it (headless, the embedded stand-in server, the new-player guide on), driven as a player drives
+// it: taps through the hit test by the scenario driver, from the login scene on. Every battle plays to its
+// end on the driver's frame clock. The walk uses each function as it opens and again in every chapter,
+// through its screen: the tavern's recruits, the hero hall's equipment and quality advance, the smithy's
+// strengthening and gems, the magic orbs and the arena. It never edits the world; the diamonds it wins buy
+// stamina from the top bar while the day's allowance lasts, and otherwise it waits on the server's clock
+// as a player waits. A lost fight sends it round the functions again and then to a replay. Reports the
+// stages won, the fights lost, the server days the walk took and its wall time.
 //
-// One line a chapter on stderr says what each function was used for and which screens opened.
+// One line a chapter on stderr: stages won, fights lost, what each function was used for, which screens
+// opened, and the line-up's power against the chapter's last boss; a last line with the totals.
 // WALK_LAST_STAGE (environment) ends the walk at an earlier stage; WALK_OUT keeps the storage folder,
 // and the screenshot and display tree of a step that failed, in that folder.
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioDriver.h"
 #include "bench/WalkFigures.h"
+#include "devserver/BattleService.h"
 #include "devserver/DevServer.h"
 #include "devserver/Rules.h"
 #include "devserver/Services.h"
@@ -44,7 +47,6 @@ namespace fs = std::filesystem;
 using devserver::Tables;
 using Failure = app::ScenarioDriver::Failure;
 
-constexpr int kStagesPerChapter = 15;
 constexpr int kTriesPerStage = 8;
 constexpr int kCoinReserve = 500;
 
@@ -106,7 +108,8 @@ struct Figures : WalkFigures {
 
 // What the walk did with each function in one chapter, through its screen.
 struct Used {
-    int mails = 0, recruits = 0, equips = 0, strengthens = 0, gems = 0, orbs = 0, arenaFights = 0;
+    int mails = 0, recruits = 0, equips = 0, advances = 0, strengthens = 0, gems = 0, orbs = 0,
+        arenaFights = 0, staminaBought = 0, won = 0, lost = 0;
     int rounds = 0;                 // rounds of the functions
     std::set<std::string> screens;  // the dialogs opened
 };
@@ -261,6 +264,7 @@ private:
         const auto* row = tables().find("tollgate", "id", stage);
         const int cost = row ? Tables::num(*row, "tired") : 0;
         if (player().tired >= cost) return;
+        if (buyStamina() && player().tired >= cost) return;
         const int minutes = (cost - player().tired) * devserver::Stamina::SecondsPerPoint / 60 + 1;
         d().run("server minutes " + std::to_string(minutes));
         moved_ += minutes;
@@ -269,33 +273,60 @@ private:
         d().wait(2);
     }
 
-    // The stage's point on the chapter map, its page brought up by the map's arrows.
+    // The diamonds won buy stamina through the top bar's stamina counter while the VIP row allows.
+    bool buyStamina() {
+        const auto& p = player();
+        const auto* vip = tables().find("vip", "id", p.vip + 1);
+        if (!vip || p.tiredBuys >= Tables::num(*vip, "tired_buy") || p.diamond < 50 + 30 * (p.tiredBuys + 1))
+            return false;
+        const int before = p.tiredBuys;
+        if (!tryTap("**/moneyBar/goodsView_3") || !await("**/ResignDlg/ok_Scale9Button", 5)) return false;
+        d().tap("**/ResignDlg/ok_Scale9Button");
+        d().wait(2);
+        clearPopups();
+        if (player().tiredBuys == before) return false;
+        used().staminaBought += 1;
+        figures_.staminaBought += 1;
+        return true;
+    }
+
+    static bool dungeon(int stage) { return stage >= 1000 && stage < 2000; }
+    int chapterOf(int stage) {
+        const auto* row = tables().find("mainline", "id", stage);
+        return row ? Tables::num(*row, "chapterID") : 0;
+    }
+    static std::string mapOf(int stage) { return dungeon(stage) ? "FBMapDialog" : "MainMapDialog"; }
+
+    // The stage's point on its chapter map, its page brought up by the map's arrows.
     void openStagePanel(int stage) {
-        if (!shown("**/MainMapDialog")) {
-            if (!openHouse("effcet_mainline_house", "MainMapDialog"))
-                throw Failure("walk: the chapter map did not open");
+        const std::string map = mapOf(stage);
+        if (shown("**/" + (dungeon(stage) ? std::string("MainMapDialog") : std::string("FBMapDialog"))))
+            toTown();
+        if (!shown("**/" + map)) {
+            if (!openHouse(dungeon(stage) ? "effcet_transcript_house" : "effcet_mainline_house", map))
+                throw Failure("walk: the " + map + " did not open");
         }
-        const int chapter = (stage - 1) / kStagesPerChapter + 1;
-        const std::string point = "**/MainMapDialog/mapClip/pageContainer/page_" +
-                                  std::to_string(chapter - 1) + "/Map_world_" + std::to_string(chapter) +
-                                  "Base/point_" + std::to_string(stage);
-        for (int turn = 0; turn < 12; ++turn) {
+        const int chapter = chapterOf(stage);
+        const std::string point = "**/" + map + "/mapClip/pageContainer/page_" +
+                                  std::to_string(chapter - (dungeon(stage) ? 101 : 1)) + "/Map_world_" +
+                                  std::to_string(chapter) + "Base/point_" + std::to_string(stage);
+        for (int turn = 0; turn < 30; ++turn) {
             clearPopups();
             if (tryTap(point + "/headBtn") || tryTap(point)) {
-                if (await("**/MainMapDialog/figthView/figthBtn_Scale9Button", 5)) return;
+                if (await("**/" + map + "/figthView/figthBtn_Scale9Button", 5)) return;
             }
             // The first turns go forward, the later ones back.
-            if (!tryTap(turn < 6 ? "**/MainMapDialog/nextBtn" : "**/MainMapDialog/lastBtn")) d().wait(0.5);
+            if (!tryTap("**/" + map + (turn < 15 ? "/nextBtn" : "/lastBtn"))) d().wait(0.5);
             d().wait(2);
         }
         throw Failure("walk: no panel for stage " + std::to_string(stage));
     }
 
-    // One fight of a main-line stage to its result; true when it was won.
+    // One fight of a stage to its result; true when it was won.
     bool fight(int stage) {
         staminaFor(stage);
         openStagePanel(stage);
-        d().tap("**/MainMapDialog/figthView/figthBtn_Scale9Button");
+        d().tap("**/" + mapOf(stage) + "/figthView/figthBtn_Scale9Button");
         need("**/EmBattleDlg/figthView/battle__Scale9Button", 20);
         clearPopups();
         d().tap("**/EmBattleDlg/figthView/auto__Scale9Button");
@@ -303,6 +334,7 @@ private:
         d().tap("**/EmBattleDlg/figthView/battle__Scale9Button");
         const bool won = playBattle();
         (won ? figures_.won : figures_.lost) += 1;
+        (won ? used().won : used().lost) += 1;
         if (won) {
             clearPopups();
             d().tap("**/WinView/return_Scale9Button");
@@ -346,6 +378,7 @@ private:
         mail();
         recruit();
         equip();
+        advance();
         smithy();
         orbs();
         arena();
@@ -444,6 +477,65 @@ private:
         d().wait(1);
     }
 
+    // What the next quality advance of a hero asks: its purge row when coins and stones suffice.
+    const nlohmann::json* advanceRow(const devserver::OwnedHero& h) {
+        const auto* row = tables().find("purge", "level", h.quality);
+        if (!row || h.quality >= 7 || Tables::num(*row, "type") != 1 ||
+            player().coin < Tables::num(*row, "num") + kCoinReserve)
+            return nullptr;
+        const auto mats = Tables::groups(Tables::text(*row, "materials"));
+        if (!mats.empty() && mats[0].size() >= 2 && player().countOf(mats[0][0]) < mats[0][1]) return nullptr;
+        return row;
+    }
+    bool anyAdvance() {
+        return opened(12) && std::any_of(player().heroes.begin(), player().heroes.end(),
+                                         [&](const auto& h) { return h.seat && advanceRow(h); });
+    }
+    // The hero hall's quality advance for each fighting hero of its list while its costs are met.
+    void advance() {
+        if (!anyAdvance()) return;
+        if (!openHouse("effcet_hero_house", "HeroDialog")) throw Failure("walk: the hero hall did not open");
+        const std::string row = "**/HeroDialog/heroList/list_hero/*";
+        const int heroes = std::min(static_cast<int>(player().heroes.size()), 7);
+        for (int i = 0; i < heroes && anyAdvance(); ++i) {
+            auto* icons = dynamic_cast<engine::DisplayObjectContainer*>(
+                app::DisplayPath(row).find(session_->app().stage(), true));
+            if (!icons || i >= icons->numChildren()) break;
+            const auto b = icons->getChildAt(i)->getBounds(nullptr);
+            d().tapAt(b.x + b.width / 2, b.y + b.height / 2);
+            d().wait(0.5);
+            if (!tryTap("**/HeroDialog/tab_2")) break;
+            d().wait(1);
+            for (int n = 0; n < 6; ++n) {
+                if (!tryTap("**/HeroDialog/AdvanceView/advanceBtn_Scale9Button")) break;
+                d().wait(1);
+                if (!tryTap("**/ResignDlg/ok_Scale9Button")) {
+                    // A short material opens its information instead, a tap beside it closes it; short coins
+                    // open the coin quick buy.
+                    if (await("**/EquipInfoDlg", 2)) d().tapAt(10, 310);
+                    if (tryTap("**/ZRFastBuyComponent/back_Scale9Button")) d().wait(1);
+                    d().wait(1);
+                    break;
+                }
+                d().wait(2);
+                used().advances += 1;
+                // The result closes with a tap on the dark area beside it.
+                if (await("**/HeroPriceDialog", 3)) d().tapAt(20, 300);
+                d().wait(1);
+                clearPopups();
+            }
+            for (int n = 0; n < 3 && (shown("**/EquipInfoDlg") || shown("**/HeroPriceDialog")); ++n) {
+                d().tapAt(10, 310);
+                d().wait(1);
+            }
+            if (tryTap("**/ZRFastBuyComponent/back_Scale9Button")) d().wait(1);
+            tryTap("**/HeroDialog/tab_1");
+            d().wait(0.5);
+        }
+        d().tap("**/HeroDialog/btn_close");
+        d().wait(1);
+    }
+
     const devserver::OwnedItem* wornFreeSocket() {
         for (const auto& item : player().items)
             if (item.isEquip && item.equip && item.socketsNum > static_cast<int>(item.gems.size()))
@@ -470,7 +562,15 @@ private:
         if (!firstVisit_ && !canStrengthen && !canMount) return;
         if (!openHouse("effcet_hecheng", "BlacksmithDialog")) throw Failure("walk: the smithy did not open");
         if (canStrengthen) {
+            // Stones the line-up's next quality advances need are kept for them.
             int left[3] = {player().countOf(10001), player().countOf(10002), player().countOf(10003)};
+            for (const auto& h : player().heroes) {
+                const auto* row = h.seat ? tables().find("purge", "level", h.quality) : nullptr;
+                const auto mats =
+                    row ? Tables::groups(Tables::text(*row, "materials")) : std::vector<std::vector<int>>{};
+                if (!mats.empty() && mats[0].size() >= 2 && mats[0][0] >= 10001 && mats[0][0] <= 10003)
+                    left[mats[0][0] - 10001] = std::max(0, left[mats[0][0] - 10001] - mats[0][1]);
+            }
             for (int slot = 0; slot < 3; ++slot) {
                 int kind = 2;
                 while (kind >= 0 && left[kind] == 0) --kind;
@@ -557,18 +657,49 @@ private:
         d().wait(1);
     }
 
+    bool won(int stage) { return dungeon(stage) ? player().stars.count(stage) > 0 : cleared() >= stage; }
+
+    // The main-line stages to `lastStage`, each followed by the dungeon stages it opens.
+    std::vector<int> route(int lastStage) {
+        std::vector<int> main;
+        std::vector<std::pair<int, int>> dungeons;  // opens after, stage
+        for (const auto& row : tables().rows("mainline")) {
+            const int id = Tables::num(row, "id");
+            if (row.contains("chapterName") || id >= 20000 || !tables().find("tollgate", "id", id)) continue;
+            if (dungeon(id))
+                dungeons.emplace_back(Tables::num(row, "pointID"), id);
+            else if (id <= lastStage)
+                main.push_back(id);
+        }
+        std::sort(main.begin(), main.end());
+        std::sort(dungeons.begin(), dungeons.end());
+        std::vector<int> out;
+        std::size_t d = 0;
+        for (int id : main) {
+            out.push_back(id);
+            for (; d < dungeons.size() && dungeons[d].first <= id; ++d) out.push_back(dungeons[d].second);
+        }
+        return out;
+    }
+
     void walk(int lastStage) {
         if (d().runText(kGuide, "guide") != 0) throw Failure("walk: the guide did not lead through stage 1");
         figures_.won = 1;
         figures_.stagesWon = 1;
+        chapter_ = 1;
+        used().won = 1;
         std::vector<int> openSeen;
-        for (int stage = 2; stage <= lastStage; ++stage) {
-            const int chapter = (stage - 1) / kStagesPerChapter + 1;
+        const auto stages = route(lastStage);
+        for (int stage : stages)
+            if (!dungeon(stage)) figures_.lastStage = stage;
+        for (int stage : stages) {
+            if (stage == 1) continue;
+            const int chapter = dungeon(stage) ? chapter_ : chapterOf(stage);
             const bool newChapter = chapter != chapter_;
             if (newChapter) report();
             chapter_ = chapter;
             int tries = 0;
-            while (cleared() < stage) {
+            while (!won(stage)) {
                 if (++tries > kTriesPerStage)
                     throw Failure("walk: stage " + std::to_string(stage) + " not won in " +
                                   std::to_string(kTriesPerStage) + " fights");
@@ -591,9 +722,17 @@ private:
                     figures_.minutesWaited += 60;
                 }
             }
-            figures_.stagesWon = stage;
+            if (!dungeon(stage)) figures_.stagesWon = stage;
+            if (!dungeon(stage)) lastBoss_ = stage;
         }
         report();
+    }
+
+    int linePower() {
+        int power = 0;
+        for (const auto& h : player().heroes)
+            if (h.seat) power += devserver::BattleService::unit(tables(), &player(), h).power();
+        return power;
     }
 
     // One line for the chapter that ends: what each function was used for.
@@ -602,11 +741,15 @@ private:
         const Used& u = used();
         std::string screens;
         for (const auto& name : u.screens) screens += " " + name;
-        std::fprintf(stderr,
-                     "walk: chapter %d: %d letters taken, %d recruits, %d equips, %d strengthens, %d gems, "
-                     "%d orbs, %d arena fights; %d stages won; screens:%s\n",
-                     chapter_, u.mails, u.recruits, u.equips, u.strengthens, u.gems, u.orbs, u.arenaFights,
-                     cleared(), screens.c_str());
+        const auto* boss = tables().find("tollgate", "id", lastBoss_);
+        std::fprintf(
+            stderr,
+            "walk: chapter %d: %d stages won, %d fights won, %d lost; %d letters taken, %d recruits, "
+            "%d equips, %d advances, %d strengthens, %d gems, %d orbs, %d arena fights, %d stamina "
+            "bought; power %d against the boss's %d; day %.1f; screens:%s\n",
+            chapter_, cleared(), u.won, u.lost, u.mails, u.recruits, u.equips, u.advances, u.strengthens,
+            u.gems, u.orbs, u.arenaFights, u.staminaBought, linePower(),
+            boss ? Tables::num(*boss, "power") : 0, figures_.minutesWaited / 1440.0, screens.c_str());
     }
 
     void summarise() {
@@ -628,23 +771,29 @@ private:
     int chapter_ = 0;
     bool firstVisit_ = false;  // the first round of the functions in this chapter
     int moved_ = 0;            // server minutes the walk moved the clock on
+    int lastBoss_ = 1;         // the last main-line stage won
 };
 
 void BM_ClientWalk(benchmark::State& state) {
-    const int lastStage = envInt("WALK_LAST_STAGE", 75);
+    const int lastStage = envInt("WALK_LAST_STAGE", 1 << 20);
     const char* keep = std::getenv("WALK_OUT");
     const fs::path base = keep && *keep
                               ? fs::path(keep)
                               : fs::temp_directory_path() / ("walk_bench_" + std::to_string(::getpid()));
     Figures f;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         fs::remove_all(base);
         ClientWalker walker(base / "storage", base / "out");
         f = walker.run(lastStage);
     }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!f.stoppedBy.empty()) std::fprintf(stderr, "walk: stopped: %s\n", f.stoppedBy.c_str());
+    std::fprintf(
+        stderr, "walk: %d stages won, %d fights won, %d lost, %.1f server days, %.0f s wall time%s\n",
+        f.stagesWon, f.won, f.lost, f.minutesWaited / 1440.0, wall, f.stoppedBy.empty() ? "" : " (stopped)");
     if (!keep || !*keep) fs::remove_all(base);
-    reportWalk(state, f, lastStage, "stage " + std::to_string(lastStage) + " passed");
+    reportWalk(state, f, f.lastStage, "stage " + std::to_string(f.lastStage) + " passed");
     state.counters["visits"] = f.visits;
     state.counters["tasks_claimed"] = f.tasks;
 }

@@ -178,7 +178,7 @@ TEST_F(GameRun, TheHeroHallEquipsAutomaticallyAndAdvancesQualityAgainstTheStandI
     EXPECT_EQ(hero.at("quality").get<int>(), 2);                // advanced once
     EXPECT_NE(hero.at("items").at(1).get<int>(), 0);            // the necklace went on seat 2
     EXPECT_EQ(after.at("coin").get<int>(), coins - 500);        // the price of the first advance
-    EXPECT_EQ(savedPile(dir / "h/demo-world.json", 10001), 0);  // its two stones are spent
+    EXPECT_EQ(savedPile(dir / "h/demo-world.json", 10001), 0);  // its four stones are spent
 }
 
 // The console gives a title; the title seat's guide puts it on, takes it off and puts it on again.

@@ -82,7 +82,7 @@ TEST_F(ServerPushRun, AMountedGemShowsTheServersValueAndCostsCoins) {
         EXPECT_NE(item.at("type").get<int>(), 2001) << "the orb left the bag";
         if (item.at("type").get<int>() == 100012) {
             mounted = item.at("gems") == nlohmann::json::array({2001}) &&
-                      item.at("gemValues") == nlohmann::json::array({11});
+                      item.at("gemValues") == nlohmann::json::array({44});
         }
     }
     EXPECT_TRUE(mounted);

@@ -23,8 +23,8 @@ TEST_F(ServerFixture, QualityAdvanceTakesThePurgeRowsMaterialAndPrice) {
     c::CPurge req;
     req.heroid = h.id;
     c->send(req);
-    EXPECT_EQ(c->waitMessage<s::SPurge>()->code, 3);  // two iron stones needed
-    Rules::give(server->tables(), *p, 10001, 2);
+    EXPECT_EQ(c->waitMessage<s::SPurge>()->code, 3);  // four iron stones needed
+    Rules::give(server->tables(), *p, 10001, 4);
     const int coins = p->coin, attack = h.attack;
     const std::size_t mark = c->all.size();
     c->send(req);
@@ -32,7 +32,7 @@ TEST_F(ServerFixture, QualityAdvanceTakesThePurgeRowsMaterialAndPrice) {
     EXPECT_EQ(h.quality, 2);
     EXPECT_EQ(p->coin, coins - 500);
     EXPECT_EQ(p->countOf(10001), 0);
-    EXPECT_EQ(h.attack, static_cast<int>(std::ceil(attack / 1.0 * 1.1)));
+    EXPECT_EQ(h.attack, static_cast<int>(std::ceil(attack / 1.0 * 1.2)));
     for (std::size_t i = mark; i < c->all.size(); ++i)
         EXPECT_NE(c->all[i].cmd, 14025) << "hero record pushed";
     h.quality = 7;

@@ -335,7 +335,7 @@ protected:
         ASSERT_EQ(made.size(), 1u);
         armour = made[0].id;
         ASSERT_EQ(p->item(armour)->socketsNum, 2);
-        OwnedItem orb;  // a ruby orb (quality 1, control2 10) grown to level 3
+        OwnedItem orb;  // a ruby orb (quality 1, control2 40) grown to level 3
         orb.id = gem = p->nextItemId++;
         orb.type = 2001;
         orb.level = 3;
@@ -379,7 +379,7 @@ TEST_F(Gems, AMountedGemCostsItsCoinsAndCarriesItsValueBeforeTheReply) {
     ASSERT_EQ(change->equip.size(), 1u);
     ASSERT_EQ(change->equip[0]->sockets.size(), 1u);
     EXPECT_EQ(change->equip[0]->sockets[0]->id, 2001);
-    EXPECT_EQ(change->equip[0]->sockets[0]->value, 39);  // ceil(10 x 3 x 1.3)
+    EXPECT_EQ(change->equip[0]->sockets[0]->value, 156);  // ceil(40 x 3 x 1.3)
 
     // Removal: 500 coins by the pick row of quality 1, the orb back at its level.
     ASSERT_EQ(unembed(2001), 0);
@@ -439,8 +439,8 @@ TEST_F(Gems, MountedGemsAddTheirValuesToTheWearerInTheBattleRecord) {
     ASSERT_TRUE(bare);
     ASSERT_EQ(bare->power, expected.power());
     expected = BattleService::unit(server->tables(), p, wearer);  // the levels the win gave
-    ASSERT_EQ(embed(gem), 0);                                     // ruby, attack: 39 at level 3
-    OwnedItem jade;  // jade, hp: ceil(12 x 1 x 1.1) = 14 at level 1
+    ASSERT_EQ(embed(gem), 0);                                     // ruby, attack: 156 at level 3
+    OwnedItem jade;  // jade, hp: ceil(240 x 1 x 1.1) = 264 at level 1
     jade.id = p->nextItemId++;
     jade.type = 2002;
     jade.level = 1;
@@ -449,21 +449,21 @@ TEST_F(Gems, MountedGemsAddTheirValuesToTheWearerInTheBattleRecord) {
     ASSERT_EQ(embed(jade.id), 0);
     auto gemmed = fight();
     ASSERT_TRUE(gemmed);
-    EXPECT_EQ(gemmed->hp, expected.hp + 14);
-    expected.attack += 39;
-    expected.hp += 14;
+    EXPECT_EQ(gemmed->hp, expected.hp + 264);
+    expected.attack += 156;
+    expected.hp += 264;
     EXPECT_EQ(gemmed->power, expected.power());
 }
 
 TEST_F(Gems, AGemMountedInAnOlderWorldGetsItsValueAtLogin) {
-    p->item(armour)->gems = {2003};  // an onyx orb (control2 14), saved without level or value
+    p->item(armour)->gems = {2003};  // an onyx orb (control2 30), saved without level or value
     c->send(c::CRetrieveAllData{});
     auto all = c->waitMessage<s::SAllgoods>();
     ASSERT_TRUE(all);
     for (const auto& e : all->equip)
         if (e->id == armour) {
             ASSERT_EQ(e->sockets.size(), 1u);
-            EXPECT_EQ(e->sockets[0]->value, 16);  // ceil(14 x 1 x 1.1)
+            EXPECT_EQ(e->sockets[0]->value, 33);  // ceil(30 x 1 x 1.1)
         }
 }
 

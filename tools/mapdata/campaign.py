@@ -46,6 +46,7 @@ EQUIP = [100011, 100021, 100031, 100041, 100121, 100131, 100141, 100012, 100022,
          100132, 100142]
 STONES = [10001, 10002, 10003, 10004, 10005]
 ORBS = list(range(2001, 2011))
+CAP_STAGE = 120  # about where the heroes reach the level cap
 
 
 def points_of(ch):
@@ -68,7 +69,10 @@ def monster(c, tier):
 
 
 def strength(s, boss):
-    return 40 + 4 * (s - 1) + (10 if boss else 0)
+    """Up to the level cap's stage (about 120) the enemies grow by 4 a stage with the heroes' levels; past it
+    by 2 a stage, the pace that quality advance, strengthening and gems keep up with."""
+    base = 40 + 4 * (s - 1) if s <= CAP_STAGE else 40 + 4 * (CAP_STAGE - 1) + 2 * (s - CAP_STAGE)
+    return base + (10 if boss else 0)
 
 
 def lineup(c, k, boss):
@@ -128,9 +132,11 @@ def build(tables_dir):
                 "points_point": at, "pco_effect": "", "mapcolor": "", "guide_level": level})
             gear = EQUIP[(s // 3 - 1) % len(EQUIP)] if boss else None
             # A strengthening stone a stage (iron, silver, gold in turn), a second gold one and a piece of
-            # equipment from each boss, forging materials every fifth stage.
+            # equipment from each boss, forging materials every fifth stage and from the later bosses.
             drops = [STONES[(s - 1) % 3], ORBS[(s - 1) % len(ORBS)]] + ([STONES[2], gear] if boss else [])
             drops += [STONES[3 + s // 5 % 2]] if s % 5 == 0 else []
+            # Past the first chapters a boss also drops a forging stone, for the later quality advances.
+            drops += [STONES[3 + s // 3 % 2]] if boss and s > 45 else []
             produce += [{"id": s, "tid": t} for t in drops]
             row = {"id": s, "name": site, "tired": 6 if boss else 4, "gold": 100 + 20 * s, "exp": 100 + 20 * s,
                    "power": enemy_power(monsters, cells, strength(s, boss)), "type": 1, "monsters": groups(cells), "consume": None,

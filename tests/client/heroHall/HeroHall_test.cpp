@@ -68,9 +68,9 @@ TEST_F(HallUnit, AdvanceTabShowsTheNextQualitysMaterialPriceAndGains) {
         bool button;
     };
     const Case cases[] = {
-        {1, 2, "2/2", 0x00FF00, "500", true},  // exactly enough
-        {1, 1, "1/2", 0xFF0000, "500", true},  // one short
-        {6, 12, "12/12", 0x00FF00, "3000", true},
+        {1, 4, "4/4", 0x00FF00, "500", true},  // exactly enough
+        {1, 3, "3/4", 0xFF0000, "500", true},  // one short
+        {6, 5, "5/5", 0x00FF00, "30000", true},
         {7, 0, "", 0, "", false},  // top quality
     };
     for (const auto& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(HallUnit, AdvanceGradeLabelsFollowTheQualityTiers) {
 // the price put into the coin text.
 TEST_F(HallUnit, AdvanceButtonLooksUpAShortMaterialElseAsksWithThePrice) {
     auto hero = owned(1, kHero, 10, 1);
-    item(900, 10001, 1);
+    item(900, 10001, 2);
     auto view = com::view::Clickable::create<AdvanceView>();
     panelLayer->addChild(view);
     view->updata(hero);
@@ -171,7 +171,7 @@ TEST_F(HallUnit, AdvanceButtonLooksUpAShortMaterialElseAsksWithThePrice) {
     EXPECT_FALSE(dialogs->getDlg<game::dialog::ResignDlg>());
     dialogs->closeAllDialog();
 
-    item(901, 10001, 1);  // two stacks: 1 + 1 reach the two needed
+    item(901, 10001, 2);  // two stacks: 2 + 2 reach the four needed
     view->advanceBtn_Scale9Button->dispatchEventWith(engine::Event::TRIGGERED);
     auto ask = dialogs->getDlg<game::dialog::ResignDlg>();
     ASSERT_TRUE(ask);
