@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/QuadCrop.h"
 #include "engine/render/TextureLoader.h"
 
 namespace engine {
@@ -122,6 +123,7 @@ void SdlRenderer::beginFrame(Color clear) {
     targetWidth_ = pixelWidth();
     targetHeight_ = pixelHeight();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -328,6 +330,8 @@ void SdlRenderer::flush(FlushReason reason) {
         b.vertices.clear();
         b.indices.clear();
         b.untextured.clear();
+        b.clips.clear();
+        b.clipped = false;
         b.boxes.clear();
         b.pixels.reset();
         spare_.push_back(std::move(b));
@@ -341,16 +345,23 @@ void SdlRenderer::draw(Batch& batch) {
     if (batch.texture)
         SDL_SetTextureScaleMode(batch.texture, batch.key.smoothing == Smoothing::None ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);
-    if (software_ && batch.texture) {
+    if (software_ && (batch.texture || batch.clipped)) {
         // Quads without a texture in the batch draw their colours, in their place in the order.
         applyBlend(nullptr, batch.key.blend);
         static const int corners[] = {0, 1, 2, 1, 3, 2};
+        const SDL_Rect* set = nullptr;
         for (std::size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+            const SDL_Rect* clip = batch.clips[q / 4].w >= 0 ? &batch.clips[q / 4] : nullptr;
+            if (clip != set && !(clip && set && SDL_RectEquals(clip, set))) {
+                SDL_RenderSetClipRect(renderer_, clip);
+                set = clip;
+            }
             if (!batch.untextured[q / 4])
                 copyQuad(batch, &batch.vertices[q]);
             else if (SDL_RenderGeometry(renderer_, nullptr, &batch.vertices[q], 4, corners, 6) != 0)
                 log::warn(sdlError("renderer: geometry"));
         }
+        if (set) SDL_RenderSetClipRect(renderer_, nullptr);
     } else if (SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
                                   static_cast<int>(batch.vertices.size()), batch.indices.data(),
                                   static_cast<int>(batch.indices.size())) != 0) {
@@ -574,6 +585,25 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
             v.tex_coord = {0, 0};
         }
     }
+    // Under a clip, a quad that it cuts does not end the batch. The software renderer draws each quad of a
+    // batch on its own and sets the clip for it; elsewhere an upright quad is cut to the clip here, any
+    // other needs the clip set on the renderer.
+    std::optional<SDL_Rect> quadClip, rendererClip;
+    if (!clips_.empty()) {
+        const SDL_Rect clip = toSdlRect(clips_.back().rect);
+        auto cut = out;
+        const QuadCrop crop = cropQuad(cut, clip);
+        if (crop == QuadCrop::Outside) return;
+        if (crop != QuadCrop::Inside) {
+            if (software_)
+                quadClip = clip;
+            else if (crop == QuadCrop::Cut)
+                out = cut;
+            else
+                rendererClip = clip;
+        }
+    }
+    if (!software_) useClip(rendererClip, out);
     // The pixels it may touch, a pixel wider on each side for smoothing and edges.
     float l = out[0].position.x, t = out[0].position.y, r = l, b = t;
     for (const SDL_Vertex& v : out) {
@@ -631,23 +661,33 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     batch.vertices.insert(batch.vertices.end(), out.begin(), out.end());
     for (int i : {0, 1, 2, 1, 3, 2}) batch.indices.push_back(base + i);
     batch.untextured.push_back(!texture);
+    batch.clips.push_back(quadClip ? *quadClip : SDL_Rect{0, 0, -1, -1});
+    batch.clipped = batch.clipped || quadClip;
     batch.bounds = batch.boxes.empty() ? box : unite(batch.bounds, box);
     batch.boxes.push_back(box);
 }
 
-void SdlRenderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+void SdlRenderer::useClip(const std::optional<SDL_Rect>& needs, const std::array<SDL_Vertex, 4>& quad) {
+    bool fits = false;
+    if (needs) {
+        fits = appliedClip_ && SDL_RectEquals(&*appliedClip_, &*needs);
+    } else if (!appliedClip_) {
+        fits = true;
+    } else {
+        // The clip set for an earlier quad may stay while it cuts nothing of this one.
+        const SDL_Rect& c = *appliedClip_;
+        fits = std::all_of(quad.begin(), quad.end(), [&](const SDL_Vertex& v) {
+            return v.position.x >= static_cast<float>(c.x) && v.position.x <= static_cast<float>(c.x + c.w) &&
+                   v.position.y >= static_cast<float>(c.y) && v.position.y <= static_cast<float>(c.y + c.h);
+        });
     }
-    const ClipState& c = clips_.back();
-    if (c.empty) return;  // drawQuad skips everything meanwhile
-    SDL_Rect r = toSdlRect(c.rect);
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (fits) return;
+    flush(FlushReason::Clip);
+    appliedClip_ = needs;
+    SDL_RenderSetClipRect(renderer_, needs ? &*needs : nullptr);
 }
 
 void SdlRenderer::pushClip(const Rectangle& stageRect) {
-    flush(FlushReason::Clip);
     Rectangle px{stageRect.x * scale_, stageRect.y * scale_, stageRect.width * scale_,
                  stageRect.height * scale_};
     ClipState next;
@@ -664,14 +704,10 @@ void SdlRenderer::pushClip(const Rectangle& stageRect) {
         next.empty = r.w <= 0 || r.h <= 0;
     }
     clips_.push_back(next);
-    applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (clips_.empty()) return;
-    flush(FlushReason::Clip);
-    clips_.pop_back();
-    applyClip();
+    if (!clips_.empty()) clips_.pop_back();
 }
 
 SDL_Surface* SdlRenderer::readTarget(int w, int h) {
@@ -698,6 +734,8 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     auto savedClips = std::move(clips_);
     clips_.clear();
+    const auto savedClip = appliedClip_;
+    appliedClip_.reset();
     const int savedW = targetWidth_, savedH = targetHeight_;
 
     auto restore = [&] {
@@ -705,7 +743,8 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
         clips_ = std::move(savedClips);
         targetWidth_ = savedW;
         targetHeight_ = savedH;
-        applyClip();
+        appliedClip_ = savedClip;
+        SDL_RenderSetClipRect(renderer_, appliedClip_ ? &*appliedClip_ : nullptr);
         SDL_DestroyTexture(target);
     };
     SDL_Surface* read = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,8 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         std::vector<bool> untextured;  // per quad
+        std::vector<SDL_Rect> clips;   // per quad, on the software renderer: its clip, or w < 0 for none
+        bool clipped = false;          // some quad has a clip
         std::vector<SDL_FRect> boxes;  // per quad
         SDL_FRect bounds{0, 0, 0, 0};
     };
@@ -144,7 +147,9 @@ private:
     static SDL_FPoint whiteUV(const PixelBuffer& pixels);
     // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.
     const SDL_Color* uniformColour(const Batch& batch, const SDL_Rect& src);
-    void applyClip();
+    // Sets the renderer's clip the quad needs (none when it was cut already), drawing what is pending
+    // first when the clip set so far would not do.
+    void useClip(const std::optional<SDL_Rect>& needs, const std::array<SDL_Vertex, 4>& quad);
     SDL_Surface* readTarget(int w, int h);
 
     SDL_Window* window_ = nullptr;
@@ -184,6 +189,7 @@ private:
         bool empty = false;
     };
     std::vector<ClipState> clips_;
+    std::optional<SDL_Rect> appliedClip_;     // set on the renderer, in pixels of the current target
     int targetWidth_ = 0, targetHeight_ = 0;  // pixels of the current target
 
     int drawCalls_ = 0;

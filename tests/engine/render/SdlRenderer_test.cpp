@@ -179,15 +179,32 @@ TEST(SdlRenderer, QuadsApartJoinEarlierBatchesAndOverlappingOnesStayOnTop) {
     expectColor(*f, 2, 5, {255, 0, 0, 255});
     expectColor(*f, 7, 5, {0, 0, 255, 255});
     expectColor(*f, 15, 5, {0, 255, 0, 255});
-    // A clip ends every batch: nothing joins across it.
+    // Quads under a clip join the batch all the same, and the clip cuts them, upright or turned.
     r->beginFrame({0, 0, 0, 255});
     r->drawQuad(red.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
-    r->pushClip({0, 0, 80, 20});
+    r->pushClip({0, 0, 45, 20});
     r->drawQuad(green.get(), rect(40, 0, 10, 10), BlendMode::Normal, nullptr);
     r->popClip();
+    r->drawQuad(red.get(), rect(60, 0, 10, 10), BlendMode::Normal, nullptr);
     r->endFrame();
-    EXPECT_EQ(r->drawCallsLastFrame(), 2);
-    EXPECT_EQ(r->flushReasonsLastFrame()[static_cast<int>(SdlRenderer::FlushReason::Clip)], 2);
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+    f = r->lastFrame();
+    expectColor(*f, 42, 5, {0, 255, 0, 255});
+    expectColor(*f, 47, 5, {0, 0, 0, 255});  // cut away
+    expectColor(*f, 65, 5, {255, 0, 0, 255});
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(red.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->pushClip({0, 0, 45, 20});
+    auto turned = rect(40, 0, 10, 10);
+    turned[1].y = 2;  // not upright
+    r->drawQuad(green.get(), turned, BlendMode::Normal, nullptr);
+    r->popClip();
+    r->drawQuad(red.get(), rect(60, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+    f = r->lastFrame();
+    expectColor(*f, 42, 6, {0, 255, 0, 255});
+    expectColor(*f, 47, 6, {0, 0, 0, 255});
 }
 
 TEST(SdlRenderer, PixelsChangedInPlaceReachTheScreenEvenInTheBatchUnderWay) {
