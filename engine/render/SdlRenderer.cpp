@@ -205,6 +205,7 @@ void SdlRenderer::invalidate(std::uint64_t pixelId) {
         }
     }
     std::erase_if(uniform_, [&](const auto& entry) { return entry.first[0] == pixelId; });
+    tiny_.erase(pixelId);
 }
 
 SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* filter) {
@@ -406,6 +407,23 @@ const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& 
     return it->second.one ? &it->second.colour : nullptr;
 }
 
+const SDL_Color* SdlRenderer::tinyColour(const PixelBuffer& pixels) {
+    if (pixels.width * pixels.height > kTinyPixels || pixels.rgba.empty()) return nullptr;
+    auto it = tiny_.find(pixels.id);
+    if (it == tiny_.end() || it->second.version != pixels.version) {
+        if (tiny_.size() > 4096) tiny_.clear();
+        const std::uint8_t* first = pixels.rgba.data();
+        bool one = true;
+        for (std::size_t i = 4; i + 3 < pixels.rgba.size() && one; i += 4)
+            one = std::equal(first, first + 4, &pixels.rgba[i]);
+        it = tiny_
+                 .insert_or_assign(pixels.id, Uniform{one, SDL_Color{first[0], first[1], first[2], first[3]},
+                                                      pixels.version})
+                 .first;
+    }
+    return it->second.one ? &it->second.colour : nullptr;
+}
+
 void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
     // Corners: top-left, top-right, bottom-left, bottom-right. A quad that is an upright rectangle of one
     // colour over an upright region (mirrored or not) goes out as a copy of that region.
@@ -562,6 +580,20 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
                            const ColorMatrix* filter, Smoothing smoothing) {
     if (!clips_.empty() && clips_.back().empty) return;
     if (filter && *filter == ColorMatrix::identity()) filter = nullptr;
+    // A tiny texture of one colour (a dim layer stretched from a few pixels) is that colour: drawn
+    // without its texture, it joins the batch around it.
+    std::array<Vertex, 4> tinted;
+    if (const SDL_Color* one = texture && !filter ? tinyColour(texture->pixels()) : nullptr) {
+        tinted = corners;
+        for (Vertex& v : tinted) {
+            v.color.r = static_cast<std::uint8_t>((v.color.r * one->r + 127) / 255);
+            v.color.g = static_cast<std::uint8_t>((v.color.g * one->g + 127) / 255);
+            v.color.b = static_cast<std::uint8_t>((v.color.b * one->b + 127) / 255);
+            v.color.a = static_cast<std::uint8_t>((v.color.a * one->a + 127) / 255);
+        }
+        drawQuad(nullptr, tinted, blend, nullptr, smoothing);
+        return;
+    }
     BatchKey key;
     key.textureId = texture ? texture->sharedPixels()->id : 0;
     key.blend = blend;

@@ -183,6 +183,11 @@ private:
         std::uint64_t version = 0;
     };
     std::map<std::array<std::uint64_t, 5>, Uniform> uniform_;
+    // Whole textures of at most this many pixels checked for one colour, by pixels id.
+    static constexpr int kTinyPixels = 64;
+    std::map<std::uint64_t, Uniform> tiny_;
+    // The colour of a tiny texture of one colour, else null.
+    const SDL_Color* tinyColour(const PixelBuffer& pixels);
 
     struct ClipState {
         Rectangle rect;  // in pixels of the current target

@@ -49,6 +49,18 @@ Ptr<Texture> redGreenAtlas() {
     return Texture::fromPixels(8, 4, std::move(px));
 }
 
+// A 4x4 blue region of a root texture of two colours: a root of its own that does not draw as one colour.
+Ptr<Texture> blueRegion() {
+    std::vector<std::uint8_t> px(8 * 4 * 4, 255);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            auto* p = &px[(y * 8 + x) * 4];
+            p[0] = 0;
+            p[1] = 0;
+        }
+    return Texture::fromRegion(Texture::fromPixels(8, 4, std::move(px)), {0, 0, 4, 4});
+}
+
 std::string tempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("render_test_" + name)).string();
 }
@@ -60,7 +72,8 @@ TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
     auto atlas = redGreenAtlas();
     auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
     auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
-    auto other = Texture::solid(4, 4, 0x0000ffff);
+    auto other = blueRegion();
+    auto dim = Texture::solid(2, 2, 0x00000080);  // one colour: drawn as that colour, without the texture
     const ColorMatrix grey = ColorMatrix::greyscale();
     using Why = SdlRenderer::FlushReason;
 
@@ -84,6 +97,11 @@ TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
           {other.get(), BlendMode::Normal}},
          nullptr,
          4,
+         Why::Texture},
+        {"a tiny texture of one colour between quads of one atlas",
+         {{red.get(), BlendMode::Normal}, {dim.get(), BlendMode::Normal}, {green.get(), BlendMode::Normal}},
+         nullptr,
+         1,
          Why::Texture},
         {"blend change",
          {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Add}, {red.get(), BlendMode::Add}},
@@ -154,7 +172,7 @@ TEST(SdlRenderer, QuadsApartJoinEarlierBatchesAndOverlappingOnesStayOnTop) {
     auto atlas = redGreenAtlas();
     auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
     auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
-    auto blue = Texture::solid(4, 4, 0x0000ffff);
+    auto blue = blueRegion();
     // Buttons and their labels: art, text, art, text, side by side: two batches.
     r->beginFrame({0, 0, 0, 255});
     r->drawQuad(red.get(), rect(0, 0, 16, 10), BlendMode::Normal, nullptr);
@@ -354,8 +372,9 @@ TEST(SdlRenderer, RenderToTextureGivesStraightAlphaPixelsAndRestoresTheFrame) {
 
 TEST(SdlRenderer, ReleasesGpuCopiesWhenPixelsGoAndFilteredCopiesWhenUnused) {
     auto r = SdlRenderer::createHeadless(16, 16);
-    auto a = Texture::solid(2, 2, 0xff0000ff);
-    auto b = Texture::solid(2, 2, 0x00ff00ff);
+    // Larger than the tiny textures that draw as their colour alone.
+    auto a = Texture::solid(9, 9, 0xff0000ff);
+    auto b = Texture::solid(9, 9, 0x00ff00ff);
     const ColorMatrix grey = ColorMatrix::greyscale();
     r->beginFrame();
     r->drawQuad(a.get(), rect(0, 0, 4, 4), BlendMode::Normal, nullptr);
