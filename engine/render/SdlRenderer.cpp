@@ -646,15 +646,14 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     }
     const SDL_FRect box{l - 1, t - 1, r - l + 2, b - t + 2};
 
-    // The latest batch that takes the quad, as long as no quad drawn after that batch lies under it.
+    // The earliest batch that takes the quad, as long as no quad drawn after that batch lies under it:
+    // runs of overlapping pairs (a frame and its picture, item after item) then draw as two batches, not
+    // one per pair.
     Batch* into = nullptr;
     const std::size_t n = batches_.size();
     for (std::size_t k = 0; k < n && k < kBatchLookBack; ++k) {
         Batch& candidate = batches_[n - 1 - k];
-        if (joins(candidate, key, texture)) {
-            into = &candidate;
-            break;
-        }
+        if (joins(candidate, key, texture)) into = &candidate;
         if (overlap(candidate.bounds, box) &&
             std::any_of(candidate.boxes.begin(), candidate.boxes.end(),
                         [&](const SDL_FRect& q) { return overlap(q, box); }))

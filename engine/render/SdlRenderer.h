@@ -164,7 +164,7 @@ private:
     std::map<std::uint64_t, GpuTexture> textures_;
     std::map<FilterKey, GpuTexture> filtered_;
 
-    // The batches of the frame not drawn yet, in drawing order. A quad joins the latest batch that takes
+    // The batches of the frame not drawn yet, in drawing order. A quad joins the earliest batch that takes
     // it unless a quad of a later batch overlaps it, so that what is on top stays on top.
     std::vector<Batch> batches_;
     std::vector<Batch> spare_;  // emptied batches kept for their storage

@@ -225,6 +225,30 @@ TEST(SdlRenderer, QuadsApartJoinEarlierBatchesAndOverlappingOnesStayOnTop) {
     expectColor(*f, 47, 6, {0, 0, 0, 255});
 }
 
+// Items side by side, each a frame of one texture, a picture of another over it and a mark of the first over
+// that: three batches however many items, and every layer stays over the one below.
+TEST(SdlRenderer, LayeredItemsSideBySideDrawInOneBatchPerLayer) {
+    auto r = SdlRenderer::createHeadless(80, 20);
+    auto atlas = redGreenAtlas();
+    auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto blue = blueRegion();
+    r->beginFrame({0, 0, 0, 255});
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i) * 20;
+        r->drawQuad(red.get(), rect(x, 0, 16, 16), BlendMode::Normal, nullptr);
+        r->drawQuad(blue.get(), rect(x + 4, 4, 8, 8), BlendMode::Normal, nullptr);
+        r->drawQuad(red.get(), rect(x + 6, 6, 2, 2), BlendMode::Normal, nullptr);
+    }
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 3);
+    auto f = r->lastFrame();
+    for (int i = 0; i < 4; ++i) {
+        expectColor(*f, i * 20 + 2, 2, {255, 0, 0, 255});
+        expectColor(*f, i * 20 + 10, 10, {0, 0, 255, 255});
+        expectColor(*f, i * 20 + 6, 6, {255, 0, 0, 255});
+    }
+}
+
 TEST(SdlRenderer, PixelsChangedInPlaceReachTheScreenEvenInTheBatchUnderWay) {
     auto r = SdlRenderer::createHeadless(40, 10);
     auto atlas = redGreenAtlas();
