@@ -59,6 +59,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int pixelWidth, int pix
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) throw Error(sdlError("renderer: software renderer"));
     r->software_ = true;
+    r->batcher_.setMixKinds(true);
     r->setContentScale(contentScale);
     r->targetWidth_ = pixelWidth;
     r->targetHeight_ = pixelHeight;
@@ -81,6 +82,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     if (!r->renderer_) throw Error(sdlError("renderer: window renderer"));
     SDL_RendererInfo info;
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer draws each quad of a batch on its own, so the kinds mix freely.
+    r->batcher_.setMixKinds(r->software_);
     r->setContentScale(contentScale);
     r->targetWidth_ = r->pixelWidth();
     r->targetHeight_ = r->pixelHeight();
@@ -179,9 +182,7 @@ void SdlRenderer::releaseUnused() {
 
 void SdlRenderer::invalidate(std::uint64_t pixelId) {
     // A pending batch may still point at the old copy.
-    if (std::any_of(batches_.begin(), batches_.end(),
-                    [&](const Batch& b) { return b.key.textureId == pixelId; }))
-        flush(FlushReason::Invalidate);
+    if (batcher_.holds(pixelId)) flush(FlushReason::Invalidate);
     if (auto it = textures_.find(pixelId); it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
@@ -323,21 +324,11 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::flush(FlushReason reason) {
-    if (batches_.empty()) return;
+    if (batcher_.empty()) return;
     // The reason of every batch but the last was counted when the next one began.
     ++reasons_[static_cast<int>(reason)];
-    for (Batch& b : batches_) {
-        draw(b);
-        b.vertices.clear();
-        b.indices.clear();
-        b.untextured.clear();
-        b.clips.clear();
-        b.clipped = false;
-        b.boxes.clear();
-        b.pixels.reset();
-        spare_.push_back(std::move(b));
-    }
-    batches_.clear();
+    for (Batch& b : batcher_.pending()) draw(b);
+    batcher_.recycle();
 }
 
 void SdlRenderer::draw(Batch& batch) {
@@ -540,41 +531,12 @@ SDL_FPoint SdlRenderer::whiteUV(const PixelBuffer& pixels) {
             (static_cast<float>(pixels.whiteY) + 0.5f) / static_cast<float>(pixels.height)};
 }
 
-bool SdlRenderer::joins(const Batch& batch, const BatchKey& key, const Texture* texture) const {
-    if (key == batch.key) return !texture || texture->pixels().version == batch.version;
-    if (key.blend != batch.key.blend || (key.textureId == 0) == (batch.key.textureId == 0)) return false;
-    // The software renderer draws each quad of a batch on its own, so the kinds mix freely. Elsewhere the
-    // quad without a texture samples the white texel of the batch's texture, which a filter would tint.
-    if (software_) return true;
-    if (key.textureId == 0) {
-        auto pixels = batch.pixels.lock();
-        return !batch.key.filtered && pixels && pixels->whiteX >= 0;
-    }
-    return !key.filtered && texture->pixels().whiteX >= 0;
-}
-
 SdlRenderer::Batch& SdlRenderer::startBatch(const BatchKey& key, const Texture* texture,
                                             const ColorMatrix* filter) {
-    if (spare_.empty()) spare_.emplace_back();
-    batches_.push_back(std::move(spare_.back()));
-    spare_.pop_back();
-    Batch& b = batches_.back();
-    b.key = key;
+    Batch& b = batcher_.start(key, texture);
     b.texture = texture ? (filter ? filteredTexture(*texture, *filter) : gpuTexture(*texture)) : nullptr;
-    b.pixels = texture ? texture->sharedPixels() : nullptr;
-    b.version = texture ? texture->pixels().version : 0;
     return b;
 }
-
-namespace {
-bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
-    const float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-    return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
-}
-}  // namespace
 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                            const ColorMatrix* filter, Smoothing smoothing) {
@@ -646,29 +608,12 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     }
     const SDL_FRect box{l - 1, t - 1, r - l + 2, b - t + 2};
 
-    // The earliest batch that takes the quad, as long as no quad drawn after that batch lies under it:
-    // runs of overlapping pairs (a frame and its picture, item after item) then draw as two batches, not
-    // one per pair.
-    Batch* into = nullptr;
-    const std::size_t n = batches_.size();
-    for (std::size_t k = 0; k < n && k < kBatchLookBack; ++k) {
-        Batch& candidate = batches_[n - 1 - k];
-        if (joins(candidate, key, texture)) into = &candidate;
-        if (overlap(candidate.bounds, box) &&
-            std::any_of(candidate.boxes.begin(), candidate.boxes.end(),
-                        [&](const SDL_FRect& q) { return overlap(q, box); }))
-            break;
-    }
-    if (!into && texture && !batches_.empty()) {
-        // The quad's pixels changed in place since a pending batch of them began: the pending batches are
-        // drawn first, then the copy is brought up to date.
-        const bool stale = std::any_of(batches_.begin(), batches_.end(), [&](const Batch& p) {
-            return p.key.textureId == key.textureId && p.version != texture->pixels().version;
-        });
-        if (stale) flush(FlushReason::Invalidate);
-    }
+    Batch* into = batcher_.find(key, texture, box);
+    // The quad's pixels changed in place since a pending batch of them began: the pending batches are
+    // drawn first, then the copy is brought up to date.
+    if (!into && texture && batcher_.stale(*texture)) flush(FlushReason::Invalidate);
     if (!into) {
-        if (!batches_.empty()) ++reasons_[static_cast<int>(breakReason(batches_.back().key, key))];
+        if (!batcher_.empty()) ++reasons_[static_cast<int>(breakReason(batcher_.back().key, key))];
         into = &startBatch(key, texture, filter);
     } else if (texture && into->key.textureId == 0) {
         // The batch so far had no texture; it takes this one, its quads the white texel.
@@ -688,14 +633,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
             const SDL_FPoint white = whiteUV(*pixels);
             for (SDL_Vertex& v : out) v.tex_coord = white;
         }
-    const int base = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), out.begin(), out.end());
-    for (int i : {0, 1, 2, 1, 3, 2}) batch.indices.push_back(base + i);
-    batch.untextured.push_back(!texture);
-    batch.clips.push_back(quadClip ? *quadClip : SDL_Rect{0, 0, -1, -1});
-    batch.clipped = batch.clipped || quadClip;
-    batch.bounds = batch.boxes.empty() ? box : unite(batch.bounds, box);
-    batch.boxes.push_back(box);
+    QuadBatcher::add(batch, out, !texture, quadClip, box);
 }
 
 void SdlRenderer::useClip(const std::optional<SDL_Rect>& needs, const std::array<SDL_Vertex, 4>& quad) {
@@ -791,7 +729,7 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
         flush(FlushReason::Target);
         read = readTarget(pw, ph);
     } catch (...) {
-        batches_.clear();
+        batcher_.drop();
         restore();
         throw;
     }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/QuadBatcher.h"
 #include "engine/render/RenderSupport.h"
 
 namespace engine {
@@ -103,14 +104,8 @@ private:
         std::uint64_t lastUsedFrame = 0;
         std::uint64_t version = 0;  // of the pixels copied
     };
-    struct BatchKey {
-        std::uint64_t textureId = 0;  // 0: untextured
-        BlendMode blend = BlendMode::Normal;
-        bool filtered = false;
-        ColorMatrix filter;
-        Smoothing smoothing = Smoothing::Bilinear;
-        bool operator==(const BatchKey&) const = default;
-    };
+    using BatchKey = QuadBatcher::Key;
+    using Batch = QuadBatcher::Batch;
     using FilterKey = std::pair<std::uint64_t, std::array<float, 20>>;
 
     SDL_Texture* gpuTexture(const Texture& texture);
@@ -120,24 +115,8 @@ private:
     void update(GpuTexture& copy, const PixelBuffer& pixels);
     void releaseUnused();
     void flush(FlushReason reason);
-    // Quads of one key waiting to be drawn, with the screen boxes they cover.
-    struct Batch {
-        BatchKey key;
-        SDL_Texture* texture = nullptr;
-        std::weak_ptr<PixelBuffer> pixels;
-        std::uint64_t version = 0;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        std::vector<bool> untextured;  // per quad
-        std::vector<SDL_Rect> clips;   // per quad, on the software renderer: its clip, or w < 0 for none
-        bool clipped = false;          // some quad has a clip
-        std::vector<SDL_FRect> boxes;  // per quad
-        SDL_FRect bounds{0, 0, 0, 0};
-    };
     static FlushReason breakReason(const BatchKey& from, const BatchKey& next);
-    // Whether a quad with this key can go into the batch: the same key, or a quad without a texture in a
-    // batch of one (and the other way round) when the batch can draw it in its place.
-    bool joins(const Batch& batch, const BatchKey& key, const Texture* texture) const;
+    // A new batch of the key, with the renderer's copy of the texture.
     Batch& startBatch(const BatchKey& key, const Texture* texture, const ColorMatrix* filter);
     void draw(Batch& batch);
     void applyBlend(SDL_Texture* texture, BlendMode blend);
@@ -164,11 +143,7 @@ private:
     std::map<std::uint64_t, GpuTexture> textures_;
     std::map<FilterKey, GpuTexture> filtered_;
 
-    // The batches of the frame not drawn yet, in drawing order. A quad joins the earliest batch that takes
-    // it unless a quad of a later batch overlaps it, so that what is on top stays on top.
-    std::vector<Batch> batches_;
-    std::vector<Batch> spare_;  // emptied batches kept for their storage
-    static constexpr std::size_t kBatchLookBack = 48;
+    QuadBatcher batcher_;  // the quads of the frame not drawn yet
     // Smoothly stretched regions, made once (the software renderer would stretch them again in every
     // frame): (pixels id, 0, x, y, w, h, stretched w, h) -> the stretched copy.
     std::map<std::array<std::uint64_t, 8>, GpuTexture> stretched_;
