@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/QuadCrop.h"
 #include "engine/render/TextureLoader.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int pixelWidth, int pix
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) throw Error(sdlError("renderer: software renderer"));
     r->software_ = true;
+    r->batcher_.setMixKinds(true);
     r->setContentScale(contentScale);
     r->targetWidth_ = pixelWidth;
     r->targetHeight_ = pixelHeight;
@@ -80,6 +82,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     if (!r->renderer_) throw Error(sdlError("renderer: window renderer"));
     SDL_RendererInfo info;
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer draws each quad of a batch on its own, so the kinds mix freely.
+    r->batcher_.setMixKinds(r->software_);
     r->setContentScale(contentScale);
     r->targetWidth_ = r->pixelWidth();
     r->targetHeight_ = r->pixelHeight();
@@ -122,6 +126,7 @@ void SdlRenderer::beginFrame(Color clear) {
     targetWidth_ = pixelWidth();
     targetHeight_ = pixelHeight();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -177,9 +182,7 @@ void SdlRenderer::releaseUnused() {
 
 void SdlRenderer::invalidate(std::uint64_t pixelId) {
     // A pending batch may still point at the old copy.
-    if (std::any_of(batches_.begin(), batches_.end(),
-                    [&](const Batch& b) { return b.key.textureId == pixelId; }))
-        flush(FlushReason::Invalidate);
+    if (batcher_.holds(pixelId)) flush(FlushReason::Invalidate);
     if (auto it = textures_.find(pixelId); it != textures_.end()) {
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
@@ -203,6 +206,7 @@ void SdlRenderer::invalidate(std::uint64_t pixelId) {
         }
     }
     std::erase_if(uniform_, [&](const auto& entry) { return entry.first[0] == pixelId; });
+    tiny_.erase(pixelId);
 }
 
 SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* filter) {
@@ -320,19 +324,11 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::flush(FlushReason reason) {
-    if (batches_.empty()) return;
+    if (batcher_.empty()) return;
     // The reason of every batch but the last was counted when the next one began.
     ++reasons_[static_cast<int>(reason)];
-    for (Batch& b : batches_) {
-        draw(b);
-        b.vertices.clear();
-        b.indices.clear();
-        b.untextured.clear();
-        b.boxes.clear();
-        b.pixels.reset();
-        spare_.push_back(std::move(b));
-    }
-    batches_.clear();
+    for (Batch& b : batcher_.pending()) draw(b);
+    batcher_.recycle();
 }
 
 void SdlRenderer::draw(Batch& batch) {
@@ -341,16 +337,23 @@ void SdlRenderer::draw(Batch& batch) {
     if (batch.texture)
         SDL_SetTextureScaleMode(batch.texture, batch.key.smoothing == Smoothing::None ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);
-    if (software_ && batch.texture) {
+    if (software_ && (batch.texture || batch.clipped)) {
         // Quads without a texture in the batch draw their colours, in their place in the order.
         applyBlend(nullptr, batch.key.blend);
         static const int corners[] = {0, 1, 2, 1, 3, 2};
+        const SDL_Rect* set = nullptr;
         for (std::size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
+            const SDL_Rect* clip = batch.clips[q / 4].w >= 0 ? &batch.clips[q / 4] : nullptr;
+            if (clip != set && !(clip && set && SDL_RectEquals(clip, set))) {
+                SDL_RenderSetClipRect(renderer_, clip);
+                set = clip;
+            }
             if (!batch.untextured[q / 4])
                 copyQuad(batch, &batch.vertices[q]);
             else if (SDL_RenderGeometry(renderer_, nullptr, &batch.vertices[q], 4, corners, 6) != 0)
                 log::warn(sdlError("renderer: geometry"));
         }
+        if (set) SDL_RenderSetClipRect(renderer_, nullptr);
     } else if (SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
                                   static_cast<int>(batch.vertices.size()), batch.indices.data(),
                                   static_cast<int>(batch.indices.size())) != 0) {
@@ -390,6 +393,23 @@ const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& 
         it = uniform_
                  .emplace(key,
                           Uniform{one, SDL_Color{first[0], first[1], first[2], first[3]}, pixels->version})
+                 .first;
+    }
+    return it->second.one ? &it->second.colour : nullptr;
+}
+
+const SDL_Color* SdlRenderer::tinyColour(const PixelBuffer& pixels) {
+    if (pixels.width * pixels.height > kTinyPixels || pixels.rgba.empty()) return nullptr;
+    auto it = tiny_.find(pixels.id);
+    if (it == tiny_.end() || it->second.version != pixels.version) {
+        if (tiny_.size() > 4096) tiny_.clear();
+        const std::uint8_t* first = pixels.rgba.data();
+        bool one = true;
+        for (std::size_t i = 4; i + 3 < pixels.rgba.size() && one; i += 4)
+            one = std::equal(first, first + 4, &pixels.rgba[i]);
+        it = tiny_
+                 .insert_or_assign(pixels.id, Uniform{one, SDL_Color{first[0], first[1], first[2], first[3]},
+                                                      pixels.version})
                  .first;
     }
     return it->second.one ? &it->second.colour : nullptr;
@@ -511,46 +531,31 @@ SDL_FPoint SdlRenderer::whiteUV(const PixelBuffer& pixels) {
             (static_cast<float>(pixels.whiteY) + 0.5f) / static_cast<float>(pixels.height)};
 }
 
-bool SdlRenderer::joins(const Batch& batch, const BatchKey& key, const Texture* texture) const {
-    if (key == batch.key) return !texture || texture->pixels().version == batch.version;
-    if (key.blend != batch.key.blend || (key.textureId == 0) == (batch.key.textureId == 0)) return false;
-    // The software renderer draws each quad of a batch on its own, so the kinds mix freely. Elsewhere the
-    // quad without a texture samples the white texel of the batch's texture, which a filter would tint.
-    if (software_) return true;
-    if (key.textureId == 0) {
-        auto pixels = batch.pixels.lock();
-        return !batch.key.filtered && pixels && pixels->whiteX >= 0;
-    }
-    return !key.filtered && texture->pixels().whiteX >= 0;
-}
-
 SdlRenderer::Batch& SdlRenderer::startBatch(const BatchKey& key, const Texture* texture,
                                             const ColorMatrix* filter) {
-    if (spare_.empty()) spare_.emplace_back();
-    batches_.push_back(std::move(spare_.back()));
-    spare_.pop_back();
-    Batch& b = batches_.back();
-    b.key = key;
+    Batch& b = batcher_.start(key, texture);
     b.texture = texture ? (filter ? filteredTexture(*texture, *filter) : gpuTexture(*texture)) : nullptr;
-    b.pixels = texture ? texture->sharedPixels() : nullptr;
-    b.version = texture ? texture->pixels().version : 0;
     return b;
 }
-
-namespace {
-bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
-    const float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-    return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
-}
-}  // namespace
 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, BlendMode blend,
                            const ColorMatrix* filter, Smoothing smoothing) {
     if (!clips_.empty() && clips_.back().empty) return;
     if (filter && *filter == ColorMatrix::identity()) filter = nullptr;
+    // A tiny texture of one colour (a dim layer stretched from a few pixels) is that colour: drawn
+    // without its texture, it joins the batch around it.
+    std::array<Vertex, 4> tinted;
+    if (const SDL_Color* one = texture && !filter ? tinyColour(texture->pixels()) : nullptr) {
+        tinted = corners;
+        for (Vertex& v : tinted) {
+            v.color.r = static_cast<std::uint8_t>((v.color.r * one->r + 127) / 255);
+            v.color.g = static_cast<std::uint8_t>((v.color.g * one->g + 127) / 255);
+            v.color.b = static_cast<std::uint8_t>((v.color.b * one->b + 127) / 255);
+            v.color.a = static_cast<std::uint8_t>((v.color.a * one->a + 127) / 255);
+        }
+        drawQuad(nullptr, tinted, blend, nullptr, smoothing);
+        return;
+    }
     BatchKey key;
     key.textureId = texture ? texture->sharedPixels()->id : 0;
     key.blend = blend;
@@ -574,6 +579,25 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
             v.tex_coord = {0, 0};
         }
     }
+    // Under a clip, a quad that it cuts does not end the batch. The software renderer draws each quad of a
+    // batch on its own and sets the clip for it; elsewhere an upright quad is cut to the clip here, any
+    // other needs the clip set on the renderer.
+    std::optional<SDL_Rect> quadClip, rendererClip;
+    if (!clips_.empty()) {
+        const SDL_Rect clip = toSdlRect(clips_.back().rect);
+        auto cut = out;
+        const QuadCrop crop = cropQuad(cut, clip);
+        if (crop == QuadCrop::Outside) return;
+        if (crop != QuadCrop::Inside) {
+            if (software_)
+                quadClip = clip;
+            else if (crop == QuadCrop::Cut)
+                out = cut;
+            else
+                rendererClip = clip;
+        }
+    }
+    if (!software_) useClip(rendererClip, out);
     // The pixels it may touch, a pixel wider on each side for smoothing and edges.
     float l = out[0].position.x, t = out[0].position.y, r = l, b = t;
     for (const SDL_Vertex& v : out) {
@@ -584,30 +608,12 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     }
     const SDL_FRect box{l - 1, t - 1, r - l + 2, b - t + 2};
 
-    // The latest batch that takes the quad, as long as no quad drawn after that batch lies under it.
-    Batch* into = nullptr;
-    const std::size_t n = batches_.size();
-    for (std::size_t k = 0; k < n && k < kBatchLookBack; ++k) {
-        Batch& candidate = batches_[n - 1 - k];
-        if (joins(candidate, key, texture)) {
-            into = &candidate;
-            break;
-        }
-        if (overlap(candidate.bounds, box) &&
-            std::any_of(candidate.boxes.begin(), candidate.boxes.end(),
-                        [&](const SDL_FRect& q) { return overlap(q, box); }))
-            break;
-    }
-    if (!into && texture && !batches_.empty()) {
-        // The quad's pixels changed in place since a pending batch of them began: the pending batches are
-        // drawn first, then the copy is brought up to date.
-        const bool stale = std::any_of(batches_.begin(), batches_.end(), [&](const Batch& p) {
-            return p.key.textureId == key.textureId && p.version != texture->pixels().version;
-        });
-        if (stale) flush(FlushReason::Invalidate);
-    }
+    Batch* into = batcher_.find(key, texture, box);
+    // The quad's pixels changed in place since a pending batch of them began: the pending batches are
+    // drawn first, then the copy is brought up to date.
+    if (!into && texture && batcher_.stale(*texture)) flush(FlushReason::Invalidate);
     if (!into) {
-        if (!batches_.empty()) ++reasons_[static_cast<int>(breakReason(batches_.back().key, key))];
+        if (!batcher_.empty()) ++reasons_[static_cast<int>(breakReason(batcher_.back().key, key))];
         into = &startBatch(key, texture, filter);
     } else if (texture && into->key.textureId == 0) {
         // The batch so far had no texture; it takes this one, its quads the white texel.
@@ -627,27 +633,30 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
             const SDL_FPoint white = whiteUV(*pixels);
             for (SDL_Vertex& v : out) v.tex_coord = white;
         }
-    const int base = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), out.begin(), out.end());
-    for (int i : {0, 1, 2, 1, 3, 2}) batch.indices.push_back(base + i);
-    batch.untextured.push_back(!texture);
-    batch.bounds = batch.boxes.empty() ? box : unite(batch.bounds, box);
-    batch.boxes.push_back(box);
+    QuadBatcher::add(batch, out, !texture, quadClip, box);
 }
 
-void SdlRenderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+void SdlRenderer::useClip(const std::optional<SDL_Rect>& needs, const std::array<SDL_Vertex, 4>& quad) {
+    bool fits = false;
+    if (needs) {
+        fits = appliedClip_ && SDL_RectEquals(&*appliedClip_, &*needs);
+    } else if (!appliedClip_) {
+        fits = true;
+    } else {
+        // The clip set for an earlier quad may stay while it cuts nothing of this one.
+        const SDL_Rect& c = *appliedClip_;
+        fits = std::all_of(quad.begin(), quad.end(), [&](const SDL_Vertex& v) {
+            return v.position.x >= static_cast<float>(c.x) && v.position.x <= static_cast<float>(c.x + c.w) &&
+                   v.position.y >= static_cast<float>(c.y) && v.position.y <= static_cast<float>(c.y + c.h);
+        });
     }
-    const ClipState& c = clips_.back();
-    if (c.empty) return;  // drawQuad skips everything meanwhile
-    SDL_Rect r = toSdlRect(c.rect);
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (fits) return;
+    flush(FlushReason::Clip);
+    appliedClip_ = needs;
+    SDL_RenderSetClipRect(renderer_, needs ? &*needs : nullptr);
 }
 
 void SdlRenderer::pushClip(const Rectangle& stageRect) {
-    flush(FlushReason::Clip);
     Rectangle px{stageRect.x * scale_, stageRect.y * scale_, stageRect.width * scale_,
                  stageRect.height * scale_};
     ClipState next;
@@ -664,14 +673,10 @@ void SdlRenderer::pushClip(const Rectangle& stageRect) {
         next.empty = r.w <= 0 || r.h <= 0;
     }
     clips_.push_back(next);
-    applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (clips_.empty()) return;
-    flush(FlushReason::Clip);
-    clips_.pop_back();
-    applyClip();
+    if (!clips_.empty()) clips_.pop_back();
 }
 
 SDL_Surface* SdlRenderer::readTarget(int w, int h) {
@@ -698,6 +703,8 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     auto savedClips = std::move(clips_);
     clips_.clear();
+    const auto savedClip = appliedClip_;
+    appliedClip_.reset();
     const int savedW = targetWidth_, savedH = targetHeight_;
 
     auto restore = [&] {
@@ -705,7 +712,8 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
         clips_ = std::move(savedClips);
         targetWidth_ = savedW;
         targetHeight_ = savedH;
-        applyClip();
+        appliedClip_ = savedClip;
+        SDL_RenderSetClipRect(renderer_, appliedClip_ ? &*appliedClip_ : nullptr);
         SDL_DestroyTexture(target);
     };
     SDL_Surface* read = nullptr;
@@ -721,7 +729,7 @@ Ptr<Texture> SdlRenderer::renderToTexture(int width, int height,
         flush(FlushReason::Target);
         read = readTarget(pw, ph);
     } catch (...) {
-        batches_.clear();
+        batcher_.drop();
         restore();
         throw;
     }

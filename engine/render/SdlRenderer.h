@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/QuadBatcher.h"
 #include "engine/render/RenderSupport.h"
 
 namespace engine {
@@ -102,14 +104,8 @@ private:
         std::uint64_t lastUsedFrame = 0;
         std::uint64_t version = 0;  // of the pixels copied
     };
-    struct BatchKey {
-        std::uint64_t textureId = 0;  // 0: untextured
-        BlendMode blend = BlendMode::Normal;
-        bool filtered = false;
-        ColorMatrix filter;
-        Smoothing smoothing = Smoothing::Bilinear;
-        bool operator==(const BatchKey&) const = default;
-    };
+    using BatchKey = QuadBatcher::Key;
+    using Batch = QuadBatcher::Batch;
     using FilterKey = std::pair<std::uint64_t, std::array<float, 20>>;
 
     SDL_Texture* gpuTexture(const Texture& texture);
@@ -119,22 +115,8 @@ private:
     void update(GpuTexture& copy, const PixelBuffer& pixels);
     void releaseUnused();
     void flush(FlushReason reason);
-    // Quads of one key waiting to be drawn, with the screen boxes they cover.
-    struct Batch {
-        BatchKey key;
-        SDL_Texture* texture = nullptr;
-        std::weak_ptr<PixelBuffer> pixels;
-        std::uint64_t version = 0;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        std::vector<bool> untextured;  // per quad
-        std::vector<SDL_FRect> boxes;  // per quad
-        SDL_FRect bounds{0, 0, 0, 0};
-    };
     static FlushReason breakReason(const BatchKey& from, const BatchKey& next);
-    // Whether a quad with this key can go into the batch: the same key, or a quad without a texture in a
-    // batch of one (and the other way round) when the batch can draw it in its place.
-    bool joins(const Batch& batch, const BatchKey& key, const Texture* texture) const;
+    // A new batch of the key, with the renderer's copy of the texture.
     Batch& startBatch(const BatchKey& key, const Texture* texture, const ColorMatrix* filter);
     void draw(Batch& batch);
     void applyBlend(SDL_Texture* texture, BlendMode blend);
@@ -144,7 +126,9 @@ private:
     static SDL_FPoint whiteUV(const PixelBuffer& pixels);
     // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.
     const SDL_Color* uniformColour(const Batch& batch, const SDL_Rect& src);
-    void applyClip();
+    // Sets the renderer's clip the quad needs (none when it was cut already), drawing what is pending
+    // first when the clip set so far would not do.
+    void useClip(const std::optional<SDL_Rect>& needs, const std::array<SDL_Vertex, 4>& quad);
     SDL_Surface* readTarget(int w, int h);
 
     SDL_Window* window_ = nullptr;
@@ -159,11 +143,7 @@ private:
     std::map<std::uint64_t, GpuTexture> textures_;
     std::map<FilterKey, GpuTexture> filtered_;
 
-    // The batches of the frame not drawn yet, in drawing order. A quad joins the latest batch that takes
-    // it unless a quad of a later batch overlaps it, so that what is on top stays on top.
-    std::vector<Batch> batches_;
-    std::vector<Batch> spare_;  // emptied batches kept for their storage
-    static constexpr std::size_t kBatchLookBack = 48;
+    QuadBatcher batcher_;  // the quads of the frame not drawn yet
     // Smoothly stretched regions, made once (the software renderer would stretch them again in every
     // frame): (pixels id, 0, x, y, w, h, stretched w, h) -> the stretched copy.
     std::map<std::array<std::uint64_t, 8>, GpuTexture> stretched_;
@@ -178,12 +158,18 @@ private:
         std::uint64_t version = 0;
     };
     std::map<std::array<std::uint64_t, 5>, Uniform> uniform_;
+    // Whole textures of at most this many pixels checked for one colour, by pixels id.
+    static constexpr int kTinyPixels = 64;
+    std::map<std::uint64_t, Uniform> tiny_;
+    // The colour of a tiny texture of one colour, else null.
+    const SDL_Color* tinyColour(const PixelBuffer& pixels);
 
     struct ClipState {
         Rectangle rect;  // in pixels of the current target
         bool empty = false;
     };
     std::vector<ClipState> clips_;
+    std::optional<SDL_Rect> appliedClip_;     // set on the renderer, in pixels of the current target
     int targetWidth_ = 0, targetHeight_ = 0;  // pixels of the current target
 
     int drawCalls_ = 0;

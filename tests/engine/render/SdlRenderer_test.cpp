@@ -49,6 +49,18 @@ Ptr<Texture> redGreenAtlas() {
     return Texture::fromPixels(8, 4, std::move(px));
 }
 
+// A 4x4 blue region of a root texture of two colours: a root of its own that does not draw as one colour.
+Ptr<Texture> blueRegion() {
+    std::vector<std::uint8_t> px(8 * 4 * 4, 255);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            auto* p = &px[(y * 8 + x) * 4];
+            p[0] = 0;
+            p[1] = 0;
+        }
+    return Texture::fromRegion(Texture::fromPixels(8, 4, std::move(px)), {0, 0, 4, 4});
+}
+
 std::string tempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("render_test_" + name)).string();
 }
@@ -60,7 +72,8 @@ TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
     auto atlas = redGreenAtlas();
     auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
     auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
-    auto other = Texture::solid(4, 4, 0x0000ffff);
+    auto other = blueRegion();
+    auto dim = Texture::solid(2, 2, 0x00000080);  // one colour: drawn as that colour, without the texture
     const ColorMatrix grey = ColorMatrix::greyscale();
     using Why = SdlRenderer::FlushReason;
 
@@ -84,6 +97,11 @@ TEST(SdlRenderer, MergesConsecutiveQuadsOfOneRootTexture) {
           {other.get(), BlendMode::Normal}},
          nullptr,
          4,
+         Why::Texture},
+        {"a tiny texture of one colour between quads of one atlas",
+         {{red.get(), BlendMode::Normal}, {dim.get(), BlendMode::Normal}, {green.get(), BlendMode::Normal}},
+         nullptr,
+         1,
          Why::Texture},
         {"blend change",
          {{red.get(), BlendMode::Normal}, {green.get(), BlendMode::Add}, {red.get(), BlendMode::Add}},
@@ -154,7 +172,7 @@ TEST(SdlRenderer, QuadsApartJoinEarlierBatchesAndOverlappingOnesStayOnTop) {
     auto atlas = redGreenAtlas();
     auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
     auto green = Texture::fromRegion(atlas, {4, 0, 4, 4});
-    auto blue = Texture::solid(4, 4, 0x0000ffff);
+    auto blue = blueRegion();
     // Buttons and their labels: art, text, art, text, side by side: two batches.
     r->beginFrame({0, 0, 0, 255});
     r->drawQuad(red.get(), rect(0, 0, 16, 10), BlendMode::Normal, nullptr);
@@ -179,15 +197,56 @@ TEST(SdlRenderer, QuadsApartJoinEarlierBatchesAndOverlappingOnesStayOnTop) {
     expectColor(*f, 2, 5, {255, 0, 0, 255});
     expectColor(*f, 7, 5, {0, 0, 255, 255});
     expectColor(*f, 15, 5, {0, 255, 0, 255});
-    // A clip ends every batch: nothing joins across it.
+    // Quads under a clip join the batch all the same, and the clip cuts them, upright or turned.
     r->beginFrame({0, 0, 0, 255});
     r->drawQuad(red.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
-    r->pushClip({0, 0, 80, 20});
+    r->pushClip({0, 0, 45, 20});
     r->drawQuad(green.get(), rect(40, 0, 10, 10), BlendMode::Normal, nullptr);
     r->popClip();
+    r->drawQuad(red.get(), rect(60, 0, 10, 10), BlendMode::Normal, nullptr);
     r->endFrame();
-    EXPECT_EQ(r->drawCallsLastFrame(), 2);
-    EXPECT_EQ(r->flushReasonsLastFrame()[static_cast<int>(SdlRenderer::FlushReason::Clip)], 2);
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+    f = r->lastFrame();
+    expectColor(*f, 42, 5, {0, 255, 0, 255});
+    expectColor(*f, 47, 5, {0, 0, 0, 255});  // cut away
+    expectColor(*f, 65, 5, {255, 0, 0, 255});
+    r->beginFrame({0, 0, 0, 255});
+    r->drawQuad(red.get(), rect(0, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->pushClip({0, 0, 45, 20});
+    auto turned = rect(40, 0, 10, 10);
+    turned[1].y = 2;  // not upright
+    r->drawQuad(green.get(), turned, BlendMode::Normal, nullptr);
+    r->popClip();
+    r->drawQuad(red.get(), rect(60, 0, 10, 10), BlendMode::Normal, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+    f = r->lastFrame();
+    expectColor(*f, 42, 6, {0, 255, 0, 255});
+    expectColor(*f, 47, 6, {0, 0, 0, 255});
+}
+
+// Items side by side, each a frame of one texture, a picture of another over it and a mark of the first over
+// that: three batches however many items, and every layer stays over the one below.
+TEST(SdlRenderer, LayeredItemsSideBySideDrawInOneBatchPerLayer) {
+    auto r = SdlRenderer::createHeadless(80, 20);
+    auto atlas = redGreenAtlas();
+    auto red = Texture::fromRegion(atlas, {0, 0, 4, 4});
+    auto blue = blueRegion();
+    r->beginFrame({0, 0, 0, 255});
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i) * 20;
+        r->drawQuad(red.get(), rect(x, 0, 16, 16), BlendMode::Normal, nullptr);
+        r->drawQuad(blue.get(), rect(x + 4, 4, 8, 8), BlendMode::Normal, nullptr);
+        r->drawQuad(red.get(), rect(x + 6, 6, 2, 2), BlendMode::Normal, nullptr);
+    }
+    r->endFrame();
+    EXPECT_EQ(r->drawCallsLastFrame(), 3);
+    auto f = r->lastFrame();
+    for (int i = 0; i < 4; ++i) {
+        expectColor(*f, i * 20 + 2, 2, {255, 0, 0, 255});
+        expectColor(*f, i * 20 + 10, 10, {0, 0, 255, 255});
+        expectColor(*f, i * 20 + 6, 6, {255, 0, 0, 255});
+    }
 }
 
 TEST(SdlRenderer, PixelsChangedInPlaceReachTheScreenEvenInTheBatchUnderWay) {
@@ -337,8 +396,9 @@ TEST(SdlRenderer, RenderToTextureGivesStraightAlphaPixelsAndRestoresTheFrame) {
 
 TEST(SdlRenderer, ReleasesGpuCopiesWhenPixelsGoAndFilteredCopiesWhenUnused) {
     auto r = SdlRenderer::createHeadless(16, 16);
-    auto a = Texture::solid(2, 2, 0xff0000ff);
-    auto b = Texture::solid(2, 2, 0x00ff00ff);
+    // Larger than the tiny textures that draw as their colour alone.
+    auto a = Texture::solid(9, 9, 0xff0000ff);
+    auto b = Texture::solid(9, 9, 0x00ff00ff);
     const ColorMatrix grey = ColorMatrix::greyscale();
     r->beginFrame();
     r->drawQuad(a.get(), rect(0, 0, 4, 4), BlendMode::Normal, nullptr);

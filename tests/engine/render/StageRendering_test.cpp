@@ -103,3 +103,55 @@ TEST(StageRendering, ClippedAndFlattenedSpritesDrawTheSamePixels) {
     EXPECT_NEAR(mixed[0], 127, 3);
     EXPECT_NEAR(mixed[2], 128, 3);
 }
+
+// Under a clip, images at 1:1, scaled, mirrored and turned, and a quad without texture draw inside the clip
+// exactly the pixels they draw without it, and nothing outside; the upright ones in one batch.
+TEST(StageRendering, AClipShowsTheUnclippedPixelsInsideItAndNothingOutside) {
+    const int W = 100, H = 60;
+    auto r = SdlRenderer::createHeadless(W, H);
+    Stage stage(W, H);
+    // A texture with a different colour in every pixel, so that a shifted sample shows.
+    const int tw = 32, th = 32;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(tw) * th * 4);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            auto* p = &px[(static_cast<std::size_t>(y) * tw + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 8);
+            p[1] = static_cast<std::uint8_t>(y * 8);
+            p[2] = static_cast<std::uint8_t>((x + y) * 4);
+            p[3] = 255;
+        }
+    auto tex = Texture::fromPixels(tw, th, std::move(px));
+    auto clipped = std::make_shared<Sprite>();
+    stage.addChild(clipped);
+    auto add = [&](float x, float y, float sx, float sy, float rotation) {
+        auto img = std::make_shared<Image>(tex);
+        img->setPosition(x, y);
+        img->setScaleX(sx);
+        img->setScaleY(sy);
+        img->setRotation(rotation);
+        clipped->addChild(img);
+    };
+    add(-6, -6, 1, 1, 0);     // 1:1 across the top left corner
+    add(30, 20, 2, 1, 0);     // stretched across the right edge
+    add(60, 30, -1, 1, 0);    // mirrored
+    add(10, 36, 1, 1, 0.3f);  // turned
+    auto quad = std::make_shared<Quad>(30, 10, Color{255, 255, 0, 200});
+    quad->setPosition(20, 45);
+    clipped->addChild(quad);
+    const Rectangle clip{5, 5, 70, 45};
+
+    auto whole = frameOf(*r, stage);
+    clipped->setClipRect(clip);
+    auto cut = frameOf(*r, stage);
+    EXPECT_EQ(r->drawCallsLastFrame(), 1);
+    int inside = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool in = clip.contains(Point{x + 0.5f, y + 0.5f});
+            inside += in;
+            ASSERT_EQ(at(*cut, x, y), in ? at(*whole, x, y) : (std::array<int, 4>{0, 0, 0, 255}))
+                << x << "," << y;
+        }
+    EXPECT_EQ(inside, 70 * 45);
+}
