@@ -89,7 +89,7 @@ std::size_t decodeOnce(const Stream& st) {
     std::size_t decoded = 0;
     com::net::FrameReader reader;
     for (std::size_t pos = 0; pos < st.bytes.size(); pos += kArrival) {
-        reader.append({st.bytes.data() + pos, std::min(kArrival, st.bytes.size() - pos)});
+        reader.readInPlace({st.bytes.data() + pos, std::min(kArrival, st.bytes.size() - pos)});
         while (auto f = reader.next()) {
             auto m = game::net::data::AddCmd::getClassByModule(f->cmd)->decode(f->payload);
             benchmark::DoNotOptimize(m);

@@ -55,11 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = (AddCmd::init(), true);
     (void)ready;
     if (size == 0) return 0;
-    // The first byte chooses how the stream is cut into arrivals.
+    // The first byte chooses how the stream is cut into arrivals, and whether they are copied or read
+    // in place.
     const std::size_t step = 1 + data[0] % 97;
+    const bool inPlace = (data[0] / 97) % 2 == 1;
     com::net::FrameReader reader;
     for (std::size_t pos = 1; pos < size; pos += step) {
-        reader.append({data + pos, std::min(step, size - pos)});
+        const std::span<const std::uint8_t> arrival{data + pos, std::min(step, size - pos)};
+        if (inPlace)
+            reader.readInPlace(arrival);
+        else
+            reader.append(arrival);
         while (auto frame = reader.next()) decode(*frame);
     }
     return 0;

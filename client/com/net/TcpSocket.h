@@ -196,15 +196,18 @@ private:
         if (!_socket) return;
         auto keep = shared_from_this();
         const auto generation = generation_;
-        engine::ByteArray& in = _socket->input();
-        _recvBuffer.append(in.remaining());
-        in.setPosition(in.length());
-        _socket->compactInput();
+        // Held so that its input outlives a handler that starts a new connection.
+        const auto socket = _socket;
+        engine::ByteArray& in = socket->input();
+        // Whole frames are decoded where they lie in the input; the reader copies a cut one only.
+        _recvBuffer.readInPlace(in.remaining());
         while (auto frame = _recvBuffer.next()) {
             deliverFrame(frame->cmd, frame->payload);
             // A handler started a new connection: the old stream and its remainder are gone.
-            if (generation != generation_) return;
+            if (generation != generation_) break;
         }
+        in.setPosition(in.length());
+        socket->compactInput();
     }
 
     // One frame: decode (into the message's own arena), then both channels; an error in one message

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,36 @@ struct IsPtr : std::false_type {};
 template <class T>
 struct IsPtr<std::shared_ptr<T>> : std::true_type {};
 
+// Allocates a decoded value object with its control block in the message's arena. The object holds the
+// arena from its allocation to its deallocation, once; copies of the allocator (the standard library
+// makes several per object) hold nothing, which spares an atomic count on every copy.
+template <class T>
+class ElementAllocator {
+public:
+    using value_type = T;
+
+    explicit ElementAllocator(engine::Arena* arena) noexcept : arena_(arena) {}
+    template <class U>
+    ElementAllocator(const ElementAllocator<U>& other) noexcept : arena_(other.arena()) {}
+
+    T* allocate(std::size_t n) {
+        if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        void* p = arena_->allocate(n * sizeof(T), alignof(T));
+        arena_->retain();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T*, std::size_t) noexcept { arena_->release(); }
+
+    engine::Arena* arena() const noexcept { return arena_; }
+    template <class U>
+    bool operator==(const ElementAllocator<U>& other) const noexcept {
+        return arena_ == other.arena();
+    }
+
+private:
+    engine::Arena* arena_;
+};
+
 template <class T>
 void writeValue(engine::ByteArray& out, const T& v);
 template <class In, class T>
@@ -64,6 +95,19 @@ void readInt(In& in, Int<B, S>& v) {
         v.value = S ? std::int32_t{in.readI16()} : std::int32_t{in.readU16()};
     else
         v.value = in.readI32();
+}
+
+// A big-endian number of the width at p, as readInt reads it.
+template <int B, bool S>
+std::int32_t intAt(const std::uint8_t* p) {
+    if constexpr (B == 1)
+        return S ? std::int32_t{static_cast<std::int8_t>(p[0])} : std::int32_t{p[0]};
+    else if constexpr (B == 2) {
+        const auto v = static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+        return S ? std::int32_t{static_cast<std::int16_t>(v)} : std::int32_t{v};
+    } else
+        return static_cast<std::int32_t>((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+                                         (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]});
 }
 
 template <class T>
@@ -105,7 +149,7 @@ void readValue(In& in, T& v, engine::Arena* arena) {
         v = in.readUTF();
     } else if constexpr (IsPtr<T>::value) {
         using E = typename T::element_type;
-        auto e = arena ? std::allocate_shared<E>(engine::Allocator<E>(arena)) : std::make_shared<E>();
+        auto e = arena ? std::allocate_shared<E>(ElementAllocator<E>(arena)) : std::make_shared<E>();
         readFields(in, *e, arena);
         v = std::move(e);
     } else {
@@ -127,8 +171,12 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     if constexpr (IsInt<E>::value) {
         // Numbers that are all there are sized once and read in one loop.
         if (static_cast<std::size_t>(count) * E::bytes <= in.bytesAvailable()) {
+            const std::uint8_t* p = in.readSpan(static_cast<std::size_t>(count) * E::bytes).data();
             list.resize(static_cast<std::size_t>(count));
-            for (auto& e : list) readInt(in, e);
+            for (auto& e : list) {
+                e = intAt<E::bytes, E::isSigned>(p);
+                p += E::bytes;
+            }
             return;
         }
     }
@@ -183,9 +231,10 @@ inline constexpr std::size_t arenaBytesPerPayloadByte = 10;
 template <class T>
 std::shared_ptr<T> decodeInArena(std::span<const std::uint8_t> payload) {
     // The message and its control block, then the payload's share.
+    // Held by this allocator until the message holds it.
     const engine::Allocator<T> alloc(
         engine::Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
-    auto message = std::allocate_shared<T>(alloc);
+    auto message = std::allocate_shared<T>(ElementAllocator<T>(alloc.arena()));
     engine::ByteView in(payload);
     readFields(in, *message, alloc.arena());
     return message;
