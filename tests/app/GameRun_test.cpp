@@ -95,6 +95,24 @@ TEST_F(GameRun, ABestClearWatchedFromTheFormationPlaysAndThenEntersTheStage) {
     EXPECT_GT(fs::file_size(dir / "ov/video.png"), 1000u);
     EXPECT_GT(fs::file_size(dir / "ov/entry.png"), 1000u);
     EXPECT_EQ(r.err.find("[battle] record:"), std::string::npos) << r.err;
+
+    // Each row's portrait sits 6 inside its 84-unit back and ring, whatever size the ring is drawn at.
+    const auto nodes = nodesOf(readFile(dir / "ov/videos.txt"));
+    const std::size_t panel = childOf(nodes, "view_rank");
+    ASSERT_NE(panel, std::string::npos);
+    for (const char* portrait : {"ico_hero0", "ico_hero1", "ico_hero2"}) {
+        const std::size_t at = childOf(nodes, portrait, panel);
+        ASSERT_NE(at, std::string::npos) << portrait;
+        for (const std::size_t ring : {at - 1, at + 1}) {
+            ASSERT_LT(ring, nodes.size());
+            const Node &p = nodes[at], &f = nodes[ring];
+            EXPECT_EQ(f.name.rfind("ui_touxiangdi01_0", 0), 0u) << f.name;
+            EXPECT_DOUBLE_EQ(f.w, 84) << portrait << " " << f.name;
+            EXPECT_DOUBLE_EQ(f.h, 84) << portrait << " " << f.name;
+            EXPECT_DOUBLE_EQ(p.x - f.x, 6) << portrait << " " << f.name;
+            EXPECT_DOUBLE_EQ(p.y - f.y, 6) << portrait << " " << f.name;
+        }
+    }
 }
 
 TEST_F(GameRun, TheSettingsLogOutBackToTheServerSelection) {

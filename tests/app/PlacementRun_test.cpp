@@ -117,6 +117,30 @@ TEST_F(GameRun, TheTownOpensWithItsNamesNewMarksAndChatButtonClearOfEachOther) {
     }
     EXPECT_GE(marked, 5) << "functions met by stage 15 mark their buildings";
 
+    // Each name stands centred across its own building, in the order of the names in the language pack.
+    const char* buildings[] = {"effcet_shop_house",    "effcet_society_house", "effcet_magicball_house",
+                               "effcet_tavern_house",  "effcet_lion_house",    "effcet_hecheng",
+                               "effcet_pvp_house",     "effcet_hero_house",    "effcet_transcript_house",
+                               "effcet_mainline_house"};
+    for (int i = 0; i < 10; ++i) {
+        const std::size_t at = childOf(nodes, "house_label_" + std::to_string(i)),
+                          house = childOf(nodes, buildings[i]);
+        ASSERT_NE(at, std::string::npos) << i;
+        ASSERT_NE(house, std::string::npos) << buildings[i];
+        ASSERT_LT(at + 1, nodes.size());
+        // The sign's plate, its first child: a new mark widens the label beyond it.
+        const Node plate{0,
+                         "",
+                         nodes[at].x + nodes[at + 1].x,
+                         nodes[at].y + nodes[at + 1].y,
+                         nodes[at + 1].w,
+                         nodes[at + 1].h};
+        const Node &l = plate, &b = nodes[house];
+        EXPECT_NEAR(l.x + l.w / 2, b.x + b.w / 2, 1) << "house_label_" << i << " beside " << buildings[i];
+        EXPECT_TRUE(overlaps(l.x, l.y, l.w, l.h, b.x, b.y - l.h, b.w, b.h + l.h))
+            << "house_label_" << i << " away from " << buildings[i];
+    }
+
     const std::size_t town = childOf(nodes, "HouseContainer"), chat = childOf(nodes, "ZRChatMiniComponent");
     ASSERT_NE(town, std::string::npos);
     ASSERT_NE(chat, std::string::npos);

@@ -70,6 +70,8 @@ void ActivityDlg::requestState() {
 void ActivityDlg::drawGift() {
     auto rows = game::data::FirstPay::hash.values();
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    // A box shows only once a gift fills it: an empty frame reads as a missing picture.
+    for (const auto& b : box) b->setVisible(false);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         if (i == 0) {
@@ -115,6 +117,7 @@ void ActivityDlg::drawGift() {
         }
         auto& b = box[slot];
         b->setTexture(viewBase::LayoutKit::texture(frame));
+        b->setVisible(true);
         auto image = WidgetLayout::image(picture, b->x() + 4, b->y() + 4, 90, 90);
         image->setTouchable(false);
         addChildAt(image, getChildIndex(b.get()));

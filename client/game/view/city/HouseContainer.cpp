@@ -109,7 +109,14 @@ void HouseContainer::build() {
     if (names.size() > spots().size()) names.resize(spots().size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto label = makeLabel(names[i]);
-        label->setPosition(spots()[i].labelX, spots()[i].labelY);
+        // Centred across its own building at the spot's height: the demo's pictures are narrower than the
+        // art the label spots were set for, so a sign at the spot's x hangs over the next building.
+        float x = spots()[i].labelX;
+        if (auto house = houseByName(spots()[i].name)) {
+            const auto b = house->getBounds(this);
+            x = b.x + (b.width - label->width()) / 2;
+        }
+        label->setPosition(x, spots()[i].labelY);
         label->setName("house_label_" + std::to_string(i));
         addChild(label);
         labels_.push_back(label);

@@ -25,14 +25,20 @@ BattleVideoRankBase::BattleVideoRankBase() : View(true) {
         addChild(nameBg);
         registerField("bgImage" + d, nameBg);
         nameBg->setAlpha(0.5);
+        // The portrait back and frame at 84 (drawn larger), the portrait 6 inside them.
         auto back = LayoutKit::image("ui_touxiangdi01_01", 76, y + 8);
+        back->setWidth(84);
+        back->setHeight(84);
         addChild(back);
         ico_hero[k] = LayoutKit::image("photo_501", 82, y + 14);
         ico_hero[k]->setWidth(72);
         ico_hero[k]->setHeight(72);
         addChild(ico_hero[k]);
         registerField("ico_hero" + d, ico_hero[k]);
-        addChild(LayoutKit::image("ui_touxiangdi01_02", 76, y + 8));
+        auto frame = LayoutKit::image("ui_touxiangdi01_02", 76, y + 8);
+        frame->setWidth(84);
+        frame->setHeight(84);
+        addChild(frame);
         txt_name[k] = LayoutKit::text(180, y + 14, 280, 31, 24, 0xffffff);
         addChild(txt_name[k]);
         registerField("txt_name" + d, txt_name[k]);
