@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A dialog of three labelled buttons, laid out by hand to break each rule once.
+// A dialog laid out by hand to break each rule once.
 std::string faultyDump() {
     return "stage Stage x=0 y=0 w=960 h=640\n"
            "  layerPanel Sprite x=0 y=0 w=960 h=640 box=0,0,960,640\n"
@@ -26,6 +26,7 @@ std::string faultyDump() {
            "inkbox=102,205,110,20\n"
            "      txt_a TextField x=0 y=0 w=200 h=30 text=\"one\" box=300,300,200,30 inkbox=300,300,60,20\n"
            "      txt_b TextField x=0 y=0 w=200 h=30 text=\"two\" box=320,305,200,30 inkbox=320,305,60,20\n"
+           "      badge Image x=0 y=0 w=18 h=18 box=300,300,18,18\n"
            "      txt_off TextField x=0 y=0 w=200 h=30 text=\"off\" box=320,305,200,30 "
            "inkbox=320,305,60,20 hidden\n"
            "      list Sprite x=0 y=0 w=100 h=100 box=500,500,100,100 clip=500,500,100,100\n"
@@ -49,13 +50,14 @@ TEST(LayoutCheck, NamesEachFaultOfAHandMadeDialog) {
     EXPECT_TRUE(has("btn_wide/TextField [button] \"Mercenaries\""));
     EXPECT_TRUE(has("Dlg/txt_a [overlap] \"one\" and \"two\""));
     EXPECT_TRUE(has("Dlg/title [bar]"));
+    EXPECT_TRUE(has("Dlg/txt_a [covered] \"one\" is under stage/layerPanel/Dlg/badge"));
     EXPECT_FALSE(has("txt_off"));
     EXPECT_FALSE(has("btn_far"));
-    EXPECT_EQ(found.size(), 4u) << ::testing::PrintToString(found);
+    EXPECT_EQ(found.size(), 5u) << ::testing::PrintToString(found);
 
     layoutcheck::Check allowing("Dlg", {{"Dlg", "/btn_close", "stage", "test"}});
     const auto rest = allowing.run(faultyDump(), layoutcheck::Box{306, 5, 348, 40});
-    EXPECT_EQ(rest.size(), 3u);
+    EXPECT_EQ(rest.size(), 4u);
 }
 
 // Every registered view, opened on the real start-up wiring with the demo assets, passes the check.
