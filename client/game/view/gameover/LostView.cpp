@@ -50,6 +50,7 @@ void LostView::show() {
     addChild(clip_);
     replay_Scale9Button->setVisible(game::managers::GameMgr::instance()->battle_type != 3);
     return_Scale9Button->setVisible(true);
+    placeButtons();
     auto sound = com::sound::SoundManager::instance();
     sound->stopAllSounds();
     sound->playSound("BGM_Lose");

@@ -14,7 +14,9 @@ using game::view::viewBase::WidgetLayout;
 
 namespace {
 constexpr float kCaptionInset = 16;
-}
+constexpr float kPanelWidth = 720;
+constexpr float kReturnX = 380;
+}  // namespace
 
 void ResultView::init() {
     // The frame is a left half: the same half mirrored makes the right one.
@@ -26,7 +28,7 @@ void ResultView::init() {
         WidgetLayout::text(0, 20, 720, 60, 44, 0xFFE080, engine::HAlign::Center, getLangue(titleKey()));
     addChild(titleTxt);
     replay_Scale9Button = WidgetLayout::button9("ui_lv03_01_anniu", 150, 392, 190, 64, 28);
-    return_Scale9Button = WidgetLayout::button9("ui_lan03_01_anniu", 380, 392, 190, 64, 28);
+    return_Scale9Button = WidgetLayout::button9("ui_lan03_01_anniu", kReturnX, 392, 190, 64, 28);
     // The captions keep clear of the buttons' rounded ends.
     for (const auto& b : {replay_Scale9Button, return_Scale9Button})
         b->setTextBounds({kCaptionInset, 0, b->width() - 2 * kCaptionInset, b->height()});
@@ -57,6 +59,11 @@ int ResultView::stageId() const {
 void ResultView::showButtons(bool visible) {
     replay_Scale9Button->setVisible(visible);
     return_Scale9Button->setVisible(visible);
+}
+
+void ResultView::placeButtons() {
+    const bool alone = !replay_Scale9Button->visible();
+    return_Scale9Button->setX(alone ? (kPanelWidth - return_Scale9Button->width()) / 2 : kReturnX);
 }
 
 void ResultView::onReplay() {

@@ -29,6 +29,8 @@ protected:
     virtual std::string titleKey() const = 0;
     // Shows the buttons (after the dialog's own animation).
     void showButtons(bool visible);
+    // Puts a lone return button in the middle of the panel, or the pair side by side.
+    void placeButtons();
 };
 
 }  // namespace game::view::gameover

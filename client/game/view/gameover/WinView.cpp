@@ -74,7 +74,7 @@ void WinView::show() {
     clip->play("effect_shenglixiaoguo");
     if (clip->animation()) clip->animation()->looping = true;
     clip->setTouchable(false);
-    clip->setPosition(70, 220);  // the left side, within the panel
+    clip->setPosition(70, 140);  // the left side, above the hero rows and clear of their levels
     addChild(clip);
     clips_.push_back(clip);
     buttonStep(false);
@@ -176,6 +176,7 @@ void WinView::buttonStep(bool showing) {
         if ((point && ((point->id < 1000 && point->boss_type == 1) || point->isStory())) ||
             game::common::ZRSession::isPvp)
             replay_Scale9Button->setVisible(false);
+        placeButtons();
         const bool guide = com::view::ViewRuntime::guideRunning && com::view::ViewRuntime::guideRunning();
         const auto& record = game::fight::BattleDriver::sBattle;
         if (!guide && record && record->success == 1) {
