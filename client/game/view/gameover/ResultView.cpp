@@ -14,7 +14,7 @@ using game::view::viewBase::WidgetLayout;
 
 namespace {
 constexpr float kCaptionInset = 16;
-}
+}  // namespace
 
 void ResultView::init() {
     // The frame is a left half: the same half mirrored makes the right one.

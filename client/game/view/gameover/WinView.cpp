@@ -74,7 +74,7 @@ void WinView::show() {
     clip->play("effect_shenglixiaoguo");
     if (clip->animation()) clip->animation()->looping = true;
     clip->setTouchable(false);
-    clip->setPosition(70, 220);  // the left side, within the panel
+    clip->setPosition(70, 140);  // the left side, above the hero rows and clear of their levels
     addChild(clip);
     clips_.push_back(clip);
     buttonStep(false);
