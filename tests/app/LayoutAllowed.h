@@ -15,6 +15,8 @@ inline std::vector<Allowed> allowed() {
          "the closed best-clears panel waits at x -520, its tab at the edge"},
         {"EmBattleDlg", "EmBattleDlg/", "bar",
          "the formation opens in the battle scene, where the town's bar is gone"},
+        {"LostView", "LostView/", "bar",
+         "the lose dialog opens in the battle scene, where the town's bar is gone"},
         {"*", "SweepDia/", "bar",
          "the 600 x 618 sweep frame is centred on the screen; its name plate meets the bar"},
         {"*", "MainMapDialog/bg", "bar",
@@ -35,6 +37,7 @@ inline std::vector<Allowed> allowed() {
         {"*", "GmView/", "bar", "the developer console opens over any screen"},
         {"*", "InsetView/", "button", "a socket's gem name is written under the socket, wider than it"},
         {"*", "/effect_", "covered", "an effect clip plays over the screen for a moment"},
+        {"*", "TaskDialog/claimClip/", "covered", "the claim clip plays over the button of a complete task"},
         {"*", "CityFace/HouseContainer/", "covered", "the town's buildings scroll under its HUD"},
         {"*", "MagicObrGetView/sarah_", "covered", "a locked draw slot is dimmed by its mask, price and all"},
     };

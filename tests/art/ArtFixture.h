@@ -88,10 +88,10 @@ protected:
                 const auto named = assets->getTexture(image->name());
                 if (named && named != image->texture()) continue;
                 const auto& t = *image->texture();
-                // Portraits and avatars are drawn at each frame's size (67, 72, 100...): one picture, many
-                // sizes.
+                // Portraits and avatars, and the back and ring around a portrait, are drawn at each frame's
+                // size (67, 72, 84, 120...): one picture, many sizes.
                 if (t.name().starts_with("photo_") || t.name().starts_with("mphoto_") ||
-                    t.name().starts_with("ui_pvp_renwutouxiang"))
+                    t.name().starts_with("ui_pvp_renwutouxiang") || t.name().starts_with("ui_touxiangdi01_"))
                     continue;
                 const float w = std::abs(image->width()), h = std::abs(image->height());
                 auto off = [](float shown, float natural) {

@@ -161,11 +161,12 @@ template <class In, class E, class A>
 void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
     list.clear();
+    const int count = in.readI16();
+    if (count <= 0) return;  // a negative count gives an empty list
+    // An empty list stays off the arena: holding it costs an atomic count each way.
     if constexpr (std::is_same_v<A, engine::Allocator<E>>) {
         if (arena && list.get_allocator().arena() != arena) list = std::vector<E, A>(A(arena));
     }
-    const int count = in.readI16();
-    if (count <= 0) return;  // a negative count gives an empty list
     // Grow as elements arrive, so a large count in a short payload allocates little.
     list.reserve(std::min(static_cast<std::size_t>(count), in.bytesAvailable()));
     if constexpr (IsInt<E>::value) {

@@ -31,12 +31,13 @@ EquimentViewBase::EquimentViewBase() : View(true) {
     addChild(L::image("ui_jineng_xiaotaitou_wenzi", 60, 90));
     for (int i = 0; i < 3; ++i) {
         auto& b = skill[static_cast<std::size_t>(i)];
-        b = L::button("ui_jinengkuangdi01", 40, SKILL_MID_Y, 46, 46);
+        // The button and its name keep inside the skills panel (30 to 190).
+        b = L::button("ui_jinengkuangdi01", 33, SKILL_MID_Y, 46, 46);
         b->setName("skill_" + std::to_string(i));
         addChild(b);
         registerField("skill_" + std::to_string(i), b);
         auto& t = textSkill[static_cast<std::size_t>(i)];
-        t = L::text(88, SKILL_MID_Y + 8, 112, 31, 21, 0xFFFFFF, engine::HAlign::Center);
+        t = L::text(78, SKILL_MID_Y + 8, 112, 31, 21, 0xFFFFFF, engine::HAlign::Center);
         addChild(t);
         registerField("textSkill_" + std::to_string(i), t);
     }

@@ -34,7 +34,8 @@ HeroDialogBase::HeroDialogBase() : TabDialog(true) {
     addChild(ui_zhuangshixianquan02_jiemian161428);
     addChild(L::image("ui_xiangzuotishi01_anniu", 44, 496));
     addChild(L::image("ui_xiangyoutishi01_anniu", 786, 496));
-    btn_close = L::button("ui_guanbi01_anniu", 800, -14);
+    // On the frame's top right corner, not above it: above the frame lies the money bar.
+    btn_close = L::button("ui_guanbi01_anniu", 800, 2);
     btn_close->setName("btn_close");
     addChild(btn_close);
     registerField("btn_close", btn_close);

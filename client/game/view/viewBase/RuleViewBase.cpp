@@ -32,9 +32,10 @@ RuleViewBase::RuleViewBase() {
     field(text_reward_title_1, "text_reward_title_1", 10, 248, 40, 30, 0xffffff);
     field(text_reward_1, "text_reward_1", 50, 248, 660, 30, 0xffffff);
     field(text_reward_title_2, "text_reward_title_2", 10, 282, 40, 30, 0xffffff);
-    // Two lines high.
+    // Two lines high; its first line stands level with its number.
     field(text_reward_2, "text_reward_2", 50, 282, 660, 60, 0xffffff);
     text_reward_2->setMultiline(true);
+    text_reward_2->setVAlign(engine::VAlign::Top);
     field(text_reward_title_3, "text_reward_title_3", 10, 346, 40, 30, 0xffffff);
     field(text_reward_3, "text_reward_3", 50, 346, 660, 30, 0xffffff);
 }
