@@ -357,6 +357,11 @@ void forge(Exchange& ex, c::CForge& req) {
                                            [](const OwnedItem& i) { return i.isEquip && !i.equip; });
         // A recipe keyed by a hero type forges that hero from its souls; it needs a free hero slot.
         const bool makesHero = ex.tables.find("hero", "type", recipe->id) != nullptr;
+        // An owned hero is not forged twice: its souls go to its stars.
+        if (makesHero && Rules::owns(p, recipe->id)) {
+            reply.code = 6;
+            break;
+        }
         if ((makesEquip && carried >= p.bagequ) ||
             (makesHero && static_cast<int>(p.heroes.size()) >= p.herotab)) {
             reply.code = 3;

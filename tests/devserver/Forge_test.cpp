@@ -10,7 +10,8 @@ namespace {
 using namespace game::net::data;
 
 // A recipe keyed by a hero type makes that hero from its souls: the reply names the hero's type, the souls
-// and coins go and the roster gains the hero; a full roster refuses before anything is taken.
+// and coins go and the roster gains the hero; a full roster refuses before anything is taken, and so does
+// the same recipe once the hero is owned (no second copy).
 TEST_F(ServerFixture, SoulRecipeForgesTheHero) {
     auto c = client();
     c->newPlayer("soulsmith");
@@ -46,6 +47,16 @@ TEST_F(ServerFixture, SoulRecipeForgesTheHero) {
     ASSERT_EQ(p->heroes.size(), heroes + 1);
     EXPECT_EQ(p->heroes.back().type, 30002);
     EXPECT_EQ(p->countOf(30002), 2);
+    EXPECT_EQ(p->coin, coins - 1000);
+
+    Rules::give(server->tables(), *p, 30002, 10);
+    c->send(req);
+    auto owned = c->waitMessage<s::SForge>();
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->code, 6);
+    EXPECT_TRUE(owned->ids.empty());
+    EXPECT_EQ(p->heroes.size(), heroes + 1);
+    EXPECT_EQ(p->countOf(30002), 12);
     EXPECT_EQ(p->coin, coins - 1000);
 }
 
