@@ -25,6 +25,7 @@ using game::view::comm::ObtainHeroAnimation;
 using game::view::widget::EquipInfoDlg;
 
 constexpr int kBrynn = 30002;  // hero type and soul type; the recipe takes 10 souls and 1000 coins
+constexpr int kCorwin = 30003;  // the same for a second hero
 
 class ForgeServer : public clienttest::EditionRun {
 protected:
@@ -42,7 +43,8 @@ protected:
 };
 
 // Souls forge their hero: the forge effect plays over the product and, when it ends, the hero is revealed.
-// A reply with two forged entries plays the effect twice and reveals the one hero among them.
+// A reply with two forged entries plays the effect twice and reveals the one hero among them. A hero owned
+// already is not forged again.
 TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     if (!fs::exists(clienttest::demoBundle())) GTEST_SKIP() << "demo bundle not built";
     // The effect clips and the ui atlas (the reveal's icon frames), which the game loads before the town.
@@ -56,6 +58,7 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     ASSERT_TRUE(p);
     const auto& tables = server->tables();
     devserver::Rules::give(tables, *p, kBrynn, 30);
+    devserver::Rules::give(tables, *p, kCorwin, 10);
     devserver::Rules::give(tables, *p, 100011, 1);  // the sword's recipe: this, 5 iron, 2 silver, 2000 coins
     devserver::Rules::give(tables, *p, 10001, 5);
     devserver::Rules::give(tables, *p, 10002, 2);
@@ -82,7 +85,7 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     ASSERT_TRUE(runUntil([] { return !revealShows(); }));
 
     game::net::data::c::CForge both;
-    for (int id : {kBrynn, 100012}) {
+    for (int id : {kCorwin, 100012}) {
         auto entry = std::make_shared<game::net::data::vo::forgeIds>();
         entry->id = id;
         both.ids.push_back(entry);
@@ -92,13 +95,26 @@ TEST_F(ForgeServer, ForgingSoulsPlaysTheEffectThenRevealsTheHero) {
     ASSERT_TRUE(runUntil([] { return revealShows(); }));
     auto reveal = com::dialog::DialogMgr::instance()->getDlg<GetGoodsAwardEffectDia>();
     ASSERT_EQ(reveal->listGoods.size(), 1u);
-    EXPECT_EQ(reveal->listGoods[0]->IconId, static_cast<std::uint32_t>(kBrynn));
+    EXPECT_EQ(reveal->listGoods[0]->IconId, static_cast<std::uint32_t>(kCorwin));
     ASSERT_TRUE(runUntil([&] { return reveal->icons.size() == 1; }));
     EXPECT_TRUE(forge.forgeEffects().empty());
-    EXPECT_EQ(heroesOf(kBrynn), before + 2);
+    EXPECT_EQ(heroesOf(kBrynn), before + 1);
+    EXPECT_EQ(heroesOf(kCorwin), 1);
     EXPECT_EQ(p->countOf(100012), 1);
-    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "10/10");
+    EXPECT_EQ(p->countOf(kCorwin), 0);
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "20/10");
     EXPECT_EQ(ObtainHeroAnimation::current(), reveal);
+    tapAt(20, 20);
+    ASSERT_TRUE(runUntil([] { return !revealShows(); }));
+
+    // Brynn's souls forge no second Brynn: nothing is taken and no effect plays.
+    tap(*forge.btnok_Scale9Button);
+    for (int i = 0; i < 48; ++i) frame();
+    EXPECT_TRUE(forge.forgeEffects().empty());
+    EXPECT_FALSE(revealShows());
+    EXPECT_EQ(heroesOf(kBrynn), before + 1);
+    EXPECT_EQ(p->countOf(kBrynn), 20);
+    EXPECT_EQ(forge.materialCell(0)->txt_name->text(), "20/10");
     popup->close();
     frame();
     EXPECT_FALSE(ObtainHeroAnimation::current());

@@ -1,6 +1,7 @@
 #include "client/game/view/viewBase/AdvanceViewBase.h"
 
 #include "client/game/view/heroHall/render/HeroStatRows.h"
+#include "client/game/view/viewBase/HeroDialogBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -8,6 +9,7 @@ namespace game::view::viewBase {
 using L = WidgetLayout;
 
 AdvanceViewBase::AdvanceViewBase() : View(true) {
+    addChild(L::image("ui_yingxiongjinjie_taitou_wenzi", HeroDialogBase::PLATE_X, HeroDialogBase::PLATE_Y));
     addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
     hero_name0 = L::text(150, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);
     hero_name1 = L::text(310, 214, 180, 30, 22, 0xFFFFFF, engine::HAlign::Center);

@@ -1,5 +1,6 @@
 #include "client/game/view/viewBase/EquimentViewBase.h"
 
+#include "client/game/view/viewBase/HeroDialogBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 #include "engine/ui/ListLayout.h"
 
@@ -27,6 +28,7 @@ engine::Ptr<engine::List> slotList(float x, float y) {
 }  // namespace
 
 EquimentViewBase::EquimentViewBase() : View(true) {
+    addChild(L::image("ui_yingxiongzhijia_taitou_wenzi", HeroDialogBase::PLATE_X, HeroDialogBase::PLATE_Y));
     addChild(L::scale9("ui_zhuangshixianquan01_jiemian", 30, 80, 160, 290));
     addChild(L::image("ui_jineng_xiaotaitou_wenzi", 60, 90));
     for (int i = 0; i < 3; ++i) {

@@ -27,7 +27,7 @@ HeroDialogBase::HeroDialogBase() : TabDialog(true) {
     addChild(ui_tanchukuangdi01_jiemian11914);
     // The title bar and its name plate.
     addChild(L::scale9("ui_taitoudi01_jiemian", 20, 4, 816, 60));
-    addChild(L::scale9("ui_mingzidi01", 308, 8, 240, 52));
+    addChild(L::scale9("ui_mingzidi01", PLATE_X, PLATE_Y, 240, 52));
     ui_zhuangshixianquan02_jiemian161427 = L::scale9("ui_zhuangshixianquan02_jiemian", 42, 458, 772, 1);
     ui_zhuangshixianquan02_jiemian161428 = L::scale9("ui_zhuangshixianquan02_jiemian", 42, 572, 772, 1);
     addChild(ui_zhuangshixianquan02_jiemian161427);

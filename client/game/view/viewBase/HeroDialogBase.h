@@ -11,6 +11,8 @@ class HeroDialogBase : public com::dialog::TabDialog {
 public:
     static constexpr float LIST_X = 76, LIST_Y = 468;
     static constexpr float FRAME_W = 856;
+    // The title bar's name plate, where each tab's panel lays its heading picture.
+    static constexpr float PLATE_X = 308, PLATE_Y = 8;
     // The tab buttons, top to bottom from TABS_Y, each TAB_OUT units out of the frame's right edge.
     static constexpr float TAB_W = 173, TAB_H = 86, TAB_OUT = 104, TABS_Y = 70;
     // Where a tab's caption lies: in the part out of the frame, clear of the "new" marker.

@@ -1,6 +1,7 @@
 #include "client/game/view/viewBase/HeroRisingStarViewBase.h"
 
 #include "client/game/view/heroHall/render/HeroStatRows.h"
+#include "client/game/view/viewBase/HeroDialogBase.h"
 #include "client/game/view/viewBase/WidgetLayout.h"
 
 namespace game::view::viewBase {
@@ -8,6 +9,7 @@ namespace game::view::viewBase {
 using L = WidgetLayout;
 
 HeroRisingStarViewBase::HeroRisingStarViewBase() : View(true) {
+    addChild(L::image("ui_yingxiongshengxing_taitou_wenzi", HeroDialogBase::PLATE_X, HeroDialogBase::PLATE_Y));
     addChild(L::image("ui_zhishijiantou01_tubiao", 300, 140));
     addChild(L::scale9("ui_yingxionghundi_jindutiao", 140, 290, BAR_W, BAR_H));
     bar = std::make_shared<engine::Sprite>();

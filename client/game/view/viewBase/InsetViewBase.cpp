@@ -25,6 +25,8 @@ InsetViewBase::InsetViewBase() : View(true) {
     equip->setPosition(520, 90);
     equip->ad->setVisible(false);
     addChild(equip);
+    // The heading over the row of sockets.
+    addChild(L::image("ui_xiangqian_xiaotaitou_wenzi", 493, 256));
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = std::make_shared<blacksmith::render::EmbedBallItem>();
         items[i]->setPosition(390 + 72.f * static_cast<float>(i), 300);

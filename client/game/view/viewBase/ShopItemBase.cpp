@@ -7,7 +7,12 @@ namespace game::view::viewBase {
 using L = WidgetLayout;
 
 ShopItemBase::ShopItemBase() {
-    addChild(L::scale9("ui_gongyong_xinxidikuang1", 8, 0, 230, 410));
+    // The frame is a left half: the same half mirrored makes the right one. The left one reaches a unit
+    // past the middle, so a touch on the seam finds the cell.
+    addChild(L::scale9("ui_gongyong_xinxidikuang1", 8, 0, 116, 410));
+    auto right = L::scale9("ui_gongyong_xinxidikuang1", 238, 0, 115, 410);
+    right->setScaleX(-1);
+    addChild(right);
     goodsName = L::text(8, 20, 230, 34, 26, 0xFFFFFF, engine::HAlign::Center);
     icon = L::image("ui_daojukuangdi", 78, 80, 90, 90);
     goods_quality = L::image("ui_daojukuang01", 74, 76, 98, 98);

@@ -30,6 +30,8 @@ StrengthenBase::StrengthenBase() : View(true) {
     equip = std::make_shared<blacksmith::render::EquipContainer>();
     equip->setPosition(520, 90);
     addChild(equip);
+    // The heading over the item, between the dialog's title plate and the item's frame.
+    addChild(L::image("ui_qianghua_xiaotaitou_wenzi", 493, 57));
     for (std::size_t s = 0; s < stones.size(); ++s) {
         stones[s] = std::make_shared<blacksmith::render::EquipContainer>();
         stones[s]->setPosition(400 + 120.f * static_cast<float>(s), 330);
