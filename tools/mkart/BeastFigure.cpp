@@ -45,12 +45,6 @@ const std::map<std::string, Build>& builds() {
     return kBuilds;
 }
 
-void outlined(cairo_t* cr, const Rgb& fill, double width = 1.5) {
-    source(cr, fill);
-    cairo_fill_preserve(cr);
-    stroke(cr, darker(fill, 0.6), width);
-}
-
 }  // namespace
 
 Figure beastFigure(const Style& style, const json& role, const json& portrait) {
@@ -69,16 +63,7 @@ Figure beastFigure(const Style& style, const json& role, const json& portrait) {
     f.beast = true;
     const double L = b.bodyL * u, H = b.bodyH * u, legLen = b.legLen * u, leg = b.leg * u;
     const double bodyY = legLen + H * 0.35;
-    auto piece = [&](std::string name, double w, double h, double px, double py, double x, double y,
-                     std::string parent, std::string part, auto paint) {
-        FigurePiece p;
-        p.name = std::move(name);
-        p.w = static_cast<int>(std::ceil(w)), p.h = static_cast<int>(std::ceil(h));
-        p.pivotX = px, p.pivotY = py, p.x = x, p.y = y;
-        p.parent = std::move(parent), p.part = std::move(part);
-        p.paint = paint;
-        f.pieces.push_back(std::move(p));
-    };
+    auto piece = [&f](auto&&... args) { f.add(std::forward<decltype(args)>(args)...); };
     piece("role_shadow", L * 1.3, 12, 0.5, 0.5, 0, 2, "", "shadow", [](cairo_t* cr, double w, double h) {
         ellipse(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
         source(cr, {0.1, 0.1, 0.12}, 0.45);

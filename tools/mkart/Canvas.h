@@ -36,6 +36,13 @@ inline void stroke(cairo_t* cr, const Rgb& c, double width, double a = 1) {
     cairo_stroke(cr);
 }
 
+// Fills the current path and strokes its rim a darker shade of the fill.
+inline void outlined(cairo_t* cr, const Rgb& fill, double width = 1.5) {
+    source(cr, fill);
+    cairo_fill_preserve(cr);
+    stroke(cr, darker(fill, 0.6), width);
+}
+
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
 // A vertical gradient from `top` to `bottom` as the source.
 void vertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double alpha = 1);

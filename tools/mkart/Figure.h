@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,6 +32,18 @@ struct Figure {
     bool beast = false;           // walks on four legs
     std::vector<Action> actions;  // empty: the battle actions of Motion.h
     double atX = 0, atY = 0;      // where the figure's feet stand in its entity ("at" of its description)
+
+    // Adds a piece in a cell of w x h (rounded up), its pivot (px, py) at (x, y) of the rest pose.
+    void add(std::string name, double w, double h, double px, double py, double x, double y, std::string parent,
+             std::string part, std::function<void(cairo_t*, double w, double h)> paint) {
+        FigurePiece p;
+        p.name = std::move(name);
+        p.w = static_cast<int>(std::ceil(w)), p.h = static_cast<int>(std::ceil(h));
+        p.pivotX = px, p.pivotY = py, p.x = x, p.y = y;
+        p.parent = std::move(parent), p.part = std::move(part);
+        p.paint = std::move(paint);
+        pieces.push_back(std::move(p));
+    }
 };
 
 // The figure of one role: `role` gives its name, "kind" (hero, goblin, wolf, bandit, skeleton, troll, witch,

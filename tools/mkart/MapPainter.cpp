@@ -23,21 +23,17 @@ bool MapPainter::draw(cairo_t* cr, const std::string& family, const json& s, dou
 void MapPainter::scenery(cairo_t* cr, const json& s, double w, double h) const {
     const std::string shape = str(s, "shape", "tree");
     const Rgb c = colorOf(s, "color", shape == "tree" ? "forest" : shape == "rock" ? "steel" : "brick");
-    auto outlined = [&](const Rgb& fill) {
-        source(cr, fill);
-        cairo_fill_preserve(cr);
-        stroke(cr, darker(fill, 0.6), 2);
-    };
+    auto outline = [&](const Rgb& fill) { outlined(cr, fill, 2); };
     if (shape == "tree") {
         cairo_rectangle(cr, w * 0.44, h * 0.6, w * 0.12, h * 0.38);
-        outlined(color("wood"));
+        outline(color("wood"));
         for (int i = 0; i < 3; ++i) {
             const double y = h * (0.05 + i * 0.2);
             cairo_move_to(cr, w / 2, y);
             cairo_line_to(cr, w * (0.12 - i * 0.04), y + h * 0.4);
             cairo_line_to(cr, w * (0.88 + i * 0.04), y + h * 0.4);
             cairo_close_path(cr);
-            outlined(lighter(c, 0.1 * (2 - i)));
+            outline(lighter(c, 0.1 * (2 - i)));
         }
     } else if (shape == "rock") {
         cairo_move_to(cr, w * 0.05, h * 0.95);
@@ -46,38 +42,34 @@ void MapPainter::scenery(cairo_t* cr, const json& s, double w, double h) const {
         cairo_line_to(cr, w * 0.85, h * 0.4);
         cairo_line_to(cr, w * 0.95, h * 0.95);
         cairo_close_path(cr);
-        outlined(c);
+        outline(c);
     } else if (shape == "house" || shape == "tower") {
         const double bodyTop = shape == "house" ? h * 0.45 : h * 0.3;
         const double x0 = shape == "house" ? w * 0.1 : w * 0.25, x1 = w - x0;
         cairo_rectangle(cr, x0, bodyTop, x1 - x0, h * 0.97 - bodyTop);
-        outlined(colorOf(s, "wall", "sand"));
+        outline(colorOf(s, "wall", "sand"));
         cairo_move_to(cr, x0 - w * 0.06, bodyTop);
         cairo_line_to(cr, w / 2, h * 0.04);
         cairo_line_to(cr, x1 + w * 0.06, bodyTop);
         cairo_close_path(cr);
-        outlined(c);
+        outline(c);
         rounded(cr, w * 0.42, h * 0.72, w * 0.16, h * 0.25, w * 0.06);
-        outlined(color("wood"));
+        outline(color("wood"));
     } else if (shape == "flag") {
         cairo_rectangle(cr, w * 0.1, h * 0.05, w * 0.06, h * 0.92);
-        outlined(color("wood"));
+        outline(color("wood"));
         cairo_move_to(cr, w * 0.16, h * 0.08);
         cairo_line_to(cr, w * 0.95, h * 0.22);
         cairo_line_to(cr, w * 0.16, h * 0.4);
         cairo_close_path(cr);
-        outlined(c);
+        outline(c);
     } else if (!landscape(cr, shape, c, w, h)) {
         throw std::runtime_error("unknown scenery shape '" + shape + "'");
     }
 }
 
 bool MapPainter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, double w, double h) const {
-    auto outlined = [&](const Rgb& fill) {
-        source(cr, fill);
-        cairo_fill_preserve(cr);
-        stroke(cr, darker(fill, 0.6), 1.5);
-    };
+    auto outline = [&](const Rgb& fill) { outlined(cr, fill); };
     auto ellipse = [&](double cx, double cy, double rx, double ry) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
@@ -105,7 +97,7 @@ bool MapPainter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, 
         cairo_fill(cr);
     } else if (shape == "lake") {
         ellipse(w / 2, h / 2, w * 0.46, h * 0.44);
-        outlined(color("blue"));
+        outline(color("blue"));
         ellipse(w * 0.42, h * 0.4, w * 0.2, h * 0.08);
         source(cr, color("cyan"), 0.5);
         cairo_fill(cr);
@@ -156,7 +148,7 @@ bool MapPainter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, 
         cairo_move_to(cr, hx - hr, hy + hr * 0.5);
         cairo_curve_to(cr, hx - hr, hy - hr * 1.2, hx + hr, hy - hr * 1.2, hx + hr, hy + hr * 0.5);
         cairo_close_path(cr);
-        outlined(color("gold"));
+        outline(color("gold"));
     } else if (shape == "grave") {
         const int n = w > h * 2 ? 5 : 1;
         for (int i = 0; i < n; ++i) {
@@ -167,7 +159,7 @@ bool MapPainter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, 
             cairo_arc(cr, x + sw / 2, top + sw / 2, sw / 2, kPi, 2 * kPi);
             cairo_line_to(cr, x + sw, h * 0.95);
             cairo_close_path(cr);
-            outlined(c);
+            outline(c);
             cairo_move_to(cr, x + sw / 2, top + sw * 0.35);
             cairo_line_to(cr, x + sw / 2, top + sw * 1.1);
             cairo_move_to(cr, x + sw * 0.3, top + sw * 0.6);
@@ -181,22 +173,22 @@ bool MapPainter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, 
         cairo_line_to(cr, w * 0.78, h * 0.95);
         cairo_line_to(cr, w * 0.22, h * 0.95);
         cairo_close_path(cr);
-        outlined(color("wood"));
+        outline(color("wood"));
         cairo_move_to(cr, w * 0.5, h * 0.05);
         cairo_line_to(cr, w * 0.85, h * 0.58);
         cairo_line_to(cr, w * 0.5, h * 0.58);
         cairo_close_path(cr);
-        outlined(color("paper"));
+        outline(color("paper"));
     } else if (shape == "sheep") {
         ellipse(w * 0.5, h * 0.5, w * 0.4, h * 0.3);
-        outlined(color("paper"));
+        outline(color("paper"));
         ellipse(w * 0.85, h * 0.4, w * 0.14, h * 0.14);
-        outlined(color("ink"));
+        outline(color("ink"));
     } else if (shape == "cave") {
         cairo_move_to(cr, 0, h);
         cairo_curve_to(cr, w * 0.05, h * 0.1, w * 0.95, h * 0.1, w, h);
         cairo_close_path(cr);
-        outlined(c);
+        outline(c);
         cairo_move_to(cr, w * 0.25, h);
         cairo_curve_to(cr, w * 0.3, h * 0.45, w * 0.7, h * 0.45, w * 0.75, h);
         cairo_close_path(cr);
@@ -207,17 +199,17 @@ bool MapPainter::landscape(cairo_t* cr, const std::string& shape, const Rgb& c, 
         for (int i = 1; i <= 8; ++i) cairo_line_to(cr, w * (0.02 + i * 0.12), h * (i % 2 ? 0.45 : 0.25));
         for (int i = 8; i >= 0; --i) cairo_line_to(cr, w * (0.02 + i * 0.12), h * (i % 2 ? 0.8 : 0.62));
         cairo_close_path(cr);
-        outlined(darker(c, 0.3));
+        outline(darker(c, 0.3));
     } else if (shape == "city") {
         for (int i = 0; i < 3; ++i) {
             const double bw = w * 0.3, x = w * 0.05 + i * w * 0.3, top = h * (0.35 + 0.15 * (i % 2));
             cairo_rectangle(cr, x, top, bw, h * 0.95 - top);
-            outlined(color("sand"));
+            outline(color("sand"));
             cairo_move_to(cr, x - 2, top);
             cairo_line_to(cr, x + bw / 2, top - h * 0.25);
             cairo_line_to(cr, x + bw + 2, top);
             cairo_close_path(cr);
-            outlined(c);
+            outline(c);
         }
     } else {
         return false;

@@ -7,12 +7,6 @@ namespace art {
 
 namespace {
 
-void outlined(cairo_t* cr, const Rgb& fill, double width = 1.5) {
-    source(cr, fill);
-    cairo_fill_preserve(cr);
-    stroke(cr, darker(fill, 0.6), width);
-}
-
 void gem(cairo_t* cr, double x, double y, double r, const Rgb& c) {
     cairo_move_to(cr, x, y - r);
     cairo_line_to(cr, x + r, y);
