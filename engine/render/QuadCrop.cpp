@@ -4,23 +4,28 @@
 
 namespace engine {
 
-QuadCrop cropQuad(std::array<SDL_Vertex, 4>& q, const SDL_Rect& clip) {
-    const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-                         q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
-                         q[0].tex_coord.y == q[1].tex_coord.y && q[2].tex_coord.y == q[3].tex_coord.y &&
-                         q[0].tex_coord.x == q[2].tex_coord.x && q[1].tex_coord.x == q[3].tex_coord.x;
+bool uprightQuad(const SDL_Vertex* q) {
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
+           q[0].tex_coord.y == q[1].tex_coord.y && q[2].tex_coord.y == q[3].tex_coord.y &&
+           q[0].tex_coord.x == q[2].tex_coord.x && q[1].tex_coord.x == q[3].tex_coord.x;
+}
+
+bool oneColourQuad(const SDL_Vertex* q) {
     auto same = [](const SDL_Color& a, const SDL_Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
+    return same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+}
+
+QuadCrop cropQuad(std::array<SDL_Vertex, 4>& q, const SDL_Rect& clip) {
     const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[2].position.y;
     const float cl = static_cast<float>(clip.x), ct = static_cast<float>(clip.y);
     const float cr = cl + static_cast<float>(clip.w), cb = ct + static_cast<float>(clip.h);
     const float l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1), b = std::max(y0, y1);
     if (r <= cl || l >= cr || b <= ct || t >= cb || clip.w <= 0 || clip.h <= 0) return QuadCrop::Outside;
     if (l >= cl && r <= cr && t >= ct && b <= cb) return QuadCrop::Inside;
-    if (!upright || !same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) ||
-        !same(q[0].color, q[3].color) || x0 == x1 || y0 == y1)
-        return QuadCrop::Unable;
+    if (!uprightQuad(q.data()) || !oneColourQuad(q.data()) || x0 == x1 || y0 == y1) return QuadCrop::Unable;
     const float u0 = q[0].tex_coord.x, u1 = q[1].tex_coord.x, v0 = q[0].tex_coord.y, v1 = q[2].tex_coord.y;
     auto cutX = [&](float x) { return std::clamp(x, cl, cr); };
     auto cutY = [&](float y) { return std::clamp(y, ct, cb); };

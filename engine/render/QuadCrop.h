@@ -16,4 +16,9 @@ enum class QuadCrop {
 };
 QuadCrop cropQuad(std::array<SDL_Vertex, 4>& quad, const SDL_Rect& clip);
 
+// Whether the four corners (as above) make an upright rectangle over an upright region, mirrored or not.
+bool uprightQuad(const SDL_Vertex* q);
+// Whether the four corners share one colour.
+bool oneColourQuad(const SDL_Vertex* q);
+
 }  // namespace engine

@@ -418,17 +418,8 @@ const SDL_Color* SdlRenderer::tinyColour(const PixelBuffer& pixels) {
 void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
     // Corners: top-left, top-right, bottom-left, bottom-right. A quad that is an upright rectangle of one
     // colour over an upright region (mirrored or not) goes out as a copy of that region.
-    const bool upright = q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-                         q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
-                         q[0].tex_coord.y == q[1].tex_coord.y && q[2].tex_coord.y == q[3].tex_coord.y &&
-                         q[0].tex_coord.x == q[2].tex_coord.x && q[1].tex_coord.x == q[3].tex_coord.x;
-    auto same = [](const SDL_Color& a, const SDL_Color& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    const bool oneColour =
-        same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
     SDL_Texture* texture = batch.texture;
-    if (!upright || !oneColour) {
+    if (!uprightQuad(q) || !oneColourQuad(q)) {
         static const int corners[] = {0, 1, 2, 1, 3, 2};
         if (SDL_RenderGeometry(renderer_, texture, q, 4, corners, 6) != 0)
             log::warn(sdlError("renderer: geometry"));

@@ -34,8 +34,8 @@ struct Figure {
     double atX = 0, atY = 0;      // where the figure's feet stand in its entity ("at" of its description)
 
     // Adds a piece in a cell of w x h (rounded up), its pivot (px, py) at (x, y) of the rest pose.
-    void add(std::string name, double w, double h, double px, double py, double x, double y, std::string parent,
-             std::string part, std::function<void(cairo_t*, double w, double h)> paint) {
+    void add(std::string name, double w, double h, double px, double py, double x, double y,
+             std::string parent, std::string part, std::function<void(cairo_t*, double w, double h)> paint) {
         FigurePiece p;
         p.name = std::move(name);
         p.w = static_cast<int>(std::ceil(w)), p.h = static_cast<int>(std::ceil(h));
