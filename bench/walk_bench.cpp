@@ -207,6 +207,12 @@ private:
                 d().wait(1);
                 continue;
             }
+            // Coins short for a step open the coin quick buy: a free player takes "Next time".
+            if (tryTap("**/ZRFastBuyComponent/back_Scale9Button")) {
+                any = true;
+                d().wait(1);
+                continue;
+            }
             if (shown("**/DisparkDialog")) {
                 any = true;
                 d().wait(1);
@@ -455,18 +461,23 @@ private:
         d().wait(1);
     }
 
+    // Taps the i-th hero of the hall's list (from 0); false when the list shows none there.
+    bool tapHallHero(int i) {
+        auto* icons = dynamic_cast<engine::DisplayObjectContainer*>(
+            app::DisplayPath("**/HeroDialog/heroList/list_hero/*").find(session_->app().stage(), true));
+        if (!icons || i >= icons->numChildren()) return false;
+        const auto b = icons->getChildAt(i)->getBounds(nullptr);
+        d().tapAt(b.x + b.width / 2, b.y + b.height / 2);
+        d().wait(0.5);
+        return true;
+    }
+
     // The hero hall's automatic equipment for each hero of its list (the seven the list shows).
     void equip() {
         if (!openHouse("effcet_hero_house", "HeroDialog")) throw Failure("walk: the hero hall did not open");
-        const std::string row = "**/HeroDialog/heroList/list_hero/*";
         const int heroes = std::min(static_cast<int>(player().heroes.size()), 7);
         for (int i = 0; i < heroes; ++i) {
-            auto* icons = dynamic_cast<engine::DisplayObjectContainer*>(
-                app::DisplayPath(row).find(session_->app().stage(), true));
-            if (!icons || i >= icons->numChildren()) break;
-            const auto b = icons->getChildAt(i)->getBounds(nullptr);
-            d().tapAt(b.x + b.width / 2, b.y + b.height / 2);
-            d().wait(0.5);
+            if (!tapHallHero(i)) break;
             if (tryTap("**/HeroDialog/EquimentView/zbBtn_Scale9Button")) {
                 d().wait(1);
                 used().equips += 1;
@@ -495,15 +506,9 @@ private:
     void advance() {
         if (!anyAdvance()) return;
         if (!openHouse("effcet_hero_house", "HeroDialog")) throw Failure("walk: the hero hall did not open");
-        const std::string row = "**/HeroDialog/heroList/list_hero/*";
         const int heroes = std::min(static_cast<int>(player().heroes.size()), 7);
         for (int i = 0; i < heroes && anyAdvance(); ++i) {
-            auto* icons = dynamic_cast<engine::DisplayObjectContainer*>(
-                app::DisplayPath(row).find(session_->app().stage(), true));
-            if (!icons || i >= icons->numChildren()) break;
-            const auto b = icons->getChildAt(i)->getBounds(nullptr);
-            d().tapAt(b.x + b.width / 2, b.y + b.height / 2);
-            d().wait(0.5);
+            if (!tapHallHero(i)) break;
             if (!tryTap("**/HeroDialog/tab_2")) break;
             d().wait(1);
             for (int n = 0; n < 6; ++n) {
@@ -608,6 +613,7 @@ private:
                 }
             }
         }
+        clearPopups();
         d().tap("**/BlacksmithDialog/btn_close");
         d().wait(1);
     }
