@@ -31,6 +31,9 @@ TEST_F(GameRun, FirstDemoRunRegistersReachesTheTownTheSameWayTwiceAndLaterRunsLo
     EXPECT_NE(later.out.find("logging in automatically as demo@example.com"), std::string::npos) << later.out;
     EXPECT_NE(later.err.find("type 2: status 20"), std::string::npos) << later.err;
     EXPECT_NE(readFile(dir / "exit.txt").find("CityFace"), std::string::npos);
+
+    const Outcome loading = game(script("loading-tip.txt"), "a", "od");
+    EXPECT_EQ(loading.status, 0) << loading.err << readFile(dir / "od/fail.txt").substr(0, 400);
 }
 
 TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
