@@ -198,8 +198,6 @@ TEST_F(Art, TheStagePanelHidesTheMapUnderIt) {
     EXPECT_FLOAT_EQ(panel->bgImage3->alpha(), 1.0f);
 }
 
-}  // namespace
-
 // The new marker over the town's round buttons, at the offsets of its anchors (x from the right edge less
 // the marker's width, y from the top): what it draws covers at most a third of the button, clear of its
 // caption, and reaches past the button by no more than 10 units.
@@ -234,4 +232,19 @@ TEST_F(Art, NewMarkersSitOnTheCornerOfTheirButtons) {
     }
 }
 
+// The two effects of a strengthen reply, success and failure, are in the folder the game loading queues.
+TEST_F(Art, TheStrengthenReplysSoundsLoadWithTheGameAssets) {
+    auto assets = game::manager::AssetMgr::instance();
+    assets->enqueue((std::filesystem::path(GAME_BINARY_DIR) / "assets/fightaudio").string() + "/");
+    assets->loadQueue([](double) {});
+    for (int i = 0; i < 24 * 10 && assets->isLoading(); ++i) advance(1.0 / 24);
+    ASSERT_FALSE(assets->isLoading());
+    for (const char* id : {"qianghuachenggong", "qianghuashibai"}) {
+        auto sound = assets->getSound(id);
+        ASSERT_TRUE(sound) << id;
+        EXPECT_GT(sound->length(), 0) << id;
+    }
+}
+
+}  // namespace
 }  // namespace art_test
