@@ -25,9 +25,11 @@ s::SChat line(const std::string& name, const std::string& content) {
 
 const std::vector<std::string>& Announcements::schedule() {
     static const std::vector<std::string> lines = {
-        "Herald: welcome to the demo realm! Win arena fights to climb the honour ranking.",
-        "Herald: the crypt's nightmare stages drop rare stones tonight.",
-        "Herald: the lucky-star wheel has been refilled.",
+        // Each fits one row of the chat, which cuts longer lines at any letter.
+        "Herald: welcome to the demo realm!",
+        "Herald: win arena fights to rank up.",
+        "Herald: the crypt drops rare stones.",
+        "Herald: the lucky-star wheel is refilled.",
     };
     return lines;
 }

@@ -172,9 +172,8 @@ void WebServer::routes() {
 
     s.Get(web + "ctrl/servers.php", [this](const httplib::Request&, httplib::Response& res) {
         std::string host = settings_.host == "0.0.0.0" ? "127.0.0.1" : settings_.host;
-        res.set_content(
-            "Demo|1|" + host + "|" + std::to_string(gamePort_) + "|2|Welcome to the demo server\n",
-            "text/plain");
+        // No notice: its floating tip would stay over the loading screen of an automatic login.
+        res.set_content("Demo|1|" + host + "|" + std::to_string(gamePort_) + "|2|\n", "text/plain");
     });
     s.Get(web + "ctrl/check.php", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex_);

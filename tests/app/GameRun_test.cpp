@@ -1,3 +1,6 @@
+#include <regex>
+#include <sstream>
+
 #include "DumpNodes.h"
 #include "GameRunFixture.h"
 
@@ -31,6 +34,9 @@ TEST_F(GameRun, FirstDemoRunRegistersReachesTheTownTheSameWayTwiceAndLaterRunsLo
     EXPECT_NE(later.out.find("logging in automatically as demo@example.com"), std::string::npos) << later.out;
     EXPECT_NE(later.err.find("type 2: status 20"), std::string::npos) << later.err;
     EXPECT_NE(readFile(dir / "exit.txt").find("CityFace"), std::string::npos);
+
+    const Outcome loading = game(script("loading-tip.txt"), "a", "od");
+    EXPECT_EQ(loading.status, 0) << loading.err << readFile(dir / "od/fail.txt").substr(0, 400);
 }
 
 TEST_F(GameRun, FromTheTownToTheChapterMapAndAStagePanelAndBack) {
@@ -338,6 +344,25 @@ TEST_F(GameRun, ANewPlayerRegistersInTheArenaSetsTheDefenceAndFightsARivalInTheB
     EXPECT_EQ(after.at("arenaDefence").at(0).at(1), 9);
     EXPECT_EQ(after.at("arenaReports").size(), 1u);
     EXPECT_EQ(after.at("arenaChances"), 4);
+
+    // The rival card's nine cells and their frames stand inside the card's frame.
+    const std::string card = readFile(dir / "o1/arena-rival.txt");
+    const std::regex boxed("^ *(\\S+) .* box=(-?[0-9.]+),(-?[0-9.]+),(-?[0-9.]+),(-?[0-9.]+)");
+    double frameBottom = -1;
+    int cells = 0;
+    std::istringstream lines(card.substr(card.find("ArenaRoleDialog ArenaRoleDialog")));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, boxed)) continue;
+        const std::string name = m[1];
+        const double bottom = std::stod(m[3]) + std::stod(m[5]);
+        if (frameBottom < 0 && name == "ui_tipstanchukuangdi01_jiemian") frameBottom = bottom;
+        if (name.rfind("embtn_", 0) == 0 || name.rfind("emb_", 0) == 0) {
+            ++cells;
+            EXPECT_LE(bottom, frameBottom - 8) << line;
+        }
+    }
+    EXPECT_EQ(cells, 18);
 }
 
 TEST_F(GameRun, TheDefenceEditorPagesToTheFourteenthHeroAndSeatsIt) {

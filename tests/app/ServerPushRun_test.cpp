@@ -93,12 +93,12 @@ TEST_F(ServerPushRun, TheLoginAnnouncementReachesTheChatsSystemChannel) {
     const Outcome r = game(script("announcement.txt"), "c", "o");
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o/fail.txt").substr(0, 400);
     const std::string tree = readFile(dir / "o/chat-system.txt");
-    // A row of the chat's panel, not the marquee, holds the announcement.
+    // A row of the chat's panel, not the marquee, holds the whole announcement: the row's text ends with it.
     bool row = false;
     std::istringstream lines(tree);
     for (std::string line; std::getline(lines, line);)
         if (line.find("txt_row ") != std::string::npos &&
-            line.find("welcome to the demo realm") != std::string::npos)
+            line.find("welcome to the demo realm!</B>") != std::string::npos)
             row = true;
     EXPECT_TRUE(row) << tree.substr(0, 2000);
 }

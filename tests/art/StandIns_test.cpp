@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -195,6 +196,54 @@ TEST_F(Art, TheStagePanelHidesTheMapUnderIt) {
     EXPECT_EQ(seeThrough, 0) << "texels of " << panel->bgImage3->texture()->name()
                              << " the map shows through";
     EXPECT_FLOAT_EQ(panel->bgImage3->alpha(), 1.0f);
+}
+
+// The new marker over the town's round buttons, at the offsets of its anchors (x from the right edge less
+// the marker's width, y from the top): what it draws covers at most a third of the button, clear of its
+// caption, and reaches past the button by no more than 10 units.
+TEST_F(Art, NewMarkersSitOnTheCornerOfTheirButtons) {
+    auto mark = game::manager::AssetMgr::instance()->getTexture("ui_renwu_new1");
+    ASSERT_TRUE(mark);
+    ASSERT_FALSE(mark->rotated());
+    const auto px = mark->regionPixels();
+    const float k = static_cast<float>(px.width) / mark->width();
+    int x0 = px.width, y0 = px.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x)
+            if (px.rgba[(static_cast<std::size_t>(y) * px.width + x) * 4 + 3] > 40) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
+                y1 = std::max(y1, y + 1);
+            }
+    ASSERT_LT(x0, x1);
+    struct Case {
+        const char* button;
+        float dx, dy;
+    };
+    for (const Case& c : {Case{"icon_liaotian_tubiao", -10, -10}, Case{"icon_youxiang_tubiao", -50, -5},
+                          Case{"icon_tujian_tubiao", -35, -5}, Case{"icon_xingyunxing_tubiao", -35, -5}}) {
+        auto b = game::manager::AssetMgr::instance()->getTexture(c.button);
+        ASSERT_TRUE(b) << c.button;
+        const float left = b->width() - mark->width() + c.dx + x0 / k, right = left + (x1 - x0) / k;
+        const float top = c.dy + y0 / k, bottom = top + (y1 - y0) / k;
+        EXPECT_LE((right - left) * (bottom - top), b->width() * b->height() / 3) << c.button;
+        EXPECT_GE(left, -10) << c.button;
+        EXPECT_GE(top, -10) << c.button;
+        EXPECT_LE(right, b->width() + 10) << c.button;
+    }
+}
+
+// The two effects of a strengthen reply, success and failure, are in the folder the game loading queues.
+TEST_F(Art, TheStrengthenReplysSoundsLoadWithTheGameAssets) {
+    auto assets = game::manager::AssetMgr::instance();
+    assets->enqueue((std::filesystem::path(GAME_BINARY_DIR) / "assets/fightaudio").string() + "/");
+    assets->loadQueue([](double) {});
+    for (int i = 0; i < 24 * 10 && assets->isLoading(); ++i) advance(1.0 / 24);
+    ASSERT_FALSE(assets->isLoading());
+    for (const char* id : {"qianghuachenggong", "qianghuashibai"}) {
+        auto sound = assets->getSound(id);
+        ASSERT_TRUE(sound) << id;
+        EXPECT_GT(sound->length(), 0) << id;
+    }
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ TEST_F(WebFixture, ServerListPointsAtTheGamePort) {
     EXPECT_EQ(r->status, 200);
     std::string line = r->body.substr(0, r->body.find('\n'));
     std::vector<std::string> fields;
-    std::stringstream ss(line);
-    for (std::string f; std::getline(ss, f, '|');) fields.push_back(f);
+    for (std::size_t from = 0;;) {
+        const auto bar = line.find('|', from);
+        fields.push_back(line.substr(from, bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
     ASSERT_EQ(fields.size(), 6u) << line;
     EXPECT_EQ(fields[1], "1");
     EXPECT_EQ(fields[2], "127.0.0.1");

@@ -2,6 +2,7 @@
 
 #include "Weapons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -25,8 +26,19 @@ bool IconPainter::draw(cairo_t* cr, const std::string& family, const json& s, do
 // A round token with a glyph, a weapon ("weapon": its kind, gilded from quality 3) or initials; "plate":
 // "none" leaves the glyph alone on a clear ground, "veil" lays a dark see-through square (a locked cell);
 // "ghost": true draws the glyph faint in a dashed frame (an empty slot's mark, not an item); "caption" puts
-// a word on a band under the glyph (what a button opens).
+// a word on a band under the glyph (what a button opens); "token": a diameter draws all of it that size in
+// the top right corner, the rest clear (a mark that a control puts over its own corner).
 void IconPainter::icon(cairo_t* cr, const json& s, double w, double h) const {
+    if (s.contains("token")) {
+        const double t = std::min({num(s, "token", w), w, h});
+        json inner = s;
+        inner.erase("token");
+        cairo_save(cr);
+        cairo_translate(cr, w - t, 0);
+        icon(cr, inner, t, t);
+        cairo_restore(cr);
+        return;
+    }
     const Rgb c = colorOf(s, "color", "steel");
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
     const std::string plate = str(s, "plate", "round");

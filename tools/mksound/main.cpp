@@ -1,7 +1,8 @@
-// mksound TABLE ASSETS: for every row of the effect-sound table (JSON rows with "sound"), writes
-// ASSETS/skillAudio/<sound>.mp3, a 0.15 s tone whose pitch follows the name. The data is 16-bit mono PCM
-// in a RIFF/WAVE container under the name the client asks for; the audio engine reads a sound by its
-// header, not its file extension.
+// mksound TABLE ASSETS [LIST]: for every row of the effect-sound table (JSON rows with "sound"), writes
+// ASSETS/skillAudio/<sound>.mp3, a 0.15 s tone whose pitch follows the name; LIST (a JSON object of folder
+// to names) adds ASSETS/<folder>/<name>.mp3 the same way, for the effects the screens play by name. The data
+// is 16-bit mono PCM in a RIFF/WAVE container under the name the client asks for; the audio engine reads a
+// sound by its header, not its file extension.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,9 +57,20 @@ std::vector<char> tone(double hz) {
 
 }  // namespace
 
+bool safeName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+void write(const fs::path& dir, const std::string& name) {
+    const double hz = 330 + static_cast<double>(std::hash<std::string>{}(name) % 600);
+    const auto bytes = tone(hz);
+    std::ofstream(dir / (name + ".mp3"), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: mksound EFFECT_SOUND_TABLE ASSETS\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: mksound EFFECT_SOUND_TABLE ASSETS [SOUND_LIST]\n");
         return 2;
     }
     try {
@@ -68,13 +81,19 @@ int main(int argc, char** argv) {
         std::set<std::string> done;
         for (const auto& row : rows) {
             const std::string name = row.value("sound", std::string());
-            if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos ||
-                !done.insert(name).second)
-                continue;
-            const double hz = 330 + static_cast<double>(std::hash<std::string>{}(name) % 600);
-            const auto bytes = tone(hz);
-            std::ofstream(dir / (name + ".mp3"), std::ios::binary)
-                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!safeName(name) || !done.insert(name).second) continue;
+            write(dir, name);
+        }
+        if (argc == 4) {
+            std::ifstream listIn(argv[3]);
+            const auto list = nlohmann::json::parse(listIn);
+            for (const auto& [folder, names] : list.items()) {
+                if (!safeName(folder)) continue;
+                const fs::path to = fs::path(argv[2]) / folder;
+                fs::create_directories(to);
+                for (const auto& n : names)
+                    if (safeName(n.get<std::string>())) write(to, n.get<std::string>());
+            }
         }
         std::printf("mksound: %zu sounds in %s\n", done.size(), dir.string().c_str());
     } catch (const std::exception& e) {

@@ -35,7 +35,7 @@ ArenaRoleDialogBase::ArenaRoleDialogBase() {
     // Cells 1..3 the right-hand column (top to bottom), 4..6 the middle, 7..9 the left; the labels put
     // the front row on the left.
     const char* labels[] = {"ui_weizhiqian_wenzi", "ui_weizhizhong_wenzi", "ui_weizhihou_wenzi"};
-    // The grid at the pictures' own size (cells of 100), scaled to fit the card.
+    // The grid at the pictures' own size (cells of 100), scaled so that its three rows stay inside the frame.
     auto grid = std::make_shared<engine::Sprite>();
     grid->setName("grid");
     grid->setPosition(180, 256);
@@ -44,7 +44,7 @@ ArenaRoleDialogBase::ArenaRoleDialogBase() {
     for (int c = 0; c < 9; ++c) {
         const int column = 2 - c / 3, row = c % 3;
         auto b = std::make_shared<engine::Button>(LayoutKit::texture("ui_daojukuangdi"));
-        b->setPosition(1 + 130.f * column, 30 + 104.f * row);
+        b->setPosition(1 + 130.f * column, 4 + 104.f * row);
         grid->addChild(b);
         registerField("embtn_" + std::to_string(c + 1), b);
         embtn[static_cast<std::size_t>(c)] = b;
@@ -61,7 +61,7 @@ ArenaRoleDialogBase::ArenaRoleDialogBase() {
     for (int k = 1; k <= 9; ++k) {
         // single_1..3 on the left-hand column (front), 4..6 the middle, 7..9 the right-hand (back).
         const int column = (k - 1) / 3, row = (k - 1) % 3;
-        auto label = LayoutKit::image(labels[column], 18 + 130.f * column, 30 + 104.f * row + 74);
+        auto label = LayoutKit::image(labels[column], 18 + 130.f * column, 4 + 104.f * row + 74);
         label->setTouchable(false);
         grid->addChild(label);
         registerField("single_" + std::to_string(k), label);
