@@ -176,7 +176,9 @@ void AssetManager::loadFile(const Entry& entry) {
         if (ext == "png" || ext == "jpg" || ext == "jpeg") {
             // The text page's atlas is decoded with room for the texts' rows below its art.
             const bool textPage = name == textPageAtlas_ && fonts_ && !textPageGiven_ && scale_ == 1;
-            textures_[name] = loadTextureFromMemory(bytes, scale_, path, textPage ? textPageRows_ : 0);
+            // Other images are decoded when first drawn or read: many are shown only later, or never.
+            textures_[name] = textPage ? loadTextureFromMemory(bytes, scale_, path, textPageRows_)
+                                       : loadTextureDeferred(std::move(bytes), scale_, path);
             textures_[name]->setName(name);
             note("texture '" + name + "' from " + path);
         } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {

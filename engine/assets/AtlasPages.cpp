@@ -7,8 +7,8 @@ namespace engine {
 
 Ptr<Texture> AtlasPages::place(const Ptr<Texture>& image) {
     if (!image) return nullptr;
-    const PixelBuffer& from = image->pixels();
-    const int w = from.width, h = from.height;
+    // Its size without decoding: a large image keeps its own texture, decoded when first drawn.
+    const int w = image->pixelBuffer()->width, h = image->pixelBuffer()->height;
     // Only whole, unframed root textures: a region's coordinates would no longer match its parent.
     const Rectangle r = image->rootPixelRect();
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || image->frame() || image->rotated() || r.x != 0 ||
@@ -40,6 +40,7 @@ Ptr<Texture> AtlasPages::place(const Ptr<Texture>& image) {
         pages_.push_back(std::move(p));
         page = &pages_.back();
     }
+    const PixelBuffer& from = image->pixels();
     PixelBuffer& to = *page->root->sharedPixels();
     for (int y = 0; y < h; ++y)
         std::memcpy(&to.rgba[(static_cast<std::size_t>(page->y + y) * kPageSide + page->x) * 4],

@@ -17,7 +17,7 @@ SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
 }  // namespace
 
 bool QuadBatcher::joins(const Batch& batch, const Key& key, const Texture* texture) const {
-    if (key == batch.key) return !texture || texture->pixels().version == batch.version;
+    if (key == batch.key) return !texture || texture->pixelBuffer()->version == batch.version;
     if (key.blend != batch.key.blend || (key.textureId == 0) == (batch.key.textureId == 0)) return false;
     if (mixKinds_) return true;
     // The quad without a texture samples the white texel of the batch's texture, which a filter would tint.
@@ -25,7 +25,7 @@ bool QuadBatcher::joins(const Batch& batch, const Key& key, const Texture* textu
         auto pixels = batch.pixels.lock();
         return !batch.key.filtered && pixels && pixels->whiteX >= 0;
     }
-    return !key.filtered && texture->pixels().whiteX >= 0;
+    return !key.filtered && texture->pixelBuffer()->whiteX >= 0;
 }
 
 QuadBatcher::Batch* QuadBatcher::find(const Key& key, const Texture* texture, const SDL_FRect& box) {
@@ -45,7 +45,7 @@ QuadBatcher::Batch* QuadBatcher::find(const Key& key, const Texture* texture, co
 }
 
 bool QuadBatcher::stale(const Texture& texture) const {
-    const std::uint64_t id = texture.sharedPixels()->id, version = texture.pixels().version;
+    const std::uint64_t id = texture.pixelBuffer()->id, version = texture.pixelBuffer()->version;
     return std::any_of(batches_.begin(), batches_.end(),
                        [&](const Batch& p) { return p.key.textureId == id && p.version != version; });
 }
@@ -62,8 +62,8 @@ QuadBatcher::Batch& QuadBatcher::start(const Key& key, const Texture* texture) {
     Batch& b = batches_.back();
     b.key = key;
     b.texture = nullptr;
-    b.pixels = texture ? texture->sharedPixels() : nullptr;
-    b.version = texture ? texture->pixels().version : 0;
+    b.pixels = texture ? texture->pixelBuffer() : nullptr;
+    b.version = texture ? texture->pixelBuffer()->version : 0;
     return b;
 }
 

@@ -209,25 +209,59 @@ void SdlRenderer::invalidate(std::uint64_t pixelId) {
     tiny_.erase(pixelId);
 }
 
-SDL_Texture* SdlRenderer::upload(const PixelBuffer& pixels, const ColorMatrix* filter) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+SdlRenderer::Bytes::~Bytes() {
+    if (locked) SDL_UnlockTexture(locked);
+}
+
+SdlRenderer::Bytes SdlRenderer::bytesOf(PixelBuffer& pixels) {
+    Bytes b;
+    if (!pixels.decoded() && software_)
+        if (auto it = textures_.find(pixels.id); it != textures_.end()) {
+            // The software renderer's copy is a surface of the same bytes, locked in place.
+            void* data = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(it->second.texture, nullptr, &data, &pitch) == 0) {
+                b.data = static_cast<const std::uint8_t*>(data);
+                b.pitch = pitch;
+                b.locked = it->second.texture;
+                return b;
+            }
+        }
+    pixels.ensureDecoded();
+    b.data = pixels.rgba.data();
+    b.pitch = pixels.width * 4;
+    return b;
+}
+
+SDL_Texture* SdlRenderer::upload(PixelBuffer& pixels, const ColorMatrix* filter) {
+    // Software copies can be locked: their bytes are read in place once the pixels' own are freed.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
     if (!t)
         throw Error(sdlError("renderer: texture " + std::to_string(pixels.width) + "x" +
                              std::to_string(pixels.height)));
     if (filter) {
-        std::vector<std::uint8_t> copy = pixels.rgba;
+        std::vector<std::uint8_t> copy(static_cast<std::size_t>(pixels.width) * pixels.height * 4);
+        {
+            const Bytes from = bytesOf(pixels);
+            for (int y = 0; y < pixels.height; ++y)
+                std::copy_n(from.data + static_cast<std::ptrdiff_t>(y) * from.pitch, pixels.width * 4,
+                            copy.begin() + static_cast<std::ptrdiff_t>(y) * pixels.width * 4);
+        }
         for (std::size_t i = 0; i + 3 < copy.size(); i += 4) filterColor(*filter, &copy[i]);
         SDL_UpdateTexture(t, nullptr, copy.data(), pixels.width * 4);
     } else {
+        pixels.ensureDecoded();
         SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
-void SdlRenderer::update(GpuTexture& copy, const PixelBuffer& pixels) {
+void SdlRenderer::update(GpuTexture& copy, PixelBuffer& pixels) {
     if (copy.version == pixels.version) return;
+    pixels.ensureDecoded();
     const bool logged = !pixels.changes.empty() && pixels.changes.front().version <= copy.version + 1;
     if (!logged) {
         SDL_UpdateTexture(copy.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
@@ -244,7 +278,7 @@ void SdlRenderer::update(GpuTexture& copy, const PixelBuffer& pixels) {
 }
 
 SDL_Texture* SdlRenderer::gpuTexture(const Texture& texture) {
-    const auto& px = texture.sharedPixels();
+    const auto& px = texture.pixelBuffer();
     auto it = textures_.find(px->id);
     if (it != textures_.end()) {
         update(it->second, *px);
@@ -252,11 +286,13 @@ SDL_Texture* SdlRenderer::gpuTexture(const Texture& texture) {
     }
     SDL_Texture* t = upload(*px, nullptr);
     textures_[px->id] = GpuTexture{px, t, frame_, px->version};
+    // The software copy holds the same bytes: pixels that can be decoded again are not kept twice.
+    if (software_ && px->width * px->height > kTinyPixels) px->releaseDecoded();
     return t;
 }
 
 SDL_Texture* SdlRenderer::filteredTexture(const Texture& texture, const ColorMatrix& filter) {
-    const auto& px = texture.sharedPixels();
+    const auto& px = texture.pixelBuffer();
     FilterKey key{px->id, filter.m};
     auto it = filtered_.find(key);
     if (it != filtered_.end() && it->second.version != px->version) {
@@ -380,10 +416,11 @@ const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& 
         const SDL_Rect all{0, 0, pixels->width, pixels->height};
         SDL_Rect r;
         if (!SDL_IntersectRect(&src, &all, &r) || r.w != src.w || r.h != src.h) return nullptr;
-        const std::uint8_t* first = &pixels->rgba[(static_cast<std::size_t>(r.y) * pixels->width + r.x) * 4];
+        const Bytes bytes = bytesOf(*pixels);
+        const std::uint8_t* first = bytes.data + static_cast<std::ptrdiff_t>(r.y) * bytes.pitch + r.x * 4;
         bool one = true;
         for (int y = r.y; y < r.y + r.h && one; ++y) {
-            const std::uint8_t* row = &pixels->rgba[(static_cast<std::size_t>(y) * pixels->width + r.x) * 4];
+            const std::uint8_t* row = bytes.data + static_cast<std::ptrdiff_t>(y) * bytes.pitch + r.x * 4;
             for (int x = 0; x < r.w * 4; x += 4)
                 if (!std::equal(row + x, row + x + 4, first)) {
                     one = false;
@@ -398,8 +435,10 @@ const SDL_Color* SdlRenderer::uniformColour(const Batch& batch, const SDL_Rect& 
     return it->second.one ? &it->second.colour : nullptr;
 }
 
-const SDL_Color* SdlRenderer::tinyColour(const PixelBuffer& pixels) {
-    if (pixels.width * pixels.height > kTinyPixels || pixels.rgba.empty()) return nullptr;
+const SDL_Color* SdlRenderer::tinyColour(PixelBuffer& pixels) {
+    if (pixels.width * pixels.height > kTinyPixels) return nullptr;
+    pixels.ensureDecoded();
+    if (pixels.rgba.empty()) return nullptr;
     auto it = tiny_.find(pixels.id);
     if (it == tiny_.end() || it->second.version != pixels.version) {
         if (tiny_.size() > 4096) tiny_.clear();
@@ -497,8 +536,10 @@ SDL_Texture* SdlRenderer::stretchedCopy(const Batch& batch, const SDL_Rect& src,
     const SDL_Rect all{0, 0, pixels->width, pixels->height};
     SDL_Rect inside;
     if (!SDL_IntersectRect(&src, &all, &inside) || inside.w != src.w || inside.h != src.h) return nullptr;
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height,
-                                                           32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+    const Bytes bytes = bytesOf(*pixels);
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data), pixels->width,
+                                           pixels->height, 32, bytes.pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* t = nullptr;
     if (from && to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0)
@@ -536,7 +577,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
     // A tiny texture of one colour (a dim layer stretched from a few pixels) is that colour: drawn
     // without its texture, it joins the batch around it.
     std::array<Vertex, 4> tinted;
-    if (const SDL_Color* one = texture && !filter ? tinyColour(texture->pixels()) : nullptr) {
+    if (const SDL_Color* one = texture && !filter ? tinyColour(*texture->pixelBuffer()) : nullptr) {
         tinted = corners;
         for (Vertex& v : tinted) {
             v.color.r = static_cast<std::uint8_t>((v.color.r * one->r + 127) / 255);
@@ -548,7 +589,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
         return;
     }
     BatchKey key;
-    key.textureId = texture ? texture->sharedPixels()->id : 0;
+    key.textureId = texture ? texture->pixelBuffer()->id : 0;
     key.blend = blend;
     // A filter on an untextured quad only changes its vertex colours, so it does not split the batch.
     key.filtered = texture && filter;
@@ -611,10 +652,10 @@ void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& 
         Batch& b = *into;
         b.key = key;
         b.texture = filter ? filteredTexture(*texture, *filter) : gpuTexture(*texture);
-        b.pixels = texture->sharedPixels();
-        b.version = texture->pixels().version;
+        b.pixels = texture->pixelBuffer();
+        b.version = texture->pixelBuffer()->version;
         if (!software_) {
-            const SDL_FPoint white = whiteUV(texture->pixels());
+            const SDL_FPoint white = whiteUV(*texture->pixelBuffer());
             for (SDL_Vertex& v : b.vertices) v.tex_coord = white;
         }
     }

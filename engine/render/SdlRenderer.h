@@ -110,9 +110,22 @@ private:
 
     SDL_Texture* gpuTexture(const Texture& texture);
     SDL_Texture* filteredTexture(const Texture& texture, const ColorMatrix& filter);
-    SDL_Texture* upload(const PixelBuffer& pixels, const ColorMatrix* filter);
+    SDL_Texture* upload(PixelBuffer& pixels, const ColorMatrix* filter);
     // Brings a copy up to the pixels' version, copying only the changed rectangles when it can.
-    void update(GpuTexture& copy, const PixelBuffer& pixels);
+    void update(GpuTexture& copy, PixelBuffer& pixels);
+    // Bytes of pixels to read, `pitch` bytes a row; a locked copy is unlocked when they go.
+    struct Bytes {
+        const std::uint8_t* data = nullptr;
+        int pitch = 0;
+        SDL_Texture* locked = nullptr;
+        Bytes() = default;
+        Bytes(Bytes&& o) noexcept : data(o.data), pitch(o.pitch), locked(std::exchange(o.locked, nullptr)) {}
+        Bytes(const Bytes&) = delete;
+        Bytes& operator=(const Bytes&) = delete;
+        ~Bytes();
+    };
+    // The pixels' own bytes, or the software copy's when the pixels' were freed after upload.
+    Bytes bytesOf(PixelBuffer& pixels);
     void releaseUnused();
     void flush(FlushReason reason);
     static FlushReason breakReason(const BatchKey& from, const BatchKey& next);
@@ -162,7 +175,7 @@ private:
     static constexpr int kTinyPixels = 64;
     std::map<std::uint64_t, Uniform> tiny_;
     // The colour of a tiny texture of one colour, else null.
-    const SDL_Color* tinyColour(const PixelBuffer& pixels);
+    const SDL_Color* tinyColour(PixelBuffer& pixels);
 
     struct ClipState {
         Rectangle rect;  // in pixels of the current target

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,32 @@ std::uint64_t nextId() {
     return id++;
 }
 }  // namespace
+
+void PixelBuffer::decodeNow() {
+    std::lock_guard lock(source->mutex);
+    if (source->filled.load(std::memory_order_relaxed)) return;
+    const std::size_t size = static_cast<std::size_t>(width) * height * 4;
+    try {
+        if (!source->decode) throw Error("no pixels to decode");
+        rgba = source->decode();
+        if (rgba.size() != size) throw Error("decoded pixels do not match the image's size");
+    } catch (const std::exception& e) {
+        log::warn(std::string("texture: ") + e.what() + "; drawn transparent");
+        rgba.assign(size, 0);
+        source->decode = nullptr;  // the same bytes would fail again
+    }
+    source->filled.store(true, std::memory_order_release);
+}
+
+bool PixelBuffer::releaseDecoded() {
+    if (!source || version != 0) return false;
+    std::lock_guard lock(source->mutex);
+    if (!source->decode || source->released || !source->filled.load(std::memory_order_relaxed)) return false;
+    source->released = true;
+    source->filled.store(false, std::memory_order_release);
+    std::vector<std::uint8_t>().swap(rgba);
+    return true;
+}
 
 void PixelBuffer::markChanged(int x, int y, int w, int h) {
     ++version;
@@ -26,6 +53,20 @@ Ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t
                     std::to_string(height));
     auto t = std::make_shared<Texture>();
     t->pixels_ = std::make_shared<PixelBuffer>(PixelBuffer{width, height, std::move(rgba), nextId()});
+    t->scale_ = scale > 0 ? scale : 1;
+    t->region_ = {0, 0, width / t->scale_, height / t->scale_};
+    t->rootRect_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return t;
+}
+
+Ptr<Texture> Texture::deferred(int width, int height, float scale,
+                               std::function<std::vector<std::uint8_t>()> decode) {
+    if (width <= 0 || height <= 0)
+        throw Error("texture: bad size " + std::to_string(width) + "x" + std::to_string(height));
+    auto t = std::make_shared<Texture>();
+    t->pixels_ = std::make_shared<PixelBuffer>(PixelBuffer{width, height, {}, nextId()});
+    t->pixels_->source = std::make_shared<PixelBuffer::Source>();
+    t->pixels_->source->decode = std::move(decode);
     t->scale_ = scale > 0 ? scale : 1;
     t->region_ = {0, 0, width / t->scale_, height / t->scale_};
     t->rootRect_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
@@ -64,7 +105,7 @@ Ptr<Texture> Texture::fromRegion(const Ptr<Texture>& parent, Rectangle region, s
 }
 
 PixelBuffer Texture::regionPixels() const {
-    const auto& root = *pixels_;
+    const auto& root = pixels();
     const int x0 = std::clamp(static_cast<int>(std::lround(rootRect_.x)), 0, root.width);
     const int y0 = std::clamp(static_cast<int>(std::lround(rootRect_.y)), 0, root.height);
     const int x1 = std::clamp(static_cast<int>(std::lround(rootRect_.x + rootRect_.width)), x0, root.width);

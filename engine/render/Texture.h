@@ -1,5 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +36,31 @@ struct PixelBuffer {
 
     // Notes that the bytes of the rectangle were changed in place.
     void markChanged(int x, int y, int w, int h);
+
+    // Pixels made when first needed (an image decoded once it is drawn or read): `rgba` stays empty until
+    // ensureDecoded() fills it from `decode`, which gives width * height * 4 bytes.
+    struct Source {
+        std::mutex mutex;
+        std::function<std::vector<std::uint8_t>()> decode;
+        std::atomic<bool> filled{false};
+        bool released = false;
+    };
+    std::shared_ptr<Source> source;
+
+    // Fills `rgba` from the source when it is not filled; the first thread that asks decodes, others wait.
+    // A failing decode leaves the pixels transparent, with a warning.
+    void ensureDecoded() {
+        if (source && !source->filled.load(std::memory_order_acquire)) decodeNow();
+    }
+    // Whether `rgba` holds the pixels (always, without a source).
+    bool decoded() const { return !source || source->filled.load(std::memory_order_acquire); }
+    // Frees `rgba` once, when the source can make the same bytes again (never changed in place, decoded
+    // without failure); ensureDecoded() then decodes anew, and pixels asked for again stay (their caller
+    // may change them). Not while another thread reads them.
+    bool releaseDecoded();
+
+private:
+    void decodeNow();
 };
 
 // A root texture (owns pixels) or a region of another texture (a sub-texture of an atlas).
@@ -40,6 +69,10 @@ class Texture {
 public:
     static Ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba, float scale = 1);
     static Ptr<Texture> solid(int width, int height, std::uint32_t rgba);
+    // A root texture of known size whose pixels `decode` fills when they are first asked for (pixels(),
+    // sharedPixels()); a failing decode leaves them transparent, with a warning.
+    static Ptr<Texture> deferred(int width, int height, float scale,
+                                 std::function<std::vector<std::uint8_t>()> decode);
     // `region` in the parent's points; `frame` places the trimmed region in a larger logical frame
     // (frame.x/y are usually <= 0); `rotated` means the region is stored turned 90 degrees clockwise.
     static Ptr<Texture> fromRegion(const Ptr<Texture>& parent, Rectangle region,
@@ -57,8 +90,19 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-    const PixelBuffer& pixels() const { return *pixels_; }
-    const Ptr<PixelBuffer>& sharedPixels() const { return pixels_; }
+    const PixelBuffer& pixels() const {
+        pixels_->ensureDecoded();
+        return *pixels_;
+    }
+    const Ptr<PixelBuffer>& sharedPixels() const {
+        pixels_->ensureDecoded();
+        return pixels_;
+    }
+    // The root's buffer without decoding it: its size, id, version and white texel; `rgba` is empty while
+    // the pixels wait for their first use.
+    const Ptr<PixelBuffer>& pixelBuffer() const { return pixels_; }
+    // Whether the pixels wait for their first use.
+    bool deferredPixels() const { return !pixels_->decoded(); }
     // Maps (u, v) in [0,1] over this texture's region to (u, v) over the root pixels.
     Point rootUV(float u, float v) const;
     // Region in root pixels (unrotated storage rectangle).

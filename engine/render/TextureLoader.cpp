@@ -68,6 +68,24 @@ Ptr<Texture> loadTextureFromMemory(std::span<const std::uint8_t> bytes, float sc
     return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, scale);
 }
 
+Ptr<Texture> loadTextureDeferred(std::vector<std::uint8_t> bytes, float scale, const std::string& name) {
+    if (!isPng(bytes)) return loadTextureFromMemory(bytes, scale, name);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw Error("texture '" + name + "': cannot decode: " + image.message);
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    png_image_free(&image);
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        throw Error("texture '" + name + "': image of " + std::to_string(w) + "x" + std::to_string(h) +
+                    " pixels");
+    auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    return Texture::deferred(w, h, scale, [file, name] {
+        auto decoded = decodePng(*file, name, 1, 0);
+        return std::move(decoded->sharedPixels()->rgba);
+    });
+}
+
 Ptr<Texture> textureFromSurface(SDL_Surface* surface, const std::string& what, float scale) {
     if (!surface) throw Error(what + ": no surface");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);

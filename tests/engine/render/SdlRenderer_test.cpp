@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Error.h"
 #include "engine/render/TextureLoader.h"
@@ -419,6 +421,54 @@ TEST(SdlRenderer, ReleasesGpuCopiesWhenPixelsGoAndFilteredCopiesWhenUnused) {
     }
     EXPECT_EQ(r->cachedFilterCount(), 0u);
     EXPECT_EQ(r->cachedTextureCount(), 1u);
+}
+
+// A PNG decoded when first drawn: the software copy then holds its only bytes, and the draws that read
+// pixels (a filter, a one-colour region stretched wide, a smoothed stretch) read that copy.
+TEST(SdlRenderer, DeferredPixelsAreDecodedForTheirUploadAndNotKeptTwice) {
+    // 16 x 8: the left half red, the right half a gradient of green.
+    std::vector<std::uint8_t> px(16 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            auto* p = &px[(static_cast<std::size_t>(y) * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0;
+            p[1] = x < 8 ? 0 : static_cast<std::uint8_t>(x * 16);
+            p[3] = 255;
+        }
+    const std::string path = tempPath("deferred.png");
+    savePng(*Texture::fromPixels(16, 8, px), path);
+    std::ifstream in(path, std::ios::binary);
+    auto t = loadTextureDeferred({std::istreambuf_iterator<char>(in), {}}, 1, path);
+    std::filesystem::remove(path);
+    auto red = Texture::fromRegion(t, {0, 0, 8, 8});
+    auto green = Texture::fromRegion(t, {8, 0, 8, 8});
+
+    auto r = SdlRenderer::createHeadless(64, 64);
+    r->beginFrame({0, 0, 255, 255});
+    r->drawQuad(t.get(), rect(0, 0, 16, 8), BlendMode::Normal, nullptr);
+    r->endFrame();
+    auto f = r->lastFrame();
+    expectColor(*f, 2, 4, {255, 0, 0, 255});
+    expectColor(*f, 12, 4, {0, 192, 0, 255});
+    EXPECT_TRUE(t->deferredPixels());  // freed once uploaded
+
+    const ColorMatrix grey = ColorMatrix::greyscale();
+    r->beginFrame({0, 0, 255, 255});
+    r->drawQuad(red.get(), rect(0, 16, 16, 16), BlendMode::Normal, &grey);
+    r->drawQuad(red.get(), rect(0, 32, 64, 32), BlendMode::Normal, nullptr);
+    r->drawQuad(green.get(), rect(32, 0, 32, 16), BlendMode::Normal, nullptr);
+    r->endFrame();
+    EXPECT_TRUE(t->deferredPixels());
+    f = r->lastFrame();
+    const int g = static_cast<int>(0.3086f * 255 + 0.5f);
+    expectColor(*f, 8, 24, {g, g, g, 255});
+    expectColor(*f, 40, 48, {255, 0, 0, 255});
+    // Smoothed four times wider: the gradient rises from left to right.
+    EXPECT_LT(at(*f, 36, 8).g, at(*f, 60, 8).g);
+    EXPECT_EQ(at(*f, 36, 8).r, 0);
+
+    // Asked for again, the pixels decode to the same bytes.
+    EXPECT_EQ(t->pixels().rgba, px);
 }
 
 TEST(SdlRenderer, ScreenshotBeforeAnyFrameFails) {

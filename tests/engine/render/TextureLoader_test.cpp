@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 #include <png.h>
 
@@ -26,6 +28,15 @@ std::string errorOf(const std::function<void()>& f) {
 std::vector<std::uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The bytes of a PNG of the pixels.
+std::vector<std::uint8_t> encodePng(int w, int h, const std::vector<std::uint8_t>& rgba) {
+    const std::string path = (std::filesystem::temp_directory_path() / "loader_encode.png").string();
+    savePng(*Texture::fromPixels(w, h, rgba), path);
+    auto bytes = readFile(path);
+    std::filesystem::remove(path);
+    return bytes;
 }
 
 }  // namespace
@@ -143,5 +154,72 @@ TEST(TextureLoader, DirectPngDecodeMatchesSdlImageForEveryColourType) {
     cut += std::string("\0\0\0\x0dIHDR\0\0", 10);
     const std::vector<std::uint8_t> cutBytes(cut.begin(), cut.end());
     EXPECT_NE(errorOf([&] { loadTextureFromMemory(cutBytes, 1, "cut.png"); }).find("cut.png"),
+              std::string::npos);
+}
+
+// A deferred PNG has its size from the header at once and its pixels when first asked for; freed pixels
+// decode again to the same bytes and then stay, since whoever asked may change them.
+TEST(TextureLoader, DeferredPngKnowsItsSizeAndDecodesOnFirstUse) {
+    std::vector<std::uint8_t> px(3 * 2 * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 11);
+    auto t = loadTextureDeferred(encodePng(3, 2, px), 2, "deferred.png");
+    EXPECT_TRUE(t->deferredPixels());
+    EXPECT_FLOAT_EQ(t->width(), 1.5f);
+    EXPECT_FLOAT_EQ(t->height(), 1);
+    EXPECT_EQ(t->pixelBuffer()->width, 3);
+    EXPECT_TRUE(t->pixelBuffer()->rgba.empty());
+    // A region of it shares the pixels and decodes them as well.
+    auto region = Texture::fromRegion(t, {0.5f, 0, 1, 1});
+    std::vector<std::uint8_t> middle(px.begin() + 4, px.begin() + 12);
+    middle.insert(middle.end(), px.begin() + 16, px.begin() + 24);
+    EXPECT_EQ(region->regionPixels().rgba, middle);
+    EXPECT_FALSE(t->deferredPixels());
+    EXPECT_EQ(t->pixels().rgba, px);
+
+    auto& buffer = *t->pixelBuffer();
+    ASSERT_TRUE(buffer.releaseDecoded());
+    EXPECT_TRUE(buffer.rgba.empty());
+    EXPECT_TRUE(t->deferredPixels());
+    EXPECT_EQ(t->pixels().rgba, px);
+    t->sharedPixels()->rgba[0] = 1;
+    EXPECT_FALSE(buffer.releaseDecoded());
+    EXPECT_EQ(t->pixels().rgba[0], 1);
+
+    // Pixels changed in place (noted as such) are not freed even the first time.
+    auto changed = loadTextureDeferred(encodePng(3, 2, px), 1, "changed.png");
+    changed->sharedPixels()->markChanged(0, 0, 1, 1);
+    EXPECT_FALSE(changed->sharedPixels()->releaseDecoded());
+
+    // Pixels of their own cannot be made again.
+    EXPECT_FALSE(Texture::fromPixels(3, 2, px)->sharedPixels()->releaseDecoded());
+}
+
+// A PNG whose header reads but whose body does not is transparent, with a warning naming it; one whose
+// header does not read fails at once.
+TEST(TextureLoader, DeferredPngWithABrokenBodyIsTransparentWithAWarning) {
+    auto bytes = encodePng(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 200));
+    // The chunks kept, the compressed image data inside its chunk garbled.
+    const std::string idat = "IDAT";
+    const auto at = std::search(bytes.begin(), bytes.end(), idat.begin(), idat.end());
+    ASSERT_NE(at, bytes.end());
+    const std::size_t length = (std::size_t{at[-4]} << 24) | (std::size_t{at[-3]} << 16) |
+                               (std::size_t{at[-2]} << 8) | std::size_t{at[-1]};
+    for (auto p = at + 4; p < at + 4 + static_cast<std::ptrdiff_t>(length); ++p) *p ^= 0x5a;
+    std::vector<std::string> warnings;
+    auto previous = log::setSink([&](log::Level level, std::string_view m) {
+        if (level == log::Level::Warn) warnings.emplace_back(m);
+    });
+    auto t = loadTextureDeferred(bytes, 1, "garbled.png");
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(t->pixels().rgba, std::vector<std::uint8_t>(4 * 4 * 4, 0));
+    // A failed decode is not tried again.
+    EXPECT_FALSE(t->sharedPixels()->releaseDecoded());
+    log::setSink(previous);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("garbled.png"), std::string::npos) << warnings[0];
+
+    bytes.resize(20);
+    EXPECT_NE(errorOf([&] { loadTextureDeferred(bytes, 1, "short.png"); }).find("short.png"),
               std::string::npos);
 }
