@@ -17,6 +17,12 @@ public:
     std::uint32_t readU29() {
         if (pos_ < data_.size() && !(data_[pos_] & 0x80)) [[likely]]
             return data_[pos_++];
+        // Two bytes (128 to 16383) inline: ids and counts are mostly below that.
+        if (pos_ + 1 < data_.size() && !(data_[pos_ + 1] & 0x80)) {
+            const std::uint32_t v = (std::uint32_t{data_[pos_]} & 0x7F) << 7 | data_[pos_ + 1];
+            pos_ += 2;
+            return v;
+        }
         return readLongU29();
     }
 

@@ -53,6 +53,8 @@ Amf3TableReader::Amf3TableReader(std::span<const std::uint8_t> bytes, Amf3Limits
     }
     need(dense, "array elements");
     rows_ = dense;
+    // Every row is an object that takes a reference slot; each takes at least two bytes.
+    refs_->slots.reserve(refs_->slots.size() + std::min(rows_, (data_.size() - pos_) / 2));
 }
 
 Amf3TableReader::Amf3TableReader(const Amf3TableReader& indexed, std::size_t first, std::size_t last)
@@ -126,8 +128,8 @@ void Amf3TableReader::index() {
     return s;
 }
 
-std::size_t Amf3TableReader::addSlot(std::uint8_t marker, std::size_t pos, std::size_t strings,
-                                     std::size_t traits) {
+[[gnu::always_inline]] inline std::size_t Amf3TableReader::addSlot(std::uint8_t marker, std::size_t pos,
+                                                                   std::size_t strings, std::size_t traits) {
     if (slotCount_ == refs_->slots.size()) refs_->slots.push_back(Slot{marker, pos, strings, traits});
     return slotCount_++;
 }

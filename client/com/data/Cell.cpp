@@ -20,6 +20,14 @@ const std::string kEmpty;
 namespace number {
 
 double parse(std::string_view text) {
+    // Plain digits, as most number texts are: their value is exact in a double.
+    if (!text.empty() && text.size() <= 15) {
+        std::uint64_t v = 0;
+        std::size_t i = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            v = v * 10 + static_cast<unsigned>(text[i++] - '0');
+        if (i == text.size()) return static_cast<double>(v);
+    }
     auto isBlank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
     };

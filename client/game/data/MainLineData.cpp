@@ -85,11 +85,11 @@ void MainLineData::initReward(const engine::ByteArray& bytes) {
     list_reward.clear();
     com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         std::int32_t tid = obj.get("tid").toInt();
-        auto tpl = tid == 0 ? nullptr : Goods::goods.getValue(tid);
-        if (!tpl) return;
+        const auto* tpl = tid == 0 ? nullptr : Goods::goods.find(tid);
+        if (!tpl || !*tpl) return;
         std::int32_t rid = obj.get("id").toInt();
         auto& list = list_reward.getOrAdd(rid);
-        if (std::find(list.begin(), list.end(), tpl) == list.end()) list.push_back(std::move(tpl));
+        if (std::find(list.begin(), list.end(), *tpl) == list.end()) list.push_back(*tpl);
     });
 }
 
