@@ -105,6 +105,25 @@ protected:
         pos_ += 2;
         return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
     }
+    // The next n bytes in place.
+    template <bool View>
+    const std::uint8_t* bytes(std::size_t n, const char* what) {
+        need<View>(n, what);
+        const std::uint8_t* p = base<View>() + pos_;
+        pos_ += n;
+        return p;
+    }
+    // readUTF, with its errors.
+    template <bool View>
+    std::string utf() {
+        const std::uint8_t* p = bytes<View>(2, "string length");
+        const std::size_t n = (std::size_t{p[0]} << 8) | p[1];
+        if (n > (View ? viewSize_ - pos_ : bytesAvailable())) [[unlikely]] {
+            pos_ -= 2;
+            need<View>(n + 2, "string");
+        }
+        return std::string(reinterpret_cast<const char*>(bytes<View>(n, "string bytes")), n);
+    }
     template <bool View>
     std::uint32_t u32() {
         need<View>(4, "u32");

@@ -24,9 +24,14 @@ public:
     explicit Allocator(Arena* arena) noexcept : arena_(arena) {
         if (arena_) arena_->retain();
     }
-    Allocator(const Allocator& other) noexcept : Allocator(other.arena_) {}
+    // A copy takes one of the arena's prepaid holds while it has some (see Arena::prepay).
+    Allocator(const Allocator& other) noexcept : arena_(other.arena_) {
+        if (arena_) arena_->retainPrepaid();
+    }
     template <class U>
-    Allocator(const Allocator<U>& other) noexcept : Allocator(other.arena()) {}
+    Allocator(const Allocator<U>& other) noexcept : arena_(other.arena()) {
+        if (arena_) arena_->retainPrepaid();
+    }
     Allocator(Allocator&& other) noexcept : arena_(other.arena_) { other.arena_ = nullptr; }
     Allocator& operator=(Allocator other) noexcept {
         std::swap(arena_, other.arena_);
@@ -49,6 +54,17 @@ public:
     Allocator select_on_container_copy_construction() const noexcept { return {}; }
 
     Arena* arena() const noexcept { return arena_; }
+
+    // An empty container of type C in `arena`, holding it by one of its prepaid holds, made without
+    // a hold of its own for the allocator handed to C.
+    template <class C>
+    static C emptyIn(Arena* arena) {
+        Allocator lent;
+        lent.arena_ = arena;
+        C c(lent);
+        lent.arena_ = nullptr;
+        return c;
+    }
 
     template <class U>
     bool operator==(const Allocator<U>& other) const noexcept {

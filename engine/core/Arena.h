@@ -32,7 +32,57 @@ public:
 
     void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     void release() noexcept {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+        if (batch_ && batch_->arena_ == this) {
+            ++batch_->releases_;
+            return;
+        }
+        releaseMany(1);
+    }
+
+    // While one lives, this thread's releases of `arena` are summed and made in one step when it goes;
+    // the caller holds the arena beyond it (as an object does while its members are destroyed). One
+    // made while another for the same arena lives does nothing.
+    class Batch {
+    public:
+        explicit Batch(Arena* arena) noexcept : arena_(arena), outer_(batch_) {
+            if (outer_ && outer_->arena_ == arena)
+                arena_ = nullptr;
+            else
+                batch_ = this;
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch() {
+            if (!arena_) return;
+            batch_ = outer_;
+            if (releases_ > 0) arena_->releaseMany(releases_);
+        }
+
+    private:
+        friend class Arena;
+        Arena* arena_;
+        Batch* outer_;
+        std::size_t releases_ = 0;
+    };
+
+    // Holds counted in one step for the holders the allocating thread is about to make, before the
+    // arena is seen by any other thread: retainPrepaid() takes one without touching the count (or
+    // retains once they are gone), refund() gives back those not taken. Only the allocating thread
+    // calls these, and it refunds before the arena is handed on.
+    void prepay(std::size_t holders) noexcept {
+        refs_.fetch_add(holders, std::memory_order_relaxed);
+        prepaid_ += holders;
+    }
+    void retainPrepaid() noexcept {
+        if (prepaid_ > 0)
+            --prepaid_;
+        else
+            retain();
+    }
+    void refund() noexcept {
+        const std::size_t n = prepaid_;
+        prepaid_ = 0;
+        if (n > 0) releaseMany(n);
     }
 
 private:
@@ -43,14 +93,19 @@ private:
     Arena(std::uintptr_t begin, std::size_t bytes) : next_(begin), end_(begin + bytes), blockBytes_(bytes) {}
     ~Arena() = default;
     void* allocateInNewBlock(std::size_t bytes, std::size_t align);
+    void releaseMany(std::size_t n) noexcept {
+        if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) destroy();
+    }
     void destroy() noexcept;
 
     static inline std::atomic<std::size_t> live_{0};
+    static constinit inline thread_local Batch* batch_ = nullptr;
     std::atomic<std::size_t> refs_{0};
     std::uintptr_t next_;
     std::uintptr_t end_;
     std::size_t blockBytes_;
     Block* blocks_ = nullptr;  // the later blocks, last first
+    std::size_t prepaid_ = 0;
 };
 
 }  // namespace engine

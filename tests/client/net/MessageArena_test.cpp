@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "client/game/net/data/AddCmd.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SMailList.h"
+#include "engine/core/Arena.h"
 #include "engine/core/Error.h"
 
 using com::net::FieldAccess;
@@ -131,4 +133,32 @@ TEST(MessageArena, MovedListsOutliveTheirMessageAndCopiesLeaveTheArena) {
     decoded.reset();
     EXPECT_EQ(std::vector<int>(moved.begin(), moved.end()), (std::vector<int>{1, 11, 21}));
     EXPECT_EQ(std::vector<int>(copy.begin(), copy.end()), (std::vector<int>{2, 12, 22}));
+}
+
+// The arena goes with the last of its holders, whichever that is, and with a failed decode.
+TEST(MessageArena, TheArenaGoesWithItsLastHolder) {
+    s::SBattle sent;
+    catalogue_support::FieldFiller fill(3, 5);
+    sent.visitFields(fill);
+    const auto bytes = bytesOf(sent);
+    AddCmd::init();
+    const auto* battle = AddCmd::getClassByModule(s::SBattle::CMD);
+    const std::size_t before = engine::Arena::live();
+
+    auto decoded = std::static_pointer_cast<s::SBattle>(battle->decode(bytes));
+    EXPECT_EQ(engine::Arena::live(), before + 1);
+    engine::Ptr<vo::BattleTarget> target = decoded->battleCommands[4]->targets.back();
+    auto buffs = std::move(decoded->battleCommands[2]->buffid);
+    decoded.reset();
+    EXPECT_EQ(engine::Arena::live(), before + 1);
+    target.reset();
+    EXPECT_EQ(engine::Arena::live(), before + 1);
+    EXPECT_FALSE(buffs.empty());
+    buffs = decltype(buffs)();
+    EXPECT_EQ(engine::Arena::live(), before);
+
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 7) {
+        EXPECT_THROW(battle->decode(std::span<const std::uint8_t>(bytes.data(), cut)), engine::Error);
+        ASSERT_EQ(engine::Arena::live(), before) << "cut at " << cut;
+    }
 }

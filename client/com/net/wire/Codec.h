@@ -53,10 +53,23 @@ public:
     T* allocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
         void* p = arena_->allocate(n * sizeof(T), alignof(T));
-        arena_->retain();
+        arena_->retainPrepaid();
         return static_cast<T*>(p);
     }
     void deallocate(T*, std::size_t) noexcept { arena_->release(); }
+    // Default-initialized: every member of a value object starts from its own initializer (numbers at
+    // 0), so the zeroing of value-initialization, a string store as long as the object, is spared.
+    template <class U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    // The lists and value objects that go with the object give back their holds in one step; its own
+    // hold, given back after, keeps the arena meanwhile.
+    template <class U>
+    void destroy(U* p) noexcept {
+        const engine::Arena::Batch batch(arena_);
+        p->~U();
+    }
 
     engine::Arena* arena() const noexcept { return arena_; }
     template <class U>
@@ -165,7 +178,8 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     if (count <= 0) return;  // a negative count gives an empty list
     // An empty list stays off the arena: holding it costs an atomic count each way.
     if constexpr (std::is_same_v<A, engine::Allocator<E>>) {
-        if (arena && list.get_allocator().arena() != arena) list = std::vector<E, A>(A(arena));
+        if (arena && list.get_allocator().arena() != arena)
+            list = A::template emptyIn<std::vector<E, A>>(arena);
     }
     // Grow as elements arrive, so a large count in a short payload allocates little.
     list.reserve(std::min(static_cast<std::size_t>(count), in.bytesAvailable()));
@@ -209,18 +223,83 @@ void writeFields(engine::ByteArray& out, const T& obj) {
     });
 }
 
+template <class T, std::size_t I>
+using FieldMember = typename std::tuple_element_t<I, std::remove_cvref_t<decltype(T::fields)>>::Member;
+
+template <class T, std::size_t I>
+constexpr bool isIntField() {
+    if constexpr (I < std::tuple_size_v<std::remove_cvref_t<decltype(T::fields)>>)
+        return IsInt<FieldMember<T, I>>::value;
+    else
+        return false;
+}
+
+// The number fields from I on, back to back, and their wire bytes.
+template <class T, std::size_t I>
+constexpr std::size_t intRunLength() {
+    if constexpr (isIntField<T, I>())
+        return 1 + intRunLength<T, I + 1>();
+    else
+        return 0;
+}
+template <class T, std::size_t I, std::size_t... K>
+constexpr std::size_t intRunBytes(std::index_sequence<K...>) {
+    return (std::size_t{0} + ... + FieldMember<T, I + K>::bytes);
+}
+
+template <class T, std::size_t I, class In>
+void readField(In& in, T& obj, engine::Arena* arena) {
+    const auto& field = std::get<I>(T::fields);
+    try {
+        readValue(in, obj.*(field.member), arena);
+    } catch (const engine::Error& e) {
+        throw engine::Error(std::string(typeName<T>()) + "." + std::string(field.name) + ": " + e.what());
+    }
+}
+
+template <class T, std::size_t I, std::size_t... K>
+void readIntRun(const std::uint8_t* p, T& obj, std::index_sequence<K...>) {
+    std::size_t offset = 0;
+    (
+        [&] {
+            using M = FieldMember<T, I + K>;
+            (obj.*(std::get<I + K>(T::fields).member)).value = intAt<M::bytes, M::isSigned>(p + offset);
+            offset += M::bytes;
+        }(),
+        ...);
+}
+
+template <class T, std::size_t I, class In>
+void readFieldsFrom(In& in, T& obj, engine::Arena* arena) {
+    using C = std::remove_const_t<T>;
+    if constexpr (I < std::tuple_size_v<std::remove_cvref_t<decltype(C::fields)>>) {
+        if constexpr (isIntField<C, I>()) {
+            // A run of numbers is checked for length once and read straight from the bytes; a payload
+            // that ends inside it is read field by field, to name the field it ends in.
+            constexpr std::size_t n = intRunLength<C, I>();
+            constexpr std::size_t bytes = intRunBytes<C, I>(std::make_index_sequence<n>());
+            if (in.bytesAvailable() >= bytes) {
+                readIntRun<C, I>(in.readSpan(bytes).data(), obj, std::make_index_sequence<n>());
+            } else {
+                [&]<std::size_t... K>(std::index_sequence<K...>) {
+                    (readField<C, I + K>(in, obj, arena), ...);
+                }
+                (std::make_index_sequence<n>());
+            }
+            readFieldsFrom<T, I + n>(in, obj, arena);
+        } else {
+            readField<C, I>(in, obj, arena);
+            readFieldsFrom<T, I + 1>(in, obj, arena);
+        }
+    }
+}
+
 // Reads the fields from the buffer's position; a payload that ends early throws engine::Error
 // naming the class and field. Bytes after the last field are left unread. With an arena, the lists
 // and value objects read are made in it.
 template <class T, class In>
 void readFields(In& in, T& obj, engine::Arena* arena) {
-    forEachField(obj, [&](std::string_view name, auto& member) {
-        try {
-            readValue(in, member, arena);
-        } catch (const engine::Error& e) {
-            throw engine::Error(std::string(typeName<T>()) + "." + std::string(name) + ": " + e.what());
-        }
-    });
+    readFieldsFrom<T, 0>(in, obj, arena);
 }
 
 // Arena bytes a decoded message takes per payload byte, on top of the message itself: a value object
@@ -235,6 +314,13 @@ std::shared_ptr<T> decodeInArena(std::span<const std::uint8_t> payload) {
     // Held by this allocator until the message holds it.
     const engine::Allocator<T> alloc(
         engine::Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
+    // A hold for each holder made below (the message, then lists and value objects that read a byte or
+    // more each); any past those retain one at a time.
+    alloc.arena()->prepay(payload.size() + 1);
+    struct Refund {
+        engine::Arena* arena;
+        ~Refund() { arena->refund(); }
+    } refund{alloc.arena()};
     auto message = std::allocate_shared<T>(ElementAllocator<T>(alloc.arena()));
     engine::ByteView in(payload);
     readFields(in, *message, alloc.arena());
