@@ -20,7 +20,8 @@ TEST_F(GameRun, AHeroPickedForTheMiddleCellStandsThereAndAnotherPickedForItTakes
     const Outcome r = game(script("formation-cell.txt"), "s", "o1");
     ASSERT_EQ(r.status, 0) << r.err << readFile(dir / "o1/fail.txt").substr(0, 400);
     // The fight sent the line-up: the second hero on the middle cell's seat, the first back in the list.
-    for (const auto& h : savedPlayer(world).at("heroes"))
+    const auto saved = savedPlayer(world);
+    for (const auto& h : saved.at("heroes"))
         EXPECT_EQ(h.at("seat").get<int>(), h.at("id").get<int>() == 2 ? 15 : 0) << h.dump();
 }
 
