@@ -9,15 +9,6 @@ namespace gamerun {
 
 namespace {
 
-// The stage whose clearing opens a function of the demo's unlock table.
-int unlockPoint(int function) {
-    const auto rows =
-        nlohmann::json::parse(readFile(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json"));
-    for (const auto& r : rows)
-        if (r.at("id").get<int>() == function) return r.at("point").get<int>();
-    return -1;
-}
-
 std::vector<std::string> linesWith(const std::string& text, const std::string& what) {
     std::vector<std::string> out;
     std::istringstream in(text);

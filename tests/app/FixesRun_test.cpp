@@ -28,18 +28,6 @@ TEST_F(GameRun, AHeroPickedForTheMiddleCellStandsThereAndAnotherPickedForItTakes
 }  // namespace gamerun
 
 namespace gamerun {
-namespace {
-
-// The stage whose clearing opens a function of the demo's unlock table.
-int unlockPoint(int function) {
-    const auto rows =
-        nlohmann::json::parse(readFile(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json"));
-    for (const auto& r : rows)
-        if (r.at("id").get<int>() == function) return r.at("point").get<int>();
-    return -1;
-}
-
-}  // namespace
 
 TEST_F(GameRun, AtVipZeroWithNoArenaFightsLeftTheOfferBuysTheFiveFightsItNames) {
     ASSERT_EQ(game(script("to-town.txt"), "s", "o0").status, 0);

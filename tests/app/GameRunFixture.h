@@ -51,6 +51,15 @@ inline void allFunctionsSeen(nlohmann::json& player) {
     for (const auto& f : rows) player["duz"].push_back({f.at("id"), 2});
 }
 
+// The stage whose clearing opens a function of the demo's unlock table; -1 for none.
+inline int unlockPoint(int function) {
+    const auto rows =
+        nlohmann::json::parse(readFile(fs::path(GAME_SOURCE_DIR) / "content/demo/tables/dispark.json"));
+    for (const auto& r : rows)
+        if (r.at("id").get<int>() == function) return r.at("point").get<int>();
+    return -1;
+}
+
 // A copy of the built asset tree in `folder`, made of links, without the file `left` (the packaged
 // update list, say); returns the option that runs the game on it.
 inline std::string assetsWithout(const fs::path& folder, const std::string& left) {
