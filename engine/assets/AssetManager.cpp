@@ -176,9 +176,22 @@ void AssetManager::loadFile(const Entry& entry) {
         if (ext == "png" || ext == "jpg" || ext == "jpeg") {
             // The text page's atlas is decoded with room for the texts' rows below its art.
             const bool textPage = name == textPageAtlas_ && fonts_ && !textPageGiven_ && scale_ == 1;
-            // Other images are decoded when first drawn or read: many are shown only later, or never.
-            textures_[name] = textPage ? loadTextureFromMemory(bytes, scale_, path, textPageRows_)
-                                       : loadTextureDeferred(std::move(bytes), scale_, path);
+            const std::size_t hash = name == textPageAtlas_
+                                         ? std::hash<std::string_view>()(
+                                               {reinterpret_cast<const char*>(bytes.data()), bytes.size()})
+                                         : 0;
+            Ptr<Texture> given = name == textPageAtlas_ ? textPage_.lock() : nullptr;
+            if (given && (hash != textPageHash_ || bytes.size() != textPageSize_)) given.reset();
+            if (given) {
+                textures_[name] = given;
+            } else if (textPage) {
+                textures_[name] = loadTextureFromMemory(bytes, scale_, path, textPageRows_);
+                textPageHash_ = hash;
+                textPageSize_ = bytes.size();
+            } else {
+                // Other images are decoded when first drawn or read: many are shown only later, or never.
+                textures_[name] = loadTextureDeferred(std::move(bytes), scale_, path);
+            }
             textures_[name]->setName(name);
             note("texture '" + name + "' from " + path);
         } else if (ext == "mp3" || ext == "ogg" || ext == "wav") {
@@ -243,6 +256,7 @@ void AssetManager::finishLoad() {
                 px.height = top + textPageRows_;
                 fonts_->textAtlas().adoptPage(tex->second, top);
                 textPageGiven_ = true;
+                textPage_ = tex->second;
             }
             textures_.erase(tex);
             note("atlas '" + name + "' with " + std::to_string(atlases_[name]->size()) + " regions");

@@ -160,6 +160,11 @@ private:
     std::string textPageAtlas_;
     int textPageRows_ = 0;
     bool textPageGiven_ = false;
+    // The page given to the text atlas and the file it was decoded from: the same file loaded again
+    // reuses that page, so that texts keep drawing with the art.
+    WeakPtr<Texture> textPage_;
+    std::size_t textPageHash_ = 0;
+    std::size_t textPageSize_ = 0;
     Ptr<const Amf3ClassRegistry> amfClasses_;
     std::vector<Entry> queue_;
     std::vector<Entry> loadList_;

@@ -183,6 +183,31 @@ TEST_F(AssetManagerTest, TextPageAtlasGrowsInPlaceByExactlyItsRows) {
         << "other atlases keep their size";
 }
 
+// The same file loaded again (a second pass through the loading scene) keeps the page the texts draw on;
+// a changed file is decoded anew.
+TEST_F(AssetManagerTest, TextPageAtlasLoadedAgainKeepsTheTextsPage) {
+    auto fonts = std::make_shared<FontRegistry>();
+    assets->setFontRegistry(fonts);
+    assets->setTextPageAtlas("ui", 64);
+    assets->enqueue(dir / "pack/ui");
+    loadAll();
+    ASSERT_EQ(fonts->textAtlas().pageCount(), 1u);
+    const auto first = assets->getTexture("btn_a")->sharedPixels();
+    assets->enqueue(dir / "pack/ui");
+    loadAll();
+    ASSERT_TRUE(errors.list.empty()) << errors.list[0].first << ": " << errors.list[0].second;
+    EXPECT_EQ(assets->getTexture("btn_a")->sharedPixels(), first);
+    EXPECT_EQ(fonts->textAtlas().pageCount(), 1u);
+
+    testfiles::writePng(dir / "pack/ui/ui.png", 32, 16, 200);
+    assets->enqueue(dir / "pack/ui");
+    loadAll();
+    const PixelBuffer& changed = assets->getTexture("btn_a")->pixels();
+    EXPECT_NE(assets->getTexture("btn_a")->sharedPixels(), first);
+    EXPECT_EQ(changed.height, 16);
+    EXPECT_EQ(changed.rgba[2], 200) << "the new file's pixels";
+}
+
 // Two small atlases on one shared page: their regions keep their pixels and sizes, quads of both draw in one
 // batch however they overlap, and the frame is the frame without the page; a large atlas keeps its own.
 TEST_F(AssetManagerTest, SmallAtlasesShareOnePageAndDrawAsBefore) {
