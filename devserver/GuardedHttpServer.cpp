@@ -1,5 +1,7 @@
 #include "devserver/GuardedHttpServer.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -80,6 +82,10 @@ void GuardedHttpServer::leave(const std::string& client) {
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
+    // An answer goes out as its head, then its body: held back for the client's delayed
+    // acknowledgement, the body would wait some 40 ms.
+    const int one = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     std::string client;
     int port = 0;
     DeadlineStream(sock, std::chrono::seconds(write_timeout_sec_)).get_remote_ip_and_port(client, port);
