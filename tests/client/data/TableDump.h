@@ -1,5 +1,6 @@
 #pragma once
 // Every table the data bundle fills, as one canonical text.
+#include <cstdint>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -69,6 +70,34 @@
 namespace testdata {
 
 template <class T>
+void describe(std::ostream& o, const T& v);
+
+// What the largest tables keep beside their fields.
+inline void describeGroups(std::ostream& o, const char* name, const game::data::DigitGroups& groups) {
+    o << name << "=";
+    for (const auto& g : groups) {
+        o << "{";
+        for (std::int32_t x : g) o << x << ",";
+        o << "}";
+    }
+    o << ";";
+}
+template <class T>
+void describeMore(std::ostream& o, const T& v) {
+    if constexpr (std::is_same_v<T, game::data::MainLineData>) {
+        o << "chapterScopeId=";
+        describe(o, v.chapterScopeId);
+        o << ";points_point=";
+        if (v.points_point) o << v.points_point->first << "," << v.points_point->second;
+        o << ";";
+    } else if constexpr (std::is_same_v<T, game::data::TollgateData>) {
+        describeGroups(o, "monsters", v.monsters);
+        describeGroups(o, "consume", v.consume);
+        describeGroups(o, "help_hero", v.help_hero);
+    }
+}
+
+template <class T>
 void describe(std::ostream& o, const T& v) {
     if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         o << v;
@@ -76,6 +105,7 @@ void describe(std::ostream& o, const T& v) {
         o << v.fields().className() << "{";
         for (const auto& e : v.fields().entries())
             o << e.name << "=" << com::data::FieldTable::get(v, e).toText() << ";";
+        describeMore(o, v);
         o << "}";
     } else if constexpr (requires { v.get(); }) {
         if (v)

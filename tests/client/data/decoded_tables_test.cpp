@@ -1,5 +1,6 @@
 // The tables the demo bundle and a grown one decode to, against digests of their dump taken from a
-// decoder known to be right: any change in what a table holds shows here.
+// decoder known to be right: any change in what a table holds shows here. A deliberate change of the
+// demo tables or of what the tables keep takes the new digests and sizes the failures print.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,8 +35,8 @@ TEST(DecodedTables, MatchTheReferenceDumpOnOneThreadAndOnSeveral) {
         const char* digest;
         std::size_t dumpBytes;
     };
-    for (const Case c : {Case{0, "bf0c57db64ed8167559cc6c0b613e6f6", 997640},
-                         Case{1, "4e2c4beeed0ac3f0b725d7ff9b6bd1f4", 1723385}}) {
+    for (const Case c : {Case{0, "5aaeb4c0272132b728fc2e19b0f65391", 1042216},
+                         Case{1, "83fbb677ede36089fd997ca287a97aa6", 1767961}}) {
         const auto bytes = c.megabytes ? game::data::BundleGrower::grow(demo, c.megabytes) : demo;
         // One thread, several, and several with every table read in ranges of rows.
         for (const auto& [threads, split] :
