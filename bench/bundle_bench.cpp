@@ -2,19 +2,16 @@
 // stock zlib's inflate of the same file in the same run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <random>
 #include <vector>
 
 #include <zlib.h>
 
 #include "bench/SideBySide.h"
-#include "client/game/data/BundleWriter.h"
+#include "client/game/data/BundleGrower.h"
 #include "client/game/data/DataDecompress.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
@@ -27,70 +24,7 @@ std::filesystem::path demoBundlePath() {
     return exe.parent_path().parent_path() / "assets/data/data_google_en_2_0_9.dat";
 }
 
-// Words in several scripts for the text cells, so that names and texts vary like real ones.
-const char* const kWords[] = {"Ember",
-                              "Vale",
-                              "stone",
-                              "of",
-                              "the",
-                              "Nordhaven",
-                              "Kettle",
-                              "wyrm",
-                              "Sable",
-                              "\xD0\x92\xD0\xBE\xD0\xBB\xD0\xBA",
-                              "\xD0\xA1\xD1\x82\xD1\x80\xD0\xB0\xD0\xB6",
-                              "\xE7\x81\xAB\xE7\x84\xB0",
-                              "\xE5\xAE\x88\xE6\x8A\xA4\xE8\x80\x85",
-                              "\xE5\x89\x91",
-                              "\xCE\xA6\xCF\x89\xCF\x82",
-                              "Mira",
-                              "Ost",
-                              "gale",
-                              "Thorn"};
-
-// Free text (a name, a description): letters and blanks, no list or range syntax the readers parse.
-bool isFreeText(const std::string& t) {
-    bool letter = false;
-    for (unsigned char ch : t) {
-        if (ch == '{' || ch == '}' || ch == ',' || ch == '|' || ch == ':' || ch == '_' || ch == '.' ||
-            ch == '/')
-            return false;
-        if (std::isalpha(ch) || ch >= 0x80) letter = true;
-    }
-    return letter;
-}
-
-// A copy of each row with its own values: a third of the numbers other than the id moved a little,
-// half of the free texts made of other words (a later copy replaces the earlier row of its key, as a repeated
-// row would). Lists and ranges in text cells stay as they are, so every table still reads.
-engine::Value variedRows(const engine::Value& rows, int copies, std::mt19937& rng) {
-    std::vector<engine::Value> dense;
-    for (int c = 0; c < copies; ++c)
-        for (const auto& row : rows.asArray().dense) {
-            engine::Value copy = engine::Value::object();
-            for (const auto& [name, cell] : row.asObject().members) {
-                engine::Value v = cell;
-                if (c > 0 && cell.isInt() && rng() % 3 == 0) {
-                    const std::int32_t n = cell.asInt();
-                    if (name != "id") v = engine::Value(n + static_cast<std::int32_t>(rng() % 97));
-                } else if (c > 0 && cell.isDouble() && rng() % 3 == 0) {
-                    v = engine::Value(cell.asDouble() * (1 + (rng() % 1000) / 10000.0));
-                } else if (c > 0 && cell.isString() && isFreeText(cell.asString()) && rng() % 2 == 0) {
-                    std::string text;
-                    const std::size_t words = 1 + cell.asString().size() / 6;
-                    for (std::size_t w = 0; w < words; ++w)
-                        text += (w ? " " : "") + std::string(kWords[rng() % std::size(kWords)]);
-                    v = engine::Value(text);
-                }
-                copy.asObject().set(name, v);
-            }
-            dense.push_back(copy);
-        }
-    return engine::Value::array(std::move(dense));
-}
-
-// The demo bundle grown to about `megabytes` of inflated data with distinct rows. The settings
-// table keeps its one copy (its keys are fixed names).
+// The demo bundle grown to about `megabytes` of inflated data with distinct rows.
 const std::vector<std::uint8_t>& scaledBundle(int megabytes) {
     static std::map<int, std::vector<std::uint8_t>> made;
     auto& bytes = made[megabytes];
@@ -98,14 +32,7 @@ const std::vector<std::uint8_t>& scaledBundle(int megabytes) {
     std::ifstream in(demoBundlePath(), std::ios::binary);
     std::vector<std::uint8_t> demo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (demo.empty()) return bytes;
-    const std::size_t demoInflated = game::data::DataDecompress::inflate(demo).size();
-    const int copies =
-        std::max<int>(1, static_cast<int>((std::size_t(megabytes) << 20) * 5 / 4 / demoInflated));
-    std::mt19937 rng(static_cast<std::uint32_t>(megabytes));
-    auto entries = game::data::BundleWriter::read(demo);
-    for (auto& e : entries)
-        if (game::data::DataDecompress::keyOf(e.name) != "config") e.rows = variedRows(e.rows, copies, rng);
-    bytes = game::data::BundleWriter::write(entries);
+    bytes = game::data::BundleGrower::grow(demo, megabytes);
     return bytes;
 }
 
