@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 #include <png.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -31,8 +33,13 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
 }
 
 // The bytes of a PNG of the pixels.
+// A file of this name in the temporary folder, of this process alone: the tests run in parallel processes.
+std::string scratchPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)).string();
+}
+
 std::vector<std::uint8_t> encodePng(int w, int h, const std::vector<std::uint8_t>& rgba) {
-    const std::string path = (std::filesystem::temp_directory_path() / "loader_encode.png").string();
+    const std::string path = scratchPath("loader_encode.png");
     savePng(*Texture::fromPixels(w, h, rgba), path);
     auto bytes = readFile(path);
     std::filesystem::remove(path);
@@ -44,7 +51,7 @@ std::vector<std::uint8_t> encodePng(int w, int h, const std::vector<std::uint8_t
 TEST(TextureLoader, PngRoundTripKeepsPixelsAndScale) {
     std::vector<std::uint8_t> px{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
     auto t = Texture::fromPixels(2, 2, px);
-    const std::string path = (std::filesystem::temp_directory_path() / "loader_roundtrip.png").string();
+    const std::string path = scratchPath("loader_roundtrip.png");
     savePng(*t, path);
 
     auto fromFile = loadTextureFile(path, 2);
@@ -68,7 +75,7 @@ TEST(TextureLoader, MissingOrCorruptInputFailsWithItsName) {
     const std::string missing = "/nonexistent/dir/atlas.png";
     EXPECT_NE(errorOf([&] { loadTextureFile(missing); }).find(missing), std::string::npos);
 
-    const std::string corrupt = (std::filesystem::temp_directory_path() / "loader_corrupt.png").string();
+    const std::string corrupt = scratchPath("loader_corrupt.png");
     {
         // A PNG signature followed by a header chunk cut short.
         std::ofstream out(corrupt, std::ios::binary);
@@ -94,7 +101,7 @@ TEST(TextureLoader, DirectPngDecodeMatchesSdlImageForEveryColourType) {
         const char* name;
         png_uint_32 format;
     };
-    const std::string path = (std::filesystem::temp_directory_path() / "loader_types.png").string();
+    const std::string path = scratchPath("loader_types.png");
     for (const Case c :
          {Case{"rgba", PNG_FORMAT_RGBA}, Case{"rgb", PNG_FORMAT_RGB}, Case{"gray", PNG_FORMAT_GRAY},
           Case{"gray+alpha", PNG_FORMAT_GA}, Case{"palette", PNG_FORMAT_RGBA_COLORMAP}}) {
