@@ -41,8 +41,8 @@ using namespace game::net::data;
 namespace {
 // `Unit` is ColiseumRivalMessage or the old arena's RivalMessage (one layout).
 template <class Unit>
-wire::list<engine::Ptr<Unit>> rivalLineUp(const Tables& t, int id) {
-    wire::list<engine::Ptr<Unit>> out;
+wire::list<wire::Ptr<Unit>> rivalLineUp(const Tables& t, int id) {
+    wire::list<wire::Ptr<Unit>> out;
     for (const auto& h : Rivals::lineUp(t, id)) {
         auto m = std::make_shared<Unit>();
         m->type = h.type;

@@ -21,8 +21,8 @@ public:
         bool won = false;
         int stars = 0;      // 3 no loss, 2 one loss, 1 more; 0 when lost
         int survivors = 0;  // player's units alive at the end
-        game::net::data::wire::list<engine::Ptr<game::net::data::vo::battleHeroesVo>> start;
-        game::net::data::wire::list<engine::Ptr<game::net::data::vo::BattleVo>> commands;
+        game::net::data::wire::list<game::net::data::Ptr<game::net::data::vo::battleHeroesVo>> start;
+        game::net::data::wire::list<game::net::data::Ptr<game::net::data::vo::BattleVo>> commands;
     };
 
     // Units whose seats are out of range or taken are dropped; unknown skills are dropped.

@@ -116,13 +116,17 @@ protected:
     // readUTF, with its errors.
     template <bool View>
     std::string utf() {
+        return std::string(utfView<View>());
+    }
+    template <bool View>
+    std::string_view utfView() {
         const std::uint8_t* p = bytes<View>(2, "string length");
         const std::size_t n = (std::size_t{p[0]} << 8) | p[1];
         if (n > (View ? viewSize_ - pos_ : bytesAvailable())) [[unlikely]] {
             pos_ -= 2;
             need<View>(n + 2, "string");
         }
-        return std::string(reinterpret_cast<const char*>(bytes<View>(n, "string bytes")), n);
+        return {reinterpret_cast<const char*>(bytes<View>(n, "string bytes")), n};
     }
     template <bool View>
     std::uint32_t u32() {

@@ -28,8 +28,12 @@ public:
     std::int16_t readI16() { return static_cast<std::int16_t>(u16<true>()); }
     std::uint32_t readU32() { return u32<true>(); }
     std::int32_t readI32() { return static_cast<std::int32_t>(u32<true>()); }
-    std::span<const std::uint8_t> readSpan(std::size_t n) { return {bytes<true>(n, "bytes"), n}; }
+    [[gnu::always_inline]] std::span<const std::uint8_t> readSpan(std::size_t n) {
+        return {bytes<true>(n, "bytes"), n};
+    }
     std::string readUTF() { return utf<true>(); }
+    // readUTF's text in place, with its errors.
+    std::string_view readUTFView() { return utfView<true>(); }
 
     const std::vector<std::uint8_t>& data() const = delete;
     void clear() = delete;

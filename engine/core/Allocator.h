@@ -1,16 +1,19 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Arena.h"
 
 namespace engine {
 
 // Allocates in an arena and keeps it alive, or on the heap when it has none (the default). A list or
-// object made in an arena outlives whatever made the arena: it holds the arena. Copies of lists go to
-// the heap, so a copy kept elsewhere does not hold the arena's memory.
+// object made in an arena outlives whatever made the arena: it holds the arena, unless it lives inside
+// an arena that owns its objects (see Arena). Copies of lists go to the heap, so a copy kept elsewhere
+// does not hold the arena's memory.
 template <class T>
 class Allocator {
 public:
@@ -21,30 +24,48 @@ public:
     using is_always_equal = std::false_type;
 
     Allocator() noexcept = default;
-    explicit Allocator(Arena* arena) noexcept : arena_(arena) {
-        if (arena_) arena_->retain();
-    }
-    // A copy takes one of the arena's prepaid holds while it has some (see Arena::prepay).
-    Allocator(const Allocator& other) noexcept : arena_(other.arena_) {
-        if (arena_) arena_->retainPrepaid();
-    }
+    explicit Allocator(Arena* arena) noexcept { hold(arena); }
+    Allocator(const Allocator& other) noexcept { hold(other.arena()); }
     template <class U>
-    Allocator(const Allocator<U>& other) noexcept : arena_(other.arena()) {
-        if (arena_) arena_->retainPrepaid();
+    Allocator(const Allocator<U>& other) noexcept {
+        hold(other.arena());
     }
-    Allocator(Allocator&& other) noexcept : arena_(other.arena_) { other.arena_ = nullptr; }
-    Allocator& operator=(Allocator other) noexcept {
-        std::swap(arena_, other.arena_);
+    Allocator(Allocator&& other) noexcept {
+        if (other.counted() && !inside(other.arena())) {
+            arena_ = std::exchange(other.arena_, 0);
+        } else {
+            hold(other.arena());
+            other.drop();
+        }
+    }
+    Allocator& operator=(const Allocator& other) noexcept {
+        if (other.arena() != arena()) {
+            drop();
+            hold(other.arena());
+        }
         return *this;
     }
-    ~Allocator() {
-        if (arena_) arena_->release();
+    Allocator& operator=(Allocator&& other) noexcept {
+        if (this != &other) {
+            *this = static_cast<const Allocator&>(other);
+            other.drop();
+        }
+        return *this;
+    }
+    ~Allocator() { drop(); }
+
+    // Lent for making a container in place: holds nothing itself, and whatever copies or moves it
+    // takes its own hold as if from an arena pointer.
+    static Allocator lent(Arena* arena) noexcept {
+        Allocator a;
+        a.arena_ = reinterpret_cast<std::uintptr_t>(arena);
+        return a;
     }
 
     T* allocate(std::size_t n) {
-        if (arena_) {
+        if (Arena* a = arena()) {
             if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
-            return static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T)));
+            return static_cast<T*>(a->allocate(n * sizeof(T), alignof(T)));
         }
         return std::allocator<T>().allocate(n);
     }
@@ -53,26 +74,31 @@ public:
     }
     Allocator select_on_container_copy_construction() const noexcept { return {}; }
 
-    Arena* arena() const noexcept { return arena_; }
-
-    // An empty container of type C in `arena`, holding it by one of its prepaid holds, made without
-    // a hold of its own for the allocator handed to C.
-    template <class C>
-    static C emptyIn(Arena* arena) {
-        Allocator lent;
-        lent.arena_ = arena;
-        C c(lent);
-        lent.arena_ = nullptr;
-        return c;
-    }
+    Arena* arena() const noexcept { return reinterpret_cast<Arena*>(arena_ & ~std::uintptr_t{1}); }
 
     template <class U>
     bool operator==(const Allocator<U>& other) const noexcept {
-        return arena_ == other.arena();
+        return arena() == other.arena();
     }
 
 private:
-    Arena* arena_ = nullptr;
+    bool counted() const noexcept { return arena_ & 1; }
+    bool inside(Arena* arena) const noexcept {
+        return arena && arena->ownsObjects() && arena->contains(this);
+    }
+    void hold(Arena* arena) noexcept {
+        arena_ = reinterpret_cast<std::uintptr_t>(arena);
+        if (arena && !inside(arena)) {
+            arena->retain();
+            arena_ |= 1;
+        }
+    }
+    void drop() noexcept {
+        if (counted()) arena()->release();
+        arena_ = 0;
+    }
+
+    std::uintptr_t arena_ = 0;  // the arena, bit 0 set when this holds it
 };
 
 // An allocator in a new arena whose first block holds `bytes`.

@@ -2,21 +2,25 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace engine {
 
 // Memory for objects that go together (one decoded message, the rows of one table read): a bump
 // allocator whose first block is allocated with the arena itself, so objects that fit take one heap
 // allocation; more take blocks of growing size. Nothing is freed before the arena goes, which is when
-// the last Allocator pointing at it is gone (every object and list made in it holds one). One thread
-// allocates at a time; the holders may be on any thread.
+// the last of its holders is gone. One thread allocates at a time; the holders may be on any thread.
+//
+// An arena that owns its objects destroys those made by make() when it goes, all in one sweep, and a
+// hold kept inside it (a list or handle that lives in its memory) is not counted: that would keep it
+// alive forever. Holds from outside are.
 class Arena {
 public:
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
     // A new arena with no holder yet; its first block holds `bytes`.
-    static Arena* create(std::size_t bytes);
+    static Arena* create(std::size_t bytes, bool ownsObjects = false);
 
     // `align` is a power of two.
     void* allocate(std::size_t bytes, std::size_t align) {
@@ -27,85 +31,70 @@ public:
         return reinterpret_cast<void*>(p);
     }
 
+    // `n` default-initialized Ts in a row, which the arena destroys when it goes; only an arena that
+    // owns its objects makes them.
+    template <class T>
+    T* make(std::size_t n = 1) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        constexpr std::size_t align = alignof(T) < alignof(Made) ? alignof(Made) : alignof(T);
+        constexpr std::size_t head = (sizeof(Made) + align - 1) / align * align;
+        if (n > (std::size_t(-1) - head) / sizeof(T)) throw std::bad_array_new_length();
+        auto* made = static_cast<Made*>(allocate(head + n * sizeof(T), align));
+        T* first = reinterpret_cast<T*>(reinterpret_cast<std::byte*>(made) + head);
+        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
+        made->destroy = [](void* p, std::size_t count) noexcept {
+            for (std::size_t i = 0; i < count; ++i) static_cast<T*>(p)[i].~T();
+        };
+        made->objects = first;
+        made->count = n;
+        made->previous = made_;
+        made_ = made;
+        return first;
+    }
+
     // Arenas made and not yet gone, in the whole process.
     static std::size_t live() noexcept { return live_.load(std::memory_order_relaxed); }
 
+    bool ownsObjects() const noexcept { return ownsObjects_; }
+    // Whether p lies in this arena's memory.
+    bool contains(const void* p) const noexcept {
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return (a >= reinterpret_cast<std::uintptr_t>(this) && a < firstEnd_) || (blocks_ && inLaterBlock(a));
+    }
+
     void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     void release() noexcept {
-        if (batch_ && batch_->arena_ == this) {
-            ++batch_->releases_;
-            return;
-        }
-        releaseMany(1);
-    }
-
-    // While one lives, this thread's releases of `arena` are summed and made in one step when it goes;
-    // the caller holds the arena beyond it (as an object does while its members are destroyed). One
-    // made while another for the same arena lives does nothing.
-    class Batch {
-    public:
-        explicit Batch(Arena* arena) noexcept : arena_(arena), outer_(batch_) {
-            if (outer_ && outer_->arena_ == arena)
-                arena_ = nullptr;
-            else
-                batch_ = this;
-        }
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-        ~Batch() {
-            if (!arena_) return;
-            batch_ = outer_;
-            if (releases_ > 0) arena_->releaseMany(releases_);
-        }
-
-    private:
-        friend class Arena;
-        Arena* arena_;
-        Batch* outer_;
-        std::size_t releases_ = 0;
-    };
-
-    // Holds counted in one step for the holders the allocating thread is about to make, before the
-    // arena is seen by any other thread: retainPrepaid() takes one without touching the count (or
-    // retains once they are gone), refund() gives back those not taken. Only the allocating thread
-    // calls these, and it refunds before the arena is handed on.
-    void prepay(std::size_t holders) noexcept {
-        refs_.fetch_add(holders, std::memory_order_relaxed);
-        prepaid_ += holders;
-    }
-    void retainPrepaid() noexcept {
-        if (prepaid_ > 0)
-            --prepaid_;
-        else
-            retain();
-    }
-    void refund() noexcept {
-        const std::size_t n = prepaid_;
-        prepaid_ = 0;
-        if (n > 0) releaseMany(n);
+        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
     }
 
 private:
     struct Block {
         Block* previous;
+        std::uintptr_t end;
+    };
+    struct Made {
+        void (*destroy)(void*, std::size_t) noexcept;
+        void* objects;
+        std::size_t count;
+        Made* previous;
     };
 
-    Arena(std::uintptr_t begin, std::size_t bytes) : next_(begin), end_(begin + bytes), blockBytes_(bytes) {}
+    Arena(std::uintptr_t begin, std::size_t bytes, bool ownsObjects)
+        : next_(begin), end_(begin + bytes), firstEnd_(end_), blockBytes_(bytes), ownsObjects_(ownsObjects) {}
     ~Arena() = default;
     void* allocateInNewBlock(std::size_t bytes, std::size_t align);
-    void releaseMany(std::size_t n) noexcept {
-        if (refs_.fetch_sub(n, std::memory_order_acq_rel) == n) destroy();
-    }
+    bool inLaterBlock(std::uintptr_t a) const noexcept;
     void destroy() noexcept;
 
     static inline std::atomic<std::size_t> live_{0};
-    static constinit inline thread_local Batch* batch_ = nullptr;
     std::atomic<std::size_t> refs_{0};
     std::uintptr_t next_;
     std::uintptr_t end_;
+    std::uintptr_t firstEnd_;
     std::size_t blockBytes_;
     Block* blocks_ = nullptr;  // the later blocks, last first
-    std::size_t prepaid_ = 0;
+    Made* made_ = nullptr;     // the objects of make(), last first
+    bool ownsObjects_;
 };
 
 }  // namespace engine

@@ -72,7 +72,7 @@ protected:
         m->handleNotification(note);
     }
     std::shared_ptr<s::SColiseumRankInfo> ranking(
-        com::net::wire::list<std::shared_ptr<vo::ColiseumRankInfo>> rows) {
+        com::net::wire::list<com::net::wire::Ptr<vo::ColiseumRankInfo>> rows) {
         auto r = std::make_shared<s::SColiseumRankInfo>();
         r->rank = 21;
         r->exp = 300;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -160,5 +162,80 @@ TEST(MessageArena, TheArenaGoesWithItsLastHolder) {
     for (std::size_t cut = 0; cut < bytes.size(); cut += 7) {
         EXPECT_THROW(battle->decode(std::span<const std::uint8_t>(bytes.data(), cut)), engine::Error);
         ASSERT_EQ(engine::Arena::live(), before) << "cut at " << cut;
+    }
+}
+
+// A decoded mail list of six mails, each with one or two attachments.
+class HeldParts : public ::testing::Test {
+protected:
+    HeldParts() {
+        catalogue_support::FieldFiller fill(5, 6);
+        sent.visitFields(fill);
+        AddCmd::init();
+        before = engine::Arena::live();
+    }
+    std::shared_ptr<s::SMailList> decode() const {
+        return std::static_pointer_cast<s::SMailList>(
+            AddCmd::getClassByModule(s::SMailList::CMD)->decode(bytesOf(sent)));
+    }
+    s::SMailList sent;
+    std::size_t before = 0;
+};
+
+// Handles copied, moved or sorted within their own message hold nothing on it, whatever form they
+// came back in: the arena still goes with the message, and whatever the game put into it goes too.
+TEST_F(HeldParts, HandlesWithinTheMessageDoNotKeepItAlive) {
+    {
+        auto m = decode();
+        ASSERT_EQ(engine::Arena::live(), before + 1);
+        m->mail.push_back(m->mail[0]);
+        std::shared_ptr<vo::newMail> shared = m->mail[1];
+        m->mail.push_back(shared);
+        shared.reset();
+        std::sort(m->mail.begin(), m->mail.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
+        m->mail[2] = std::move(m->mail[3]);
+        m->mail[2]->items.push_back(std::make_shared<vo::mailItems>());
+        m->mail[4]->content = std::string(100, 'x');
+        m->mail[5]->items = m->mail[4]->items;
+        EXPECT_EQ(m->mail.size(), 8u);
+    }
+    EXPECT_EQ(engine::Arena::live(), before);
+}
+
+// An element kept outside its message holds the arena however it left: copied, moved, or as a
+// std::shared_ptr; its nested lists stay readable, and the arena goes with the last of them.
+TEST_F(HeldParts, AnElementKeptOutsideHoldsTheArena) {
+    using Take = std::function<std::function<int()>(s::SMailList&)>;
+    const std::vector<std::pair<const char*, Take>> ways = {
+        {"copy",
+         [](s::SMailList& m) -> std::function<int()> {
+             com::net::wire::Ptr<vo::newMail> kept = m.mail[2];
+             return [kept] { return kept->items.back()->num.value; };
+         }},
+        {"move",
+         [](s::SMailList& m) -> std::function<int()> {
+             auto kept = std::move(m.mail[2]);
+             return [kept] { return kept->items.back()->num.value; };
+         }},
+        {"shared_ptr",
+         [](s::SMailList& m) -> std::function<int()> {
+             std::shared_ptr<vo::newMail> kept = m.mail[2];
+             return [kept] { return kept->items.back()->num.value; };
+         }},
+        {"moved list",
+         [](s::SMailList& m) -> std::function<int()> {
+             auto kept = std::make_shared<decltype(m.mail)>(std::move(m.mail));
+             return [kept] { return (*kept)[2]->items.back()->num.value; };
+         }},
+    };
+    for (const auto& [name, take] : ways) {
+        SCOPED_TRACE(name);
+        auto m = decode();
+        auto read = take(*m);
+        m.reset();
+        EXPECT_EQ(engine::Arena::live(), before + 1);
+        EXPECT_EQ(read(), sent.mail[2]->items.back()->num.value);
+        read = nullptr;
+        EXPECT_EQ(engine::Arena::live(), before);
     }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <span>
@@ -16,6 +17,7 @@
 #include "client/com/net/TypeName.h"
 #include "client/com/net/wire/Field.h"
 #include "client/com/net/wire/Int.h"
+#include "client/com/net/wire/Ptr.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/ByteView.h"
 #include "engine/core/Allocator.h"
@@ -37,48 +39,93 @@ template <class T>
 struct IsPtr : std::false_type {};
 template <class T>
 struct IsPtr<std::shared_ptr<T>> : std::true_type {};
-
-// Allocates a decoded value object with its control block in the message's arena. The object holds the
-// arena from its allocation to its deallocation, once; copies of the allocator (the standard library
-// makes several per object) hold nothing, which spares an atomic count on every copy.
 template <class T>
-class ElementAllocator {
+struct IsPtr<Ptr<T>> : std::true_type {};
+// A handle whose objects a decode makes in the message's arena.
+template <class T>
+struct IsArenaPtr : std::false_type {};
+template <class T>
+struct IsArenaPtr<Ptr<T>> : std::true_type {};
+
+template <class T, std::size_t I>
+using FieldMember = typename std::tuple_element_t<I, std::remove_cvref_t<decltype(T::fields)>>::Member;
+
+// The fewest wire bytes of a value of type M, and of all the fields of a T.
+template <class M>
+constexpr std::size_t leastBytesOf();
+template <class T>
+constexpr std::size_t leastFieldBytes() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return (std::size_t{0} + ... + leastBytesOf<FieldMember<T, I>>());
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(T::fields)>>>());
+}
+template <class M>
+constexpr std::size_t leastBytesOf() {
+    if constexpr (IsInt<M>::value)
+        return M::bytes;
+    else if constexpr (IsPtr<M>::value)
+        return leastFieldBytes<typename M::element_type>();
+    else
+        return 2;  // a text's length or a list's count
+}
+
+// Allocates a decoded message with its control block in its arena, which it holds from its allocation
+// to its deallocation, once; the value objects and lists in the arena hold nothing (see Arena).
+template <class T>
+class MessageAllocator {
 public:
     using value_type = T;
 
-    explicit ElementAllocator(engine::Arena* arena) noexcept : arena_(arena) {}
+    explicit MessageAllocator(engine::Arena* arena) noexcept : arena_(arena) {}
     template <class U>
-    ElementAllocator(const ElementAllocator<U>& other) noexcept : arena_(other.arena()) {}
+    MessageAllocator(const MessageAllocator<U>& other) noexcept : arena_(other.arena()) {}
 
     T* allocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
         void* p = arena_->allocate(n * sizeof(T), alignof(T));
-        arena_->retainPrepaid();
+        arena_->retain();
         return static_cast<T*>(p);
     }
     void deallocate(T*, std::size_t) noexcept { arena_->release(); }
-    // Default-initialized: every member of a value object starts from its own initializer (numbers at
-    // 0), so the zeroing of value-initialization, a string store as long as the object, is spared.
+    // Default-initialized: every member starts from its own initializer (numbers at 0), so the
+    // zeroing of value-initialization is spared.
     template <class U>
     void construct(U* p) {
         ::new (static_cast<void*>(p)) U;
     }
-    // The lists and value objects that go with the object give back their holds in one step; its own
-    // hold, given back after, keeps the arena meanwhile.
-    template <class U>
-    void destroy(U* p) noexcept {
-        const engine::Arena::Batch batch(arena_);
-        p->~U();
-    }
 
     engine::Arena* arena() const noexcept { return arena_; }
     template <class U>
-    bool operator==(const ElementAllocator<U>& other) const noexcept {
+    bool operator==(const MessageAllocator<U>& other) const noexcept {
         return arena_ == other.arena();
     }
 
 private:
     engine::Arena* arena_;
+};
+
+// Numbers of width E read from big-endian bytes, as a forward range for a list to be made from.
+template <class E>
+struct IntsAt {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = E;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const E*;
+    using reference = E;
+
+    const std::uint8_t* p;
+    E operator*() const;
+    IntsAt& operator++() {
+        p += E::bytes;
+        return *this;
+    }
+    IntsAt operator++(int) {
+        IntsAt before = *this;
+        p += E::bytes;
+        return before;
+    }
+    bool operator==(const IntsAt&) const = default;
 };
 
 template <class T>
@@ -159,10 +206,30 @@ void readValue(In& in, T& v, engine::Arena* arena) {
     if constexpr (IsInt<T>::value) {
         readInt(in, v);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        v = in.readUTF();
+        if constexpr (requires { in.readUTFView(); }) {
+            const std::string_view text = in.readUTFView();
+            if (arena) {
+                // A decode reads into new objects, whose texts are empty till now.
+                std::destroy_at(&v);
+                std::construct_at(&v, text.data(), text.size());
+            } else {
+                v.assign(text);
+            }
+        } else {
+            v = in.readUTF();
+        }
     } else if constexpr (IsPtr<T>::value) {
         using E = typename T::element_type;
-        auto e = arena ? std::allocate_shared<E>(ElementAllocator<E>(arena)) : std::make_shared<E>();
+        if constexpr (IsArenaPtr<T>::value) {
+            if (arena) {
+                E* e = arena->make<E>();
+                std::destroy_at(&v);
+                std::construct_at(&v, e, arena);
+                readFields(in, *e, arena);
+                return;
+            }
+        }
+        auto e = std::make_shared<E>();
         readFields(in, *e, arena);
         v = std::move(e);
     } else {
@@ -173,36 +240,85 @@ void readValue(In& in, T& v, engine::Arena* arena) {
 template <class In, class E, class A>
 void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
-    list.clear();
+    constexpr bool inArenas = std::is_same_v<A, engine::Allocator<E>>;
     const int count = in.readI16();
-    if (count <= 0) return;  // a negative count gives an empty list
-    // An empty list stays off the arena: holding it costs an atomic count each way.
-    if constexpr (std::is_same_v<A, engine::Allocator<E>>) {
-        if (arena && list.get_allocator().arena() != arena)
-            list = A::template emptyIn<std::vector<E, A>>(arena);
+    if (count <= 0) {  // a negative count gives an empty list, which stays off the arena
+        list.clear();
+        return;
     }
-    // Grow as elements arrive, so a large count in a short payload allocates little.
-    list.reserve(std::min(static_cast<std::size_t>(count), in.bytesAvailable()));
+    const auto n = static_cast<std::size_t>(count);
     if constexpr (IsInt<E>::value) {
-        // Numbers that are all there are sized once and read in one loop.
-        if (static_cast<std::size_t>(count) * E::bytes <= in.bytesAvailable()) {
-            const std::uint8_t* p = in.readSpan(static_cast<std::size_t>(count) * E::bytes).data();
-            list.resize(static_cast<std::size_t>(count));
-            for (auto& e : list) {
-                e = intAt<E::bytes, E::isSigned>(p);
-                p += E::bytes;
+        // Numbers that are all there are made in one step, sized once.
+        if (n * E::bytes <= in.bytesAvailable()) {
+            const std::uint8_t* p = in.readSpan(n * E::bytes).data();
+            const IntsAt<E> first{p}, last{p + n * E::bytes};
+            if constexpr (inArenas) {
+                // A decode reads into new objects, whose lists are empty and on the heap till now.
+                if (arena) {
+                    std::destroy_at(&list);
+                    std::construct_at(&list, A::lent(arena));
+                }
+            }
+            // Reserved, then filled: the vector's range constructor and assign copy the allocator,
+            // which holds the arena for the moment.
+            list.clear();
+            list.reserve(n);
+            list.insert(list.end(), first, last);
+            return;
+        }
+    }
+    if constexpr (inArenas) {
+        if (arena) {
+            std::destroy_at(&list);
+            std::construct_at(&list, A::lent(arena));
+        }
+    }
+    list.clear();
+    if constexpr (IsArenaPtr<E>::value && inArenas) {
+        using V = typename E::element_type;
+        constexpr std::size_t least = leastFieldBytes<V>();
+        if (arena && least > 0 && n <= in.bytesAvailable() / least) {
+            // The bytes can hold every element: they are made in one step, in a row, and are the
+            // arena's from here whether their fields read or not.
+            V* objects = arena->make<V>(n);
+            list.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                try {
+                    list.emplace_back(objects + i, arena);
+                    readFields(in, objects[i], arena);
+                } catch (const engine::Error& e) {
+                    list.clear();
+                    throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+                }
             }
             return;
         }
     }
-    for (int i = 0; i < count; ++i) {
+    // Grow as elements arrive, so a large count in a short payload allocates little.
+    list.reserve(std::min(n, in.bytesAvailable()));
+    for (std::size_t i = 0; i < n; ++i) {
         try {
+            if constexpr (IsArenaPtr<E>::value && inArenas) {
+                using V = typename E::element_type;
+                if (arena) {
+                    // The object is the arena's from here, whether its fields read or not.
+                    V* e = arena->make<V>();
+                    list.emplace_back(e, arena);
+                    readFields(in, *e, arena);
+                    continue;
+                }
+            }
             readValue(in, list.emplace_back(), arena);
         } catch (const engine::Error& e) {
             list.clear();
             throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
         }
     }
+}
+
+template <class E>
+E IntsAt<E>::operator*() const {
+    return E(intAt<E::bytes, E::isSigned>(p));
 }
 
 // Calls f(name, member) for every wire field of obj, in wire order.
@@ -222,9 +338,6 @@ void writeFields(engine::ByteArray& out, const T& obj) {
         }
     });
 }
-
-template <class T, std::size_t I>
-using FieldMember = typename std::tuple_element_t<I, std::remove_cvref_t<decltype(T::fields)>>::Member;
 
 template <class T, std::size_t I>
 constexpr bool isIntField() {
@@ -303,27 +416,26 @@ void readFields(In& in, T& obj, engine::Arena* arena) {
 }
 
 // Arena bytes a decoded message takes per payload byte, on top of the message itself: a value object
-// of a few numbers is a few wire bytes but a hundred in memory (control block, vtable, its slot).
+// of a few numbers is a few wire bytes but a hundred in memory (vtable, its slot, its sweep entry).
 inline constexpr std::size_t arenaBytesPerPayloadByte = 10;
 
-// A message read from `payload` into a new arena sized from the payload's length: the message, its
-// lists and value objects are made in it and hold it. Throws like readFields.
+// A message read from `payload` into a new arena sized from the payload's length, which owns the value
+// objects read and goes with the last of the message and whatever holds parts of it. Throws like
+// readFields.
 template <class T>
 std::shared_ptr<T> decodeInArena(std::span<const std::uint8_t> payload) {
-    // The message and its control block, then the payload's share.
-    // Held by this allocator until the message holds it.
-    const engine::Allocator<T> alloc(
-        engine::Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte));
-    // A hold for each holder made below (the message, then lists and value objects that read a byte or
-    // more each); any past those retain one at a time.
-    alloc.arena()->prepay(payload.size() + 1);
-    struct Refund {
-        engine::Arena* arena;
-        ~Refund() { arena->refund(); }
-    } refund{alloc.arena()};
-    auto message = std::allocate_shared<T>(ElementAllocator<T>(alloc.arena()));
+    engine::Arena* arena =
+        engine::Arena::create(sizeof(T) + 64 + payload.size() * arenaBytesPerPayloadByte, true);
+    std::shared_ptr<T> message;
+    try {
+        message = std::allocate_shared<T>(MessageAllocator<T>(arena));
+    } catch (...) {
+        arena->retain();
+        arena->release();
+        throw;
+    }
     engine::ByteView in(payload);
-    readFields(in, *message, alloc.arena());
+    readFields(in, *message, arena);
     return message;
 }
 

@@ -3,6 +3,7 @@
 
 #include "client/com/net/wire/Codec.h"
 #include "client/com/net/wire/Field.h"
+#include "client/com/net/wire/Ptr.h"
 
 namespace com::net::wire {
 
@@ -20,10 +21,10 @@ std::shared_ptr<To> relayout(const From& from) {
 
 // Each element of `from` copied as class `To` (null elements stay null).
 template <class To, class E, class A>
-list<std::shared_ptr<To>> relayoutList(const std::vector<E, A>& from) {
-    list<std::shared_ptr<To>> to;
+list<Ptr<To>> relayoutList(const std::vector<E, A>& from) {
+    list<Ptr<To>> to;
     to.reserve(from.size());
-    for (const auto& e : from) to.push_back(e ? relayout<To>(*e) : nullptr);
+    for (const auto& e : from) to.push_back(e ? Ptr<To>(relayout<To>(*e)) : nullptr);
     return to;
 }
 

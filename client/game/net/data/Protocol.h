@@ -4,9 +4,10 @@
 #include "client/com/net/ValueObject.h"
 #include "client/com/net/wire/Field.h"
 #include "client/com/net/wire/Int.h"
+#include "client/com/net/wire/Ptr.h"
 #include "engine/core/Ptr.h"
 
 namespace game::net::data {
 namespace wire = com::net::wire;
-using engine::Ptr;
+using com::net::wire::Ptr;
 }  // namespace game::net::data

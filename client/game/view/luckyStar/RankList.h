@@ -28,8 +28,9 @@ protected:
         auto m = net::message::Message::messageOf<Reply>(note.getBody());
         if (!m) return;
         std::vector<std::any> rows;
+        // As std::shared_ptr, the form the renderers read.
         for (const auto& r : m->recent)
-            if (r) rows.emplace_back(r);
+            if (r) rows.emplace_back(engine::Ptr<typename std::remove_cvref_t<decltype(r)>::element_type>(r));
         show(std::move(rows));
     }
 };
