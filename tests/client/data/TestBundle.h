@@ -35,6 +35,13 @@ inline std::shared_ptr<game::data::DataDecompress> freshReader() {
     return r;
 }
 
+// The built demo bundle's bytes, or none when it is not built.
+inline std::vector<std::uint8_t> demoBundle() {
+    std::ifstream in(std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 inline void decode(const std::vector<std::uint8_t>& bytes) {
     freshReader()->decompress(engine::ByteArray(bytes));
 }

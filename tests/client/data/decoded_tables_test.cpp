@@ -17,18 +17,8 @@
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/Md5.h"
 
-namespace {
-
-std::vector<std::uint8_t> demoBundle() {
-    std::filesystem::path p = std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat";
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 TEST(DecodedTables, MatchTheReferenceDumpOnOneThreadAndOnSeveral) {
-    const auto demo = demoBundle();
+    const auto demo = testdata::demoBundle();
     if (demo.empty()) GTEST_SKIP() << "demo bundle not built";
     struct Case {
         int megabytes;  // 0: the demo bundle as it is

@@ -28,16 +28,8 @@
 
 using namespace game::data;
 
-namespace {
-std::vector<std::uint8_t> demoBundle() {
-    std::filesystem::path p = std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat";
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-}  // namespace
-
 TEST(DemoBundle, HoldsEveryKeyAndDecodes) {
-    auto bytes = demoBundle();
+    auto bytes = testdata::demoBundle();
     if (bytes.empty()) GTEST_SKIP() << "demo bundle not built";
     std::set<std::string> present;
     for (const auto& e : BundleWriter::read(bytes)) {

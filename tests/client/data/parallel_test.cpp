@@ -22,12 +22,6 @@ using namespace game::data;
 
 namespace {
 
-std::vector<std::uint8_t> demoBundle() {
-    std::filesystem::path p = std::filesystem::path(GAME_BINARY_DIR) / "assets/data/data_google_en_2_0_9.dat";
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Fresh tables, then the bundle read on `threads` threads; the error text, or empty.
 std::string decodeOn(unsigned threads, const std::vector<std::uint8_t>& bytes) {
     auto reader = testdata::freshReader();
@@ -61,7 +55,7 @@ std::vector<std::uint8_t> withDamagedTail(const std::vector<std::uint8_t>& bundl
 }  // namespace
 
 TEST(ParallelDecode, TheDemoBundleGivesTheTablesOfTheSerialRead) {
-    const auto bytes = demoBundle();
+    const auto bytes = testdata::demoBundle();
     if (bytes.empty()) GTEST_SKIP() << "demo bundle not built";
     ASSERT_EQ(decodeOn(1, bytes), "");
     const std::string serial = testdata::allTables();
