@@ -373,10 +373,9 @@ void SdlRenderer::draw(Batch& batch) {
     if (batch.texture)
         SDL_SetTextureScaleMode(batch.texture, batch.key.smoothing == Smoothing::None ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);
-    if (software_ && (batch.texture || batch.clipped)) {
+    if (software_) {
         // Quads without a texture in the batch draw their colours, in their place in the order.
         applyBlend(nullptr, batch.key.blend);
-        static const int corners[] = {0, 1, 2, 1, 3, 2};
         const SDL_Rect* set = nullptr;
         for (std::size_t q = 0; q + 3 < batch.vertices.size(); q += 4) {
             const SDL_Rect* clip = batch.clips[q / 4].w >= 0 ? &batch.clips[q / 4] : nullptr;
@@ -384,10 +383,10 @@ void SdlRenderer::draw(Batch& batch) {
                 SDL_RenderSetClipRect(renderer_, clip);
                 set = clip;
             }
-            if (!batch.untextured[q / 4])
+            if (batch.texture && !batch.untextured[q / 4])
                 copyQuad(batch, &batch.vertices[q]);
-            else if (SDL_RenderGeometry(renderer_, nullptr, &batch.vertices[q], 4, corners, 6) != 0)
-                log::warn(sdlError("renderer: geometry"));
+            else
+                fillQuad(batch.key.blend, &batch.vertices[q]);
         }
         if (set) SDL_RenderSetClipRect(renderer_, nullptr);
     } else if (SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
@@ -452,6 +451,24 @@ const SDL_Color* SdlRenderer::tinyColour(PixelBuffer& pixels) {
                  .first;
     }
     return it->second.one ? &it->second.colour : nullptr;
+}
+
+void SdlRenderer::fillQuad(BlendMode blend, const SDL_Vertex* q) {
+    // An upright rectangle of one colour is a fill, which the software renderer does many times faster
+    // than it rasterises two triangles; a clear one that blends or adds changes nothing.
+    if (uprightQuad(q) && oneColourQuad(q)) {
+        const SDL_Color& c = q[0].color;
+        if (c.a == 0 && (blend == BlendMode::Normal || blend == BlendMode::Add)) return;
+        const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[2].position.y;
+        const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        if (SDL_RenderFillRectF(renderer_, &dst) != 0) log::warn(sdlError("renderer: fill"));
+        return;
+    }
+    static const int corners[] = {0, 1, 2, 1, 3, 2};
+    if (SDL_RenderGeometry(renderer_, nullptr, q, 4, corners, 6) != 0)
+        log::warn(sdlError("renderer: geometry"));
 }
 
 void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {

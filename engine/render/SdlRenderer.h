@@ -135,6 +135,8 @@ private:
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     // Draws one quad of a batch (four vertices) on the software renderer.
     void copyQuad(const Batch& batch, const SDL_Vertex* corners);
+    // Same for a quad without a texture: its colour over its rectangle, or its two triangles.
+    void fillQuad(BlendMode blend, const SDL_Vertex* corners);
     // The texture coordinates of the white texel of the pixels.
     static SDL_FPoint whiteUV(const PixelBuffer& pixels);
     // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.
