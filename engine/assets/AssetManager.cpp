@@ -176,11 +176,12 @@ void AssetManager::loadFile(const Entry& entry) {
         if (ext == "png" || ext == "jpg" || ext == "jpeg") {
             // The text page's atlas is decoded with room for the texts' rows below its art.
             const bool textPage = name == textPageAtlas_ && fonts_ && !textPageGiven_ && scale_ == 1;
-            const std::size_t hash = name == textPageAtlas_
+            Ptr<Texture> given = name == textPageAtlas_ ? textPage_.lock() : nullptr;
+            // The bytes' hash tells a page given back unchanged; it is only needed to keep or make one.
+            const std::size_t hash = given || textPage
                                          ? std::hash<std::string_view>()(
                                                {reinterpret_cast<const char*>(bytes.data()), bytes.size()})
                                          : 0;
-            Ptr<Texture> given = name == textPageAtlas_ ? textPage_.lock() : nullptr;
             if (given && (hash != textPageHash_ || bytes.size() != textPageSize_)) given.reset();
             if (given) {
                 textures_[name] = given;
