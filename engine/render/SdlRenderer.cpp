@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/render/QuadCrop.h"
+#include "engine/render/SurfaceFill.h"
 #include "engine/render/TextureLoader.h"
 
 namespace engine {
@@ -386,7 +387,7 @@ void SdlRenderer::draw(Batch& batch) {
             if (batch.texture && !batch.untextured[q / 4])
                 copyQuad(batch, &batch.vertices[q]);
             else
-                fillQuad(batch.key.blend, &batch.vertices[q]);
+                fillQuad(batch.key.blend, &batch.vertices[q], clip);
         }
         if (set) SDL_RenderSetClipRect(renderer_, nullptr);
     } else if (SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
@@ -453,7 +454,7 @@ const SDL_Color* SdlRenderer::tinyColour(PixelBuffer& pixels) {
     return it->second.one ? &it->second.colour : nullptr;
 }
 
-void SdlRenderer::fillQuad(BlendMode blend, const SDL_Vertex* q) {
+void SdlRenderer::fillQuad(BlendMode blend, const SDL_Vertex* q, const SDL_Rect* clip) {
     // An upright rectangle of one colour is a fill, which the software renderer does many times faster
     // than it rasterises two triangles; a clear one that blends or adds changes nothing.
     if (uprightQuad(q) && oneColourQuad(q)) {
@@ -462,6 +463,18 @@ void SdlRenderer::fillQuad(BlendMode blend, const SDL_Vertex* q) {
         const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[2].position.y;
         const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         if (dst.w <= 0 || dst.h <= 0) return;
+        // A blended fill straight into the offscreen frame: the same bytes as SDL's, in a fraction of the
+        // time.
+        if (blend == BlendMode::Normal && surface_ && !SDL_GetRenderTarget(renderer_)) {
+            // The rectangle in pixels as the software renderer makes it, then clipped.
+            SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                       std::max(static_cast<int>(dst.h), 1)};
+            SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+            if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
+            if (!SDL_IntersectRect(&r, &bounds, &r)) return;
+            SDL_RenderFlush(renderer_);
+            if (blendFillArgb8888(surface_, r, c)) return;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         if (SDL_RenderFillRectF(renderer_, &dst) != 0) log::warn(sdlError("renderer: fill"));
         return;

@@ -136,7 +136,7 @@ private:
     // Draws one quad of a batch (four vertices) on the software renderer.
     void copyQuad(const Batch& batch, const SDL_Vertex* corners);
     // Same for a quad without a texture: its colour over its rectangle, or its two triangles.
-    void fillQuad(BlendMode blend, const SDL_Vertex* corners);
+    void fillQuad(BlendMode blend, const SDL_Vertex* corners, const SDL_Rect* clip);
     // The texture coordinates of the white texel of the pixels.
     static SDL_FPoint whiteUV(const PixelBuffer& pixels);
     // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.

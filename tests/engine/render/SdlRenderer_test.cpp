@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "engine/core/Error.h"
 #include "engine/render/TextureLoader.h"
@@ -307,6 +308,79 @@ TEST(SdlRenderer, StretchedRegionsOfOneColourAndOfManyDrawAsTheyLook) {
     expectColor(*f, 10, 50, {0, 0, 191, 255}, 3);
     expectColor(*f, 36, 50, {255, 0, 0, 255});
     expectColor(*f, 60, 50, {0, 255, 0, 255});
+}
+
+TEST(SdlRenderer, HeadlessColourFillsBlendAsSdlsOwnFill) {
+    // A background of every kind of pixel, alpha included, then fills over it: clear, half, fractional
+    // and clipped, opaque. The frame must hold the bytes SDL's software fill gives over the same pixels.
+    constexpr int W = 61, H = 37;
+    std::vector<std::uint8_t> px(W * H * 4);
+    for (int i = 0; i < W * H; ++i)
+        for (int c = 0; c < 4; ++c)
+            px[i * 4 + c] = static_cast<std::uint8_t>((i * (37 + 50 * c) + c * 91) % 256);
+    auto background = Texture::fromPixels(W, H, std::move(px));
+    struct Fill {
+        SDL_FRect rect;
+        Color colour;
+        bool clipped;
+    };
+    const Fill fills[] = {{{0, 0, W, H}, {0, 0, 0, 128}, false},
+                          {{3.6f, 2.2f, 17.7f, 9.9f}, {200, 100, 50, 77}, false},
+                          {{10.5f, 5, 40, 30}, {255, 255, 255, 200}, true},
+                          {{40, 20, 0.4f, 9}, {10, 20, 30, 255}, false},
+                          {{50, 1, 8, 8}, {90, 90, 90, 0}, false}};
+    const SDL_Rect clip{12, 8, 30, 20};
+
+    auto r = SdlRenderer::createHeadless(W, H);
+    auto frame = [&](bool withFills) {
+        r->beginFrame({0, 0, 0, 0});
+        r->drawQuad(background.get(), rect(0, 0, W, H), BlendMode::None, nullptr);
+        for (const Fill& f : withFills ? std::span(fills) : std::span<const Fill>()) {
+            if (f.clipped) r->pushClip({float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
+            r->drawQuad(nullptr, rect(f.rect.x, f.rect.y, f.rect.w, f.rect.h, f.colour), BlendMode::Normal,
+                        nullptr);
+            if (f.clipped) r->popClip();
+        }
+        r->endFrame();
+        return r->lastFrame();
+    };
+    auto before = frame(false);
+    auto after = frame(true);
+
+    SDL_Surface* given = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(before->pixels().rgba.data()), W, H, 32, W * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(given, nullptr) << SDL_GetError();
+    SDL_Surface* target = SDL_ConvertSurfaceFormat(given, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(given);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (const Fill& f : fills) {
+        SDL_RenderSetClipRect(sdl, f.clipped ? &clip : nullptr);
+        SDL_SetRenderDrawColor(sdl, f.colour.r, f.colour.g, f.colour.b, f.colour.a);
+        SDL_RenderFillRectF(sdl, &f.rect);
+    }
+    SDL_RenderFlush(sdl);
+    auto want = textureFromSurface(target, "reference");
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+
+    ASSERT_EQ(want->pixels().rgba.size(), after->pixels().rgba.size());
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Rgba a = at(*after, x, y), b = at(*want, x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) {
+                if (++differing <= 5)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << a.r << "," << a.g << "," << a.b << ","
+                                  << a.a << " against SDL's " << b.r << "," << b.g << "," << b.b << ","
+                                  << b.a;
+            }
+        }
+    EXPECT_EQ(differing, 0);
+    // The fills changed the frame where they lie.
+    EXPECT_NE(at(*after, 1, 1).r, at(*before, 1, 1).r);
 }
 
 TEST(SdlRenderer, HeadlessScreenshotShowsColoursClipAndFilter) {
