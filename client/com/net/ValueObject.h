@@ -12,10 +12,7 @@ class ValueObject : public DataBase {
 public:
     using DataBase::serialize;
     void serialize(engine::ByteArray& out) const override { wire::writeFields(out, self()); }
-    void deSerialize(engine::ByteArray& bytes) override {
-        DataBase::deSerialize(bytes);
-        wire::readFields(bytes, self());
-    }
+    void deSerialize(engine::ByteArray& bytes) override { wire::readFields(bytes, self()); }
     std::string_view className() const override { return typeName<T>(); }
     void visitFields(FieldVisitor& visitor) override { wire::visitFields(visitor, self()); }
 
