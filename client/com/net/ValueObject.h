@@ -5,6 +5,9 @@
 
 namespace com::net {
 
+// wire::destroysNothing counts on it.
+static_assert(sizeof(DataBase) == sizeof(void*), "DataBase holds only its vtable");
+
 // The generic base of a class whose wire fields are listed in `T::fields`: writing, reading and
 // visiting all walk that one list. A value object derives from it directly (command 0).
 template <class T>

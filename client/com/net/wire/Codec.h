@@ -70,6 +70,19 @@ constexpr std::size_t leastBytesOf() {
         return 2;  // a text's length or a list's count
 }
 
+// Whether destroying a V does nothing: its fields are all numbers and it holds nothing else (DataBase
+// holds only its vtable), so the arena need not destroy the copies it makes.
+template <class V>
+constexpr bool destroysNothing() {
+    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(V::fields)>>;
+    constexpr bool numbers = []<std::size_t... I>(std::index_sequence<I...>) {
+        return (true && ... && IsInt<FieldMember<V, I>>::value);
+    }
+    (std::make_index_sequence<n>());
+    constexpr std::size_t bytes = sizeof(void*) + n * sizeof(std::int32_t);
+    return numbers && sizeof(V) == (bytes + alignof(V) - 1) / alignof(V) * alignof(V);
+}
+
 // Allocates a decoded message with its control block in its arena, which it holds from its allocation
 // to its deallocation, once; the value objects and lists in the arena hold nothing (see Arena).
 template <class T>
@@ -280,11 +293,12 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
         if (arena && least > 0 && n <= in.bytesAvailable() / least) {
             // The bytes can hold every element: they are made in one step, in a row, and are the
             // arena's from here whether their fields read or not.
-            V* objects = arena->make<V>(n);
+            V* objects = arena->make<V, !destroysNothing<V>()>(n);
             list.reserve(n);
             for (std::size_t i = 0; i < n; ++i) {
                 try {
-                    list.emplace_back(objects + i, arena);
+                    // The list's elements lie in the arena: their handles take no count.
+                    list.emplace_back(objects + i, arena, typename E::InArena{});
                     readFields(in, objects[i], arena);
                 } catch (const engine::Error& e) {
                     list.clear();
