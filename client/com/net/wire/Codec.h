@@ -118,29 +118,6 @@ private:
     engine::Arena* arena_;
 };
 
-// Numbers of width E read from big-endian bytes, as a forward range for a list to be made from.
-template <class E>
-struct IntsAt {
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = E;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const E*;
-    using reference = E;
-
-    const std::uint8_t* p;
-    E operator*() const;
-    IntsAt& operator++() {
-        p += E::bytes;
-        return *this;
-    }
-    IntsAt operator++(int) {
-        IntsAt before = *this;
-        p += E::bytes;
-        return before;
-    }
-    bool operator==(const IntsAt&) const = default;
-};
-
 template <class T>
 void writeValue(engine::ByteArray& out, const T& v);
 template <class In, class T>
@@ -264,7 +241,6 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
         // Numbers that are all there are made in one step, sized once.
         if (n * E::bytes <= in.bytesAvailable()) {
             const std::uint8_t* p = in.readSpan(n * E::bytes).data();
-            const IntsAt<E> first{p}, last{p + n * E::bytes};
             if constexpr (inArenas) {
                 // A decode reads into new objects, whose lists are empty and on the heap till now.
                 if (arena) {
@@ -272,11 +248,12 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
                     std::construct_at(&list, A::lent(arena));
                 }
             }
-            // Reserved, then filled: the vector's range constructor and assign copy the allocator,
-            // which holds the arena for the moment.
+            // Reserved, then filled in one pass: the vector's range constructor and assign copy the
+            // allocator, which holds the arena for the moment.
             list.clear();
             list.reserve(n);
-            list.insert(list.end(), first, last);
+            for (std::size_t i = 0; i < n; ++i, p += E::bytes)
+                list.push_back(E(intAt<E::bytes, E::isSigned>(p)));
             return;
         }
     }
@@ -328,11 +305,6 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
         }
     }
-}
-
-template <class E>
-E IntsAt<E>::operator*() const {
-    return E(intAt<E::bytes, E::isSigned>(p));
 }
 
 // Calls f(name, member) for every wire field of obj, in wire order.
