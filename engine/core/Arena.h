@@ -32,10 +32,17 @@ public:
     }
 
     // `n` default-initialized Ts in a row, which the arena destroys when it goes; only an arena that
-    // owns its objects makes them.
-    template <class T>
+    // owns its objects makes them. With `Destroyed` false the caller vouches that T's destructor does
+    // nothing, and the arena keeps no record of them.
+    template <class T, bool Destroyed = true>
     T* make(std::size_t n = 1) {
         static_assert(alignof(T) <= alignof(std::max_align_t));
+        if constexpr (!Destroyed) {
+            if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+            T* first = static_cast<T*>(allocate(n * sizeof(T), alignof(T)));
+            for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
+            return first;
+        }
         constexpr std::size_t align = alignof(T) < alignof(Made) ? alignof(Made) : alignof(T);
         constexpr std::size_t head = (sizeof(Made) + align - 1) / align * align;
         if (n > (std::size_t(-1) - head) / sizeof(T)) throw std::bad_array_new_length();

@@ -7,14 +7,18 @@ void DataBase::writeCount(std::size_t n, engine::ByteArray& bytes) {
     bytes.writeU16(static_cast<std::uint16_t>(n));
 }
 
-std::size_t DataBase::readCount() {
-    const std::int16_t n = stream().readI16();
+std::size_t DataBase::readCount(engine::ByteArray& bytes) {
+    const std::int16_t n = bytes.readI16();
     return n < 0 ? 0 : static_cast<std::size_t>(n);
 }
 
-engine::ByteArray& DataBase::stream() {
-    if (!data) throw engine::Error("list read before a deSerialize");
-    return *data;
+void DataBase::setName(std::string) {
+    throw engine::Error(std::string(className()) + ": a value object has no notification name");
+}
+
+const std::string& DataBase::getName() const {
+    static const std::string none;
+    return none;
 }
 
 void DataBase::writeInts(const std::vector<std::int32_t>& list, engine::ByteArray& bytes) {
@@ -41,27 +45,27 @@ void DataBase::writeShorts(const std::vector<std::uint16_t>& list, engine::ByteA
     for (auto v : list) bytes.writeU16(v);
 }
 
-std::vector<std::int32_t> DataBase::readArrayInt() {
-    std::vector<std::int32_t> out(readCount());
-    for (auto& v : out) v = stream().readI32();
+std::vector<std::int32_t> DataBase::readArrayInt(engine::ByteArray& bytes) {
+    std::vector<std::int32_t> out(readCount(bytes));
+    for (auto& v : out) v = bytes.readI32();
     return out;
 }
 
-std::vector<std::string> DataBase::readArrayString() {
-    std::vector<std::string> out(readCount());
-    for (auto& v : out) v = stream().readUTF();
+std::vector<std::string> DataBase::readArrayString(engine::ByteArray& bytes) {
+    std::vector<std::string> out(readCount(bytes));
+    for (auto& v : out) v = bytes.readUTF();
     return out;
 }
 
-std::vector<std::uint8_t> DataBase::readByteArray() {
-    std::vector<std::uint8_t> out(readCount());
-    for (auto& v : out) v = stream().readU8();
+std::vector<std::uint8_t> DataBase::readByteArray(engine::ByteArray& bytes) {
+    std::vector<std::uint8_t> out(readCount(bytes));
+    for (auto& v : out) v = bytes.readU8();
     return out;
 }
 
-std::vector<std::uint16_t> DataBase::readShortArray() {
-    std::vector<std::uint16_t> out(readCount());
-    for (auto& v : out) v = stream().readU16();
+std::vector<std::uint16_t> DataBase::readShortArray(engine::ByteArray& bytes) {
+    std::vector<std::uint16_t> out(readCount(bytes));
+    for (auto& v : out) v = bytes.readU16();
     return out;
 }
 

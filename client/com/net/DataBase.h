@@ -13,12 +13,14 @@
 namespace com::net {
 
 // The base of every message and value object. It also answers the notification operations of the
-// hub, so that a received message is delivered as its own notification.
+// hub, so that a received message is delivered as its own notification. It holds no state: a message
+// may carry thousands of value objects.
 class DataBase : public IData {
 public:
-    // The notification name; the transport sets it to the command number as decimal text.
-    void setName(std::string name) { _name = std::move(name); }
-    const std::string& getName() const { return _name; }
+    // The notification name; the transport sets it to the command number as decimal text. Only a
+    // message has one (see Message); a value object's is empty and cannot be set.
+    virtual void setName(std::string name);
+    virtual const std::string& getName() const;
     // The body of a message is the message itself; setting one has no effect.
     void setBody(const std::any&) {}
     DataBase& getBody() { return *this; }
@@ -28,12 +30,6 @@ public:
     std::string toString() const { return {}; }
 
     int getCmd() const override { return 0; }
-
-    // Keeps the stream as `data`, so that an override's list helpers read on from it; every override
-    // calls it first.
-    void deSerialize(engine::ByteArray& bytes) override { data = &bytes; }
-    // The stream last read (the caller's, not owned); none before a deSerialize.
-    engine::ByteArray* data = nullptr;
 
     // Lists outside the fields' own forms: an i16 count, then the elements. A count read as negative
     // gives an empty list and reads nothing more; writing more than 32767 elements throws engine::Error.
@@ -50,23 +46,23 @@ public:
     static void writeBytes(const std::vector<std::uint8_t>& list, engine::ByteArray& bytes);
     static void writeShorts(const std::vector<std::uint16_t>& list, engine::ByteArray& bytes);
 
-    // Read on from `data`; throw engine::Error before any deSerialize or on a short stream.
+    // Read on from `bytes`; throw engine::Error on a short stream.
     template <class T>
-    std::shared_ptr<T> readObject() {
+    static std::shared_ptr<T> readObject(engine::ByteArray& bytes) {
         auto e = std::make_shared<T>();
-        e->deSerialize(stream());
+        e->deSerialize(bytes);
         return e;
     }
     template <class T>
-    std::vector<std::shared_ptr<T>> readObjectArray() {
-        std::vector<std::shared_ptr<T>> out(readCount());
-        for (auto& e : out) e = readObject<T>();
+    static std::vector<std::shared_ptr<T>> readObjectArray(engine::ByteArray& bytes) {
+        std::vector<std::shared_ptr<T>> out(readCount(bytes));
+        for (auto& e : out) e = readObject<T>(bytes);
         return out;
     }
-    std::vector<std::int32_t> readArrayInt();
-    std::vector<std::string> readArrayString();
-    std::vector<std::uint8_t> readByteArray();
-    std::vector<std::uint16_t> readShortArray();
+    static std::vector<std::int32_t> readArrayInt(engine::ByteArray& bytes);
+    static std::vector<std::string> readArrayString(engine::ByteArray& bytes);
+    static std::vector<std::uint8_t> readByteArray(engine::ByteArray& bytes);
+    static std::vector<std::uint16_t> readShortArray(engine::ByteArray& bytes);
 
     engine::ByteArray serialize() const override;
     // Appends the fields to `out` at its position.
@@ -79,10 +75,7 @@ public:
 
 private:
     static void writeCount(std::size_t n, engine::ByteArray& bytes);
-    std::size_t readCount();
-    engine::ByteArray& stream();
-
-    std::string _name;
+    static std::size_t readCount(engine::ByteArray& bytes);
 };
 
 }  // namespace com::net

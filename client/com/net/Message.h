@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "client/com/net/ValueObject.h"
 
 namespace com::net {
@@ -11,6 +13,11 @@ class Message : public ValueObject<T> {
 public:
     static constexpr int CMD = Cmd;
     int getCmd() const override { return CMD; }
+    void setName(std::string name) override { name_ = std::move(name); }
+    const std::string& getName() const override { return name_; }
+
+private:
+    std::string name_;
 };
 
 }  // namespace com::net

@@ -12,6 +12,7 @@
 #include "client/game/net/data/AddCmd.h"
 #include "client/game/net/data/s/SBattle.h"
 #include "client/game/net/data/s/SMailList.h"
+#include "client/game/net/data/vo/HeroVO.h"
 #include "engine/core/Arena.h"
 #include "engine/core/Error.h"
 
@@ -27,6 +28,13 @@ std::vector<std::uint8_t> bytesOf(const com::net::DataBase& m) {
 }
 
 }  // namespace
+
+// Only value objects of numbers alone are left undestroyed by their arena: one with a text or a list
+// would leak it.
+static_assert(com::net::wire::destroysNothing<vo::mailItems>());
+static_assert(com::net::wire::destroysNothing<vo::HeroVO>());
+static_assert(!com::net::wire::destroysNothing<vo::newMail>());
+static_assert(!com::net::wire::destroysNothing<vo::BattleVo>());
 
 TEST(MessageArena, EveryServerMessageDecodesAndFailsAsOnTheHeap) {
     AddCmd::init();

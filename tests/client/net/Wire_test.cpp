@@ -210,11 +210,11 @@ struct Extra final : com::net::ValueObject<Extra> {
     }
     void deSerialize(engine::ByteArray& in) override {
         ValueObject::deSerialize(in);
-        names = readArrayString();
-        shorts = readShortArray();
-        bytes = readByteArray();
-        ints = readArrayInt();
-        pairs = readObjectArray<Pair>();
+        names = readArrayString(in);
+        shorts = readShortArray(in);
+        bytes = readByteArray(in);
+        ints = readArrayInt(in);
+        pairs = readObjectArray<Pair>(in);
     }
 };
 
@@ -242,7 +242,6 @@ TEST(WireHelpers, ListsOfTheBaseHelpersRoundTripAndReadOnFromTheSameStream) {
     engine::ByteArray in(bytes);
     Extra back;
     back.deSerialize(in);
-    EXPECT_EQ(back.data, &in);
     EXPECT_EQ(back.names, e.names);
     EXPECT_EQ(back.shorts, e.shorts);  // read unsigned
     EXPECT_EQ(back.bytes, e.bytes);
@@ -251,8 +250,7 @@ TEST(WireHelpers, ListsOfTheBaseHelpersRoundTripAndReadOnFromTheSameStream) {
     EXPECT_EQ(back.pairs[0]->b, "x");
     EXPECT_EQ(in.bytesAvailable(), 0u);
 
-    // A negative count is an empty list and reads nothing more; a short stream and a read before any
-    // stream are errors.
+    // A negative count is an empty list and reads nothing more; a short stream is an error.
     engine::ByteArray negative(std::vector<std::uint8_t>{0, 0, 0, 1, 0x80, 0, 0xff, 0xff, 0, 0, 0, 0, 0, 0});
     Extra n;
     n.deSerialize(negative);
@@ -261,8 +259,6 @@ TEST(WireHelpers, ListsOfTheBaseHelpersRoundTripAndReadOnFromTheSameStream) {
     EXPECT_EQ(negative.bytesAvailable(), 0u);
     engine::ByteArray shortStream(std::vector<std::uint8_t>{0, 0, 0, 1, 0, 1, 0});
     EXPECT_THROW(Extra().deSerialize(shortStream), engine::Error);
-    Extra fresh;
-    EXPECT_THROW(fresh.readArrayString(), engine::Error);
     std::vector<std::string> tooMany(32768);
     engine::ByteArray out;
     EXPECT_THROW(Extra::writeStrings(tooMany, out), engine::Error);

@@ -70,6 +70,19 @@ constexpr std::size_t leastBytesOf() {
         return 2;  // a text's length or a list's count
 }
 
+// Whether destroying a V does nothing: its fields are all numbers and it holds nothing else (DataBase
+// holds only its vtable), so the arena need not destroy the copies it makes.
+template <class V>
+constexpr bool destroysNothing() {
+    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(V::fields)>>;
+    constexpr bool numbers = []<std::size_t... I>(std::index_sequence<I...>) {
+        return (true && ... && IsInt<FieldMember<V, I>>::value);
+    }
+    (std::make_index_sequence<n>());
+    constexpr std::size_t bytes = sizeof(void*) + n * sizeof(std::int32_t);
+    return numbers && sizeof(V) == (bytes + alignof(V) - 1) / alignof(V) * alignof(V);
+}
+
 // Allocates a decoded message with its control block in its arena, which it holds from its allocation
 // to its deallocation, once; the value objects and lists in the arena hold nothing (see Arena).
 template <class T>
@@ -103,29 +116,6 @@ public:
 
 private:
     engine::Arena* arena_;
-};
-
-// Numbers of width E read from big-endian bytes, as a forward range for a list to be made from.
-template <class E>
-struct IntsAt {
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = E;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const E*;
-    using reference = E;
-
-    const std::uint8_t* p;
-    E operator*() const;
-    IntsAt& operator++() {
-        p += E::bytes;
-        return *this;
-    }
-    IntsAt operator++(int) {
-        IntsAt before = *this;
-        p += E::bytes;
-        return before;
-    }
-    bool operator==(const IntsAt&) const = default;
 };
 
 template <class T>
@@ -251,7 +241,6 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
         // Numbers that are all there are made in one step, sized once.
         if (n * E::bytes <= in.bytesAvailable()) {
             const std::uint8_t* p = in.readSpan(n * E::bytes).data();
-            const IntsAt<E> first{p}, last{p + n * E::bytes};
             if constexpr (inArenas) {
                 // A decode reads into new objects, whose lists are empty and on the heap till now.
                 if (arena) {
@@ -259,11 +248,12 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
                     std::construct_at(&list, A::lent(arena));
                 }
             }
-            // Reserved, then filled: the vector's range constructor and assign copy the allocator,
-            // which holds the arena for the moment.
+            // Reserved, then filled in one pass: the vector's range constructor and assign copy the
+            // allocator, which holds the arena for the moment.
             list.clear();
             list.reserve(n);
-            list.insert(list.end(), first, last);
+            for (std::size_t i = 0; i < n; ++i, p += E::bytes)
+                list.push_back(E(intAt<E::bytes, E::isSigned>(p)));
             return;
         }
     }
@@ -280,11 +270,12 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
         if (arena && least > 0 && n <= in.bytesAvailable() / least) {
             // The bytes can hold every element: they are made in one step, in a row, and are the
             // arena's from here whether their fields read or not.
-            V* objects = arena->make<V>(n);
+            V* objects = arena->make<V, !destroysNothing<V>()>(n);
             list.reserve(n);
             for (std::size_t i = 0; i < n; ++i) {
                 try {
-                    list.emplace_back(objects + i, arena);
+                    // The list's elements lie in the arena: their handles take no count.
+                    list.emplace_back(objects + i, arena, typename E::InArena{});
                     readFields(in, objects[i], arena);
                 } catch (const engine::Error& e) {
                     list.clear();
@@ -314,11 +305,6 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
         }
     }
-}
-
-template <class E>
-E IntsAt<E>::operator*() const {
-    return E(intAt<E::bytes, E::isSigned>(p));
 }
 
 // Calls f(name, member) for every wire field of obj, in wire order.

@@ -39,6 +39,10 @@ public:
     }
     // An object that `arena` made, held from wherever this handle is.
     Ptr(T* object, engine::Arena* arena) noexcept : p_(std::shared_ptr<T>(), object) { hold(arena); }
+    // The same for a handle the caller makes inside `arena`, which so takes no count.
+    struct InArena {};
+    Ptr(T* object, engine::Arena* arena, InArena) noexcept
+        : p_(std::shared_ptr<T>(), object), arena_(reinterpret_cast<std::uintptr_t>(arena)) {}
     Ptr(const Ptr& other) noexcept : p_(other.p_) { hold(other.arena()); }
     template <class U>
     requires std::convertible_to<U*, T*> Ptr(const Ptr<U>& other)
