@@ -385,7 +385,7 @@ void SdlRenderer::draw(Batch& batch) {
                 set = clip;
             }
             if (batch.texture && !batch.untextured[q / 4])
-                copyQuad(batch, &batch.vertices[q]);
+                copyQuad(batch, &batch.vertices[q], clip);
             else
                 fillQuad(batch.key.blend, &batch.vertices[q], clip);
         }
@@ -456,27 +456,11 @@ const SDL_Color* SdlRenderer::tinyColour(PixelBuffer& pixels) {
 
 void SdlRenderer::fillQuad(BlendMode blend, const SDL_Vertex* q, const SDL_Rect* clip) {
     // An upright rectangle of one colour is a fill, which the software renderer does many times faster
-    // than it rasterises two triangles; a clear one that blends or adds changes nothing.
+    // than it rasterises two triangles.
     if (uprightQuad(q) && oneColourQuad(q)) {
-        const SDL_Color& c = q[0].color;
-        if (c.a == 0 && (blend == BlendMode::Normal || blend == BlendMode::Add)) return;
         const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[2].position.y;
         const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        if (dst.w <= 0 || dst.h <= 0) return;
-        // A blended fill straight into the offscreen frame: the same bytes as SDL's, in a fraction of the
-        // time.
-        if (blend == BlendMode::Normal && surface_ && !SDL_GetRenderTarget(renderer_)) {
-            // The rectangle in pixels as the software renderer makes it, then clipped.
-            SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
-                       std::max(static_cast<int>(dst.h), 1)};
-            SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-            if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
-            if (!SDL_IntersectRect(&r, &bounds, &r)) return;
-            SDL_RenderFlush(renderer_);
-            if (blendFillArgb8888(surface_, r, c)) return;
-        }
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        if (SDL_RenderFillRectF(renderer_, &dst) != 0) log::warn(sdlError("renderer: fill"));
+        if (dst.w > 0 && dst.h > 0) fillRect(blend, dst, q[0].color, clip);
         return;
     }
     static const int corners[] = {0, 1, 2, 1, 3, 2};
@@ -484,7 +468,25 @@ void SdlRenderer::fillQuad(BlendMode blend, const SDL_Vertex* q, const SDL_Rect*
         log::warn(sdlError("renderer: geometry"));
 }
 
-void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
+void SdlRenderer::fillRect(BlendMode blend, const SDL_FRect& dst, SDL_Color c, const SDL_Rect* clip) {
+    // A clear colour that blends or adds changes nothing.
+    if (c.a == 0 && (blend == BlendMode::Normal || blend == BlendMode::Add)) return;
+    // A blended fill straight into the offscreen frame: the same bytes as SDL's, in a fraction of the time.
+    if (blend == BlendMode::Normal && surface_ && !SDL_GetRenderTarget(renderer_)) {
+        // The rectangle in pixels as the software renderer makes it, then clipped.
+        SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                   std::max(static_cast<int>(dst.h), 1)};
+        SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+        if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return;
+        if (!SDL_IntersectRect(&r, &bounds, &r)) return;
+        SDL_RenderFlush(renderer_);
+        if (blendFillArgb8888(surface_, r, c)) return;
+    }
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (SDL_RenderFillRectF(renderer_, &dst) != 0) log::warn(sdlError("renderer: fill"));
+}
+
+void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q, const SDL_Rect* clip) {
     // Corners: top-left, top-right, bottom-left, bottom-right. A quad that is an upright rectangle of one
     // colour over an upright region (mirrored or not) goes out as a copy of that region.
     SDL_Texture* texture = batch.texture;
@@ -510,11 +512,12 @@ void SdlRenderer::copyQuad(const Batch& batch, const SDL_Vertex* q) {
     // fills many times faster than it stretches.
     if (dst.w * dst.h > 16.0f * static_cast<float>(src.w) * static_cast<float>(src.h))
         if (const SDL_Color* one = uniformColour(batch, src)) {
-            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((one->r * c.r + 127) / 255),
-                                   static_cast<Uint8>((one->g * c.g + 127) / 255),
-                                   static_cast<Uint8>((one->b * c.b + 127) / 255),
-                                   static_cast<Uint8>((one->a * c.a + 127) / 255));
-            if (SDL_RenderFillRectF(renderer_, &dst) != 0) log::warn(sdlError("renderer: fill"));
+            fillRect(batch.key.blend, dst,
+                     {static_cast<Uint8>((one->r * c.r + 127) / 255),
+                      static_cast<Uint8>((one->g * c.g + 127) / 255),
+                      static_cast<Uint8>((one->b * c.b + 127) / 255),
+                      static_cast<Uint8>((one->a * c.a + 127) / 255)},
+                     clip);
             return;
         }
     int flip = SDL_FLIP_NONE;

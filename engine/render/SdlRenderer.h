@@ -133,10 +133,13 @@ private:
     Batch& startBatch(const BatchKey& key, const Texture* texture, const ColorMatrix* filter);
     void draw(Batch& batch);
     void applyBlend(SDL_Texture* texture, BlendMode blend);
-    // Draws one quad of a batch (four vertices) on the software renderer.
-    void copyQuad(const Batch& batch, const SDL_Vertex* corners);
+    // Draws one quad of a batch (four vertices) on the software renderer, within `clip` (none: the
+    // whole target), which is already the renderer's.
+    void copyQuad(const Batch& batch, const SDL_Vertex* corners, const SDL_Rect* clip);
     // Same for a quad without a texture: its colour over its rectangle, or its two triangles.
     void fillQuad(BlendMode blend, const SDL_Vertex* corners, const SDL_Rect* clip);
+    // One colour over a rectangle, blended as `blend` (already the renderer's draw blend mode).
+    void fillRect(BlendMode blend, const SDL_FRect& dst, SDL_Color colour, const SDL_Rect* clip);
     // The texture coordinates of the white texel of the pixels.
     static SDL_FPoint whiteUV(const PixelBuffer& pixels);
     // One colour when every pixel of the rectangle of the batch's pixels is the same, remembered per region.
