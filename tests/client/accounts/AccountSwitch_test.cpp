@@ -36,9 +36,6 @@ protected:
     std::shared_ptr<T> dialog() {
         return com::dialog::DialogMgr::instance()->getDlg<T>();
     }
-    void settle(double seconds) {
-        runUntil([] { return false; }, seconds);
-    }
     // Logs out as a player does: the portrait, the settings' logout, the confirmation.
     bool logoutThroughSettings() {
         auto town = scene<game::view::city::CityFace>();

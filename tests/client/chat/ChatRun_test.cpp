@@ -107,7 +107,7 @@ TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     game::managers::GameMgr::instance()->tollgateID = 2;  // mail opens after the first stage
     auto icon = town->icon;
     tap(*icon->btn_tcouh);
-    runUntil([] { return false; }, 0.5);
+    settle(0.5);
     tap(*icon->cityMenubar->btn_mail);
     ASSERT_TRUE(runUntil([&] {
         auto mail = dialog<game::view::email::EmailDlg>();
@@ -129,10 +129,10 @@ TEST_F(ChatRun, TwoPlayersTalkThenMailIsTakenAndTheSettingsLogOut) {
     game::view::arena::ArenaDialog::_hornor = 120;
     tap(*town->icon->ico_hero);
     ASSERT_TRUE(runUntil([&] { return dialog<game::view::SystemSet::SystemSetDlg>() != nullptr; }));
-    runUntil([] { return false; }, 0.5);
+    settle(0.5);
     tap(*dialog<game::view::SystemSet::SystemSetDlg>()->out_Scale9Button);
     ASSERT_TRUE(runUntil([&] { return dialog<game::dialog::ResignDlg>() != nullptr; }));
-    runUntil([] { return false; }, 0.5);
+    settle(0.5);
     tap(*dialog<game::dialog::ResignDlg>()->ok_Scale9Button);
     ASSERT_TRUE(runUntil([&] {
         return scene<game::scene::LoginScene>() && dialog<game::view::login::SelectServerDlg>() != nullptr;

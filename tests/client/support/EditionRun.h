@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,6 +98,11 @@ protected:
             frame();
         }
         return true;
+    }
+    // Lets `seconds` of game time pass, however slow the machine: tweens that take a tap only once done
+    // finish before the next tap.
+    void settle(double seconds) {
+        for (long i = std::lround(seconds * 24); i > 0; --i) frame();
     }
     void frame() {
         app->step(1.0 / 24);
