@@ -10,8 +10,8 @@
 
 #include <zlib.h>
 
+#include "BundleGrower.h"
 #include "bench/SideBySide.h"
-#include "client/game/data/BundleGrower.h"
 #include "client/game/data/DataDecompress.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"

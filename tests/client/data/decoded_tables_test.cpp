@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "BundleGrower.h"
 #include "TableDump.h"
 #include "TestBundle.h"
-#include "client/game/data/BundleGrower.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/Md5.h"
 

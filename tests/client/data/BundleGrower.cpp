@@ -1,4 +1,4 @@
-#include "client/game/data/BundleGrower.h"
+#include "BundleGrower.h"
 
 #include <algorithm>
 #include <cctype>
