@@ -28,14 +28,19 @@ std::vector<std::string> split(std::string_view s, char sep) {
 void MainLineData::init(const engine::ByteArray& bytes) {
     com::data::TableRows::forEachSplit(
         bytes, table(), {"chapterScope", "points_point"},
-        [](const com::data::TableRows::Row& obj, const engine::Allocator<std::byte>& memory) {
+        [](const com::data::TableRows::Row& obj, com::data::RowMemory& memory) {
             std::string scratch;
-            auto row = std::allocate_shared<MainLineData>(engine::Allocator<MainLineData>(memory));
-            obj.assign(*row);
-            if (obj.isNull("chapterScope"))
+            if (obj.isNull("chapterScope")) {
+                auto row = memory.make<MainLineData>();
+                obj.assign(*row);
                 throw engine::Error("mainline row " + std::to_string(row->id) +
                                     ": column 'chapterScope' is missing");
-            row->chapterScopeId = split(obj.textOf("chapterScope", scratch), ',');
+            }
+            auto scope = split(obj.textOf("chapterScope", scratch), ',');
+            // A chapter comes to hold points (chapterScope), which in its own memory would keep it forever.
+            auto row = scope.size() >= 2 ? std::make_shared<MainLineData>() : memory.make<MainLineData>();
+            obj.assign(*row);
+            row->chapterScopeId = std::move(scope);
             if (!obj.isNull("points_point")) {
                 std::string_view text = obj.textOf("points_point", scratch);
                 if (text.empty())
