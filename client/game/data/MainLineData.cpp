@@ -88,13 +88,20 @@ void MainLineData::init(const engine::ByteArray& bytes) {
 
 void MainLineData::initReward(const engine::ByteArray& bytes) {
     list_reward.clear();
+    // The rows of a reward come together: its list is looked up once for them. Nothing is removed
+    // from the map here, so the list stays where it is.
+    std::vector<std::shared_ptr<Goods>>* list = nullptr;
+    std::int32_t listId = 0;
     com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         std::int32_t tid = obj.get("tid").toInt();
         const auto* tpl = tid == 0 ? nullptr : Goods::goods.find(tid);
         if (!tpl || !*tpl) return;
         std::int32_t rid = obj.get("id").toInt();
-        auto& list = list_reward.getOrAdd(rid);
-        if (std::find(list.begin(), list.end(), *tpl) == list.end()) list.push_back(*tpl);
+        if (!list || rid != listId) {
+            list = &list_reward.getOrAdd(rid);
+            listId = rid;
+        }
+        if (std::find(list->begin(), list->end(), *tpl) == list->end()) list->push_back(*tpl);
     });
 }
 
