@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 namespace engine {
 
@@ -36,27 +37,29 @@ public:
     // nothing, and the arena keeps no record of them.
     template <class T, bool Destroyed = true>
     T* make(std::size_t n = 1) {
-        static_assert(alignof(T) <= alignof(std::max_align_t));
         if constexpr (!Destroyed) {
+            static_assert(alignof(T) <= alignof(std::max_align_t));
             if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
             T* first = static_cast<T*>(allocate(n * sizeof(T), alignof(T)));
             for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
             return first;
         }
-        constexpr std::size_t align = alignof(T) < alignof(Made) ? alignof(Made) : alignof(T);
-        constexpr std::size_t head = (sizeof(Made) + align - 1) / align * align;
-        if (n > (std::size_t(-1) - head) / sizeof(T)) throw std::bad_array_new_length();
-        auto* made = static_cast<Made*>(allocate(head + n * sizeof(T), align));
-        T* first = reinterpret_cast<T*>(reinterpret_cast<std::byte*>(made) + head);
+        Made* made = nullptr;
+        T* first = space<T>(n, made);
         for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
-        made->destroy = [](void* p, std::size_t count) noexcept {
-            for (std::size_t i = 0; i < count; ++i) static_cast<T*>(p)[i].~T();
-        };
-        made->objects = first;
-        made->count = n;
-        made->previous = made_;
-        made_ = made;
+        keep(made, first, n);
         return first;
+    }
+
+    // One T made from `args` (value-initialized with none), which the arena destroys when it goes, as
+    // make's objects; only an arena that owns its objects makes it. A T that throws leaves nothing to
+    // destroy.
+    template <class T, class... Args>
+    T* emplace(Args&&... args) {
+        Made* made = nullptr;
+        T* object = ::new (static_cast<void*>(space<T>(1, made))) T(std::forward<Args>(args)...);
+        keep(made, object, 1);
+        return object;
     }
 
     // Arenas made and not yet gone, in the whole process.
@@ -85,6 +88,27 @@ private:
         std::size_t count;
         Made* previous;
     };
+
+    // Room for `n` Ts after the record of them, `made`, which keep() fills once they are made.
+    template <class T>
+    T* space(std::size_t n, Made*& made) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        constexpr std::size_t align = alignof(T) < alignof(Made) ? alignof(Made) : alignof(T);
+        constexpr std::size_t head = (sizeof(Made) + align - 1) / align * align;
+        if (n > (std::size_t(-1) - head) / sizeof(T)) throw std::bad_array_new_length();
+        made = static_cast<Made*>(allocate(head + n * sizeof(T), align));
+        return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(made) + head);
+    }
+    template <class T>
+    void keep(Made* made, T* first, std::size_t n) noexcept {
+        made->destroy = [](void* p, std::size_t count) noexcept {
+            for (std::size_t i = 0; i < count; ++i) static_cast<T*>(p)[i].~T();
+        };
+        made->objects = first;
+        made->count = n;
+        made->previous = made_;
+        made_ = made;
+    }
 
     Arena(std::uintptr_t begin, std::size_t bytes, bool ownsObjects)
         : next_(begin), end_(begin + bytes), firstEnd_(end_), blockBytes_(bytes), ownsObjects_(ownsObjects) {}

@@ -9,11 +9,11 @@
 #include "client/com/data/Fields.h"
 #include "client/com/data/Record.h"
 #include "client/com/data/RowAssigner.h"
+#include "client/com/data/RowMemory.h"
 #include "client/com/data/RowObject.h"
 #include "client/com/data/TableRows.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
-#include "engine/core/Allocator.h"
 #include "engine/core/Error.h"
 
 namespace com::data {
@@ -51,11 +51,8 @@ public:
         });
     }
 
-    // The memory of the rows of one table read (TableRows::rowMemory), for std::allocate_shared.
-    template <class Row>
-    static engine::Allocator<Row> rowMemory(const engine::ByteArray& bytes) {
-        return engine::Allocator<Row>(TableRows::rowMemory(bytes.length()));
-    }
+    // The memory of the rows of one table read.
+    static RowMemory rowMemory(const engine::ByteArray& bytes) { return RowMemory(bytes.length()); }
 
     // Reads one table straight into new Rows, each column onto the field of its name, and hands
     // each row to `take` in table order (a large table is read on several threads, see forEachSplit).
@@ -63,8 +60,8 @@ public:
     static void readRows(const engine::ByteArray& bytes, Take take) {
         TableRows::forEachSplit(
             bytes, Row::table(), {},
-            [](const TableRows::Row& cells, const engine::Allocator<std::byte>& memory) {
-                auto row = std::allocate_shared<Row>(engine::Allocator<Row>(memory));
+            [](const TableRows::Row& cells, RowMemory& memory) {
+                auto row = memory.make<Row>();
                 cells.assign(*row);
                 return row;
             },

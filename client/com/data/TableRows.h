@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "client/com/data/RowAssigner.h"
+#include "client/com/data/RowMemory.h"
 #include "client/com/data/RowObject.h"
 #include "engine/codec/Amf3TableReader.h"
 #include "engine/codec/ByteArray.h"
-#include "engine/core/Allocator.h"
-#include "engine/core/Arena.h"
 #include "engine/core/TaskGraph.h"
 
 namespace com::data {
@@ -35,14 +34,6 @@ public:
         std::size_t rows;
     };
     static inline SplitSizes splitSizes{std::size_t{512} << 10, 64};
-
-    // Memory for the rows made from `bytes` bytes of a table: rows made with std::allocate_shared in it
-    // share its blocks, which go when the last of those rows goes (a row replaced by a later one of its
-    // key keeps its place until then). One thread makes rows with it at a time.
-    static engine::Allocator<std::byte> rowMemory(std::size_t bytes) {
-        return engine::Allocator<std::byte>(
-            engine::Arena::create(std::clamp<std::size_t>(bytes * 2, 4096, std::size_t{1} << 20)));
-    }
 
     // The cells of the current row of a one-pass read by column name, valid until the next row.
     class Cells {
@@ -121,8 +112,8 @@ public:
     // table is read in ranges of rows on the idle workers (engine::TaskGraph::fork), each range with its
     // own RowAssigner, while one thread commits the records range after range in file order. It fails
     // as forEach does: at the first row in file order that fails, after the records before it were
-    // committed. A `make(const Row&, const engine::Allocator<std::byte>& memory)` is given the row
-    // memory of its range (rowMemory), one per range, to make its records in.
+    // committed. A `make(const Row&, RowMemory& memory)` is given the row memory of its range, one per
+    // range, to make its records in.
     template <class Make, class Commit>
     static void forEachSplit(const engine::ByteArray& bytes, const FieldTable& table,
                              std::initializer_list<std::string_view> skip, Make make, Commit commit) {
@@ -131,7 +122,7 @@ public:
         if (!worthSplitting(bytes.length(), threads)) {
             RowAssigner assigner(table, skip);
             const Row row(rows, assigner);
-            const auto memory = rowMemory(bytes.length());
+            RowMemory memory(bytes.length());
             while (rows.next()) commit(makeRecord(make, row, memory));
             return;
         }
@@ -142,7 +133,7 @@ public:
             badRow = std::current_exception();
         }
         const std::vector<std::size_t> first = rangesOf(rows, threads);
-        using Record = decltype(makeRecord(make, std::declval<const Row&>(), rowMemory(0)));
+        using Record = decltype(makeRecord(make, std::declval<const Row&>(), std::declval<RowMemory&>()));
         using Dropped = decltype(commit(std::declval<Record>()));
         std::vector<std::vector<Record>> made(first.size() - 1);
         std::vector<std::exception_ptr> failed(made.size());
@@ -159,7 +150,7 @@ public:
                 RowAssigner assigner(table, skip);
                 const Row row(reader, assigner);
                 made[range].reserve(first[range + 1] - first[range]);
-                const auto memory = rowMemory(bytes.length() / made.size());
+                RowMemory memory(bytes.length() / made.size());
                 try {
                     while (reader.next()) made[range].push_back(makeRecord(make, row, memory));
                 } catch (...) {
@@ -181,8 +172,8 @@ public:
 
 private:
     template <class Make>
-    static auto makeRecord(Make& make, const Row& row, const engine::Allocator<std::byte>& memory) {
-        if constexpr (std::is_invocable_v<Make&, const Row&, const engine::Allocator<std::byte>&>)
+    static auto makeRecord(Make& make, const Row& row, RowMemory& memory) {
+        if constexpr (std::is_invocable_v<Make&, const Row&, RowMemory&>)
             return make(row, memory);
         else
             return make(row);

@@ -10,9 +10,9 @@ COM_DATA_FIELDS(Attain, com::data::Data, type, caption, next, conditionType, con
                 tollgate, icon, start, taskType, quality, finish_num)
 
 void Attain::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<Attain>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"values"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<Attain>(memory);
+        auto row = memory.make<Attain>();
         obj.assign(*row);
         if (obj.has("values")) {
             const com::data::Cell v = obj.get("values");

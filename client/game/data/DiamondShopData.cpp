@@ -9,9 +9,9 @@ COM_DATA_FIELDS(DiamondShopData, com::data::Data, shopid, idNume, tier, rmb, twd
 
 void DiamondShopData::init(const engine::ByteArray& bytes) {
     list.clear();
-    const auto memory = rowMemory<DiamondShopData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<DiamondShopData>(memory);
+        auto row = memory.make<DiamondShopData>();
         obj.assign(*row);
         // The store id is quoted in the bundle: drop the first two quote characters.
         for (int i = 0; i < 2; ++i) {

@@ -9,9 +9,9 @@ namespace game::data {
 COM_DATA_FIELDS(EmbedData, com::data::Data, type, sort, successRate, spendType, count)
 
 void EmbedData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<EmbedData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<EmbedData>(memory);
+        auto row = memory.make<EmbedData>();
         obj.assign(*row);
         hash.put(TableCells::key({row->type, row->sort}), row);
         auto& types = secondHash.getOrAdd(row->sort);

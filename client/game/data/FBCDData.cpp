@@ -14,9 +14,9 @@ COM_DATA_FIELDS(FBCDData, com::data::Data, desc, eliteTime, liteBossTime, bossTi
                 openlevel2, openlevel3)
 
 void FBCDData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<FBCDData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"drop"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<FBCDData>(memory);
+        auto row = memory.make<FBCDData>();
         obj.assign(*row);
         row->drop = TableCells::digitRuns(obj.get("drop").toText());
         hash.put(row->id, row);

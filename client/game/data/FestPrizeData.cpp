@@ -8,9 +8,9 @@ namespace game::data {
 COM_DATA_FIELDS(FestPrizeData, com::data::Data, id2, condition, ReceiveType, num)
 
 void FestPrizeData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<FestPrizeData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"Receive"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<FestPrizeData>(memory);
+        auto row = memory.make<FestPrizeData>();
         obj.assign(*row);
         auto runs = TableCells::digitRuns(obj.get("Receive").toText());
         row->ReceiveType = runs.size() > 0 ? TableCells::toInt(runs[0]) : 0;

@@ -8,9 +8,9 @@ namespace game::data {
 COM_DATA_FIELDS(FirstPay, com::data::Data, tid, num, heroType, quality)
 
 void FirstPay::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<FirstPay>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"num"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<FirstPay>(memory);
+        auto row = memory.make<FirstPay>();
         obj.assign(*row);
         const com::data::Cell num = obj.get("num");
         if (num.toText().find('{') != std::string::npos) {

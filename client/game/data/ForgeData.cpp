@@ -11,9 +11,9 @@ COM_DATA_FIELDS(ForgeData, Goods, price, moneyTyep, maxSort, successRate, materi
 
 void ForgeData::init(const engine::ByteArray& bytes) {
     std::string scratch;
-    const auto memory = com::data::Data::rowMemory<ForgeData>(bytes);
+    auto memory = com::data::Data::rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<ForgeData>(memory);
+        auto row = memory.make<ForgeData>();
         obj.assign(*row);
         row->materials = DigitGroups::parse(obj.textOf("materials", scratch));
         std::int32_t ownId = row->id;

@@ -14,9 +14,9 @@ COM_DATA_FIELDS(Goods, com::data::Data, type, desc, tab, sort, seat, quality, le
                 state, phase, limitHero, maxSocket, ctl1, numberMax, sellType, goodsNum)
 
 void Goods::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<Goods>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"magicIndex"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<Goods>(memory);
+        auto row = memory.make<Goods>();
         obj.assign(*row);
         if (obj.has("magicIndex")) {
             if (row->sort == 7)

@@ -9,9 +9,9 @@ COM_DATA_FIELDS(HeroPriceData, com::data::Data, rarity, quality, price, type)
 
 // Every cell goes through its text before the field's conversion.
 void HeroPriceData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<HeroPriceData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
-        auto row = std::allocate_shared<HeroPriceData>(memory);
+        auto row = memory.make<HeroPriceData>();
         obj.each([&](std::string_view column, const com::data::Cell& cell) {
             table().set(*row, column, com::data::Cell(cell.toText()));
         });

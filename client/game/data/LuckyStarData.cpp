@@ -9,9 +9,9 @@ namespace game::data {
 COM_DATA_FIELDS(LuckyStarData, com::data::Data, pos, type, num, quality, type1, value)
 
 void LuckyStarData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<LuckyStarData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"num"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<LuckyStarData>(memory);
+        auto row = memory.make<LuckyStarData>();
         obj.assign(*row);
         const com::data::Cell num = obj.get("num");
         if (num.toText().find('{') != std::string::npos) {

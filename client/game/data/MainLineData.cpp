@@ -28,14 +28,19 @@ std::vector<std::string> split(std::string_view s, char sep) {
 void MainLineData::init(const engine::ByteArray& bytes) {
     com::data::TableRows::forEachSplit(
         bytes, table(), {"chapterScope", "points_point"},
-        [](const com::data::TableRows::Row& obj, const engine::Allocator<std::byte>& memory) {
+        [](const com::data::TableRows::Row& obj, com::data::RowMemory& memory) {
             std::string scratch;
-            auto row = std::allocate_shared<MainLineData>(engine::Allocator<MainLineData>(memory));
-            obj.assign(*row);
-            if (obj.isNull("chapterScope"))
+            if (obj.isNull("chapterScope")) {
+                auto row = memory.make<MainLineData>();
+                obj.assign(*row);
                 throw engine::Error("mainline row " + std::to_string(row->id) +
                                     ": column 'chapterScope' is missing");
-            row->chapterScopeId = split(obj.textOf("chapterScope", scratch), ',');
+            }
+            auto scope = split(obj.textOf("chapterScope", scratch), ',');
+            // A chapter comes to hold points (chapterScope), which in its own memory would keep it forever.
+            auto row = scope.size() >= 2 ? std::make_shared<MainLineData>() : memory.make<MainLineData>();
+            obj.assign(*row);
+            row->chapterScopeId = std::move(scope);
             if (!obj.isNull("points_point")) {
                 std::string_view text = obj.textOf("points_point", scratch);
                 if (text.empty())
@@ -83,13 +88,20 @@ void MainLineData::init(const engine::ByteArray& bytes) {
 
 void MainLineData::initReward(const engine::ByteArray& bytes) {
     list_reward.clear();
+    // The rows of a reward come together: its list is looked up once for them. Nothing is removed
+    // from the map here, so the list stays where it is.
+    std::vector<std::shared_ptr<Goods>>* list = nullptr;
+    std::int32_t listId = 0;
     com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
         std::int32_t tid = obj.get("tid").toInt();
         const auto* tpl = tid == 0 ? nullptr : Goods::goods.find(tid);
         if (!tpl || !*tpl) return;
         std::int32_t rid = obj.get("id").toInt();
-        auto& list = list_reward.getOrAdd(rid);
-        if (std::find(list.begin(), list.end(), *tpl) == list.end()) list.push_back(*tpl);
+        if (!list || rid != listId) {
+            list = &list_reward.getOrAdd(rid);
+            listId = rid;
+        }
+        if (std::find(list->begin(), list->end(), *tpl) == list->end()) list->push_back(*tpl);
     });
 }
 

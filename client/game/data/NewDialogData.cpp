@@ -8,9 +8,9 @@ namespace game::data {
 COM_DATA_FIELDS(NewDialogData, com::data::Data, type, align, text, des, photo)
 
 void NewDialogData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<NewDialogData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, [&](const com::data::TableRows::Cells& obj) {
-        auto row = std::allocate_shared<NewDialogData>(memory);
+        auto row = memory.make<NewDialogData>();
         obj.each([&](std::string_view column, const com::data::Cell& cell) {
             std::string name(column);
             name.erase(std::remove(name.begin(), name.end(), '\r'), name.end());

@@ -8,9 +8,9 @@ COM_DATA_FIELDS(NewGuideData, com::data::Data, client_step, server_step, scene, 
 
 void NewGuideData::init(const engine::ByteArray& bytes) {
     steps.clear();
-    const auto memory = rowMemory<NewGuideData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"viewParam"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<NewGuideData>(memory);
+        auto row = memory.make<NewGuideData>();
         obj.assign(*row);
         std::string p = obj.get("viewParam").toText();
         std::size_t start = 0;

@@ -8,9 +8,9 @@ COM_DATA_FIELDS(PurgeData, com::data::Data, level, type, num)
 
 void PurgeData::init(const engine::ByteArray& bytes) {
     std::string scratch;
-    const auto memory = rowMemory<PurgeData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"materials"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<PurgeData>(memory);
+        auto row = memory.make<PurgeData>();
         obj.assign(*row);
         row->materials = DigitGroups::parse(obj.textOf("materials", scratch));
         hash.put(row->level, row);

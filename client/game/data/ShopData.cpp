@@ -8,9 +8,9 @@ namespace game::data {
 COM_DATA_FIELDS(ShopData, Goods, count, cost, buyType, shopType, count1, price2, texture)
 
 void ShopData::init(const engine::ByteArray& bytes) {
-    const auto memory = com::data::Data::rowMemory<ShopData>(bytes);
+    auto memory = com::data::Data::rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<ShopData>(memory);
+        auto row = memory.make<ShopData>();
         if (auto tpl = Goods::goods.getValue(obj.get("type").toInt())) row->copy(*tpl);
         obj.assign(*row);
         hash.put(row->id, row);

@@ -8,10 +8,10 @@ COM_DATA_FIELDS(SignData, com::data::Data, type, coin, diamond, resign_cost)
 
 void SignData::init(const engine::ByteArray& bytes) {
     std::string scratch;
-    const auto memory = rowMemory<SignData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"hero", "tid_num"},
                                   [&](const com::data::TableRows::Row& obj) {
-                                      auto row = std::allocate_shared<SignData>(memory);
+                                      auto row = memory.make<SignData>();
                                       obj.assign(*row);
                                       row->hero = DigitGroups::parse(obj.textOf("hero", scratch));
                                       row->tid_num = DigitGroups::parse(obj.textOf("tid_num", scratch));

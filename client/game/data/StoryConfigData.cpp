@@ -21,9 +21,9 @@ std::shared_ptr<StoryConfigData> firstAt(const StoryConfigData::List* list, std:
 }  // namespace
 
 void StoryConfigData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<StoryConfigData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<StoryConfigData>(memory);
+        auto row = memory.make<StoryConfigData>();
         obj.assign(*row);
         if (row->tollgateId > 0) dic.getOrAdd(row->tollgateId).push_back(row);
         if (row->taskId > 0) taskDic.getOrAdd(row->taskId).push_back(row);

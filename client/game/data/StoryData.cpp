@@ -7,9 +7,9 @@ namespace game::data {
 COM_DATA_FIELDS(StoryData, com::data::Data, index, pos, target, caption, target_photo)
 
 void StoryData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<StoryData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<StoryData>(memory);
+        auto row = memory.make<StoryData>();
         obj.assign(*row);
         dic.getOrAdd(row->index).push_back(row);
     });

@@ -7,9 +7,9 @@ namespace game::data {
 COM_DATA_FIELDS(StrategyData, com::data::Data, type, des, starNum)
 
 void StrategyData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<StrategyData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<StrategyData>(memory);
+        auto row = memory.make<StrategyData>();
         obj.assign(*row);
         list.getOrAdd(row->type).push_back(row);
     });

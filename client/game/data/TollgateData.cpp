@@ -21,9 +21,9 @@ COM_DATA_FIELDS(TollgateData, com::data::Data, tired, gold, exp, power, type, pr
 void TollgateData::init(const engine::ByteArray& bytes) {
     com::data::TableRows::forEachSplit(
         bytes, table(), {"monsters", "consume", "help_hero"},
-        [](const com::data::TableRows::Row& obj, const engine::Allocator<std::byte>& memory) {
+        [](const com::data::TableRows::Row& obj, com::data::RowMemory& memory) {
             std::string scratch;
-            auto row = std::allocate_shared<TollgateData>(engine::Allocator<TollgateData>(memory));
+            auto row = memory.make<TollgateData>();
             obj.assign(*row);
             row->monsters = DigitGroups::parse(obj.textOf("monsters", scratch));
             row->consume = DigitGroups::parse(obj.textOf("consume", scratch));

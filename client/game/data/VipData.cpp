@@ -39,9 +39,9 @@ void readRewards(const engine::ByteArray& bytes, std::vector<VipData::RewardList
 
 void VipData::init(const engine::ByteArray& bytes) {
     list.clear();
-    const auto memory = rowMemory<VipData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<VipData>(memory);
+        auto row = memory.make<VipData>();
         obj.assign(*row);
         row->id -= 1;
         list.push_back(row);

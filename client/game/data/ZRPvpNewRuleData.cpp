@@ -8,9 +8,9 @@ namespace game::data {
 COM_DATA_FIELDS(ZRPvpNewRuleData, com::data::Data, title1, total_num, rank)
 
 void ZRPvpNewRuleData::init(const engine::ByteArray& bytes) {
-    const auto memory = rowMemory<ZRPvpNewRuleData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<ZRPvpNewRuleData>(memory);
+        auto row = memory.make<ZRPvpNewRuleData>();
         obj.assign(*row);
         auto dash = row->total_num.rfind('-');
         std::int32_t top =

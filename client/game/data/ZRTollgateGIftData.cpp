@@ -8,9 +8,9 @@ COM_DATA_FIELDS(ZRTollgateGIftData, com::data::Data, id1, id2)
 
 void ZRTollgateGIftData::init(const engine::ByteArray& bytes) {
     std::string scratch;
-    const auto memory = rowMemory<ZRTollgateGIftData>(bytes);
+    auto memory = rowMemory(bytes);
     com::data::TableRows::forEach(bytes, table(), {"prize"}, [&](const com::data::TableRows::Row& obj) {
-        auto row = std::allocate_shared<ZRTollgateGIftData>(memory);
+        auto row = memory.make<ZRTollgateGIftData>();
         obj.assign(*row);
         row->prize = DigitGroups::parse(obj.textOf("prize", scratch));
         hash.put(row->id1, row);

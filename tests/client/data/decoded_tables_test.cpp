@@ -16,6 +16,7 @@
 #include "TestBundle.h"
 #include "engine/codec/ByteArray.h"
 #include "engine/codec/Md5.h"
+#include "engine/core/Arena.h"
 
 TEST(DecodedTables, MatchTheReferenceDumpOnOneThreadAndOnSeveral) {
     const auto demo = testdata::demoBundle();
@@ -42,5 +43,23 @@ TEST(DecodedTables, MatchTheReferenceDumpOnOneThreadAndOnSeveral) {
             EXPECT_EQ(dump.size(), c.dumpBytes) << what;
             EXPECT_EQ(engine::Md5::hex(dump), c.digest) << what;
         }
+    }
+}
+
+// The rows of the decoded tables, read whole or in ranges, leave no memory behind once the tables are
+// reset: no row holds the memory of its own rows.
+TEST(DecodedTables, LeaveNoRowMemoryOnceReset) {
+    const auto demo = testdata::demoBundle();
+    if (demo.empty()) GTEST_SKIP() << "demo bundle not built";
+    for (const auto& [threads, split] : {std::pair{1u, false}, std::pair{8u, true}}) {
+        std::optional<testdata::SplitEveryTable> ranges;
+        if (split) ranges.emplace(16);
+        auto reader = testdata::freshReader();
+        const std::size_t before = engine::Arena::live();
+        reader->threads = threads;
+        reader->decompress(engine::ByteArray(demo));
+        EXPECT_GT(engine::Arena::live(), before);
+        game::data::DataDecompress::resetTables();
+        EXPECT_EQ(engine::Arena::live(), before) << threads << " threads" << (split ? ", split" : "");
     }
 }

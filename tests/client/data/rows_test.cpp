@@ -3,9 +3,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/com/data/Data.h"
+#include "client/com/data/RowMemory.h"
 #include "client/com/singleton/HashMap.h"
 #include "engine/codec/Amf3Writer.h"
 #include "engine/codec/ByteArray.h"
@@ -34,6 +36,15 @@ public:
     bool open = false;
 };
 COM_DATA_FIELDS(Narrow, void, level, open)
+
+// Counts the objects alive.
+struct Counted {
+    static inline int alive = 0;
+    Counted() { ++alive; }
+    Counted(const Counted&) = delete;
+    ~Counted() { --alive; }
+    std::string text = "a text longer than any small-string buffer holds";
+};
 
 engine::ByteArray table(const char* json) {
     return engine::ByteArray(
@@ -164,4 +175,29 @@ TEST(RowMemory, RowsOutliveTheirTableAndTheirMemoryGoesWithTheLastOfThem) {
         EXPECT_EQ(engine::Arena::live(), before + 1) << "read " << read;
     }
     EXPECT_EQ(hash.getValue(1)->label, "the row that replaces the first one of its key");
+}
+
+// Rows outlive the memory they were made in; their destructors and the memory wait for the last of them,
+// which may go on another thread.
+TEST(RowMemory, RowsOutliveItAndGoTogetherWithTheLastOfThem) {
+    const std::size_t before = engine::Arena::live();
+    std::vector<std::shared_ptr<Counted>> rows;
+    {
+        com::data::RowMemory memory(64);  // far less than the rows take: they spill into later blocks
+        for (int i = 0; i < 1000; ++i) rows.push_back(memory.make<Counted>());
+        EXPECT_EQ(engine::Arena::live(), before + 1);
+    }
+    EXPECT_EQ(engine::Arena::live(), before + 1);
+    ASSERT_EQ(Counted::alive, 1000);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->text += std::to_string(i);
+    EXPECT_EQ(rows[999]->text, "a text longer than any small-string buffer holds999");
+    EXPECT_EQ(rows[0].use_count(), 1000);  // one count for them all
+
+    std::shared_ptr<Counted> last = rows[500];
+    rows.clear();
+    EXPECT_EQ(Counted::alive, 1000);
+    EXPECT_EQ(engine::Arena::live(), before + 1);
+    std::thread([&last] { last.reset(); }).join();
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(engine::Arena::live(), before);
 }
