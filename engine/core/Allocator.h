@@ -63,7 +63,7 @@ public:
         return a;
     }
 
-    T* allocate(std::size_t n) {
+    [[gnu::always_inline]] T* allocate(std::size_t n) {
         if (Arena* a = arena()) {
             if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
             return static_cast<T*>(a->allocate(n * sizeof(T), alignof(T)));

@@ -237,6 +237,14 @@ void readValue(In& in, T& v, engine::Arena* arena) {
     }
 }
 
+// The error of a list's element i.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwAt(std::size_t i, const engine::Error& e) {
+    throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+}
+
+template <class In, class E, class A>
+void readListElements(In& in, std::vector<E, A>& list, std::size_t n, engine::Arena* arena);
+
 template <class In, class E, class A>
 void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
@@ -286,7 +294,7 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
                         for (; i < n; ++i) readFields(in, objects[i], arena);
                     } catch (const engine::Error& e) {
                         list.clear();
-                        throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+                        throwAt(i, e);
                     }
                     return;
                 }
@@ -294,16 +302,22 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             std::construct_at(&list, A::lent(arena));
         }
     }
+    readListElements(in, list, n, arena);
+}
+
+// The elements of a list of n, one by one: off the arena, or with bytes short of the count.
+template <class In, class E, class A>
+[[gnu::noinline]] void readListElements(In& in, std::vector<E, A>& list, std::size_t n,
+                                        engine::Arena* arena) {
+    constexpr bool inArenas = std::is_same_v<A, engine::Allocator<E>>;
     list.clear();
     if constexpr (IsInt<E>::value) {
-        if (!inArenas || !arena) {
-            if (n * E::bytes <= in.bytesAvailable()) {
-                const std::uint8_t* p = in.readSpan(n * E::bytes).data();
-                list.reserve(n);
-                for (std::size_t i = 0; i < n; ++i, p += E::bytes)
-                    list.push_back(E(intAt<E::bytes, E::isSigned>(p)));
-                return;
-            }
+        if (n * E::bytes <= in.bytesAvailable()) {
+            const std::uint8_t* p = in.readSpan(n * E::bytes).data();
+            list.reserve(n);
+            for (std::size_t i = 0; i < n; ++i, p += E::bytes)
+                list.push_back(E(intAt<E::bytes, E::isSigned>(p)));
+            return;
         }
     }
     // Grow as elements arrive, so a large count in a short payload allocates little.
@@ -323,7 +337,7 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             readValue(in, list.emplace_back(), arena);
         } catch (const engine::Error& e) {
             list.clear();
-            throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+            throwAt(i, e);
         }
     }
 }
