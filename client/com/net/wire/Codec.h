@@ -202,15 +202,15 @@ void writeValue(engine::ByteArray& out, const std::vector<E, A>& list) {
 }
 
 template <class In, class T>
-void readValue(In& in, T& v, engine::Arena* arena) {
+[[gnu::always_inline]] inline void readValue(In& in, T& v, engine::Arena* arena) {
     if constexpr (IsInt<T>::value) {
         readInt(in, v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if constexpr (requires { in.readUTFView(); }) {
             const std::string_view text = in.readUTFView();
             if (arena) {
-                // A decode reads into new objects, whose texts are empty till now.
-                std::destroy_at(&v);
+                // A decode reads into new objects, whose texts are empty till now: such a text holds
+                // nothing and is replaced without its destructor.
                 std::construct_at(&v, text.data(), text.size());
             } else {
                 v.assign(text);
@@ -381,13 +381,19 @@ constexpr std::size_t intRunBytes(std::index_sequence<K...>) {
     return (std::size_t{0} + ... + FieldMember<T, I + K>::bytes);
 }
 
+// The error of field `name` of a T.
+template <class T>
+[[noreturn, gnu::cold, gnu::noinline]] void throwIn(std::string_view name, const engine::Error& e) {
+    throw engine::Error(std::string(typeName<T>()) + "." + std::string(name) + ": " + e.what());
+}
+
 template <class T, std::size_t I, class In>
-void readField(In& in, T& obj, engine::Arena* arena) {
+[[gnu::always_inline]] inline void readField(In& in, T& obj, engine::Arena* arena) {
     const auto& field = std::get<I>(T::fields);
     try {
         readValue(in, obj.*(field.member), arena);
     } catch (const engine::Error& e) {
-        throw engine::Error(std::string(typeName<T>()) + "." + std::string(field.name) + ": " + e.what());
+        throwIn<T>(field.name, e);
     }
 }
 
