@@ -229,8 +229,10 @@ template <class In, class T>
                 return;
             }
         }
+        // An object on the heap keeps its lists on the heap too: a list is made in an arena only in
+        // the arena's memory, where it holds nothing.
         auto e = std::make_shared<E>();
-        readFields(in, *e, arena);
+        readFields(in, *e, nullptr);
         v = std::move(e);
     } else {
         static_assert(sizeof(T) == 0, "not a wire form");
