@@ -94,12 +94,12 @@ protected:
 
     // The fixed-width reads. `View` is for the reads of a ByteView, which know whose bytes they read.
     template <bool View>
-    std::uint8_t u8() {
+    [[gnu::always_inline]] std::uint8_t u8() {
         need<View>(1, "u8");
         return base<View>()[pos_++];
     }
     template <bool View>
-    std::uint16_t u16() {
+    [[gnu::always_inline]] std::uint16_t u16() {
         need<View>(2, "u16");
         const std::uint8_t* p = base<View>() + pos_;
         pos_ += 2;
@@ -107,7 +107,7 @@ protected:
     }
     // The next n bytes in place.
     template <bool View>
-    const std::uint8_t* bytes(std::size_t n, const char* what) {
+    [[gnu::always_inline]] const std::uint8_t* bytes(std::size_t n, const char* what) {
         need<View>(n, what);
         const std::uint8_t* p = base<View>() + pos_;
         pos_ += n;
@@ -119,7 +119,7 @@ protected:
         return std::string(utfView<View>());
     }
     template <bool View>
-    std::string_view utfView() {
+    [[gnu::always_inline]] std::string_view utfView() {
         const std::uint8_t* p = bytes<View>(2, "string length");
         const std::size_t n = (std::size_t{p[0]} << 8) | p[1];
         if (n > (View ? viewSize_ - pos_ : bytesAvailable())) [[unlikely]] {
@@ -129,13 +129,15 @@ protected:
         return {reinterpret_cast<const char*>(bytes<View>(n, "string bytes")), n};
     }
     template <bool View>
-    std::uint32_t u32() {
+    [[gnu::always_inline]] std::uint32_t u32() {
         need<View>(4, "u32");
         const std::uint8_t* p = base<View>() + pos_;
         pos_ += 4;
         return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
                std::uint32_t{p[3]};
     }
+    // The bytes a view has left to read.
+    std::size_t viewLeft() const { return viewSize_ - pos_; }
 
 private:
     template <bool View = false>
@@ -149,7 +151,7 @@ private:
     // The check stays inline on the read paths; the message is built out of line. A view's position
     // never passes its end.
     template <bool View = false>
-    void need(std::size_t n, const char* what) const {
+    [[gnu::always_inline]] void need(std::size_t n, const char* what) const {
         if (n > (View ? viewSize_ - pos_ : bytesAvailable())) [[unlikely]]
             overrun(n, what);
     }

@@ -20,20 +20,23 @@ public:
     ByteView(const ByteView&) = delete;
     ByteView& operator=(const ByteView&) = delete;
 
+    // ByteArray's, in the same terms as the reads' checks so that a check made before them is theirs.
+    std::size_t bytesAvailable() const { return viewLeft(); }
+
     // ByteArray's reads, spared the check of whose bytes they read.
-    std::uint8_t readU8() { return u8<true>(); }
-    std::int8_t readI8() { return static_cast<std::int8_t>(u8<true>()); }
+    [[gnu::always_inline]] std::uint8_t readU8() { return u8<true>(); }
+    [[gnu::always_inline]] std::int8_t readI8() { return static_cast<std::int8_t>(u8<true>()); }
     bool readBool() { return u8<true>() != 0; }
-    std::uint16_t readU16() { return u16<true>(); }
-    std::int16_t readI16() { return static_cast<std::int16_t>(u16<true>()); }
-    std::uint32_t readU32() { return u32<true>(); }
-    std::int32_t readI32() { return static_cast<std::int32_t>(u32<true>()); }
+    [[gnu::always_inline]] std::uint16_t readU16() { return u16<true>(); }
+    [[gnu::always_inline]] std::int16_t readI16() { return static_cast<std::int16_t>(u16<true>()); }
+    [[gnu::always_inline]] std::uint32_t readU32() { return u32<true>(); }
+    [[gnu::always_inline]] std::int32_t readI32() { return static_cast<std::int32_t>(u32<true>()); }
     [[gnu::always_inline]] std::span<const std::uint8_t> readSpan(std::size_t n) {
         return {bytes<true>(n, "bytes"), n};
     }
     std::string readUTF() { return utf<true>(); }
     // readUTF's text in place, with its errors.
-    std::string_view readUTFView() { return utfView<true>(); }
+    [[gnu::always_inline]] std::string_view readUTFView() { return utfView<true>(); }
 
     const std::vector<std::uint8_t>& data() const = delete;
     void clear() = delete;

@@ -25,23 +25,23 @@ public:
 
     Allocator() noexcept = default;
     explicit Allocator(Arena* arena) noexcept { hold(arena); }
-    Allocator(const Allocator& other) noexcept { hold(other.arena()); }
+    Allocator(const Allocator& other) noexcept { take(other); }
     template <class U>
     Allocator(const Allocator<U>& other) noexcept {
-        hold(other.arena());
+        take(other);
     }
     Allocator(Allocator&& other) noexcept {
         if (other.counted() && !inside(other.arena())) {
             arena_ = std::exchange(other.arena_, 0);
         } else {
-            hold(other.arena());
+            take(other);
             other.drop();
         }
     }
     Allocator& operator=(const Allocator& other) noexcept {
         if (other.arena() != arena()) {
             drop();
-            hold(other.arena());
+            take(other);
         }
         return *this;
     }
@@ -54,15 +54,16 @@ public:
     }
     ~Allocator() { drop(); }
 
-    // Lent for making a container in place: holds nothing itself, and whatever copies or moves it
-    // takes its own hold as if from an arena pointer.
+    // Lent for making a container in place in the memory of an arena that owns its objects: it and
+    // the copies made of it (the container's own, and those the container makes while it is made)
+    // hold nothing. Copies of the container's allocator hold as usual.
     static Allocator lent(Arena* arena) noexcept {
         Allocator a;
-        a.arena_ = reinterpret_cast<std::uintptr_t>(arena);
+        a.arena_ = reinterpret_cast<std::uintptr_t>(arena) | lentBit;
         return a;
     }
 
-    T* allocate(std::size_t n) {
+    [[gnu::always_inline]] T* allocate(std::size_t n) {
         if (Arena* a = arena()) {
             if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
             return static_cast<T*>(a->allocate(n * sizeof(T), alignof(T)));
@@ -74,7 +75,7 @@ public:
     }
     Allocator select_on_container_copy_construction() const noexcept { return {}; }
 
-    Arena* arena() const noexcept { return reinterpret_cast<Arena*>(arena_ & ~std::uintptr_t{1}); }
+    Arena* arena() const noexcept { return reinterpret_cast<Arena*>(arena_ & ~(countedBit | lentBit)); }
 
     template <class U>
     bool operator==(const Allocator<U>& other) const noexcept {
@@ -82,7 +83,13 @@ public:
     }
 
 private:
-    bool counted() const noexcept { return arena_ & 1; }
+    template <class U>
+    friend class Allocator;
+
+    static constexpr std::uintptr_t countedBit = 1, lentBit = 2;
+
+    bool counted() const noexcept { return arena_ & countedBit; }
+    bool isLent() const noexcept { return arena_ & lentBit; }
     bool inside(Arena* arena) const noexcept {
         return arena && arena->ownsObjects() && arena->contains(this);
     }
@@ -90,15 +97,22 @@ private:
         arena_ = reinterpret_cast<std::uintptr_t>(arena);
         if (arena && !inside(arena)) {
             arena->retain();
-            arena_ |= 1;
+            arena_ |= countedBit;
         }
+    }
+    template <class U>
+    void take(const Allocator<U>& other) noexcept {
+        if (other.isLent())
+            arena_ = reinterpret_cast<std::uintptr_t>(other.arena());
+        else
+            hold(other.arena());
     }
     void drop() noexcept {
         if (counted()) arena()->release();
         arena_ = 0;
     }
 
-    std::uintptr_t arena_ = 0;  // the arena, bit 0 set when this holds it
+    std::uintptr_t arena_ = 0;  // the arena, bit 0 set when this holds it, bit 1 when it is lent
 };
 
 // An allocator in a new arena whose first block holds `bytes`.

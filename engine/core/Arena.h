@@ -24,7 +24,7 @@ public:
     static Arena* create(std::size_t bytes, bool ownsObjects = false);
 
     // `align` is a power of two.
-    void* allocate(std::size_t bytes, std::size_t align) {
+    [[gnu::always_inline]] void* allocate(std::size_t bytes, std::size_t align) {
         const std::uintptr_t p = (next_ + align - 1) & ~(std::uintptr_t{align} - 1);
         if (p < next_ || p > end_ || bytes > end_ - p) [[unlikely]]
             return allocateInNewBlock(bytes, align);

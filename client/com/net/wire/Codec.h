@@ -70,17 +70,25 @@ constexpr std::size_t leastBytesOf() {
         return 2;  // a text's length or a list's count
 }
 
+template <class V>
+constexpr std::size_t fieldCount() {
+    return std::tuple_size_v<std::remove_cvref_t<decltype(V::fields)>>;
+}
+// Whether every field of a V is a number.
+template <class V>
+constexpr bool numbersOnly() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return (true && ... && IsInt<FieldMember<V, I>>::value);
+    }
+    (std::make_index_sequence<fieldCount<V>()>());
+}
+
 // Whether destroying a V does nothing: its fields are all numbers and it holds nothing else (DataBase
 // holds only its vtable), so the arena need not destroy the copies it makes.
 template <class V>
 constexpr bool destroysNothing() {
-    constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(V::fields)>>;
-    constexpr bool numbers = []<std::size_t... I>(std::index_sequence<I...>) {
-        return (true && ... && IsInt<FieldMember<V, I>>::value);
-    }
-    (std::make_index_sequence<n>());
-    constexpr std::size_t bytes = sizeof(void*) + n * sizeof(std::int32_t);
-    return numbers && sizeof(V) == (bytes + alignof(V) - 1) / alignof(V) * alignof(V);
+    constexpr std::size_t bytes = sizeof(void*) + fieldCount<V>() * sizeof(std::int32_t);
+    return numbersOnly<V>() && sizeof(V) == (bytes + alignof(V) - 1) / alignof(V) * alignof(V);
 }
 
 // Allocates a decoded message with its control block in its arena, which it holds from its allocation
@@ -118,6 +126,8 @@ private:
     engine::Arena* arena_;
 };
 
+template <class T, std::size_t I, std::size_t... K>
+[[gnu::always_inline]] inline void readIntRun(const std::uint8_t* p, T& obj, std::index_sequence<K...>);
 template <class T>
 void writeValue(engine::ByteArray& out, const T& v);
 template <class In, class T>
@@ -192,15 +202,15 @@ void writeValue(engine::ByteArray& out, const std::vector<E, A>& list) {
 }
 
 template <class In, class T>
-void readValue(In& in, T& v, engine::Arena* arena) {
+[[gnu::always_inline]] inline void readValue(In& in, T& v, engine::Arena* arena) {
     if constexpr (IsInt<T>::value) {
         readInt(in, v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if constexpr (requires { in.readUTFView(); }) {
             const std::string_view text = in.readUTFView();
             if (arena) {
-                // A decode reads into new objects, whose texts are empty till now.
-                std::destroy_at(&v);
+                // A decode reads into new objects, whose texts are empty till now: such a text holds
+                // nothing and is replaced without its destructor.
                 std::construct_at(&v, text.data(), text.size());
             } else {
                 v.assign(text);
@@ -219,13 +229,23 @@ void readValue(In& in, T& v, engine::Arena* arena) {
                 return;
             }
         }
+        // An object on the heap keeps its lists on the heap too: a list is made in an arena only in
+        // the arena's memory, where it holds nothing.
         auto e = std::make_shared<E>();
-        readFields(in, *e, arena);
+        readFields(in, *e, nullptr);
         v = std::move(e);
     } else {
         static_assert(sizeof(T) == 0, "not a wire form");
     }
 }
+
+// The error of a list's element i.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwAt(std::size_t i, const engine::Error& e) {
+    throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+}
+
+template <class In, class E, class A>
+void readListElements(In& in, std::vector<E, A>& list, std::size_t n, engine::Arena* arena);
 
 template <class In, class E, class A>
 void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
@@ -237,51 +257,68 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
         return;
     }
     const auto n = static_cast<std::size_t>(count);
-    if constexpr (IsInt<E>::value) {
-        // Numbers that are all there are made in one step, sized once.
-        if (n * E::bytes <= in.bytesAvailable()) {
-            const std::uint8_t* p = in.readSpan(n * E::bytes).data();
-            if constexpr (inArenas) {
-                // A decode reads into new objects, whose lists are empty and on the heap till now.
-                if (arena) {
-                    std::destroy_at(&list);
-                    std::construct_at(&list, A::lent(arena));
-                }
-            }
-            // Reserved, then filled in one pass: the vector's range constructor and assign copy the
-            // allocator, which holds the arena for the moment.
-            list.clear();
-            list.reserve(n);
-            for (std::size_t i = 0; i < n; ++i, p += E::bytes)
-                list.push_back(E(intAt<E::bytes, E::isSigned>(p)));
-            return;
-        }
-    }
     if constexpr (inArenas) {
         if (arena) {
-            std::destroy_at(&list);
+            // A decode reads into new objects, whose lists are empty and on the heap till now: such a
+            // list holds nothing and is replaced without its destructor. One whose bytes are all there
+            // is made at its size in the arena at once and its elements written in place; the lent
+            // allocator's copies hold nothing.
+            if constexpr (IsInt<E>::value) {
+                if (n * E::bytes <= in.bytesAvailable()) {
+                    const std::uint8_t* p = in.readSpan(n * E::bytes).data();
+                    std::construct_at(&list, n, A::lent(arena));
+                    E* out = list.data();
+                    for (std::size_t i = 0; i < n; ++i, p += E::bytes)
+                        out[i].value = intAt<E::bytes, E::isSigned>(p);
+                    return;
+                }
+            } else if constexpr (IsArenaPtr<E>::value) {
+                using V = typename E::element_type;
+                constexpr std::size_t least = leastFieldBytes<V>();
+                if (least > 0 && n * least <= in.bytesAvailable()) {
+                    // The bytes can hold every element: they are made in one step, in a row, and are
+                    // the arena's from here whether their fields read or not. Their handles lie in the
+                    // arena and take no count; the default ones they replace hold nothing.
+                    V* objects = arena->make<V, !destroysNothing<V>()>(n);
+                    std::construct_at(&list, n, A::lent(arena));
+                    E* handles = list.data();
+                    for (std::size_t i = 0; i < n; ++i)
+                        std::construct_at(handles + i, objects + i, arena, typename E::InArena{});
+                    if constexpr (numbersOnly<V>()) {
+                        // Every element is a row of numbers of the same bytes, all there.
+                        const std::uint8_t* p = in.readSpan(n * least).data();
+                        for (std::size_t i = 0; i < n; ++i, p += least)
+                            readIntRun<V, 0>(p, objects[i], std::make_index_sequence<fieldCount<V>()>());
+                        return;
+                    }
+                    std::size_t i = 0;
+                    try {
+                        for (; i < n; ++i) readFields(in, objects[i], arena);
+                    } catch (const engine::Error& e) {
+                        list.clear();
+                        throwAt(i, e);
+                    }
+                    return;
+                }
+            }
             std::construct_at(&list, A::lent(arena));
         }
     }
+    readListElements(in, list, n, arena);
+}
+
+// The elements of a list of n, one by one: off the arena, or with bytes short of the count.
+template <class In, class E, class A>
+[[gnu::noinline]] void readListElements(In& in, std::vector<E, A>& list, std::size_t n,
+                                        engine::Arena* arena) {
+    constexpr bool inArenas = std::is_same_v<A, engine::Allocator<E>>;
     list.clear();
-    if constexpr (IsArenaPtr<E>::value && inArenas) {
-        using V = typename E::element_type;
-        constexpr std::size_t least = leastFieldBytes<V>();
-        if (arena && least > 0 && n <= in.bytesAvailable() / least) {
-            // The bytes can hold every element: they are made in one step, in a row, and are the
-            // arena's from here whether their fields read or not.
-            V* objects = arena->make<V, !destroysNothing<V>()>(n);
+    if constexpr (IsInt<E>::value) {
+        if (n * E::bytes <= in.bytesAvailable()) {
+            const std::uint8_t* p = in.readSpan(n * E::bytes).data();
             list.reserve(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                try {
-                    // The list's elements lie in the arena: their handles take no count.
-                    list.emplace_back(objects + i, arena, typename E::InArena{});
-                    readFields(in, objects[i], arena);
-                } catch (const engine::Error& e) {
-                    list.clear();
-                    throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
-                }
-            }
+            for (std::size_t i = 0; i < n; ++i, p += E::bytes)
+                list.push_back(E(intAt<E::bytes, E::isSigned>(p)));
             return;
         }
     }
@@ -302,7 +339,7 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             readValue(in, list.emplace_back(), arena);
         } catch (const engine::Error& e) {
             list.clear();
-            throw engine::Error("[" + std::to_string(i) + "]: " + e.what());
+            throwAt(i, e);
         }
     }
 }
@@ -346,18 +383,24 @@ constexpr std::size_t intRunBytes(std::index_sequence<K...>) {
     return (std::size_t{0} + ... + FieldMember<T, I + K>::bytes);
 }
 
+// The error of field `name` of a T.
+template <class T>
+[[noreturn, gnu::cold, gnu::noinline]] void throwIn(std::string_view name, const engine::Error& e) {
+    throw engine::Error(std::string(typeName<T>()) + "." + std::string(name) + ": " + e.what());
+}
+
 template <class T, std::size_t I, class In>
-void readField(In& in, T& obj, engine::Arena* arena) {
+[[gnu::always_inline]] inline void readField(In& in, T& obj, engine::Arena* arena) {
     const auto& field = std::get<I>(T::fields);
     try {
         readValue(in, obj.*(field.member), arena);
     } catch (const engine::Error& e) {
-        throw engine::Error(std::string(typeName<T>()) + "." + std::string(field.name) + ": " + e.what());
+        throwIn<T>(field.name, e);
     }
 }
 
 template <class T, std::size_t I, std::size_t... K>
-void readIntRun(const std::uint8_t* p, T& obj, std::index_sequence<K...>) {
+[[gnu::always_inline]] inline void readIntRun(const std::uint8_t* p, T& obj, std::index_sequence<K...>) {
     std::size_t offset = 0;
     (
         [&] {
