@@ -456,15 +456,7 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
         // Only the names: the values are walked for their checks and references.
         nameSealed(t);
         for (std::size_t i = 0; i < t.sealed; ++i) skipValue();
-        if (t.dynamic)
-            for (;;) {
-                std::size_t index = kNoIndex;
-                std::string_view key = readString(&index);
-                if (key.empty()) break;
-                if (index >= refs_->idOfString.size() || refs_->idOfString[index] == kNoId)
-                    nameIdOf(key, index);
-                skipValue();
-            }
+        if (t.dynamic) readDynamicMembers<true>();
         return;
     }
     memberCount_ = 0;
@@ -475,7 +467,7 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
         readCell(addMember().cell);
         placeMember(refs_->traitNames[t.firstName + i], refs_->traitNameIds[t.firstName + i], false);
     }
-    if (t.dynamic) readDynamicMembers();
+    if (t.dynamic) readDynamicMembers<false>();
 }
 
 namespace {
@@ -495,6 +487,7 @@ namespace {
 }
 }  // namespace
 
+template <bool Lean>
 void Amf3TableReader::readDynamicMembers() {
     Refs& refs = *refs_;
     const std::uint8_t* const data = data_.data();
@@ -510,9 +503,11 @@ void Amf3TableReader::readDynamicMembers() {
         const std::uint32_t id = keyBytes && !(k & 1) && ki < stringCount_ && ki < refs.idOfString.size()
                                      ? refs.idOfString[ki]
                                      : kNoId;
-        if (id != kNoId && seenInRow_[id] != stamp_ && memberCount_ < members_.size()) {
-            Member& m = members_[memberCount_];
-            Cell& c = m.cell;
+        // A lean read only walks the values: they go to a cell of its own.
+        Cell lean;
+        if (id != kNoId && (Lean || (seenInRow_[id] != stamp_ && memberCount_ < members_.size()))) {
+            Member* const m = Lean ? nullptr : &members_[memberCount_];
+            Cell& c = Lean ? lean : m->cell;
             const std::size_t at = p + keyBytes;  // the marker
             std::size_t q = at + 1;
             const std::string_view key = refs.strings[ki];
@@ -594,10 +589,12 @@ void Amf3TableReader::readDynamicMembers() {
                     if (stringCount_ == refs.strings.size()) refs.strings.push_back(c.text);
                     ++stringCount_;
                 }
-                seenInRow_[id] = stamp_;
-                posInRow_[id] = static_cast<std::uint32_t>(memberCount_++);
-                m.name = key;
-                m.nameId = id;
+                if constexpr (!Lean) {
+                    seenInRow_[id] = stamp_;
+                    posInRow_[id] = static_cast<std::uint32_t>(memberCount_++);
+                    m->name = key;
+                    m->nameId = id;
+                }
                 p = q;
                 continue;
             }
@@ -606,8 +603,13 @@ void Amf3TableReader::readDynamicMembers() {
         std::size_t index = kNoIndex;
         std::string_view key = readString(&index);
         if (key.empty()) break;
-        readCell(addMember().cell);
-        placeMember(key, index, true);
+        if constexpr (Lean) {
+            if (index >= refs.idOfString.size() || refs.idOfString[index] == kNoId) nameIdOf(key, index);
+            skipValue();
+        } else {
+            readCell(addMember().cell);
+            placeMember(key, index, true);
+        }
         p = pos_;
     }
 }
