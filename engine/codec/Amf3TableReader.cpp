@@ -456,15 +456,7 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
         // Only the names: the values are walked for their checks and references.
         nameSealed(t);
         for (std::size_t i = 0; i < t.sealed; ++i) skipValue();
-        if (t.dynamic)
-            for (;;) {
-                std::size_t index = kNoIndex;
-                std::string_view key = readString(&index);
-                if (key.empty()) break;
-                if (index >= refs_->idOfString.size() || refs_->idOfString[index] == kNoId)
-                    nameIdOf(key, index);
-                skipValue();
-            }
+        if (t.dynamic) readDynamicMembers<true>();
         return;
     }
     memberCount_ = 0;
@@ -475,14 +467,151 @@ void Amf3TableReader::readRowObject(std::size_t headerPos) {
         readCell(addMember().cell);
         placeMember(refs_->traitNames[t.firstName + i], refs_->traitNameIds[t.firstName + i], false);
     }
-    if (t.dynamic)
-        for (;;) {
-            std::size_t index = kNoIndex;
-            std::string_view key = readString(&index);
-            if (key.empty()) break;
+    if (t.dynamic) readDynamicMembers<false>();
+}
+
+namespace {
+// A U29 of one or two bytes at `at`, and the bytes it takes; 0 when it is longer or cut short.
+[[gnu::always_inline]] inline std::size_t shortU29(const std::uint8_t* data, std::size_t size, std::size_t at,
+                                                   std::uint32_t& value) {
+    const std::uint32_t b = data[at];
+    if (!(b & 0x80)) {
+        value = b;
+        return 1;
+    }
+    if (at + 1 < size && !(data[at + 1] & 0x80)) {
+        value = (b & 0x7F) << 7 | data[at + 1];
+        return 2;
+    }
+    return 0;
+}
+}  // namespace
+
+template <bool Lean>
+void Amf3TableReader::readDynamicMembers() {
+    Refs& refs = *refs_;
+    const std::uint8_t* const data = data_.data();
+    const std::size_t size = data_.size();
+    std::size_t p = pos_;
+    for (;;) {
+        // The common member, on locals: a short reference to a named key not yet in the row, and a
+        // scalar that takes no checks but the limits. It is taken only where the general steps below
+        // would take it the same way; anything else goes to them with nothing changed.
+        std::uint32_t k = 0;
+        const std::size_t keyBytes = p + 2 < size ? shortU29(data, size, p, k) : 0;
+        const std::size_t ki = k >> 1;
+        const std::uint32_t id = keyBytes && !(k & 1) && ki < stringCount_ && ki < refs.idOfString.size()
+                                     ? refs.idOfString[ki]
+                                     : kNoId;
+        // A lean read only walks the values: they go to a cell of its own.
+        Cell lean;
+        if (id != kNoId && (Lean || (seenInRow_[id] != stamp_ && memberCount_ < members_.size()))) {
+            Member* const m = Lean ? nullptr : &members_[memberCount_];
+            Cell& c = Lean ? lean : m->cell;
+            const std::size_t at = p + keyBytes;  // the marker
+            std::size_t q = at + 1;
+            const std::string_view key = refs.strings[ki];
+            std::size_t charged = key.size();
+            bool added = false;  // the text is new to the string table
+            bool taken = q < size;
+            if (taken) switch (data[at]) {
+                    case amf3::Undefined:
+                    case amf3::Null:
+                        c.kind = Cell::Kind::Null;
+                        break;
+                    case amf3::False:
+                    case amf3::True:
+                        c.kind = Cell::Kind::Bool;
+                        c.flag = data[at] == amf3::True;
+                        break;
+                    case amf3::Integer: {
+                        std::uint32_t u = 0;
+                        std::size_t n = shortU29(data, size, q, u);
+                        if (!n && q + 2 < size && !(data[q + 2] & 0x80)) {
+                            // Three bytes: the first two have their high bits.
+                            u = (std::uint32_t{data[q]} & 0x7F) << 14 |
+                                (std::uint32_t{data[q + 1]} & 0x7F) << 7 | data[q + 2];
+                            n = 3;
+                        }
+                        taken = n != 0;
+                        q += n;
+                        c.kind = Cell::Kind::Number;
+                        c.number = static_cast<std::int32_t>(u << 3) >> 3;
+                        break;
+                    }
+                    case amf3::Double: {
+                        taken = size - q >= 8;
+                        if (!taken) break;
+                        std::uint64_t bits = 0;
+                        for (int i = 0; i < 8; ++i) bits = (bits << 8) | data[q + i];
+                        q += 8;
+                        c.kind = Cell::Kind::Number;
+                        c.number = std::bit_cast<double>(bits);
+                        break;
+                    }
+                    case amf3::String: {
+                        std::uint32_t h = 0;
+                        const std::size_t hb = shortU29(data, size, q, h);
+                        const std::size_t n = h >> 1;
+                        q += hb;
+                        c.kind = Cell::Kind::Text;
+                        if (!hb) {
+                            taken = false;
+                        } else if (!(h & 1)) {
+                            taken = n < stringCount_;
+                            if (!taken) break;
+                            c.text = refs.strings[n];
+                            charged += c.text.size();
+                        } else if (n == 0) {
+                            c.text = {};
+                        } else {
+                            taken = n <= size - q;
+                            if (!taken) break;
+                            c.text = std::string_view(reinterpret_cast<const char*>(data + q), n);
+                            charged += n;
+                            added = true;
+                            q += n;
+                        }
+                        break;
+                    }
+                    default:
+                        taken = false;
+                        break;
+                }
+            if (taken && !replay_)
+                taken = bytes_ + charged <= limits_.maxBytes && elements_ < limits_.maxElements;
+            if (taken) {
+                if (!replay_) {
+                    bytes_ += charged;
+                    ++elements_;
+                }
+                if (added) {
+                    if (stringCount_ == refs.strings.size()) refs.strings.push_back(c.text);
+                    ++stringCount_;
+                }
+                if constexpr (!Lean) {
+                    seenInRow_[id] = stamp_;
+                    posInRow_[id] = static_cast<std::uint32_t>(memberCount_++);
+                    m->name = key;
+                    m->nameId = id;
+                }
+                p = q;
+                continue;
+            }
+        }
+        pos_ = p;
+        std::size_t index = kNoIndex;
+        std::string_view key = readString(&index);
+        if (key.empty()) break;
+        if constexpr (Lean) {
+            if (index >= refs.idOfString.size() || refs.idOfString[index] == kNoId) nameIdOf(key, index);
+            skipValue();
+        } else {
             readCell(addMember().cell);
             placeMember(key, index, true);
         }
+        p = pos_;
+    }
 }
 
 void Amf3TableReader::nameSealed(const Traits& t) {

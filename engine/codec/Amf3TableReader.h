@@ -103,6 +103,9 @@ private:
     Member& addMember();
     template <bool Lean>
     void readRowObject(std::size_t headerPos);
+    // The dynamic members of a row object, after its sealed ones.
+    template <bool Lean>
+    void readDynamicMembers();
     template <bool Lean>
     bool readRow();
     template <bool Lean>

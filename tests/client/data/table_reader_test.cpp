@@ -251,6 +251,92 @@ TEST(OnePassTableReader, ReferencesSealedMembersAndNestedCellsReadLikeTheGeneric
     }
 }
 
+TEST(OnePassTableReader, MembersInEveryLengthOfHeaderReadLikeTheGenericDecoder) {
+    // Forty keys after forty new texts, so that later rows name most keys by references of two bytes;
+    // integers of one to four bytes, texts by references of one and two bytes and inline ones with
+    // headers of two bytes, and every scalar kind.
+    std::vector<engine::Value> rows;
+    const std::string longText(70, 'w');
+    for (int i = 0; i < 12; ++i) {
+        engine::Value row = engine::Value::object();
+        for (int j = 0; j < 40; ++j) {
+            const std::string key = "a" + std::to_string(j);
+            engine::Value v;
+            switch ((i + j) % 12) {
+                case 0:
+                    v = engine::Value(j);
+                    break;
+                case 1:
+                    v = engine::Value(1000 + i);
+                    break;
+                case 2:
+                    v = engine::Value(100000 + i);
+                    break;
+                case 3:
+                    v = engine::Value((1 << 27) + i);
+                    break;
+                case 4:
+                    v = engine::Value(-5 - i);
+                    break;
+                case 5:
+                    v = engine::Value(2.5 + i);
+                    break;
+                case 6:
+                    v = engine::Value(i % 2 == 0);
+                    break;
+                case 7:
+                    v = engine::Value::null();
+                    break;
+                case 8:
+                    v = engine::Value(longText + std::to_string(i * 40 + j));
+                    break;
+                case 9:
+                    v = engine::Value("");
+                    break;
+                case 10:
+                    v = engine::Value();
+                    break;
+                default:
+                    v = engine::Value("v" + std::to_string(j));
+                    break;
+            }
+            if (i == 0) v = engine::Value("v" + std::to_string(j));
+            row.asObject().set(key, v);
+        }
+        rows.push_back(std::move(row));
+    }
+    const auto bytes = encode(engine::Value::array(rows));
+    expectSameRows(bytes, "every header length");
+    expectSplitLikeSerial(bytes, "every header length");
+    // Cut anywhere in the rows after the first, the bytes fail where the generic decoder fails them.
+    for (std::size_t n = bytes.size() / 12; n < bytes.size(); n += 3) {
+        const std::span<const std::uint8_t> cut(bytes.data(), n);
+        expectSameRows(cut, "cut at " + std::to_string(n));
+        expectSplitLikeSerial(cut, "cut at " + std::to_string(n));
+    }
+    // The limits met on any member: the same error, after the same rows, serial and split.
+    for (std::size_t b = 400; b < 1400; b += 7) {
+        const engine::Amf3Limits bytesLimit{256, 1u << 20, b};
+        const engine::Amf3Limits valuesLimit{256, b / 2, 1u << 20};
+        for (const auto& limits : {bytesLimit, valuesLimit}) {
+            std::string generic;
+            try {
+                engine::Amf3Reader::decode(bytes, nullptr, limits);
+            } catch (const engine::Error& e) {
+                generic = e.what();
+            }
+            const ReadTable serial = serialRead(bytes, limits);
+            EXPECT_EQ(serial.error.empty(), generic.empty()) << b;
+            const auto limit = generic.find("more than");
+            if (limit != std::string::npos) {
+                EXPECT_NE(serial.error.find(generic.substr(limit)), std::string::npos)
+                    << b << ": " << serial.error << " against " << generic;
+            }
+            expectSplitLikeSerial(bytes, "limit " + std::to_string(b), limits);
+        }
+    }
+}
+
 namespace {
 struct Probe : com::data::Data {
     COM_DATA_RECORD(Probe)
