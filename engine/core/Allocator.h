@@ -30,16 +30,20 @@ public:
     Allocator(const Allocator<U>& other) noexcept {
         take(other);
     }
+    // One moved from in its arena's memory stays there: its container's next elements go to the arena.
     Allocator(Allocator&& other) noexcept {
         if (other.counted() && !inside(other.arena())) {
             arena_ = std::exchange(other.arena_, 0);
         } else {
             take(other);
-            other.drop();
+            other.vacate();
         }
     }
+    // One in its arena's memory that turns to the heap or another arena tells its arena so (see
+    // Arena::markForeign).
     Allocator& operator=(const Allocator& other) noexcept {
         if (other.arena() != arena()) {
+            if (Arena* home = this->home()) home->markForeign();
             drop();
             take(other);
         }
@@ -48,7 +52,7 @@ public:
     Allocator& operator=(Allocator&& other) noexcept {
         if (this != &other) {
             *this = static_cast<const Allocator&>(other);
-            other.drop();
+            other.vacate();
         }
         return *this;
     }
@@ -69,6 +73,14 @@ public:
             return static_cast<T*>(a->allocate(n * sizeof(T), alignof(T)));
         }
         return std::allocator<T>().allocate(n);
+    }
+    // An element made in an arena's memory is told so, if it asks (placedIn): so a handle learns where
+    // it lives.
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        if constexpr (requires(Arena * a) { p->placedIn(a); })
+            if (Arena* a = arena()) p->placedIn(a);
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if (!arena_) std::allocator<T>().deallocate(p, n);
@@ -110,6 +122,12 @@ private:
     void drop() noexcept {
         if (counted()) arena()->release();
         arena_ = 0;
+    }
+    // The arena whose memory this lies in, for one that holds nothing and is not lent.
+    Arena* home() const noexcept { return arena_ & (countedBit | lentBit) ? nullptr : arena(); }
+    // Moved from: one in its arena's memory keeps it.
+    void vacate() noexcept {
+        if (!home()) drop();
     }
 
     std::uintptr_t arena_ = 0;  // the arena, bit 0 set when this holds it, bit 1 when it is lent
