@@ -68,11 +68,9 @@ public:
     }
 
     [[gnu::always_inline]] T* allocate(std::size_t n) {
-        if (Arena* a = arena()) {
-            if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        if (Arena* a = arena(); a && n <= std::size_t(-1) / sizeof(T)) [[likely]]
             return static_cast<T*>(a->allocate(n * sizeof(T), alignof(T)));
-        }
-        return std::allocator<T>().allocate(n);
+        return allocateElsewhere(n);
     }
     // An element made in an arena's memory is told so, if it asks (placedIn): so a handle learns where
     // it lives.
@@ -100,6 +98,11 @@ private:
 
     static constexpr std::uintptr_t countedBit = 1, lentBit = 2;
 
+    // On the heap, or the error of a count too large for an arena.
+    [[gnu::noinline]] T* allocateElsewhere(std::size_t n) {
+        if (arena()) throw std::bad_array_new_length();
+        return std::allocator<T>().allocate(n);
+    }
     bool counted() const noexcept { return arena_ & countedBit; }
     bool isLent() const noexcept { return arena_ & lentBit; }
     bool inside(Arena* arena) const noexcept {

@@ -313,25 +313,36 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             // allocator's copies hold nothing.
             if constexpr (IsInt<E>::value) {
                 if (n * E::bytes <= in.bytesAvailable()) {
+                    // Filled with the first, so that the rest are written once.
                     const std::uint8_t* p = in.readSpan(n * E::bytes).data();
-                    std::construct_at(&list, n, A::lent(arena));
+                    std::construct_at(&list, n, E(intAt<E::bytes, E::isSigned>(p)), A::lent(arena));
                     E* out = list.data();
-                    for (std::size_t i = 0; i < n; ++i, p += E::bytes)
-                        out[i].value = intAt<E::bytes, E::isSigned>(p);
+                    for (std::size_t i = 1; i < n; ++i)
+                        out[i].value = intAt<E::bytes, E::isSigned>(p + i * E::bytes);
                     return;
                 }
             } else if constexpr (IsArenaPtr<E>::value) {
                 using V = typename E::element_type;
                 constexpr std::size_t least = leastFieldBytes<V>();
                 if (least > 0 && n * least <= in.bytesAvailable()) {
+                    if constexpr (destroysNothing<V>()) {
+                        // Rows of numbers of the same bytes, all there: each element is made, read and
+                        // handed out in one pass, and nothing needs destroying.
+                        const std::uint8_t* p = in.readSpan(n * least).data();
+                        V* objects = static_cast<V*>(arena->allocate(n * sizeof(V), alignof(V)));
+                        std::construct_at(&list, n, A::lent(arena));
+                        E* handles = list.data();
+                        for (std::size_t i = 0; i < n; ++i, p += least) {
+                            V* v = ::new (static_cast<void*>(objects + i)) V;
+                            readIntRun<V, 0>(p, *v, std::make_index_sequence<fieldCount<V>()>());
+                            std::construct_at(handles + i, v, arena, typename E::InArena{});
+                        }
+                        return;
+                    }
                     // The bytes can hold every element: they are made in one step, in a row, and are
                     // the arena's from here whether their fields read or not. Their handles lie in the
                     // arena and take no count; the default ones they replace hold nothing.
-                    V* objects;
-                    if constexpr (destroysNothing<V>())
-                        objects = arena->make<V, false>(n);
-                    else
-                        objects = makeDecoded<V>(arena, n);
+                    V* objects = makeDecoded<V>(arena, n);
                     std::construct_at(&list, n, A::lent(arena));
                     E* handles = list.data();
                     for (std::size_t i = 0; i < n; ++i)
