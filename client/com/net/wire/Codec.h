@@ -98,22 +98,21 @@ constexpr bool destroysNothing() {
 
 template <class V>
 void letGo(V& v) noexcept;
+// The end of a member of `size` and `align` placed after `end`.
+constexpr std::size_t placedAfter(std::size_t end, std::size_t size, std::size_t align) {
+    return (end + align - 1) / align * align + size;
+}
+template <class V, std::size_t... I>
+constexpr bool letGoDoesNothingOf(std::index_sequence<I...>) {
+    std::size_t end = sizeof(void*);  // after DataBase's vtable
+    ((end = placedAfter(end, sizeof(FieldMember<V, I>), alignof(FieldMember<V, I>))), ...);
+    return (true && ... && (IsInt<FieldMember<V, I>>::value || IsArenaList<FieldMember<V, I>>::value)) &&
+           sizeof(V) == placedAfter(end, 0, alignof(V));
+}
 // Whether letGo does nothing to a V: its fields are numbers and lists alone, and it holds nothing else.
 template <class V>
 constexpr bool letGoDoesNothing() {
-    std::size_t end = sizeof(void*);  // after DataBase's vtable
-    bool only = true;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                using M = FieldMember<V, I>;
-                only = only && (IsInt<M>::value || IsArenaList<M>::value);
-                end = (end + alignof(M) - 1) / alignof(M) * alignof(M) + sizeof(M);
-            }(),
-            ...);
-    }
-    (std::make_index_sequence<fieldCount<V>()>());
-    return only && sizeof(V) == (end + alignof(V) - 1) / alignof(V) * alignof(V);
+    return letGoDoesNothingOf<V>(std::make_index_sequence<fieldCount<V>()>());
 }
 // Makes n Vs for a decode in its arena, which lets them go as letGo says.
 template <class V>
