@@ -30,16 +30,20 @@ public:
     Allocator(const Allocator<U>& other) noexcept {
         take(other);
     }
+    // One moved from in its arena's memory stays there: its container's next elements go to the arena.
     Allocator(Allocator&& other) noexcept {
         if (other.counted() && !inside(other.arena())) {
             arena_ = std::exchange(other.arena_, 0);
         } else {
             take(other);
-            other.drop();
+            other.vacate();
         }
     }
+    // One in its arena's memory that turns to the heap or another arena tells its arena so (see
+    // Arena::markForeign).
     Allocator& operator=(const Allocator& other) noexcept {
         if (other.arena() != arena()) {
+            if (Arena* home = this->home()) home->markForeign();
             drop();
             take(other);
         }
@@ -48,7 +52,7 @@ public:
     Allocator& operator=(Allocator&& other) noexcept {
         if (this != &other) {
             *this = static_cast<const Allocator&>(other);
-            other.drop();
+            other.vacate();
         }
         return *this;
     }
@@ -64,11 +68,17 @@ public:
     }
 
     [[gnu::always_inline]] T* allocate(std::size_t n) {
-        if (Arena* a = arena()) {
-            if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        if (Arena* a = arena(); a && n <= std::size_t(-1) / sizeof(T)) [[likely]]
             return static_cast<T*>(a->allocate(n * sizeof(T), alignof(T)));
-        }
-        return std::allocator<T>().allocate(n);
+        return allocateElsewhere(n);
+    }
+    // An element made in an arena's memory is told so, if it asks (placedIn): so a handle learns where
+    // it lives.
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        if constexpr (requires(Arena * a) { p->placedIn(a); })
+            if (Arena* a = arena()) p->placedIn(a);
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if (!arena_) std::allocator<T>().deallocate(p, n);
@@ -88,6 +98,11 @@ private:
 
     static constexpr std::uintptr_t countedBit = 1, lentBit = 2;
 
+    // On the heap, or the error of a count too large for an arena.
+    [[gnu::noinline]] T* allocateElsewhere(std::size_t n) {
+        if (arena()) throw std::bad_array_new_length();
+        return std::allocator<T>().allocate(n);
+    }
     bool counted() const noexcept { return arena_ & countedBit; }
     bool isLent() const noexcept { return arena_ & lentBit; }
     bool inside(Arena* arena) const noexcept {
@@ -110,6 +125,12 @@ private:
     void drop() noexcept {
         if (counted()) arena()->release();
         arena_ = 0;
+    }
+    // The arena whose memory this lies in, for one that holds nothing and is not lent.
+    Arena* home() const noexcept { return arena_ & (countedBit | lentBit) ? nullptr : arena(); }
+    // Moved from: one in its arena's memory keeps it.
+    void vacate() noexcept {
+        if (!home()) drop();
     }
 
     std::uintptr_t arena_ = 0;  // the arena, bit 0 set when this holds it, bit 1 when it is lent

@@ -36,7 +36,12 @@ void* Arena::allocateInNewBlock(std::size_t bytes, std::size_t align) {
 
 void Arena::destroy() noexcept {
     // The holds the objects keep on other arenas or the heap go with them; none is on this one.
-    for (Made* m = made_; m; m = m->previous) m->destroy(m->objects, m->count);
+    if (holdsForeign()) {
+        for (Made* m = made_; m; m = m->previous) m->destroy(m->objects, m->count);
+        for (Made* m = foreignOnly_; m; m = m->previous) m->destroy(m->objects, m->count);
+    } else {
+        for (Made* m = made_; m; m = m->previous) m->letGo(m->objects, m->count);
+    }
     for (Block* b = blocks_; b;) {
         Block* previous = b->previous;
         ::operator delete(static_cast<void*>(b));

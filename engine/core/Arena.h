@@ -51,6 +51,30 @@ public:
         return first;
     }
 
+    // As make, for objects that `letGo` may end in place of their destructor: it does so when nothing in
+    // the arena's memory has come to own what lies outside it (see markForeign). A null `letGo` leaves
+    // such objects as they are.
+    template <class T, void (*LetGo)(T&) noexcept>
+    T* makeLetGo(std::size_t n) {
+        Made* made = nullptr;
+        T* first = space<T>(n, made);
+        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
+        if constexpr (LetGo == nullptr) {
+            keep(made, first, n, foreignOnly_);
+        } else {
+            keep(made, first, n);
+            made->letGo = [](void* p, std::size_t count) noexcept {
+                for (std::size_t i = 0; i < count; ++i) LetGo(static_cast<T*>(p)[i]);
+            };
+        }
+        return first;
+    }
+
+    // Something in the arena's memory now owns, or may own, what lies outside it (a heap object, a hold
+    // on another arena): the objects of makeLetGo are destroyed in full from here on.
+    void markForeign() noexcept { foreign_.store(true, std::memory_order_relaxed); }
+    bool holdsForeign() const noexcept { return foreign_.load(std::memory_order_relaxed); }
+
     // One T made from `args` (value-initialized with none), which the arena destroys when it goes, as
     // make's objects; only an arena that owns its objects makes it. A T that throws leaves nothing to
     // destroy.
@@ -84,6 +108,7 @@ private:
     };
     struct Made {
         void (*destroy)(void*, std::size_t) noexcept;
+        void (*letGo)(void*, std::size_t) noexcept;  // in place of destroy while nothing is foreign
         void* objects;
         std::size_t count;
         Made* previous;
@@ -101,13 +126,18 @@ private:
     }
     template <class T>
     void keep(Made* made, T* first, std::size_t n) noexcept {
+        keep(made, first, n, made_);
+    }
+    template <class T>
+    void keep(Made* made, T* first, std::size_t n, Made*& list) noexcept {
         made->destroy = [](void* p, std::size_t count) noexcept {
             for (std::size_t i = 0; i < count; ++i) static_cast<T*>(p)[i].~T();
         };
+        made->letGo = made->destroy;
         made->objects = first;
         made->count = n;
-        made->previous = made_;
-        made_ = made;
+        made->previous = list;
+        list = made;
     }
 
     Arena(std::uintptr_t begin, std::size_t bytes, bool ownsObjects)
@@ -123,8 +153,10 @@ private:
     std::uintptr_t end_;
     std::uintptr_t firstEnd_;
     std::size_t blockBytes_;
-    Block* blocks_ = nullptr;  // the later blocks, last first
-    Made* made_ = nullptr;     // the objects of make(), last first
+    Block* blocks_ = nullptr;      // the later blocks, last first
+    Made* made_ = nullptr;         // the objects of make(), last first
+    Made* foreignOnly_ = nullptr;  // those of makeLetGo that are destroyed only when foreign
+    std::atomic<bool> foreign_{false};
     bool ownsObjects_;
 };
 

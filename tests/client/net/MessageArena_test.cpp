@@ -35,6 +35,10 @@ static_assert(com::net::wire::destroysNothing<vo::mailItems>());
 static_assert(com::net::wire::destroysNothing<vo::HeroVO>());
 static_assert(!com::net::wire::destroysNothing<vo::newMail>());
 static_assert(!com::net::wire::destroysNothing<vo::BattleVo>());
+// Only those of numbers and lists alone are left as they are while their arena holds nothing foreign:
+// one with a text is let go through its destructor.
+static_assert(com::net::wire::letGoDoesNothing<vo::BattleVo>());
+static_assert(!com::net::wire::letGoDoesNothing<vo::newMail>());
 
 TEST(MessageArena, EveryServerMessageDecodesAndFailsAsOnTheHeap) {
     AddCmd::init();
@@ -244,6 +248,89 @@ TEST_F(HeldParts, AnElementKeptOutsideHoldsTheArena) {
         EXPECT_EQ(engine::Arena::live(), before + 1);
         EXPECT_EQ(read(), sent.mail[2]->items.back()->num.value);
         read = nullptr;
+        EXPECT_EQ(engine::Arena::live(), before);
+    }
+}
+
+// Whatever the game stores into a decoded message goes with it, however it got there: a heap object
+// into a handle or list, a heap list in place of a decoded one, a hold on another message's arena. The
+// arena lets its lists go undestroyed only while nothing like that is in it.
+TEST_F(HeldParts, WhatTheGameStoresIntoTheMessageGoesWithIt) {
+    using Item = std::shared_ptr<vo::mailItems>;
+    using Items = decltype(vo::newMail::items);
+    using Store = std::function<void(s::SMailList&, const Item&)>;
+    const std::vector<std::pair<const char*, Store>> ways = {
+        {"assigned to an element", [](s::SMailList& m, const Item& heap) { m.mail[0]->items[0] = heap; }},
+        {"pushed onto a list", [](s::SMailList& m, const Item& heap) { m.mail[0]->items.push_back(heap); }},
+        {"pushed onto an empty list",
+         [](s::SMailList& m, const Item& heap) { m.mail[1]->items.push_back(heap); }},
+        {"assigned after a reset",
+         [](s::SMailList& m, const Item& heap) {
+             m.mail[0]->items[0].reset();
+             m.mail[0]->items[0] = heap;
+         }},
+        {"assigned after a move",
+         [](s::SMailList& m, const Item& heap) {
+             auto taken = std::move(m.mail[0]->items[0]);
+             m.mail[0]->items[0] = heap;
+         }},
+        {"swapped in",
+         [](s::SMailList& m, const Item& heap) {
+             com::net::wire::Ptr<vo::mailItems> outside = heap;
+             std::swap(m.mail[0]->items[0], outside);
+         }},
+        {"assigned after a resize",
+         [](s::SMailList& m, const Item& heap) {
+             m.mail[0]->items.resize(4);
+             m.mail[0]->items[3] = heap;
+         }},
+        {"in a heap list moved in",
+         [](s::SMailList& m, const Item& heap) {
+             Items list;
+             list.push_back(heap);
+             m.mail[0]->items = std::move(list);
+         }},
+        {"in a heap list swapped in",
+         [](s::SMailList& m, const Item& heap) {
+             Items list;
+             list.push_back(heap);
+             m.mail[0]->items.swap(list);
+         }},
+        {"in a heap mail pushed onto the message",
+         [](s::SMailList& m, const Item& heap) {
+             auto mail = std::make_shared<vo::newMail>();
+             mail->items.push_back(heap);
+             m.mail.push_back(mail);
+         }},
+    };
+    sent.mail[1]->items.clear();
+    for (const auto& [name, store] : ways) {
+        SCOPED_TRACE(name);
+        auto heap = std::make_shared<vo::mailItems>();
+        const std::weak_ptr<vo::mailItems> watch = heap;
+        auto m = decode();
+        ASSERT_TRUE(m->mail[1]->items.empty());
+        store(*m, heap);
+        heap.reset();
+        EXPECT_FALSE(watch.expired());
+        m.reset();
+        EXPECT_TRUE(watch.expired());
+        EXPECT_EQ(engine::Arena::live(), before);
+    }
+
+    // An element of another message, held from this one's lists, keeps that one's arena till this goes.
+    for (const bool asList : {false, true}) {
+        SCOPED_TRACE(asList ? "another message's list" : "another message's element");
+        auto m = decode();
+        {
+            auto other = decode();
+            if (asList)
+                m->mail[0]->items = std::move(other->mail[2]->items);
+            else
+                m->mail[0]->items[0] = other->mail[2]->items[0];
+        }
+        EXPECT_EQ(engine::Arena::live(), before + 2);
+        m.reset();
         EXPECT_EQ(engine::Arena::live(), before);
     }
 }

@@ -36,6 +36,11 @@ template <int B, bool S>
 struct IsInt<Int<B, S>> : std::true_type {};
 
 template <class T>
+struct IsArenaList : std::false_type {};
+template <class E>
+struct IsArenaList<std::vector<E, engine::Allocator<E>>> : std::true_type {};
+
+template <class T>
 struct IsPtr : std::false_type {};
 template <class T>
 struct IsPtr<std::shared_ptr<T>> : std::true_type {};
@@ -91,6 +96,33 @@ constexpr bool destroysNothing() {
     return numbersOnly<V>() && sizeof(V) == (bytes + alignof(V) - 1) / alignof(V) * alignof(V);
 }
 
+template <class V>
+void letGo(V& v) noexcept;
+// The end of a member of `size` and `align` placed after `end`.
+constexpr std::size_t placedAfter(std::size_t end, std::size_t size, std::size_t align) {
+    return (end + align - 1) / align * align + size;
+}
+template <class V, std::size_t... I>
+constexpr bool letGoDoesNothingOf(std::index_sequence<I...>) {
+    std::size_t end = sizeof(void*);  // after DataBase's vtable
+    ((end = placedAfter(end, sizeof(FieldMember<V, I>), alignof(FieldMember<V, I>))), ...);
+    return (true && ... && (IsInt<FieldMember<V, I>>::value || IsArenaList<FieldMember<V, I>>::value)) &&
+           sizeof(V) == placedAfter(end, 0, alignof(V));
+}
+// Whether letGo does nothing to a V: its fields are numbers and lists alone, and it holds nothing else.
+template <class V>
+constexpr bool letGoDoesNothing() {
+    return letGoDoesNothingOf<V>(std::make_index_sequence<fieldCount<V>()>());
+}
+// Makes n Vs for a decode in its arena, which lets them go as letGo says.
+template <class V>
+V* makeDecoded(engine::Arena* arena, std::size_t n) {
+    if constexpr (letGoDoesNothing<V>())
+        return arena->makeLetGo<V, nullptr>(n);
+    else
+        return arena->makeLetGo<V, letGo<V>>(n);
+}
+
 // Allocates a decoded message with its control block in its arena, which it holds from its allocation
 // to its deallocation, once; the value objects and lists in the arena hold nothing (see Arena).
 template <class T>
@@ -114,6 +146,14 @@ public:
     template <class U>
     void construct(U* p) {
         ::new (static_cast<void*>(p)) U;
+    }
+    // Its lists are let go while the arena holds nothing foreign, as its value objects are.
+    template <class U>
+    void destroy(U* p) noexcept {
+        if (arena_->holdsForeign())
+            std::destroy_at(p);
+        else
+            letGo(*p);
     }
 
     engine::Arena* arena() const noexcept { return arena_; }
@@ -222,7 +262,7 @@ template <class In, class T>
         using E = typename T::element_type;
         if constexpr (IsArenaPtr<T>::value) {
             if (arena) {
-                E* e = arena->make<E>();
+                E* e = makeDecoded<E>(arena, 1);
                 std::destroy_at(&v);
                 std::construct_at(&v, e, arena);
                 readFields(in, *e, arena);
@@ -252,7 +292,14 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
     static_assert(IsInt<E>::value || IsPtr<E>::value, "lists hold numbers or value objects");
     constexpr bool inArenas = std::is_same_v<A, engine::Allocator<E>>;
     const int count = in.readI16();
-    if (count <= 0) {  // a negative count gives an empty list, which stays off the arena
+    if (count <= 0) {  // a negative count gives an empty list
+        if constexpr (inArenas) {
+            // In the arena, so that what the game adds to it later is there too (see letGo).
+            if (arena) {
+                std::construct_at(&list, A::lent(arena));
+                return;
+            }
+        }
         list.clear();
         return;
     }
@@ -265,21 +312,36 @@ void readValue(In& in, std::vector<E, A>& list, engine::Arena* arena) {
             // allocator's copies hold nothing.
             if constexpr (IsInt<E>::value) {
                 if (n * E::bytes <= in.bytesAvailable()) {
+                    // Filled with the first, so that the rest are written once.
                     const std::uint8_t* p = in.readSpan(n * E::bytes).data();
-                    std::construct_at(&list, n, A::lent(arena));
+                    std::construct_at(&list, n, E(intAt<E::bytes, E::isSigned>(p)), A::lent(arena));
                     E* out = list.data();
-                    for (std::size_t i = 0; i < n; ++i, p += E::bytes)
-                        out[i].value = intAt<E::bytes, E::isSigned>(p);
+                    for (std::size_t i = 1; i < n; ++i)
+                        out[i].value = intAt<E::bytes, E::isSigned>(p + i * E::bytes);
                     return;
                 }
             } else if constexpr (IsArenaPtr<E>::value) {
                 using V = typename E::element_type;
                 constexpr std::size_t least = leastFieldBytes<V>();
                 if (least > 0 && n * least <= in.bytesAvailable()) {
+                    if constexpr (destroysNothing<V>()) {
+                        // Rows of numbers of the same bytes, all there: each element is made, read and
+                        // handed out in one pass, and nothing needs destroying.
+                        const std::uint8_t* p = in.readSpan(n * least).data();
+                        V* objects = static_cast<V*>(arena->allocate(n * sizeof(V), alignof(V)));
+                        std::construct_at(&list, n, A::lent(arena));
+                        E* handles = list.data();
+                        for (std::size_t i = 0; i < n; ++i, p += least) {
+                            V* v = ::new (static_cast<void*>(objects + i)) V;
+                            readIntRun<V, 0>(p, *v, std::make_index_sequence<fieldCount<V>()>());
+                            std::construct_at(handles + i, v, arena, typename E::InArena{});
+                        }
+                        return;
+                    }
                     // The bytes can hold every element: they are made in one step, in a row, and are
                     // the arena's from here whether their fields read or not. Their handles lie in the
                     // arena and take no count; the default ones they replace hold nothing.
-                    V* objects = arena->make<V, !destroysNothing<V>()>(n);
+                    V* objects = makeDecoded<V>(arena, n);
                     std::construct_at(&list, n, A::lent(arena));
                     E* handles = list.data();
                     for (std::size_t i = 0; i < n; ++i)
@@ -330,7 +392,7 @@ template <class In, class E, class A>
                 using V = typename E::element_type;
                 if (arena) {
                     // The object is the arena's from here, whether its fields read or not.
-                    V* e = arena->make<V>();
+                    V* e = makeDecoded<V>(arena, 1);
                     list.emplace_back(e, arena);
                     readFields(in, *e, arena);
                     continue;
@@ -349,6 +411,17 @@ template <class T, class F>
 void forEachField(T& obj, F&& f) {
     using C = std::remove_const_t<T>;
     std::apply([&](const auto&... field) { (f(field.name, obj.*(field.member)), ...); }, C::fields);
+}
+
+// Ends a decoded object in an arena that holds nothing foreign: its lists lie in the arena and own
+// nothing outside it (their handles are the arena's, see Ptr), so they are forgotten, not destroyed;
+// the rest, texts among them, is destroyed.
+template <class V>
+void letGo(V& v) noexcept {
+    forEachField(v, [](std::string_view, auto& member) {
+        if constexpr (IsArenaList<std::remove_cvref_t<decltype(member)>>::value) std::construct_at(&member);
+    });
+    std::destroy_at(&v);
 }
 
 template <class T>

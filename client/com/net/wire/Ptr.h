@@ -20,6 +20,9 @@ struct ArenaKeeper {
 // converting to and from one. One made by a decode lives in its message's arena, which destroys it:
 // a handle to it inside that arena takes no count, one outside holds the arena. So a decoded message
 // costs no count per object, and an element kept after its message is gone stays valid.
+//
+// A handle that lies in an arena's memory and holds nothing knows that arena (its home), null or not,
+// and tells it when it comes to own a heap object or hold another arena (see Arena::markForeign).
 template <class T>
 class Ptr {
 public:
@@ -43,23 +46,23 @@ public:
     struct InArena {};
     Ptr(T* object, engine::Arena* arena, InArena) noexcept
         : p_(std::shared_ptr<T>(), object), arena_(reinterpret_cast<std::uintptr_t>(arena)) {}
-    Ptr(const Ptr& other) noexcept : p_(other.p_) { hold(other.arena()); }
+    Ptr(const Ptr& other) noexcept : p_(other.p_) { hold(other.objectArena()); }
     template <class U>
     requires std::convertible_to<U*, T*> Ptr(const Ptr<U>& other)
-    noexcept : p_(other.p_) { hold(other.arena()); }
+    noexcept : p_(other.p_) { hold(other.objectArena()); }
     Ptr(Ptr&& other) noexcept : p_(std::move(other.p_)) {
-        if (other.counted() && !other.arena()->contains(this))
+        if (other.counted() && !other.arena()->contains(this)) {
             arena_ = std::exchange(other.arena_, 0);
-        else {
-            hold(other.arena());
-            other.drop();
+        } else {
+            hold(p_ ? other.arena() : nullptr);
+            other.vacate();
         }
     }
     // Both take the new hold before the old goes: the old object may own `other`.
     Ptr& operator=(const Ptr& other) noexcept {
         std::shared_ptr<T> p = other.p_;
         const std::uintptr_t old = arena_;
-        hold(other.arena());
+        settle(p ? other.arena() : nullptr, p != nullptr, homeOf(old));
         p_ = std::move(p);
         if (old & 1) arenaOf(old)->release();
         return *this;
@@ -67,9 +70,10 @@ public:
     Ptr& operator=(Ptr&& other) noexcept {
         if (this == &other) return *this;
         std::shared_ptr<T> p = std::move(other.p_);
-        const std::uintptr_t taken = std::exchange(other.arena_, 0);
+        const std::uintptr_t taken = other.arena_;
+        if (taken & 1) other.arena_ = 0;  // its count goes below, after this takes its own
         const std::uintptr_t old = arena_;
-        hold(arenaOf(taken));
+        settle(p ? arenaOf(taken) : nullptr, p != nullptr, homeOf(old));
         p_ = std::move(p);
         if (taken & 1) arenaOf(taken)->release();
         if (old & 1) arenaOf(old)->release();
@@ -82,15 +86,23 @@ public:
     T* operator->() const noexcept { return p_.get(); }
     explicit operator bool() const noexcept { return p_ != nullptr; }
     void reset() noexcept {
-        drop();
+        vacate();
         p_.reset();
+    }
+
+    // Told by an arena's allocator that this handle was just made in the arena's memory.
+    void placedIn(engine::Arena* arena) noexcept {
+        if (counted() || (p_ && !arena_))
+            arena->markForeign();
+        else if (!arena_)
+            arena_ = reinterpret_cast<std::uintptr_t>(arena);
     }
 
     // A std::shared_ptr to the object; for one in an arena it holds the arena.
     template <class U>
     requires std::convertible_to<T*, U*>
     operator std::shared_ptr<U>() const {
-        engine::Arena* arena = this->arena();
+        engine::Arena* arena = objectArena();
         if (!arena) return p_;
         arena->retain();
         return std::shared_ptr<U>(std::shared_ptr<engine::Arena>(arena, ArenaKeeper{arena}), p_.get());
@@ -118,7 +130,12 @@ private:
         return reinterpret_cast<engine::Arena*>(a & ~std::uintptr_t{1});
     }
     engine::Arena* arena() const noexcept { return arenaOf(arena_); }
+    // The arena of the object, for one in an arena.
+    engine::Arena* objectArena() const noexcept { return p_ ? arena() : nullptr; }
     bool counted() const noexcept { return arena_ & 1; }
+    static engine::Arena* homeOf(std::uintptr_t a) noexcept {
+        return a & 1 ? nullptr : reinterpret_cast<engine::Arena*>(a);
+    }
     void hold(engine::Arena* arena) noexcept {
         arena_ = reinterpret_cast<std::uintptr_t>(arena);
         if (arena && !arena->contains(this)) {
@@ -126,13 +143,32 @@ private:
             arena_ |= 1;
         }
     }
+    // After a new value: an object of `arena`, a heap object (`object` without an arena) or null. A
+    // handle at `home` keeps it for an object of its own arena or null, and tells it of anything else.
+    void settle(engine::Arena* arena, bool object, engine::Arena* home) noexcept {
+        if (arena && arena == home) {
+            arena_ = reinterpret_cast<std::uintptr_t>(arena);
+        } else if (arena) {
+            hold(arena);
+            if (home && counted()) home->markForeign();
+        } else if (object) {
+            arena_ = 0;
+            if (home) home->markForeign();
+        } else {
+            arena_ = reinterpret_cast<std::uintptr_t>(home);
+        }
+    }
     void drop() noexcept {
         if (counted()) arena()->release();
         arena_ = 0;
     }
+    // Left empty: a handle keeps its home.
+    void vacate() noexcept {
+        if (counted()) drop();
+    }
 
     std::shared_ptr<T> p_;      // owns a heap object; points at one in an arena without owning it
-    std::uintptr_t arena_ = 0;  // the arena of an object in one, bit 0 set when this holds it
+    std::uintptr_t arena_ = 0;  // the arena of an object in one, bit 0 set when this holds it; else the home
 };
 
 }  // namespace com::net::wire
