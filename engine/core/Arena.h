@@ -51,22 +51,25 @@ public:
         return first;
     }
 
-    // As make, for objects that `letGo` may end in place of their destructor: it does so when nothing in
-    // the arena's memory has come to own what lies outside it (see markForeign). A null `letGo` leaves
-    // such objects as they are.
+    // As make, for objects that `LetGo` may end in place of their destructor: it does so when nothing in
+    // the arena's memory has come to own what lies outside it (see markForeign).
     template <class T, void (*LetGo)(T&) noexcept>
     T* makeLetGo(std::size_t n) {
         Made* made = nullptr;
-        T* first = space<T>(n, made);
-        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
-        if constexpr (LetGo == nullptr) {
-            keep(made, first, n, foreignOnly_);
-        } else {
-            keep(made, first, n);
-            made->letGo = [](void* p, std::size_t count) noexcept {
-                for (std::size_t i = 0; i < count; ++i) LetGo(static_cast<T*>(p)[i]);
-            };
-        }
+        T* first = madeDefault<T>(n, made);
+        keep(made, first, n);
+        made->letGo = [](void* p, std::size_t count) noexcept {
+            for (std::size_t i = 0; i < count; ++i) LetGo(static_cast<T*>(p)[i]);
+        };
+        return first;
+    }
+
+    // As makeLetGo, for objects that need nothing done while the arena holds nothing foreign.
+    template <class T>
+    T* makeLeftAlone(std::size_t n) {
+        Made* made = nullptr;
+        T* first = madeDefault<T>(n, made);
+        keep(made, first, n, foreignOnly_);
         return first;
     }
 
@@ -123,6 +126,12 @@ private:
         if (n > (std::size_t(-1) - head) / sizeof(T)) throw std::bad_array_new_length();
         made = static_cast<Made*>(allocate(head + n * sizeof(T), align));
         return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(made) + head);
+    }
+    template <class T>
+    T* madeDefault(std::size_t n, Made*& made) {
+        T* first = space<T>(n, made);
+        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
+        return first;
     }
     template <class T>
     void keep(Made* made, T* first, std::size_t n) noexcept {

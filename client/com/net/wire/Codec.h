@@ -118,7 +118,7 @@ constexpr bool letGoDoesNothing() {
 template <class V>
 V* makeDecoded(engine::Arena* arena, std::size_t n) {
     if constexpr (letGoDoesNothing<V>())
-        return arena->makeLetGo<V, nullptr>(n);
+        return arena->makeLeftAlone<V>(n);
     else
         return arena->makeLetGo<V, letGo<V>>(n);
 }
