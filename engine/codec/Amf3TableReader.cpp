@@ -494,23 +494,43 @@ void Amf3TableReader::readDynamicMembers() {
     const std::size_t size = data_.size();
     std::size_t p = pos_;
     for (;;) {
-        // The common member, on locals: a short reference to a named key not yet in the row, and a
-        // scalar that takes no checks but the limits. It is taken only where the general steps below
-        // would take it the same way; anything else goes to them with nothing changed.
-        std::uint32_t k = 0;
-        const std::size_t keyBytes = p + 2 < size ? shortU29(data, size, p, k) : 0;
-        const std::size_t ki = k >> 1;
-        const std::uint32_t id = keyBytes && !(k & 1) && ki < stringCount_ && ki < refs.idOfString.size()
-                                     ? refs.idOfString[ki]
-                                     : kNoId;
-        // A lean read only walks the values: they go to a cell of its own.
-        Cell lean;
-        if (id != kNoId && (Lean || (seenInRow_[id] != stamp_ && memberCount_ < members_.size()))) {
-            Member* const m = Lean ? nullptr : &members_[memberCount_];
-            Cell& c = Lean ? lean : m->cell;
+        // The common member, read on locals that the stores into the row cannot alias: a short reference
+        // to a named key not yet in the row, and a scalar that takes no checks but the limits. It is
+        // taken only where the general steps below would take it the same way; anything else goes to
+        // them with nothing changed. The locals go back into the reader before those steps run.
+        const std::uint32_t* const idOfString = refs.idOfString.data();
+        const std::size_t idCount = refs.idOfString.size();
+        const std::string_view* strings = refs.strings.data();
+        std::size_t stringCount = stringCount_;
+        Member* const rowMembers = members_.data();
+        const std::size_t memberRoom = members_.size();
+        std::size_t memberCount = memberCount_;
+        std::uint32_t* const seenInRow = seenInRow_.data();
+        std::uint32_t* const posInRow = posInRow_.data();
+        const std::uint32_t stamp = stamp_;
+        const bool replay = replay_;
+        std::size_t bytes = bytes_, elements = elements_;
+        const std::size_t maxBytes = limits_.maxBytes, maxElements = limits_.maxElements;
+        bool ended = false;  // by the empty name, as the general steps end the members
+        for (;;) {
+            if (p < size && data[p] == 0x01) {
+                ++p;
+                ended = true;
+                break;
+            }
+            std::uint32_t k = 0;
+            const std::size_t keyBytes = p + 2 < size ? shortU29(data, size, p, k) : 0;
+            const std::size_t ki = k >> 1;
+            if (!keyBytes || (k & 1) || ki >= stringCount || ki >= idCount) break;
+            const std::uint32_t id = idOfString[ki];
+            if (id == kNoId) break;
+            if (!Lean && (seenInRow[id] == stamp || memberCount >= memberRoom)) break;
+            // A lean read only walks the values: they go to a cell of its own.
+            Cell lean;
+            Cell& c = Lean ? lean : rowMembers[memberCount].cell;
             const std::size_t at = p + keyBytes;  // the marker
             std::size_t q = at + 1;
-            const std::string_view key = refs.strings[ki];
+            const std::string_view key = strings[ki];
             std::size_t charged = key.size();
             bool added = false;  // the text is new to the string table
             bool taken = q < size;
@@ -558,9 +578,9 @@ void Amf3TableReader::readDynamicMembers() {
                         if (!hb) {
                             taken = false;
                         } else if (!(h & 1)) {
-                            taken = n < stringCount_;
+                            taken = n < stringCount;
                             if (!taken) break;
-                            c.text = refs.strings[n];
+                            c.text = strings[n];
                             charged += c.text.size();
                         } else if (n == 0) {
                             c.text = {};
@@ -578,28 +598,34 @@ void Amf3TableReader::readDynamicMembers() {
                         taken = false;
                         break;
                 }
-            if (taken && !replay_)
-                taken = bytes_ + charged <= limits_.maxBytes && elements_ < limits_.maxElements;
-            if (taken) {
-                if (!replay_) {
-                    bytes_ += charged;
-                    ++elements_;
-                }
-                if (added) {
-                    if (stringCount_ == refs.strings.size()) refs.strings.push_back(c.text);
-                    ++stringCount_;
-                }
-                if constexpr (!Lean) {
-                    seenInRow_[id] = stamp_;
-                    posInRow_[id] = static_cast<std::uint32_t>(memberCount_++);
-                    m->name = key;
-                    m->nameId = id;
-                }
-                p = q;
-                continue;
+            if (taken && !replay) taken = bytes + charged <= maxBytes && elements < maxElements;
+            if (!taken) break;
+            if (!replay) {
+                bytes += charged;
+                ++elements;
             }
+            if (added) {
+                if (stringCount == refs.strings.size()) {
+                    refs.strings.push_back(c.text);
+                    strings = refs.strings.data();
+                }
+                ++stringCount;
+            }
+            if constexpr (!Lean) {
+                seenInRow[id] = stamp;
+                posInRow[id] = static_cast<std::uint32_t>(memberCount);
+                Member& m = rowMembers[memberCount++];
+                m.name = key;
+                m.nameId = id;
+            }
+            p = q;
         }
+        stringCount_ = stringCount;
+        memberCount_ = memberCount;
+        bytes_ = bytes;
+        elements_ = elements;
         pos_ = p;
+        if (ended) return;
         std::size_t index = kNoIndex;
         std::string_view key = readString(&index);
         if (key.empty()) break;
