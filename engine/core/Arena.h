@@ -12,7 +12,7 @@ namespace engine {
 // allocation; more take blocks of growing size. Nothing is freed before the arena goes, which is when
 // the last of its holders is gone. One thread allocates at a time; the holders may be on any thread.
 //
-// An arena that owns its objects destroys those made by make() when it goes, all in one sweep, and a
+// An arena that owns its objects ends those it made when it goes, all in one sweep, and a
 // hold kept inside it (a list or handle that lives in its memory) is not counted: that would keep it
 // alive forever. Holds from outside are.
 class Arena {
@@ -32,27 +32,9 @@ public:
         return reinterpret_cast<void*>(p);
     }
 
-    // `n` default-initialized Ts in a row, which the arena destroys when it goes; only an arena that
-    // owns its objects makes them. With `Destroyed` false the caller vouches that T's destructor does
-    // nothing, and the arena keeps no record of them.
-    template <class T, bool Destroyed = true>
-    T* make(std::size_t n = 1) {
-        if constexpr (!Destroyed) {
-            static_assert(alignof(T) <= alignof(std::max_align_t));
-            if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
-            T* first = static_cast<T*>(allocate(n * sizeof(T), alignof(T)));
-            for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
-            return first;
-        }
-        Made* made = nullptr;
-        T* first = space<T>(n, made);
-        for (std::size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T;
-        keep(made, first, n);
-        return first;
-    }
-
-    // As make, for objects that `LetGo` may end in place of their destructor: it does so when nothing in
-    // the arena's memory has come to own what lies outside it (see markForeign).
+    // `n` default-initialized Ts in a row, which the arena ends when it goes; only an arena that owns its
+    // objects makes them. `LetGo` ends them in place of their destructor while nothing in the arena's
+    // memory has come to own what lies outside it (see markForeign).
     template <class T, void (*LetGo)(T&) noexcept>
     T* makeLetGo(std::size_t n) {
         Made* made = nullptr;
@@ -64,7 +46,8 @@ public:
         return first;
     }
 
-    // As makeLetGo, for objects that need nothing done while the arena holds nothing foreign.
+    // As makeLetGo, for objects that need nothing done while the arena holds nothing foreign; they are
+    // destroyed once it does.
     template <class T>
     T* makeLeftAlone(std::size_t n) {
         Made* made = nullptr;
@@ -78,8 +61,8 @@ public:
     void markForeign() noexcept { foreign_.store(true, std::memory_order_relaxed); }
     bool holdsForeign() const noexcept { return foreign_.load(std::memory_order_relaxed); }
 
-    // One T made from `args` (value-initialized with none), which the arena destroys when it goes, as
-    // make's objects; only an arena that owns its objects makes it. A T that throws leaves nothing to
+    // One T made from `args` (value-initialized with none), which the arena destroys when it goes; only
+    // an arena that owns its objects makes it. A T that throws leaves nothing to
     // destroy.
     template <class T, class... Args>
     T* emplace(Args&&... args) {
@@ -163,8 +146,8 @@ private:
     std::uintptr_t firstEnd_;
     std::size_t blockBytes_;
     Block* blocks_ = nullptr;      // the later blocks, last first
-    Made* made_ = nullptr;         // the objects of make(), last first
-    Made* foreignOnly_ = nullptr;  // those of makeLetGo that are destroyed only when foreign
+    Made* made_ = nullptr;         // the objects made, last first
+    Made* foreignOnly_ = nullptr;  // those of makeLeftAlone, destroyed only when foreign
     std::atomic<bool> foreign_{false};
     bool ownsObjects_;
 };
