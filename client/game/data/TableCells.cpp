@@ -13,7 +13,8 @@ bool isDigit(char c) {
 std::vector<TableCells::Group> TableCells::pairList(std::string_view text) {
     std::vector<Group> out;
     eachGroup(
-        text, [&] { out.emplace_back(); }, [&](std::string_view run) { out.back().emplace_back(run); });
+        text, [&] { out.emplace_back(); }, [&](std::string_view run) { out.back().emplace_back(run); },
+        [&] { out.pop_back(); });
     return out;
 }
 

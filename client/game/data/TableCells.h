@@ -15,9 +15,10 @@ public:
     // "{10001,2}{10001,5}": each group of only digits and commas in braces, as its digit runs;
     // text outside groups is ignored and a group with any other character is not a group.
     static std::vector<Group> pairList(std::string_view text);
-    // The same walk: `group()` at the start of each group, then `run(digits)` for each of its runs.
-    template <class OnGroup, class OnRun>
-    static void eachGroup(std::string_view text, OnGroup group, OnRun run);
+    // The same walk, in one pass: `group()` at each '{', then `run(digits)` for each of its runs as they
+    // come, and `drop()` when no '}' closes it after all, as its text then holds some other character.
+    template <class OnGroup, class OnRun, class OnDrop>
+    static void eachGroup(std::string_view text, OnGroup group, OnRun run, OnDrop drop);
     // Every run of decimal digits, in order.
     static std::vector<std::string> digitRuns(std::string_view text);
     // Composite map key: the decimal texts joined without a separator.
@@ -31,31 +32,32 @@ public:
     static std::int32_t at(std::span<const std::int32_t> g, std::size_t i) { return i < g.size() ? g[i] : 0; }
 };
 
-template <class OnGroup, class OnRun>
-void TableCells::eachGroup(std::string_view text, OnGroup group, OnRun run) {
+template <class OnGroup, class OnRun, class OnDrop>
+void TableCells::eachGroup(std::string_view text, OnGroup group, OnRun run, OnDrop drop) {
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0;
-    while (i < text.size()) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
         if (text[i] != '{') {
             ++i;
             continue;
         }
+        group();
         std::size_t j = i + 1;
-        while (j < text.size() && (isDigit(text[j]) || text[j] == ',')) ++j;
-        if (j < text.size() && text[j] == '}') {
-            group();
-            for (std::size_t k = i + 1; k < j;) {
-                if (!isDigit(text[k])) {
-                    ++k;
-                    continue;
-                }
-                std::size_t end = k;
-                while (end < j && isDigit(text[end])) ++end;
-                run(text.substr(k, end - k));
-                k = end;
+        while (j < n) {
+            if (text[j] == ',') {
+                ++j;
+                continue;
             }
+            if (!isDigit(text[j])) break;
+            const std::size_t start = j;
+            while (j < n && isDigit(text[j])) ++j;
+            run(text.substr(start, j - start));
+        }
+        if (j < n && text[j] == '}') {
             i = j + 1;
         } else {
+            // The scan goes on after this '{', where the next group may start.
+            drop();
             ++i;
         }
     }
