@@ -134,15 +134,11 @@ public:
         }
         const std::vector<std::size_t> first = rangesOf(rows, threads);
         using Record = decltype(makeRecord(make, std::declval<const Row&>(), std::declval<RowMemory&>()));
-        using Dropped = decltype(commit(std::declval<Record>()));
         std::vector<std::vector<Record>> made(first.size() - 1);
         std::vector<std::exception_ptr> failed(made.size());
-        // What the commits give back (the records they replace), freed on the threads of the run.
-        std::vector<std::conditional_t<std::is_void_v<Dropped>, char, Dropped>> dropped;
-        struct Free {
-            decltype(dropped)& d;
-            ~Free() { freeOnThreads(d); }
-        } free{dropped};
+        // The ranges' memories go together, with the table's last row: the records that the commits
+        // replace only count down.
+        const auto memories = std::make_shared<RowMemory::Table>();
         inRanges(
             made.size(),
             [&](std::size_t range) {
@@ -150,7 +146,7 @@ public:
                 RowAssigner assigner(table, skip);
                 const Row row(reader, assigner);
                 made[range].reserve(first[range + 1] - first[range]);
-                RowMemory memory(bytes.length() / made.size());
+                RowMemory memory(bytes.length() / made.size(), memories);
                 try {
                     while (reader.next()) made[range].push_back(makeRecord(make, row, memory));
                 } catch (...) {
@@ -158,12 +154,7 @@ public:
                 }
             },
             [&](std::size_t range) {
-                for (auto& r : made[range]) {
-                    if constexpr (std::is_void_v<Dropped>)
-                        commit(std::move(r));
-                    else
-                        dropped.push_back(commit(std::move(r)));
-                }
+                for (auto& r : made[range]) commit(std::move(r));
                 std::vector<Record>().swap(made[range]);
                 if (failed[range]) std::rethrow_exception(failed[range]);
             });
@@ -177,17 +168,6 @@ private:
             return make(row, memory);
         else
             return make(row);
-    }
-
-    // Empties `values` in slices on the threads of the run.
-    template <class T>
-    static void freeOnThreads(std::vector<T>& values) {
-        const std::size_t slices = engine::TaskGraph::threadsHere();
-        engine::TaskGraph::fork(slices, [&](std::size_t slice) {
-            const std::size_t end = values.size() * (slice + 1) / slices;
-            for (std::size_t i = values.size() * slice / slices; i < end; ++i) values[i] = T{};
-        });
-        values.clear();
     }
 
     // Whether a table of this size is read in ranges on a run of `threads`.

@@ -2,6 +2,7 @@
 // records committed in the same order, and the same failure after the same records.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -14,7 +15,9 @@
 #include "client/com/data/Data.h"
 #include "client/com/data/Fields.h"
 #include "client/com/data/TableRows.h"
+#include "client/com/singleton/HashMap.h"
 #include "engine/codec/Amf3Writer.h"
+#include "engine/core/Arena.h"
 #include "engine/core/Error.h"
 #include "engine/core/TaskGraph.h"
 
@@ -29,6 +32,18 @@ public:
     bool flag = false;
 };
 COM_DATA_FIELDS(Stage, com::data::Data, count, rate, text, flag)
+
+// A record that counts the records alive, made and ended on any thread.
+struct Counted : com::data::Data {
+    COM_DATA_RECORD(Counted)
+public:
+    static inline std::atomic<int> alive = 0;
+    Counted() { ++alive; }
+    Counted(const Counted&) = delete;
+    ~Counted() override { --alive; }
+    std::string text;
+};
+COM_DATA_FIELDS(Counted, com::data::Data, text)
 
 // 60000 rows: texts that repeat (string references), two shapes of sealed traits (traits
 // references), rows that are earlier rows or cells of earlier rows again (object references), reaching
@@ -105,7 +120,7 @@ Outcome readSplit(const std::vector<std::uint8_t>& bytes, unsigned threads, bool
                     if (out.committed.empty()) committer = std::this_thread::get_id();
                     EXPECT_EQ(std::this_thread::get_id(), committer);
                     out.committed.push_back(row->toString());
-                    // The record a repeated id replaces comes back, to be freed by the reader.
+                    // The record a repeated id replaces comes back, for the reader to let go.
                     auto& last = byId[row->id];
                     std::swap(last, row);
                     return row;
@@ -168,5 +183,37 @@ TEST(SplitTableRows, TheFirstFailingRowInFileOrderWins) {
         EXPECT_NE(serial.error.find(c.error), std::string::npos) << c.what << ": " << serial.error;
         EXPECT_EQ(split.error, serial.error) << c.what;
         EXPECT_EQ(split.committed, serial.committed) << c.what;
+    }
+}
+
+// The records that later rows of their keys replace end, in a read in ranges as in one pass, with the last
+// record of their table: none ends while the table is read, and every one goes with the table.
+TEST(SplitTableRows, ReplacedRecordsGoWithTheLastOfTheTable) {
+    std::vector<engine::Value> rows;
+    for (int i = 0; i < 4000; ++i) {
+        engine::Value row = engine::Value::object();
+        row.asObject().set("id", engine::Value(i % 2000));  // the second half replaces the first
+        row.asObject().set("text",
+                           engine::Value("a text longer than any small-string buffer " + std::to_string(i)));
+        rows.push_back(row);
+    }
+    engine::ByteArray data(engine::Amf3Writer().encode(engine::Value::array(std::move(rows))));
+    const testdata::SplitEveryTable split(64);
+    for (unsigned threads : {1u, 4u}) {
+        const std::size_t before = engine::Arena::live();
+        {
+            com::singleton::HashMap<std::int32_t, std::shared_ptr<Counted>> hash;
+            engine::TaskGraph g;
+            g.add(1);
+            g.run(threads, [&](std::size_t, unsigned) { com::data::Data::initData<Counted>(data, hash); });
+            EXPECT_EQ(hash.size(), 2000u);
+            EXPECT_EQ(hash.getValue(5)->text, "a text longer than any small-string buffer 2005");
+            EXPECT_EQ(Counted::alive, 4000) << threads << " threads";
+            if (threads > 1) {
+                EXPECT_GT(engine::Arena::live(), before + 1);  // a memory for each range
+            }
+        }
+        EXPECT_EQ(Counted::alive, 0) << threads << " threads";
+        EXPECT_EQ(engine::Arena::live(), before) << threads << " threads";
     }
 }
