@@ -33,9 +33,8 @@ public:
         friend class RowMemory;
         void keep(engine::Arena* arena) {
             std::lock_guard lock(m_);
-            arenas_.reserve(arenas_.size() + 1);
-            arena->retain();
             arenas_.push_back(arena);
+            arena->retain();
         }
         std::mutex m_;
         std::vector<engine::Arena*> arenas_;
@@ -43,17 +42,11 @@ public:
 
     // For the rows of `bytes` bytes of a table.
     explicit RowMemory(std::size_t bytes) : arena_(arenaFor(bytes)), hold_(hold(arena_, nullptr)) {}
-    // For the rows of `bytes` bytes of one range of `table`.
-    RowMemory(std::size_t bytes, const std::shared_ptr<Table>& table) : arena_(arenaFor(bytes)) {
-        // Should keeping fail, the arena is let go with nothing made in it.
-        try {
-            table->keep(arena_);
-        } catch (...) {
-            arena_->retain();
-            arena_->release();
-            throw;
-        }
-        hold_ = hold(arena_, table);
+    // For the rows of `bytes` bytes of one range of `table`. Should keeping fail, the hold lets the arena
+    // go with nothing made in it.
+    RowMemory(std::size_t bytes, const std::shared_ptr<Table>& table)
+        : arena_(arenaFor(bytes)), hold_(hold(arena_, table)) {
+        table->keep(arena_);
     }
     RowMemory(const RowMemory&) = delete;
     RowMemory& operator=(const RowMemory&) = delete;
