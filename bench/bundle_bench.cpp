@@ -79,7 +79,10 @@ void decodeAgainstStockZlib(benchmark::State& state, unsigned threads) {
     state.counters["x_high"] = r.high;
     state.counters["stock_zlib_ms"] = bench::spreadOf(stock).median * 1000;
     state.counters["compression"] = static_cast<double>(inflated) / static_cast<double>(bytes.size());
-    state.counters["threads"] = threads ? threads : game::data::DataDecompress::threadsFor(inflated);
+    state.counters["threads"] =
+        threads
+            ? threads
+            : game::data::DataDecompress::threadsFor(bytes.size() * game::data::DataDecompress::kRatioGuess);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * inflated));
 }
 

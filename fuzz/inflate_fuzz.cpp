@@ -1,11 +1,12 @@
-// ByteArray reads and zlib/raw inflate of arbitrary bytes. The first byte picks the options; libdeflate and
-// zlib must agree whenever both accept a stream.
+// ByteArray reads and zlib/raw inflate of arbitrary bytes. The first byte picks the options; libdeflate,
+// zlib and the stepped inflater must agree whenever they accept a stream.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/codec/ByteArray.h"
+#include "engine/codec/InflateSteps.h"
 #include "engine/codec/Zlib.h"
 #include "engine/core/Error.h"
 
@@ -83,6 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!fastOk || !std::equal(fast.begin(), fast.end(), b.span().begin(), b.span().end())) std::abort();
     } catch (const engine::Error&) {
         if (fastOk) std::abort();
+    }
+    // In steps of 1 to 128 bytes, from a guess of the size that is often too small.
+    try {
+        engine::Zlib::Options stepped = o;
+        stepped.ratioGuess = 1;
+        engine::InflateSteps steps(stream, stepped);
+        while (!steps.ended()) steps.step(1 + (mode >> 1) % 128);
+        const auto out = steps.output();
+        if (slowOk && !std::equal(slow.begin(), slow.end(), out.begin(), out.end())) {
+            std::fprintf(stderr, "the stepped inflater and zlib disagree: %zu vs %zu bytes\n", out.size(),
+                         slow.size());
+            std::abort();
+        }
+    } catch (const engine::Error&) {
     }
     if (slowOk) {
         // The exact-size path accepts the true size and refuses one byte less.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,27 @@ public:
     // ones still run, as one of them may fail too, and once every thread is done the exception of the
     // earliest failing task is rethrown. With one thread the tasks run in order on the caller.
     void run(unsigned threads, const Run& run) const;
+
+    struct Runner;  // the tasks of one run on several threads
+    // Adds tasks to a run that is under way (runFed): each may start as soon as the tasks it waits for
+    // have finished, which must have been added before it.
+    class Feed {
+    public:
+        std::size_t add(double cost, std::initializer_list<std::size_t> after = {}) {
+            return add(cost, std::vector<std::size_t>(after));
+        }
+        std::size_t add(double cost, const std::vector<std::size_t>& after);
+
+    private:
+        friend class TaskGraph;
+        explicit Feed(Runner& runner) : runner_(runner) {}
+        Runner& runner_;
+    };
+    // As run(), for tasks that `feed` adds while the run goes on: `feed(more)` runs on the caller while the
+    // other threads run what it has added (ranked by their own cost), and once it returns the caller
+    // works too. When `feed` throws, no task starts after, and once the started ones end its exception
+    // is rethrown (before any task's). With one thread, the feed runs first and then the tasks in order.
+    static void runFed(unsigned threads, const std::function<void(Feed& more)>& feed, const Run& run);
 
     // Runs `piece(i)` for every i below `pieces`. Called from a task of run() on several threads, the
     // pieces go to the workers that are idle (before any task that is ready) and to the caller, which

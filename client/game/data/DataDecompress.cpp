@@ -60,6 +60,7 @@
 #include "client/game/data/ZRTollgateGIftData.h"
 #include "client/game/managers/HeroDataMgr.h"
 #include "engine/codec/ByteView.h"
+#include "engine/codec/InflateSteps.h"
 #include "engine/codec/Zlib.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -259,13 +263,17 @@ unsigned DataDecompress::threadsFor(std::size_t inflatedBytes) {
         std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), byBundle));
 }
 
-engine::Zlib::Buffer DataDecompress::inflateBuffer(std::span<const std::uint8_t> in, std::size_t limit) {
+engine::Zlib::Options DataDecompress::inflateOptions(std::size_t limit) {
     engine::Zlib::Options o;
     o.maxOutput = limit;
     // Tables compress about 4:1 to 8:1; a buffer that fits the first time saves decoding twice.
     o.ratioGuess = 8;
+    return o;
+}
+
+engine::Zlib::Buffer DataDecompress::inflateBuffer(std::span<const std::uint8_t> in, std::size_t limit) {
     try {
-        return engine::Zlib::inflateBuffer(in, o);
+        return engine::Zlib::inflateBuffer(in, inflateOptions(limit));
     } catch (const std::exception& e) {
         throw engine::Error(std::string("data bundle is not a zlib stream: ") + e.what());
     }
@@ -278,43 +286,39 @@ std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t
 
 void DataDecompress::decompress(const engine::ByteArray& bytes) {
     if (bytes.length() == 0) throw engine::Error("data bundle is missing or empty");
-    const engine::Zlib::Buffer inflated = inflateBuffer(bytes.span());
-    const std::span<const std::uint8_t> data = inflated.span();
+    const unsigned n = threads ? threads : threadsFor(bytes.length() * kRatioGuess);
 
-    // The split first: every entry with its reader (null for an unknown key). A damaged entry ends the
-    // split; its error is raised only after the entries before it were read, as one of them may fail first.
+    // On one thread the bundle is inflated in one call. On more, it is inflated in steps while the
+    // entries whose bytes are out are read on the other threads.
+    engine::Zlib::Buffer whole;
+    std::optional<engine::InflateSteps> steps;
+    std::span<const std::uint8_t> data;  // the inflated bytes so far
+    // Whether the inflated bytes reach `end`, inflating more as needed.
+    auto reach = [&](std::size_t end) {
+        while (data.size() < end && steps && !steps->ended()) {
+            try {
+                data = steps->step(kInflateStep);
+            } catch (const std::exception& e) {
+                throw engine::Error(std::string("data bundle is not a zlib stream: ") + e.what());
+            }
+        }
+        return data.size() >= end;
+    };
+
+    // Each entry with its reader (null for an unknown key), in file order. The deque keeps them in place
+    // as the split adds more; the lock guards it while the split runs.
     struct Entry {
         std::string name;
         std::span<const std::uint8_t> data;
         const Table* table;
+        std::uint8_t state = 0;  // written only by the thread that reads it: 1 started, 2 failed
     };
-    std::vector<Entry> entries;
-    std::string damaged;
-    for (engine::ByteView in(data); in.bytesAvailable() && damaged.empty();) {
-        auto index = [&] { return "bundle entry #" + std::to_string(entries.size() + 1); };
-        if (in.bytesAvailable() < 2) {
-            damaged = index() + ": name length runs past the end of the data";
-            break;
-        }
-        const std::size_t nameLen = in.readU16();
-        if (in.bytesAvailable() < nameLen) {
-            damaged = index() + ": name runs past the end of the data";
-            break;
-        }
-        std::string name = in.readUTFBytes(nameLen);
-        if (in.bytesAvailable() < 4) {
-            damaged = "bundle entry '" + name + "': data length runs past the end of the data";
-            break;
-        }
-        const std::uint32_t len = in.readU32();
-        if (in.bytesAvailable() < len) {
-            damaged = "bundle entry '" + name + "': data of " + std::to_string(len) +
-                      " bytes runs past the end of the data";
-            break;
-        }
-        const Table* table = registry_.find(keyOf(name));
-        entries.push_back({std::move(name), in.readSpan(len), table});
-    }
+    std::deque<Entry> entries;
+    std::mutex entriesLock;
+    auto entry = [&](std::size_t i) -> Entry& {
+        std::lock_guard lock(entriesLock);
+        return entries[i];
+    };
 
     // Entries that share a table run in file order: each waits for the last writer of every table it
     // touches, and a writer also for the readers since. A reader function counts as a table it writes,
@@ -325,33 +329,87 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
     };
     std::vector<Use> uses(kSharedTables + 1);  // the shared tables, then the warning
     std::unordered_map<const void*, Use> own;  // by reader
-    engine::TaskGraph graph;
-    auto write = [&](std::size_t i, Use& u) {
-        if (u.writer != SIZE_MAX) graph.after(i, u.writer);
-        for (std::size_t r : u.readers) graph.after(i, r);
-        u.writer = i;
-        u.readers.clear();
-    };
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        graph.add(static_cast<double>(entries[i].data.size()));
-        const Table* t = entries[i].table;
+    auto waitsFor = [&](std::size_t i, const Table* t) {
+        std::vector<std::size_t> before;
+        auto write = [&](Use& u) {
+            if (u.writer != SIZE_MAX) before.push_back(u.writer);
+            before.insert(before.end(), u.readers.begin(), u.readers.end());
+            u.writer = i;
+            u.readers.clear();
+        };
         if (!t) {
-            write(i, uses[kSharedTables]);
-            continue;
+            write(uses[kSharedTables]);
+            return before;
         }
-        write(i, own[t->function ? reinterpret_cast<const void*>(t->function) : t]);
+        write(own[t->function ? reinterpret_cast<const void*>(t->function) : t]);
         for (unsigned b = 0; b < kSharedTables; ++b) {
             if (t->writes & (1u << b)) {
-                write(i, uses[b]);
+                write(uses[b]);
             } else if (t->reads & (1u << b)) {
-                if (uses[b].writer != SIZE_MAX) graph.after(i, uses[b].writer);
+                if (uses[b].writer != SIZE_MAX) before.push_back(uses[b].writer);
                 uses[b].readers.push_back(i);
             }
         }
-    }
+        return before;
+    };
 
-    auto readEntry = [&](std::size_t i) {
-        const Entry& e = entries[i];
+    // The split: every entry becomes a task once its bytes are inflated. A damaged entry ends the split;
+    // its error is raised only after the entries before it were read, as one of them may fail first. The
+    // stream is still inflated to its end, so that a corrupt stream fails as such.
+    std::string damaged;
+    bool inflateFailed = false;
+    auto split = [&](engine::TaskGraph::Feed& more) {
+        try {
+            if (n <= 1) {
+                whole = inflateBuffer(bytes.span());
+                data = whole.span();
+            } else {
+                steps.emplace(bytes.span(), inflateOptions(kMaxInflated));
+            }
+            for (std::size_t pos = 0; damaged.empty() && reach(pos + 1);) {
+                auto index = [&] { return "bundle entry #" + std::to_string(entries.size() + 1); };
+                if (!reach(pos + 2)) {
+                    damaged = index() + ": name length runs past the end of the data";
+                    break;
+                }
+                const std::size_t nameLen = std::size_t{data[pos]} << 8 | data[pos + 1];
+                if (!reach(pos + 2 + nameLen)) {
+                    damaged = index() + ": name runs past the end of the data";
+                    break;
+                }
+                engine::ByteView header(data.subspan(pos + 2, nameLen));
+                std::string name = header.readUTFBytes(nameLen);
+                pos += 2 + nameLen;
+                if (!reach(pos + 4)) {
+                    damaged = "bundle entry '" + name + "': data length runs past the end of the data";
+                    break;
+                }
+                const std::uint32_t len = std::uint32_t{data[pos]} << 24 |
+                                          std::uint32_t{data[pos + 1]} << 16 |
+                                          std::uint32_t{data[pos + 2]} << 8 | data[pos + 3];
+                pos += 4;
+                if (!reach(pos + len)) {
+                    damaged = "bundle entry '" + name + "': data of " + std::to_string(len) +
+                              " bytes runs past the end of the data";
+                    break;
+                }
+                const Table* table = registry_.find(keyOf(name));
+                const std::size_t i = entries.size();
+                {
+                    std::lock_guard lock(entriesLock);
+                    entries.push_back({std::move(name), data.subspan(pos, len), table});
+                }
+                pos += len;
+                more.add(static_cast<double>(len), waitsFor(i, table));
+            }
+            reach(SIZE_MAX);
+        } catch (...) {
+            inflateFailed = true;
+            throw;
+        }
+    };
+
+    auto readEntry = [&](const Entry& e) {
         if (!e.table) {
             engine::log::warn("配置文件没有处理:" + keyOf(e.name));
             return;
@@ -359,33 +417,39 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
         try {
             if (e.data.empty()) throw engine::Error("the entry holds no table data");
             // The readers see the inflated bytes in place, during their call only.
-            engine::ByteView entry(e.data);
-            e.table->read(entry);
+            engine::ByteView view(e.data);
+            e.table->read(view);
         } catch (const std::exception& ex) {
             throw engine::Error("bundle entry '" + e.name + "': " + ex.what());
         }
     };
-    const unsigned n = threads ? threads : threadsFor(data.size());
-    // Per entry, written only by the thread that reads it: 1 started, 2 failed.
-    std::vector<std::uint8_t> state(entries.size(), 0);
     try {
-        graph.run(n, [&](std::size_t i, unsigned) {
-            state[i] = 1;
+        engine::TaskGraph::runFed(n, split, [&](std::size_t i, unsigned) {
+            Entry& e = entry(i);
+            e.state = 1;
             try {
-                readEntry(i);
+                readEntry(e);
             } catch (...) {
-                state[i] = 2;
+                e.state = 2;
                 throw;
             }
         });
     } catch (...) {
+        const auto started = [](const Entry& e) { return e.state != 0; };
+        if (inflateFailed) {
+            // A bundle that is not a whole zlib stream leaves no table read.
+            if (std::any_of(entries.begin(), entries.end(), started)) resetTables();
+            throw;
+        }
         // Entries after the first failing one may have been read meanwhile on other threads; the tables
         // are then read again, in file order, up to it, so that every later table stays empty.
-        const auto first = static_cast<std::size_t>(std::find(state.begin(), state.end(), 2) - state.begin());
-        if (std::any_of(state.begin() + static_cast<std::ptrdiff_t>(std::min(first + 1, state.size())),
-                        state.end(), [](std::uint8_t s) { return s != 0; })) {
+        const auto first = static_cast<std::size_t>(
+            std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.state == 2; }) -
+            entries.begin());
+        if (std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(std::min(first + 1, entries.size())),
+                        entries.end(), started)) {
             resetTables();
-            for (std::size_t i = 0; i < first; ++i) readEntry(i);
+            for (std::size_t i = 0; i < first; ++i) readEntry(entries[i]);
         }
         throw;
     }

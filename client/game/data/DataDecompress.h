@@ -40,9 +40,13 @@ public:
     // called on whichever thread reads that entry, while decompress runs.
     std::function<std::string(std::string_view)> langue;
 
-    // Threads that read the entries: 0 chooses them by the bundle's size (threadsFor), 1 reads the
-    // entries in file order on the calling thread.
+    // Threads that read the entries: 0 chooses them by the bundle's size (threadsFor of kRatioGuess
+    // times its bytes), 1 inflates the bundle and then reads the entries in file order on the calling
+    // thread. On more, the calling thread inflates the bundle in steps of kInflateStep while the others
+    // read each entry as soon as its bytes are out.
     unsigned threads = 0;
+    static constexpr std::size_t kRatioGuess = 4;
+    static constexpr std::size_t kInflateStep = std::size_t{128} << 10;
     // The processor's threads, at most 8, and no more than one per 256 KiB of inflated data: on a
     // smaller bundle (the demo's is 120 KiB), starting a thread costs more than it saves.
     static unsigned threadsFor(std::size_t inflatedBytes);
@@ -50,6 +54,8 @@ public:
     // Decodes every entry. A failing entry stops decoding with the engine::Error of the first failing
     // entry in file order, naming it; tables read before it stay filled and the later ones empty (with
     // more than one thread, the tables are read again up to it when a later entry was read meanwhile).
+    // A bundle that is not a whole zlib stream fails with no table read (on more than one thread, the
+    // tables are emptied when entries before the fault were read meanwhile).
     void decompress(const engine::ByteArray& bytes);
 
     // Empties every static table and drops the settings record, so that a bundle can be decoded
@@ -66,6 +72,8 @@ public:
     // The same into storage that is not zeroed first.
     static engine::Zlib::Buffer inflateBuffer(std::span<const std::uint8_t> in,
                                               std::size_t limit = kMaxInflated);
+    // The inflater's options for a bundle: the cap and the first guess of its size.
+    static engine::Zlib::Options inflateOptions(std::size_t limit);
 
 private:
     struct Table {

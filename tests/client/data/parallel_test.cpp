@@ -164,6 +164,30 @@ TEST(ParallelDecode, TablesAfterTheFirstFailingEntryStayEmpty) {
     }
 }
 
+// On several threads the entries are read while the rest of the stream is inflated. A stream whose
+// checksum is wrong is found out only at its end, after every entry came out: it still fails as a damaged
+// stream, and no table keeps what was read meanwhile.
+TEST(ParallelDecode, AStreamFoundCorruptAtItsEndLeavesNoTableRead) {
+    auto bytes = testdata::bundle({
+        {"item", R"([{"type": 5}])"},
+        {"hero", R"([{"type": 30001, "name": "Ash"}])"},
+        {"tollgate", rows(20000,
+                          [](int i) {
+                              return R"({"id": )" + std::to_string(i) + R"(, "name": "stage )" +
+                                     std::to_string(i * 7919) + R"("})";
+                          })},
+    });
+    ASSERT_EQ(decodeOn(8, bytes), "");
+    ASSERT_GT(engine::Zlib::inflate(bytes).size(), std::size_t{2} * DataDecompress::kInflateStep);
+    bytes.back() ^= 1;  // the Adler-32 trailer
+    for (unsigned threads : {1u, 8u}) {
+        const std::string err = decodeOn(threads, bytes);
+        EXPECT_NE(err.find("not a zlib stream"), std::string::npos) << threads << ": " << err;
+        EXPECT_TRUE(Goods::goods.isEmpty()) << threads;
+        EXPECT_TRUE(HeroData::hero.isEmpty()) << threads;
+    }
+}
+
 TEST(Singleton, OneInstanceWhenThreadsAskForItAtOnce) {
     struct Probe {
         Probe() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }

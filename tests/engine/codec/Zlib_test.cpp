@@ -1,5 +1,7 @@
 #include "engine/codec/Zlib.h"
 
+#include "engine/codec/InflateSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +40,20 @@ Bytes inflateToBuffer(std::span<const std::uint8_t> in, const Zlib::Options& o) 
     return Bytes(b.span().begin(), b.span().end());
 }
 
+// InflateSteps in steps of 777 bytes, in the same vector form. Each step's output must stay where it
+// was, unchanged, while later steps grow the storage.
+Bytes inflateInSteps(std::span<const std::uint8_t> in, const Zlib::Options& o) {
+    engine::InflateSteps steps(in, o);
+    std::vector<std::pair<std::span<const std::uint8_t>, Bytes>> added;  // each step's new bytes
+    while (!steps.ended()) {
+        const std::size_t before = steps.output().size();
+        const auto out = steps.step(777).subspan(before);
+        added.emplace_back(out, Bytes(out.begin(), out.end()));
+    }
+    for (const auto& [span, copy] : added) EXPECT_TRUE(std::equal(span.begin(), span.end(), copy.begin()));
+    return Bytes(steps.output().begin(), steps.output().end());
+}
+
 Zlib::Options opts(Zlib::Format f = Zlib::Format::Zlib, std::size_t cap = Zlib::kDefaultMaxOutput) {
     Zlib::Options o;
     o.format = f;
@@ -63,6 +79,9 @@ TEST(Zlib, InflatesKnownStreams) {
     known.knownSize = 29;
     EXPECT_THROW(Zlib::inflate(z, known), engine::Error);
     EXPECT_THROW(Zlib::inflateStreaming(z, known), engine::Error);
+    EXPECT_THROW(inflateInSteps(z, known), engine::Error);
+    EXPECT_EQ(asText(inflateInSteps(z, opts())), "hello hello hello hello, zlib!");
+    EXPECT_EQ(asText(inflateInSteps(raw, opts(Zlib::Format::Raw))), "raw deflate text raw deflate text");
 }
 
 TEST(Zlib, DeflateRoundTripsBothFormatsAndSizes) {
@@ -74,6 +93,7 @@ TEST(Zlib, DeflateRoundTripsBothFormatsAndSizes) {
                 EXPECT_EQ(Zlib::inflate(packed, opts(f)), in) << n << " level " << level;
                 EXPECT_EQ(Zlib::inflateStreaming(packed, opts(f)), in) << n << " level " << level;
                 EXPECT_EQ(inflateToBuffer(packed, opts(f)), in) << n << " level " << level;
+                EXPECT_EQ(inflateInSteps(packed, opts(f)), in) << n << " level " << level;
             }
         }
     }
@@ -86,8 +106,8 @@ TEST(Zlib, RefusesOutputBeyondTheCap) {
     Bytes bomb = Zlib::deflate(zeros, 9);
     ASSERT_LT(bomb.size(), 8000u);
     using Inflate = std::vector<std::uint8_t> (*)(std::span<const std::uint8_t>, const Zlib::Options&);
-    for (Inflate inflate :
-         {Inflate(&Zlib::inflate), Inflate(&Zlib::inflateStreaming), Inflate(&inflateToBuffer)}) {
+    for (Inflate inflate : {Inflate(&Zlib::inflate), Inflate(&Zlib::inflateStreaming),
+                            Inflate(&inflateToBuffer), Inflate(&inflateInSteps)}) {
         auto o = opts(Zlib::Format::Zlib, 1u << 20);
         try {
             inflate(bomb, o);
@@ -120,5 +140,6 @@ TEST(Zlib, CorruptTruncatedAndTrailingInputFail) {
         EXPECT_THROW(Zlib::inflate(bytes), engine::Error) << what;
         EXPECT_THROW(Zlib::inflateStreaming(bytes), engine::Error) << what;
         EXPECT_THROW(Zlib::inflateBuffer(bytes, opts()), engine::Error) << what;
+        EXPECT_THROW(inflateInSteps(bytes, opts()), engine::Error) << what;
     }
 }

@@ -97,6 +97,88 @@ TEST(TaskGraph, TheEarliestFailingTaskWinsAndItsDependentsNeverStart) {
     EXPECT_FALSE(dependentRan);
 }
 
+// Tasks fed during a run start while the feed goes on (on several threads the feed waits for task 0 to
+// have run) and after the tasks they wait for, finished or not.
+TEST(TaskGraph, FedTasksStartAsTheyComeAfterTheTasksTheyWaitFor) {
+    std::mt19937 rng(11);
+    for (unsigned threads : {1u, 3u}) {
+        std::vector<std::vector<std::size_t>> before(200);
+        std::vector<std::atomic<int>> runs(before.size());
+        std::vector<std::atomic<bool>> done(before.size());
+        std::atomic<bool> early{false};
+        std::mutex m;
+        std::condition_variable cv;
+        bool zeroRan = false, zeroBeforeFeedEnded = false;
+        TaskGraph::runFed(
+            threads,
+            [&](TaskGraph::Feed& more) {
+                more.add(1);
+                if (threads > 1) {
+                    std::unique_lock lock(m);
+                    zeroBeforeFeedEnded =
+                        cv.wait_for(lock, std::chrono::seconds(10), [&] { return zeroRan; });
+                }
+                for (std::size_t t = 1; t < before.size(); ++t) {
+                    for (int k = 0; k < 3; ++k)
+                        if (rng() % 2) before[t].push_back(rng() % t);
+                    EXPECT_EQ(more.add(static_cast<double>(rng() % 50), before[t]), t);
+                }
+                EXPECT_THROW(more.add(1, {before.size() + 5}), engine::Error);
+            },
+            [&](std::size_t t, unsigned) {
+                for (std::size_t b : before[t])
+                    if (!done[b]) early = true;
+                ++runs[t];
+                done[t] = true;
+                if (t == 0) {
+                    std::lock_guard lock(m);
+                    zeroRan = true;
+                    cv.notify_all();
+                }
+            });
+        for (std::size_t t = 0; t < runs.size(); ++t) EXPECT_EQ(runs[t], 1) << t << " on " << threads;
+        EXPECT_FALSE(early) << threads;
+        EXPECT_TRUE(threads == 1 || zeroBeforeFeedEnded);
+    }
+}
+
+// The feed fails while task 0 runs and fails too: the feed's error is raised, and task 1, waiting for 0,
+// never starts.
+TEST(TaskGraph, AFailingFeedStopsTheRunAndItsErrorWins) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool started = false, fed = false;
+    std::atomic<bool> oneRan{false};
+    try {
+        TaskGraph::runFed(
+            2,
+            [&](TaskGraph::Feed& more) {
+                more.add(1);
+                more.add(1, {0});
+                std::unique_lock lock(m);
+                cv.wait_for(lock, std::chrono::seconds(10), [&] { return started; });
+                fed = true;
+                cv.notify_all();
+                throw std::runtime_error("feed");
+            },
+            [&](std::size_t t, unsigned) {
+                if (t == 1) {
+                    oneRan = true;
+                    return;
+                }
+                std::unique_lock lock(m);
+                started = true;
+                cv.notify_all();
+                cv.wait_for(lock, std::chrono::seconds(10), [&] { return fed; });
+                throw std::runtime_error("task 0");
+            });
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "feed");
+    }
+    EXPECT_FALSE(oneRan);
+}
+
 // A task forks pieces: each runs once, on the idle workers as well as on the forking task's thread, and
 // the fork returns once all are done. With four threads the four pieces of the one task meet at once,
 // which they can only do on four threads; a piece may fork again.
