@@ -24,9 +24,11 @@ const FieldTable::Entry& Data::fieldOf(const Record& r, std::string_view field) 
 
 void Data::copyFields(Record& target, const Record& source) {
     const FieldTable& to = target.fields();
-    if (&to == &source.fields()) {
-        // One class: each field straight across, as the cell round trip would give it.
-        for (const auto& e : to.entries()) std::visit([&](auto m) { target.*m = source.*m; }, e.member);
+    if (to.derivesFrom(source.fields())) {
+        // One class, or the target's class derives from the source's: each of the source's fields
+        // straight across, as the cell round trip would give it.
+        for (const auto& e : source.fields().entries())
+            std::visit([&](auto m) { target.*m = source.*m; }, e.member);
         return;
     }
     for (const auto& e : source.fields().entries()) {

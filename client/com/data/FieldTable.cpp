@@ -5,7 +5,7 @@
 namespace com::data {
 
 FieldTable::FieldTable(std::string_view className, const FieldTable* base, std::initializer_list<Entry> own)
-    : className_(className) {
+    : className_(className), base_(base) {
     if (base) entries_ = base->entries_;
     entries_.insert(entries_.end(), own.begin(), own.end());
     for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].name, i);

@@ -36,6 +36,14 @@ public:
     FieldTable(std::string_view className, const FieldTable* base, std::initializer_list<Entry> own);
 
     std::string_view className() const { return className_; }
+    // The table of the base class, or null.
+    const FieldTable* base() const { return base_; }
+    // Whether this is `other` or a table of a class derived from it.
+    bool derivesFrom(const FieldTable& other) const {
+        for (const FieldTable* t = this; t; t = t->base_)
+            if (t == &other) return true;
+        return false;
+    }
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry* find(std::string_view name) const;
 
@@ -50,6 +58,7 @@ public:
 
 private:
     std::string_view className_;
+    const FieldTable* base_;
     std::vector<Entry> entries_;
     std::unordered_map<std::string_view, std::size_t> index_;
 };
