@@ -27,13 +27,14 @@ public:
 
     // The tables forEachSplit reads in ranges: from `bytes` up, in ranges of at least `rows` rows. Its
     // index is a serial walk of its own, worth it only where the rows' work is large: on the bench
-    // bundles, splitting from 512 KiB takes the 4 and 16 MB decodes from about 2.0 and 1.7 times stock
-    // zlib's inflate to 1.4, while from 256 KiB the 1 MB one gets slower. Tests lower it.
+    // bundles, with entries read while the bundle is still inflated, splitting from 256 KiB rather
+    // than 512 takes the 4 MB decode from about 1.0 times stock zlib's inflate to 0.96, and leaves
+    // the 1 and 16 MB ones as they were. Tests lower it.
     struct SplitSizes {
         std::size_t bytes;
         std::size_t rows;
     };
-    static inline SplitSizes splitSizes{std::size_t{512} << 10, 64};
+    static inline SplitSizes splitSizes{std::size_t{256} << 10, 64};
 
     // The cells of the current row of a one-pass read by column name, valid until the next row.
     class Cells {
