@@ -258,7 +258,8 @@ void DataDecompress::put(const std::string& key, Reader read, Tables writes, Tab
 }
 
 unsigned DataDecompress::threadsFor(std::size_t inflatedBytes) {
-    const std::size_t byBundle = std::max<std::size_t>(inflatedBytes / (std::size_t{256} << 10), 1);
+    const std::size_t readers = inflatedBytes / (std::size_t{256} << 10);
+    const std::size_t byBundle = readers ? readers + 1 : 1;
     return static_cast<unsigned>(
         std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u), byBundle));
 }

@@ -47,8 +47,9 @@ public:
     unsigned threads = 0;
     static constexpr std::size_t kRatioGuess = 4;
     static constexpr std::size_t kInflateStep = std::size_t{128} << 10;
-    // The processor's threads, at most 8, and no more than one per 256 KiB of inflated data: on a
-    // smaller bundle (the demo's is 120 KiB), starting a thread costs more than it saves.
+    // The processor's threads, at most 8, and no more than one per 256 KiB of inflated data besides the
+    // one that inflates it: on a smaller bundle (the demo's is 120 KiB), starting a thread costs more
+    // than it saves.
     static unsigned threadsFor(std::size_t inflatedBytes);
 
     // Decodes every entry. A failing entry stops decoding with the engine::Error of the first failing
