@@ -32,7 +32,9 @@ InflateSteps::InflateSteps(std::span<const std::uint8_t> in, const Zlib::Options
                     ? options_.knownSize
                     : std::min(bound_, std::max<std::size_t>(
                                            in.size() * std::max<std::size_t>(options_.ratioGuess, 1), 4096));
-    out_.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(std::max<std::size_t>(capacity_, 1));
+    // One byte past the capacity, right after the output so that the inflater's history stays whole,
+    // shows whether a stream that fills the capacity goes on.
+    out_.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ + 1);
     isal_inflate_init(state_.get());
     state_->crc_flag = options_.format == Zlib::Format::Zlib ? ISAL_ZLIB : ISAL_DEFLATE;
 }
@@ -49,8 +51,8 @@ void InflateSteps::grow() {
                         " bytes");
         throw Error(std::string("Zlib: corrupt ") + formatName(options_.format) + " stream");
     }
-    capacity_ = std::min(bound_, capacity_ * 4);
-    auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
+    capacity_ = std::min(bound_, std::max<std::size_t>(capacity_ * 4, 4096));
+    auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ + 1);
     std::memcpy(larger.get(), out_.bytes.get(), out_.size);
     outgrown_.push_back(std::move(out_.bytes));
     out_.bytes = std::move(larger);
@@ -59,7 +61,6 @@ void InflateSteps::grow() {
 std::span<const std::uint8_t> InflateSteps::step(std::size_t bytes) {
     const std::size_t goal = out_.size + std::max<std::size_t>(bytes, 1);
     while (!ended_ && out_.size < goal) {
-        if (out_.size == capacity_) grow();
         inflate_state& s = *state_;
         if (s.avail_in == 0 && inUsed_ < in_.size()) {
             const std::size_t chunk = std::min<std::size_t>(in_.size() - inUsed_, std::size_t{1} << 30);
@@ -67,13 +68,16 @@ std::span<const std::uint8_t> InflateSteps::step(std::size_t bytes) {
             s.avail_in = static_cast<std::uint32_t>(chunk);
             inUsed_ += chunk;
         }
-        const std::size_t room = std::min(capacity_, goal) - out_.size;
+        const bool full = out_.size == capacity_;
+        const std::size_t room = full ? 1 : std::min(capacity_, goal) - out_.size;
         s.next_out = out_.bytes.get() + out_.size;
         s.avail_out = static_cast<std::uint32_t>(room);
         const std::size_t inBefore = s.avail_in;
         const int r = isal_inflate(&s);
         const std::size_t wrote = room - s.avail_out;
         out_.size += wrote;
+        // A byte past the capacity: the stream needs more room, or is longer than it may be.
+        if (full && wrote) grow();
         if (r < 0 || r == ISAL_NEED_DICT)
             throw Error(std::string("Zlib: corrupt or truncated ") + formatName(options_.format) + " stream");
         if (s.block_state == ISAL_BLOCK_FINISH) {

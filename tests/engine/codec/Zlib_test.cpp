@@ -76,6 +76,10 @@ TEST(Zlib, InflatesKnownStreams) {
     known.sizeKnown = true;
     known.knownSize = 30;
     EXPECT_EQ(Zlib::inflate(z, known).size(), 30u);
+    EXPECT_EQ(inflateInSteps(z, known).size(), 30u);
+    Zlib::Options none = known;
+    none.knownSize = 0;
+    EXPECT_TRUE(inflateInSteps(Zlib::deflate({}), none).empty());
     known.knownSize = 29;
     EXPECT_THROW(Zlib::inflate(z, known), engine::Error);
     EXPECT_THROW(Zlib::inflateStreaming(z, known), engine::Error);
