@@ -12,10 +12,6 @@
 namespace engine {
 
 namespace {
-const char* formatName(Zlib::Format f) {
-    return f == Zlib::Format::Zlib ? "zlib" : "raw deflate";
-}
-
 // The inflater counts its output in 32 bits.
 constexpr std::size_t kMostOutput = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
@@ -23,9 +19,7 @@ constexpr std::size_t kMostOutput = std::numeric_limits<std::uint32_t>::max();
 InflateSteps::InflateSteps(std::span<const std::uint8_t> in, const Zlib::Options& options)
     : options_(options), in_(in), state_(std::make_unique<inflate_state>()) {
     options_.maxOutput = std::min(options_.maxOutput, kMostOutput);
-    if (options_.sizeKnown && options_.knownSize > options_.maxOutput)
-        throw Error("Zlib: inflated data exceeds the cap of " + std::to_string(options_.maxOutput) +
-                    " bytes");
+    if (options_.sizeKnown && options_.knownSize > options_.maxOutput) Zlib::capExceeded(options_.maxOutput);
     // Deflate cannot expand data more than about 1032:1, which bounds the guess.
     bound_ = std::min(options_.maxOutput, in.size() * std::size_t{1032} + 64);
     capacity_ = options_.sizeKnown
@@ -46,10 +40,8 @@ void InflateSteps::grow() {
         throw Error("Zlib: stream inflates to more than the expected " + std::to_string(options_.knownSize) +
                     " bytes");
     if (capacity_ >= bound_) {
-        if (bound_ == options_.maxOutput)
-            throw Error("Zlib: inflated data exceeds the cap of " + std::to_string(options_.maxOutput) +
-                        " bytes");
-        throw Error(std::string("Zlib: corrupt ") + formatName(options_.format) + " stream");
+        if (bound_ == options_.maxOutput) Zlib::capExceeded(options_.maxOutput);
+        throw Error(std::string("Zlib: corrupt ") + Zlib::formatName(options_.format) + " stream");
     }
     capacity_ = std::min(bound_, std::max<std::size_t>(capacity_ * 4, 4096));
     auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ + 1);
@@ -79,7 +71,8 @@ std::span<const std::uint8_t> InflateSteps::step(std::size_t bytes) {
         // A byte past the capacity: the stream needs more room, or is longer than it may be.
         if (full && wrote) grow();
         if (r < 0 || r == ISAL_NEED_DICT)
-            throw Error(std::string("Zlib: corrupt or truncated ") + formatName(options_.format) + " stream");
+            throw Error(std::string("Zlib: corrupt or truncated ") + Zlib::formatName(options_.format) +
+                        " stream");
         if (s.block_state == ISAL_BLOCK_FINISH) {
             // The inflater may have read whole bytes past the stream's end into its bit buffer.
             const std::size_t buffered =
@@ -87,7 +80,7 @@ std::span<const std::uint8_t> InflateSteps::step(std::size_t bytes) {
             const std::size_t trailing = s.avail_in + buffered + (in_.size() - inUsed_);
             if (trailing)
                 throw Error(std::string("Zlib: ") + std::to_string(trailing) + " trailing bytes after the " +
-                            formatName(options_.format) + " stream");
+                            Zlib::formatName(options_.format) + " stream");
             if (options_.sizeKnown && out_.size != options_.knownSize)
                 throw Error("Zlib: stream inflates to " + std::to_string(out_.size) + " bytes, expected " +
                             std::to_string(options_.knownSize));
@@ -97,7 +90,8 @@ std::span<const std::uint8_t> InflateSteps::step(std::size_t bytes) {
         // Room left with no input left, or a call that moved nothing: the stream stops short.
         const bool starved = s.avail_out > 0 && s.avail_in == 0 && inUsed_ == in_.size();
         if (starved || (wrote == 0 && s.avail_in == inBefore))
-            throw Error(std::string("Zlib: corrupt or truncated ") + formatName(options_.format) + " stream");
+            throw Error(std::string("Zlib: corrupt or truncated ") + Zlib::formatName(options_.format) +
+                        " stream");
     }
     return output();
 }

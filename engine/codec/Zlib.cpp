@@ -11,15 +11,15 @@
 
 namespace engine {
 
-namespace {
-
-const char* formatName(Zlib::Format f) {
-    return f == Zlib::Format::Zlib ? "zlib" : "raw deflate";
+const char* Zlib::formatName(Format f) {
+    return f == Format::Zlib ? "zlib" : "raw deflate";
 }
 
-[[noreturn]] void capExceeded(std::size_t cap) {
+void Zlib::capExceeded(std::size_t cap) {
     throw Error("Zlib: inflated data exceeds the cap of " + std::to_string(cap) + " bytes");
 }
+
+namespace {
 
 struct DecompressorFree {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
@@ -30,7 +30,7 @@ template <class Reserve>
 std::size_t inflateInto(std::span<const std::uint8_t> in, const Zlib::Options& o, Reserve reserve) {
     std::unique_ptr<libdeflate_decompressor, DecompressorFree> d(libdeflate_alloc_decompressor());
     if (!d) throw Error("Zlib: cannot allocate a decompressor");
-    if (o.sizeKnown && o.knownSize > o.maxOutput) capExceeded(o.maxOutput);
+    if (o.sizeKnown && o.knownSize > o.maxOutput) Zlib::capExceeded(o.maxOutput);
 
     // Deflate cannot expand data more than about 1032:1, which bounds the guess.
     const std::size_t bound = std::min(o.maxOutput, in.size() * std::size_t{1032} + 64);
@@ -49,17 +49,17 @@ std::size_t inflateInto(std::span<const std::uint8_t> in, const Zlib::Options& o
         if (r == LIBDEFLATE_SUCCESS) {
             if (used != in.size())
                 throw Error(std::string("Zlib: ") + std::to_string(in.size() - used) +
-                            " trailing bytes after the " + formatName(o.format) + " stream");
+                            " trailing bytes after the " + Zlib::formatName(o.format) + " stream");
             return produced;
         }
         if (r != LIBDEFLATE_INSUFFICIENT_SPACE)
-            throw Error(std::string("Zlib: corrupt or truncated ") + formatName(o.format) + " stream");
+            throw Error(std::string("Zlib: corrupt or truncated ") + Zlib::formatName(o.format) + " stream");
         if (o.sizeKnown)
             throw Error("Zlib: stream inflates to more than the expected " + std::to_string(o.knownSize) +
                         " bytes");
         if (capacity >= bound) {
-            if (bound == o.maxOutput) capExceeded(o.maxOutput);
-            throw Error(std::string("Zlib: corrupt ") + formatName(o.format) + " stream");
+            if (bound == o.maxOutput) Zlib::capExceeded(o.maxOutput);
+            throw Error(std::string("Zlib: corrupt ") + Zlib::formatName(o.format) + " stream");
         }
         capacity = std::min(bound, capacity * 4);
     }
@@ -112,7 +112,7 @@ std::vector<std::uint8_t> Zlib::inflateStreaming(std::span<const std::uint8_t> i
             z.avail_out = 1;
             int r = ::inflate(&z, Z_NO_FLUSH);
             if (r == Z_STREAM_END && z.avail_out == 1) break;
-            if (z.avail_out == 0) capExceeded(o.maxOutput);
+            if (z.avail_out == 0) Zlib::capExceeded(o.maxOutput);
             if (r != Z_OK && r != Z_BUF_ERROR)
                 throw Error(std::string("Zlib: corrupt stream: ") + (z.msg ? z.msg : "?"));
             if (r == Z_BUF_ERROR && z.avail_in == 0 && !remaining) throw Error("Zlib: truncated stream");
@@ -127,14 +127,14 @@ std::vector<std::uint8_t> Zlib::inflateStreaming(std::span<const std::uint8_t> i
         out.resize(have + grow - z.avail_out);
         if (r == Z_STREAM_END) break;
         if (r == Z_BUF_ERROR && z.avail_in == 0 && !remaining)
-            throw Error(std::string("Zlib: truncated ") + formatName(o.format) + " stream");
+            throw Error(std::string("Zlib: truncated ") + Zlib::formatName(o.format) + " stream");
         if (r != Z_OK && r != Z_BUF_ERROR)
-            throw Error(std::string("Zlib: corrupt ") + formatName(o.format) +
+            throw Error(std::string("Zlib: corrupt ") + Zlib::formatName(o.format) +
                         " stream: " + (z.msg ? z.msg : "?"));
     }
     if (z.avail_in || remaining)
         throw Error(std::string("Zlib: ") + std::to_string(z.avail_in + remaining) +
-                    " trailing bytes after the " + formatName(o.format) + " stream");
+                    " trailing bytes after the " + Zlib::formatName(o.format) + " stream");
     if (o.sizeKnown && out.size() != o.knownSize)
         throw Error("Zlib: stream inflates to " + std::to_string(out.size()) + " bytes, expected " +
                     std::to_string(o.knownSize));

@@ -33,6 +33,11 @@ public:
         std::span<const std::uint8_t> span() const { return {bytes.get(), size}; }
     };
 
+    // "zlib" or "raw deflate", as the errors name a format.
+    static const char* formatName(Format f);
+    // Throws the error of inflated data beyond `cap`.
+    [[noreturn]] static void capExceeded(std::size_t cap);
+
     // libdeflate in one call; with an unknown size it guesses a buffer and grows it until the stream fits.
     static std::vector<std::uint8_t> inflate(std::span<const std::uint8_t> in, const Options& options);
     // The same checks and errors, into a Buffer: no byte is written twice when the guess fits.

@@ -36,8 +36,6 @@ public:
     FieldTable(std::string_view className, const FieldTable* base, std::initializer_list<Entry> own);
 
     std::string_view className() const { return className_; }
-    // The table of the base class, or null.
-    const FieldTable* base() const { return base_; }
     // Whether this is `other` or a table of a class derived from it.
     bool derivesFrom(const FieldTable& other) const {
         for (const FieldTable* t = this; t; t = t->base_)

@@ -272,12 +272,20 @@ engine::Zlib::Options DataDecompress::inflateOptions(std::size_t limit) {
     return o;
 }
 
-engine::Zlib::Buffer DataDecompress::inflateBuffer(std::span<const std::uint8_t> in, std::size_t limit) {
+namespace {
+// The inflater's error as the bundle's.
+template <class Inflate>
+auto asBundle(Inflate inflate) {
     try {
-        return engine::Zlib::inflateBuffer(in, inflateOptions(limit));
+        return inflate();
     } catch (const std::exception& e) {
         throw engine::Error(std::string("data bundle is not a zlib stream: ") + e.what());
     }
+}
+}  // namespace
+
+engine::Zlib::Buffer DataDecompress::inflateBuffer(std::span<const std::uint8_t> in, std::size_t limit) {
+    return asBundle([&] { return engine::Zlib::inflateBuffer(in, inflateOptions(limit)); });
 }
 
 std::vector<std::uint8_t> DataDecompress::inflate(const std::vector<std::uint8_t>& in, std::size_t limit) {
@@ -296,13 +304,8 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
     std::span<const std::uint8_t> data;  // the inflated bytes so far
     // Whether the inflated bytes reach `end`, inflating more as needed.
     auto reach = [&](std::size_t end) {
-        while (data.size() < end && steps && !steps->ended()) {
-            try {
-                data = steps->step(kInflateStep);
-            } catch (const std::exception& e) {
-                throw engine::Error(std::string("data bundle is not a zlib stream: ") + e.what());
-            }
-        }
+        while (data.size() < end && steps && !steps->ended())
+            data = asBundle([&] { return steps->step(kInflateStep); });
         return data.size() >= end;
     };
 
@@ -373,21 +376,18 @@ void DataDecompress::decompress(const engine::ByteArray& bytes) {
                     damaged = index() + ": name length runs past the end of the data";
                     break;
                 }
-                const std::size_t nameLen = std::size_t{data[pos]} << 8 | data[pos + 1];
+                const std::size_t nameLen = engine::ByteView(data.subspan(pos, 2)).readU16();
                 if (!reach(pos + 2 + nameLen)) {
                     damaged = index() + ": name runs past the end of the data";
                     break;
                 }
-                engine::ByteView header(data.subspan(pos + 2, nameLen));
-                std::string name = header.readUTFBytes(nameLen);
+                std::string name = engine::ByteView(data.subspan(pos + 2, nameLen)).readUTFBytes(nameLen);
                 pos += 2 + nameLen;
                 if (!reach(pos + 4)) {
                     damaged = "bundle entry '" + name + "': data length runs past the end of the data";
                     break;
                 }
-                const std::uint32_t len = std::uint32_t{data[pos]} << 24 |
-                                          std::uint32_t{data[pos + 1]} << 16 |
-                                          std::uint32_t{data[pos + 2]} << 8 | data[pos + 3];
+                const std::uint32_t len = engine::ByteView(data.subspan(pos, 4)).readU32();
                 pos += 4;
                 if (!reach(pos + len)) {
                     damaged = "bundle entry '" + name + "': data of " + std::to_string(len) +
